@@ -1,0 +1,1 @@
+// CMake builds the shared precompiled header for this otherwise empty file.

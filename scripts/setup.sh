@@ -1,0 +1,22 @@
+# Shared by play.sh and test.sh, which run it from the project's root.
+
+# Installs the packages of packages.txt that this machine lacks.
+install_missing_packages() {
+  local missing=() package as_root=()
+  for package in $(sed 's/#.*//' packages.txt); do
+    dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing: ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Builds one target of the optimised configuration.
+build() {
+  [ -f build/build.ninja ] || cmake --preset release
+  cmake --build --preset release --target "$1"
+}

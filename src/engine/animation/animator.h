@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Runs a graph on its node's tree, each frame before the late hooks. It starts afresh when its
+/// node is switched on, and holds the pose while disabled. Setting an unused parameter is harmless.
+class Animator : public Component {
+ public:
+  explicit Animator(AnimatorGraphPtr graph = nullptr);
+
+  float speed = 1;
+  bool applyRootMotion = false;
+  bool useRealTime = false;  ///< Goes on at time scale 0.
+
+  void SetGraph(AnimatorGraphPtr graph);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  /// Eases towards the value, arriving in about `dampTime`.
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+  float GetFloat(std::string_view name) const;
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+
+  /// Jumps to a state, `progress` of the way through it.
+  void Play(std::string_view state, int layer = 0, float progress = 0);
+  void CrossFade(std::string_view state, float seconds, int layer = 0);
+  /// During a transition this is still the state being left.
+  const std::string& StateName(int layer = 0) const;
+  bool IsInState(std::string_view state, int layer = 0) const { return StateName(layer) == state; }
+  /// 1 for each time through the state.
+  float StateProgress(int layer = 0) const;
+  float StateLength(int layer = 0) const;
+  bool IsInTransition(int layer = 0) const;
+
+  float LayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A way between two points of the navigation mesh that is not a walk, such as a leap. Links are
+/// baked with the mesh.
+class NavLink : public Component {
+ public:
+  Ref<Node> start;
+  Ref<Node> end;
+  bool bothWays = true;
+};
+
+struct LinkCrossing {
+  Ref<NavLink> link;
+  Vec3 from;
+  Vec3 to;
+};
+
+enum class PathStatus { kComplete, kPartial, kInvalid };
+
+/// Walks and turns its node over the scene's navigation mesh, around other agents. Moving the node
+/// moves the agent. It can be disabled, which drops its path, then moved and enabled again.
+class NavAgent : public Component {
+ public:
+  float speed = 3.5f;
+  float acceleration = 8;
+  float angularSpeed = 360;  ///< Degrees a second.
+  float stoppingDistance = 0;
+  float radius = 0.4f;
+  float height = 1.8f;
+  float baseOffset = 0;        ///< Of the node above the ground.
+  int avoidancePriority = 50;  ///< 0..99: the higher number gives way.
+  bool updatePosition = true;
+  bool updateRotation = true;
+  bool isStopped = false;         ///< Stands still and keeps its path.
+  bool autoTraverseLinks = true;  ///< Otherwise it waits at a link for `CompleteLink`.
+
+  /// A point off the mesh snaps to it. False when the agent is disabled or not on a mesh.
+  bool SetDestination(Vec3 point);
+  Vec3 Destination() const;
+  void ResetPath();
+  bool HasPath() const;
+  bool IsPathPending() const;
+  PathStatus Status() const;
+  /// Along the path; 0 without one.
+  float RemainingDistance() const;
+  /// The corner that it is heading for.
+  Vec3 SteeringTarget() const;
+  Vec3 Velocity() const;
+  void SetVelocity(Vec3 velocity);
+  Vec3 DesiredVelocity() const;
+
+  bool IsOnMesh() const;
+  /// Puts the agent on the mesh near a point.
+  bool Warp(Vec3 point);
+  /// Slides along the mesh.
+  void Move(Vec3 offset);
+
+  bool IsOnLink() const { return CurrentLink().has_value(); }
+  std::optional<LinkCrossing> CurrentLink() const;
+  bool HasLinkAhead() const;
+  /// Puts the agent at the link's far end, from where it walks on.
+  void CompleteLink();
+};
+
+}  // namespace engine

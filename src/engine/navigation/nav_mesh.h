@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/navigation/nav_agent.h"
+
+namespace engine {
+
+struct NavMeshSettings {
+  Bounds area;  ///< Empty for wherever there are colliders.
+  LayerMask layers = kAllLayers;
+  float cellSize = 0.25f;  ///< Metres. Doorways need it this fine; baking costs its inverse square.
+  float agentRadius = 0.4f;
+  float agentHeight = 1.8f;
+  float stepHeight = 0.5f;
+  float maxSlope = 45;
+};
+
+/// Gives its scene a navigation mesh over the static colliders: those that are no triggers and
+/// have no body. The build bakes it into a bundled file called `name`. When that is missing or was
+/// baked from other colliders, as in a test's small scene, it is baked on the spot.
+class NavSurface : public Component {
+ public:
+  explicit NavSurface(std::string name = {}, NavMeshSettings settings = {});
+};
+
+struct NavPath {
+  PathStatus status = PathStatus::kInvalid;
+  List<Vec3> corners;
+};
+
+/// The nearest point of the mesh within that distance.
+std::optional<Vec3> SampleNavMesh(Vec3 point, float maxDistance);
+NavPath FindNavPath(Vec3 from, Vec3 to);
+/// Where a straight walk would meet an edge of the mesh; none when the way is clear.
+std::optional<Vec3> NavMeshRaycast(Vec3 from, Vec3 to);
+const List<Vec3>& NavMeshVertices();
+
+}  // namespace engine

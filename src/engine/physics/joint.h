@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+/// Ties the body of its node to another. The limits count from the two bodies' poses at the
+/// joint's creation, and joined bodies do not collide with each other.
+class Joint : public Component {
+ public:
+  Ref<RigidBody> connectedBody;  ///< None ties it to the world.
+  Vec3 anchor;                   ///< Local to this node, like `axis`.
+  Vec3 axis = kRight;
+};
+
+class FixedJoint : public Joint {};
+
+/// Turns about `axis`, like a knee or a door.
+class HingeJoint : public Joint {
+ public:
+  float minAngle = -180;
+  float maxAngle = 180;
+};
+
+/// Swings within a cone around `axis` and twists about it, like a shoulder.
+class BallJoint : public Joint {
+ public:
+  float swingLimit = 45;
+  float twistLimit = 20;
+};
+
+}  // namespace engine

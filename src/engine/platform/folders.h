@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// The platform's place for this game's preferences, settings and log.
+std::filesystem::path DefaultDataFolder();
+/// Reads the preferences and settings in that folder and starts its log file.
+void OpenDataFolder(const std::filesystem::path& folder);
+/// Empty until one is opened.
+const std::filesystem::path& DataFolder();
+
+/// A file of `data/`, such as "shaders/lit.vert", or one that the build bakes beside them.
+std::filesystem::path BundledFile(const std::filesystem::path& name);
+
+}  // namespace engine

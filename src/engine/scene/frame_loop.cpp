@@ -1,0 +1,113 @@
+#include "engine/scene/frame_loop.h"
+
+#include <array>
+#include <deque>
+
+#include "engine/core/immortal.h"
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/step_interpolation.h"
+
+namespace engine {
+namespace {
+
+/// Seconds. After a longer stall the game slows down rather than leaps.
+constexpr float kLongestFrame = 0.1f;
+
+using WorkList = std::deque<std::function<void()>>;
+using WorkTable = std::array<WorkList, static_cast<int>(Stage::kShutdown) + 1>;
+
+bool quitRequested = false;
+
+WorkList& WorkAt(Stage stage) { return Immortal<WorkTable>()[static_cast<int>(stage)]; }
+
+void RunStage(Stage stage) {
+  const WorkList& work = WorkAt(stage);
+  for (std::size_t i = 0; i < work.size(); ++i) Guarded("the engine", work[i]);
+}
+
+}  // namespace
+
+void FrameLoop::AddWork(Stage stage, std::function<void()> work) {
+  WorkAt(stage).push_back(std::move(work));
+}
+
+void FrameLoop::RunFrame(float realSeconds, const std::function<void()>& draw) {
+  HookLists& hooks = HookLists::Instance();
+  Scheduler& scheduler = Scheduler::Instance();
+  ++Time::frameCount_;
+  Time::realDelta_ = realSeconds;
+  Time::realNow_ += realSeconds;
+  hooks.StartPending();
+  RunStage(Stage::kInput);
+  RunStage(Stage::kPointers);
+  RunStage(Stage::kNetwork);
+
+  Time::delta_ = std::min(realSeconds, kLongestFrame) * Time::scale_;
+  Time::now_ += Time::delta_;
+  RunDueSteps();
+
+  hooks.Call(Hook::kFrame);
+  scheduler.RunDueCalls();
+  scheduler.ResumeRoutines(Wait::Moment::kAfterFrameHooks);
+  hooks.StartPending();
+  RunStage(Stage::kNavigation);
+  RunStage(Stage::kAnimation);
+
+  Redraw([&] {
+    hooks.Call(Hook::kLateFrame);
+    hooks.StartPending();
+    RunStage(Stage::kPresentation);
+    hooks.Call(Hook::kGui);
+    if (draw) draw();
+  });
+
+  scheduler.ResumeRoutines(Wait::Moment::kEndOfFrame);
+  SceneGraph::Instance().DestroyRequested();
+  SceneLoader::Continue();
+  RunStage(Stage::kFrameEnd);
+}
+
+void FrameLoop::Redraw(const std::function<void()>& draw) {
+  StepInterpolation::Apply(StepFraction());
+  Guarded("drawing", draw);
+  StepInterpolation::Undo();
+}
+
+void FrameLoop::RunDueSteps() {
+  while (Time::scale_ > 0 && IsDue(Time::stepTime_ + Time::stepLength_, Time::now_)) {
+    HookLists::Instance().StartPending();
+    StepInterpolation::BeginStep();
+    Time::stepTime_ += Time::stepLength_;
+    ++Time::stepCount_;
+    Time::inStep_ = true;
+    RunStage(Stage::kBeforeStep);
+    HookLists::Instance().Call(Hook::kPhysicsStep);
+    RunStage(Stage::kPhysics);
+    Scheduler::Instance().ResumeRoutines(Wait::Moment::kAfterStep);
+    Time::inStep_ = false;
+  }
+}
+
+float FrameLoop::StepFraction() {
+  return static_cast<float>(Time::now_ - Time::stepTime_) / Time::stepLength_;
+}
+
+void FrameLoop::RequestQuit() { quitRequested = true; }
+
+bool FrameLoop::IsQuitRequested() { return quitRequested; }
+
+void FrameLoop::Shutdown() {
+  quitRequested = true;
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    component->Guard("OnQuit", [&component] { component->OnQuit(); });
+  }
+  SceneGraph::Instance().ClearEverything();
+  RunStage(Stage::kShutdown);
+  WorkAt(Stage::kShutdown).clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/scene/scene_loader.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/core/immortal.h"
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/scene_graph.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPreparedProgress = 0.9f;
+
+struct Request {
+  int position;
+  bool sliced;
+  std::shared_ptr<SceneLoad> load;
+  std::size_t preparationsDone = 0;
+};
+
+struct Scenes {
+  List<SceneDefinition> list;
+  std::optional<Request> request;
+  std::string currentName;
+  int currentPosition = -1;
+  Event<> unloaded;
+  Event<> loaded;
+};
+
+Scenes& State() { return Immortal<Scenes>(); }
+
+int Search(std::string_view name) {
+  for (int position = 0; position < State().list.Count(); ++position) {
+    if (State().list[position].name == name) return position;
+  }
+  return -1;
+}
+
+int PositionOf(std::string_view name) {
+  if (!HasScene(name)) throw Fault(fmt::format("there is no scene \"{}\"", name));
+  return Search(name);
+}
+
+std::shared_ptr<SceneLoad> Ask(int position, bool sliced) {
+  if (!State().list.HasIndex(position)) throw Fault(fmt::format("there is no scene {}", position));
+  State().request = Request{position, sliced, std::make_shared<SceneLoad>()};
+  return State().request->load;
+}
+
+/// Returns whether the scene can be built now.
+bool Prepare(Request& request, const SceneDefinition& scene) {
+  while (request.preparationsDone < scene.preparations.size()) {
+    Guarded(scene.name, scene.preparations[request.preparationsDone++]);
+    request.load->progress = kPreparedProgress * static_cast<float>(request.preparationsDone) /
+                             static_cast<float>(scene.preparations.size());
+    if (request.sliced) return false;
+  }
+  request.load->progress = kPreparedProgress;
+  return request.load->allowActivation;
+}
+
+}  // namespace
+
+void SetSceneList(std::vector<SceneDefinition> scenes) { State().list = std::move(scenes); }
+
+bool HasScene(std::string_view name) { return Search(name) >= 0; }
+
+void LoadScene(std::string_view name) { Ask(PositionOf(name), false); }
+
+void LoadScene(int position) { Ask(position, false); }
+
+std::shared_ptr<SceneLoad> LoadSceneInSlices(std::string_view name) {
+  return Ask(PositionOf(name), true);
+}
+
+std::shared_ptr<SceneLoad> LoadSceneInSlices(int position) { return Ask(position, true); }
+
+bool IsSceneLoading() { return State().request.has_value(); }
+
+const std::string& CurrentSceneName() { return State().currentName; }
+
+int CurrentScenePosition() { return State().currentPosition; }
+
+Event<>& SceneUnloaded() { return State().unloaded; }
+
+Event<>& SceneLoaded() { return State().loaded; }
+
+void SceneLoader::Continue() {
+  Scenes& scenes = State();
+  if (!scenes.request) return;
+  const SceneDefinition& scene = scenes.list[scenes.request->position];
+  if (!Prepare(*scenes.request, scene)) return;
+  const Request request = *std::exchange(scenes.request, std::nullopt);
+
+  SceneGraph::Instance().ClearScene();
+  scenes.unloaded.Raise();
+  scenes.currentName = scene.name;
+  scenes.currentPosition = request.position;
+  Time::sceneLoadTime_ = Time::ExactNow();
+  SceneGraph::Instance().BuildWhole(scene.build);
+  request.load->progress = 1;
+  request.load->isDone = true;
+  scenes.loaded.Raise();
+  HookLists::Instance().StartPending();
+}
+
+}  // namespace engine

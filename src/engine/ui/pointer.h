@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/input/input.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+struct PointerEvent {
+  int pointerId = 0;  ///< The finger's id.
+  Key button = Key::kMouseLeft;
+  Vec2 position;  ///< Pixels.
+  Vec2 delta;
+  Vec2 pressPosition;
+  int clickCount = 0;
+  Ref<Node> over;     ///< What is under the pointer now.
+  Ref<Node> dragged;  ///< The node whose handler has the drag.
+};
+
+/// A component that takes pointer events. An event goes to the nearest node, from the graphic that
+/// was hit upwards, with a running handler. Drag and release go to the one that was pressed, even
+/// when it has been hidden since.
+class PointerHandler : public Component {
+ public:
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+  /// A drag passes over handlers that answer false, so that a list scrolls under its buttons.
+  virtual bool TakesDrags() const { return false; }
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+  /// Something was dragged here and let go; it comes before the other's `OnEndDrag`.
+  virtual void OnDrop(const PointerEvent&) {}
+};
+
+/// The nodes whose graphics catch a pointer at that pixel, topmost first.
+List<Ref<Node>> RaycastUi(Vec2 screen);
+
+/// Makes a key or a mouse button press its node's widget, while a finger could. The mouse buttons
+/// count only while the mouse is captured.
+class KeyBinding : public Component {
+ public:
+  explicit KeyBinding(Key key) : key(key) {}
+
+  Key key;
+};
+
+/// While this widget shows and nothing covers its centre, a desktop's mouse is captured and its
+/// motion is a finger dragging here.
+class LookArea : public Component {
+ public:
+  float sensitivity = 1;  ///< Pixels of finger for each count of mouse motion.
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/bitmap.h"
+#include "engine/core/height_field.h"
+#include "engine/core/text.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+using testing::ElementsAre;
+
+TEST(Rotation, AnglesFollowTheWorldsConventions) {
+  EXPECT_TRUE(IsNear(Euler(0, 90, 0) * kForward, kRight));
+  EXPECT_TRUE(IsNear(Euler(90, 0, 0) * kForward, kDown));
+  EXPECT_TRUE(IsNear(Euler(0, 90, 90) * kRight, kUp)) << "roll comes before yaw";
+  EXPECT_TRUE(IsNear(ToEuler(Euler(-20, -100, 30)), {340, 260, 30}));
+  EXPECT_TRUE(IsNear(ToEuler(Euler(90, 40, 0)), {90, 40, 0}, 0.05f));
+}
+
+TEST(Rotation, DegenerateDirectionsStayFinite) {
+  EXPECT_EQ(Normalize(kZero), kZero);
+  EXPECT_EQ(LookRotation(kZero), Quat());
+  EXPECT_TRUE(IsNear(LookRotation(kUp) * kForward, kUp));
+  EXPECT_TRUE(IsNear(FromToRotation(kUp, kDown) * kUp, kDown));
+}
+
+TEST(Random, IntegerDrawsLeaveOutTheSecondBound) {
+  const auto drawn = [](int from, int to) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(RandomRange(from, to));
+    return seen;
+  };
+  EXPECT_THAT(drawn(1, 4), ElementsAre(1, 2, 3));
+  EXPECT_THAT(drawn(4, 1), ElementsAre(2, 3, 4));
+  EXPECT_THAT(drawn(2, 2), ElementsAre(2));
+}
+
+TEST(Text, NumbersAreReadWholeOrNotAtAll) {
+  EXPECT_EQ(ParseInt(" -12\r\n"), -12);
+  EXPECT_EQ(ParseFloat("+1.5"), 1.5f);
+  for (const char* bad : {"", "1,5", "12x", "nan", "1e99"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+  EXPECT_FALSE(ParseInt("99999999999"));
+}
+
+TEST(Text, Utf8SurvivesARoundTripAndBrokenInput) {
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé下一关😀")), "aé下一关😀");
+  EXPECT_EQ(DecodeUtf8("\xe4\xb8z\x80"), U"\ufffdz\ufffd");
+}
+
+TEST(HeightField, HeightsLieOnTheTrianglesOfACell) {
+  HeightField field(2, 2, 10);
+  field.heights[field.Index(1, 0)] = 4;
+  EXPECT_FLOAT_EQ(field.HeightAt(5, 5), 0);
+  EXPECT_FLOAT_EQ(field.HeightAt(7.5f, 2.5f), 2);
+  EXPECT_FLOAT_EQ(field.HeightAt(99, -99), 4);
+}
+
+TEST(Bitmap, APngComesBackTheSameWayUpAndABrokenOneIsRefused) {
+  Bitmap bitmap(2, 3);
+  bitmap.At(1, 0) = Color::Hex(0x123456);
+  const std::string png = EncodePng(bitmap);
+  EXPECT_EQ(DecodeBitmap(png).value().pixels, bitmap.pixels);
+  EXPECT_FALSE(DecodeBitmap(png.substr(0, 40)));
+}
+
+}  // namespace
+}  // namespace engine
