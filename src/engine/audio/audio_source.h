@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound.h"
+#include "engine/core/transient.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class AudioSource : public Component {
   float minDistance = 4;    ///< Metres within which it is at full volume.
   float maxDistance = 200;  ///< Metres beyond which it is silent.
 
-  /// From the start.
+  /// From the start. A disabled source, or one on an inactive node, stays silent.
   void Play();
   /// Sets `clip` and plays it.
   void Play(SoundPtr sound);
@@ -33,15 +34,31 @@ class AudioSource : public Component {
   /// One-shots count too.
   bool IsPlaying() const;
   float ClipTime() const;
+  /// On a stopped source it sets where the next `Play` begins.
   void SetClipTime(float seconds);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool CanPlay() const { return IsEnabled() && node().IsActive(); }
+
+  Transient<float> nextStart_;
 };
 
 /// The ears. The one enabled last is in use; without any, the last place is kept.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 /// Plays to its end whatever becomes of the scene.
 void PlaySound(SoundPtr sound, float volume = 1);
 void PlaySoundAt(SoundPtr sound, Vec3 position, float volume = 1);
+
+/// Makes the samples now, so that a long sound's first play does not hold up a frame.
+void PreloadSound(const SoundPtr& sound);
 
 float ListenerVolume();
 void SetListenerVolume(float volume);

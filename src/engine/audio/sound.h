@@ -18,10 +18,16 @@ class Sound {
   Sound(std::string name, float seconds, std::function<void(std::vector<float>&)> make,
         int channels = 1);
 
-  const std::string& Name() const;
-  float Length() const;  ///< Seconds.
-  int Channels() const;
+  const std::string& Name() const { return name_; }
+  float Length() const { return seconds_; }  ///< Seconds.
+  int Channels() const { return channels_; }
   std::vector<float> MakeSamples() const;
+
+ private:
+  std::string name_;
+  float seconds_;
+  std::function<void(std::vector<float>&)> make_;
+  int channels_;
 };
 
 using SoundPtr = std::shared_ptr<const Sound>;
