@@ -3,12 +3,14 @@
 #include <string_view>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/animation/layer_player.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 /// Runs a graph on its node's tree, each frame before the late hooks. It starts afresh when its
 /// node is switched on, and holds the pose while disabled. Setting an unused parameter is harmless.
+/// A channel that some clip of the graph drives returns to rest where the playing clip does not.
 class Animator : public Component {
  public:
   explicit Animator(AnimatorGraphPtr graph = nullptr);
@@ -19,6 +21,8 @@ class Animator : public Component {
 
   void SetGraph(AnimatorGraphPtr graph);
 
+  /// Whether anything in the graph reads it.
+  bool HasParameter(std::string_view name) const;
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
@@ -43,6 +47,21 @@ class Animator : public Component {
 
   float LayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class AnimatorSystem;
+
+  void BindSkeleton();
+  void TakeTransitions();
+  void Advance();
+
+  AnimatorGraphPtr graph_;
+  AnimatorParameters parameters_;
+  List<LayerPlayer> layers_;
+  std::optional<Skeleton> skeleton_;  ///< Bound in the first frame, when the tree is whole.
 };
 
 }  // namespace engine

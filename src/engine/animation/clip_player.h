@@ -2,12 +2,13 @@
 
 #include <string_view>
 
-#include "engine/animation/clip.h"
+#include "engine/animation/skeleton.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-/// Plays clips by name on its node's tree, with no state machine.
+/// Plays clips by name on its node's tree, one at a time and with no state machine. When a clip
+/// has ended, its last pose stays.
 class ClipPlayer : public Component {
  public:
   explicit ClipPlayer(std::vector<ClipPtr> clips = {});
@@ -31,6 +32,30 @@ class ClipPlayer : public Component {
   void SetClipTime(std::string_view name, float seconds);
   float Speed(std::string_view name) const;
   void SetSpeed(std::string_view name, float speed);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class ClipPlayerSystem;
+
+  struct Entry {
+    ClipPtr clip;
+    float time = 0;
+    float speed = 1;
+  };
+
+  /// An unknown name is a fault.
+  int IndexOf(std::string_view name) const;
+  void Advance();
+
+  List<Entry> entries_;
+  Skeleton skeleton_;
+  int playing_ = -1;
+  Pose shown_;  ///< What the last frame wrote.
+  Pose fadeFrom_;
+  float fadeLength_ = 0;
+  float fadeAge_ = 0;
 };
 
 /// Puts a tree into a clip's pose at one moment, without events. It works on templates too.

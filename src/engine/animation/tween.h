@@ -41,9 +41,15 @@ struct TweenOptions {
 /// A running tween. An empty handle, or one whose tween has ended, is harmless.
 class TweenHandle {
  public:
+  TweenHandle() = default;
+  explicit TweenHandle(std::uint64_t id) : id_(id) {}
+
   bool IsRunning() const;
   /// Leaves the value where it is, and does not call `onComplete`.
   void Stop() const;
+
+ private:
+  std::uint64_t id_ = 0;
 };
 
 /// A tween goes on while its node is inactive, and ends with the node.
@@ -53,6 +59,8 @@ TweenHandle TweenPosition(Ref<Node> node, Vec3 to, float seconds, TweenOptions o
 TweenHandle TweenLocalPosition(Ref<Node> node, Vec3 to, float seconds, TweenOptions options = {});
 TweenHandle TweenLocalAngles(Ref<Node> node, Vec3 to, float seconds, TweenOptions options = {});
 TweenHandle TweenScale(Ref<Node> node, Vec3 to, float seconds, TweenOptions options = {});
+/// For a widget: its anchored position.
+TweenHandle TweenDrivenPosition(Ref<Node> node, Vec3 to, float seconds, TweenOptions options = {});
 void StopTweens(Ref<Node> owner);
 
 }  // namespace engine

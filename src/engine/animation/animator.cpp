@@ -1,0 +1,142 @@
+#include "engine/animation/animator.h"
+
+#include "engine/core/immortal.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/running_set.h"
+
+namespace engine {
+
+class AnimatorSystem : public RunningSet<Animator> {
+ public:
+  AnimatorSystem() {
+    FrameLoop::AddWork(Stage::kAnimation,
+                       [this] { ForEach("animation", [](Animator& each) { each.Advance(); }); });
+  }
+};
+
+Animator::Animator(AnimatorGraphPtr graph) { SetGraph(std::move(graph)); }
+
+void Animator::SetGraph(AnimatorGraphPtr graph) {
+  if (skeleton_) skeleton_->Write(skeleton_->RestPose());
+  skeleton_.reset();
+  layers_.clear();
+  graph_ = std::move(graph);
+  if (!graph_) return;
+  for (const AnimatorLayer& layer : graph_->layers) layers_.emplace_back(layer);
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+  if (!graph_) return false;
+  for (const AnimatorLayer& layer : graph_->layers) {
+    for (const AnimatorState& state : layer.states) {
+      if (state.blendX == name || state.blendY == name || state.speedParameter == name) return true;
+    }
+    for (const Transition& transition : layer.transitions) {
+      if (std::ranges::count(transition.when, name, &Condition::parameter) > 0) return true;
+    }
+  }
+  return false;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { parameters_[name].value = value; }
+
+bool Animator::GetBool(std::string_view name) const { return parameters_.Value(name) != 0; }
+
+void Animator::SetInteger(std::string_view name, int value) {
+  parameters_[name].value = static_cast<float>(value);
+}
+
+int Animator::GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
+
+void Animator::SetFloat(std::string_view name, float value) { parameters_[name].value = value; }
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+  AnimatorParameters::Parameter& parameter = parameters_[name];
+  parameter.value = SmoothDamp(parameter.value, value, parameter.velocity, dampTime, deltaTime);
+}
+
+float Animator::GetFloat(std::string_view name) const { return parameters_.Value(name); }
+
+void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
+
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+void Animator::Play(std::string_view state, int layer, float progress) {
+  layers_[layer].Enter(state, 0, progress);
+}
+
+void Animator::CrossFade(std::string_view state, float seconds, int layer) {
+  layers_[layer].Enter(state, seconds, 0);
+}
+
+const std::string& Animator::StateName(int layer) const { return layers_[layer].StateName(); }
+
+float Animator::StateProgress(int layer) const { return layers_[layer].Progress(); }
+
+float Animator::StateLength(int layer) const { return layers_[layer].Length(); }
+
+bool Animator::IsInTransition(int layer) const { return layers_[layer].IsInTransition(); }
+
+float Animator::LayerWeight(int layer) const { return layers_[layer].weight; }
+
+void Animator::SetLayerWeight(int layer, float weight) { layers_[layer].weight = Clamp01(weight); }
+
+void Animator::OnEnable() { Immortal<AnimatorSystem>().Add(*this); }
+
+void Animator::OnDisable() {
+  Immortal<AnimatorSystem>().Remove(*this);
+  if (node().IsActive()) return;
+  parameters_ = {};
+  for (LayerPlayer& layer : layers_) layer.Restart();
+}
+
+void Animator::BindSkeleton() {
+  skeleton_.emplace();
+  for (const AnimatorLayer& layer : graph_->layers) {
+    for (const AnimatorState& state : layer.states) {
+      if (state.clip) skeleton_->Bind(*state.clip, node());
+      for (const BlendPoint& point : state.blend) skeleton_->Bind(*point.clip, node());
+    }
+  }
+  for (int i = 0; i < layers_.Count(); ++i) {
+    layers_[i].mask = skeleton_->Mask(graph_->layers[i].mask, node());
+  }
+}
+
+void Animator::TakeTransitions() {
+  // Triggers are spent once every layer has seen them.
+  std::vector<const Transition*> taken;
+  for (LayerPlayer& layer : layers_) {
+    if (const Transition* transition = layer.TakeTransition(parameters_)) {
+      taken.push_back(transition);
+    }
+  }
+  for (const Transition* transition : taken) {
+    for (const Condition& condition : transition->when) {
+      if (condition.test == Condition::Test::kTrigger) ResetTrigger(condition.parameter);
+    }
+  }
+}
+
+void Animator::Advance() {
+  if (layers_.empty()) return;
+  if (!skeleton_) BindSkeleton();
+  const float seconds = (useRealTime ? Time::RealDelta() : Time::Delta()) * speed;
+  TakeTransitions();
+
+  static Pose pose;
+  pose = skeleton_->RestPose();
+  std::vector<ClipEvent> events;
+  for (LayerPlayer& layer : layers_) {
+    layer.Advance(seconds, parameters_, events);
+    layer.Apply(*skeleton_, pose);
+  }
+  skeleton_->Write(pose);
+  if (applyRootMotion) {
+    const Vec3 offset = layers_[0].RootVelocity() * node().LocalScale() * seconds;
+    node().SetLocalPosition(node().LocalPosition() + node().LocalRotation() * offset);
+  }
+  for (const ClipEvent& event : events) node().Send(event.message, event.argument);
+}
+
+}  // namespace engine

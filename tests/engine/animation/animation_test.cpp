@@ -1,0 +1,143 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+using test::Advance;
+using test::IsNear;
+using test::RunFrames;
+
+ClipPtr Holding(std::string name, float x) {
+  return Share(Clip{.name = std::move(name),
+                    .loops = true,
+                    .tracks = {{"Arm", {{0, {x, 0, 0}}}}, {"Leg", {{0, {x, 0, 0}}}}}});
+}
+
+ClipPtr Reload() {
+  return Share(Clip{.name = "Reload",
+                    .smooth = false,
+                    .tracks = {{"Arm", {{0, kZero}, {1, {10, 0, 0}}}}},
+                    .events = {{0, "Clicked"}, {1, "Clicked"}}});
+}
+
+class ClickCounter : public Component {
+ public:
+  int clicks = 0;
+
+  void Clicked() { ++clicks; }
+  void ListMessages(MessageTable& table) const override {
+    table.Add("Clicked", &ClickCounter::Clicked);
+  }
+};
+
+class Animation : public testing::Test {
+ protected:
+  Ref<Animator> Animate(std::vector<AnimatorLayer> layers) {
+    return body->Add<Animator>(Share(AnimatorGraph{std::move(layers)}));
+  }
+
+  Ref<Node> body = CreateNode("Body");
+  Ref<Node> arm = body->AddChild("Arm");
+  Ref<Node> leg = body->AddChild("Leg");
+  Ref<ClickCounter> counter = body->Add<ClickCounter>();
+};
+
+TEST_F(Animation, ATriggerPlaysAStateOnceWithItsEventsAndFadesBack) {
+  const auto animator = Animate({{
+      .states = {{"Idle", Holding("Idle", 1)}, {"Reload", Reload()}},
+      .transitions = {{"", "Reload", {Condition::Trigger("Go")}, 0},
+                      {"Reload", "Idle", {}, .4f, 1}},
+  }});
+  animator->SetTrigger("Go");
+  Advance(0.5f);
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {5, 0, 0}));
+  EXPECT_TRUE(IsNear(leg->LocalPosition(), kZero)) << "a channel without keys rests";
+  Advance(0.7f);
+  EXPECT_TRUE(animator->IsInTransition());
+  EXPECT_NEAR(arm->LocalPosition().x, 5.5f, 0.7f);
+  Advance(2);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_EQ(counter->clicks, 2);
+}
+
+TEST_F(Animation, BlendsAndMaskedLayersMixByWeight) {
+  const AnimatorState moving{
+      .name = "Move",
+      .blendX = "Speed",
+      .blend = {{Holding("Idle", 0), 0}, {Holding("Walk", 2), 1}, {Holding("Run", 6), 2}}};
+  const auto animator =
+      Animate({{.states = {moving}}, {.states = {{"Aim", Holding("Aim", 10)}}, .mask = {"Arm"}}});
+  animator->SetFloat("Speed", 1.5f);
+  animator->SetLayerWeight(1, 0.5f);
+  RunFrames();
+  EXPECT_TRUE(IsNear(leg->LocalPosition(), {4, 0, 0}));
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {7, 0, 0}));
+}
+
+TEST_F(Animation, ACopyDrivesItsOwnBonesAndSwitchingOffStartsAfresh) {
+  const auto animator = Animate({{.states = {{"A", Holding("A", 1)}, {"B", Holding("B", 2)}}}});
+  RunFrames();
+  const auto copy = Instantiate(animator);
+  copy->Play("B");
+  RunFrames();
+  EXPECT_EQ(arm->LocalPosition().x, 1);
+  EXPECT_EQ(copy->node().Find("Arm")->LocalPosition().x, 2);
+  copy->node().SetActive(false);
+  EXPECT_TRUE(copy->IsInState("A"));
+}
+
+TEST_F(Animation, ASmoothLoopPassesItsKeysWithoutOvershootOrSeam) {
+  const Clip clip{.loops = true, .tracks = {{"Arm", {{0, kZero}, {0.25f, kUp}, {0.5f, kUp}}}}};
+  const auto heightAt = [&](float time) {
+    SampleClip(clip, body, time);
+    return arm->LocalPosition().y;
+  };
+  EXPECT_FLOAT_EQ(heightAt(0.4f), 1);
+  EXPECT_NEAR(heightAt(0.75f), 0.5f, 1e-3f);
+  EXPECT_NEAR(heightAt(0.999f), heightAt(1.001f), 1e-3f);
+}
+
+TEST_F(Animation, AClipPlayerEndsOnItsLastPose) {
+  const auto player = body->Add<ClipPlayer>(std::vector{Reload()});
+  player->SetSpeed("Reload", 2);
+  player->Play("Reload");
+  Advance(0.25f);
+  EXPECT_NEAR(player->ClipTime("Reload"), 0.5f, 1e-3f);
+  Advance(0.3f);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(arm->LocalPosition().x, 10);
+  EXPECT_EQ(counter->clicks, 2);
+}
+
+TEST_F(Animation, ATweenWaitsLoopsAndMayIgnoreTheTimeScale) {
+  Time::SetScale(0);
+  TweenLocalPosition(leg, kUp, 1);
+  TweenLocalPosition(arm, {4, 0, 0}, 1,
+                     {.ease = Ease::kLinear,
+                      .delay = 1,
+                      .loops = 2,
+                      .pingPong = true,
+                      .useRealTime = true,
+                      .onComplete = Bind(counter, &ClickCounter::Clicked)});
+  Advance(2.25f);
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {3, 0, 0}, 0.01f));
+  Advance(2);
+  EXPECT_EQ(arm->LocalPosition(), kZero);
+  EXPECT_EQ(leg->LocalPosition(), kZero);
+  EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST(Ease, EveryEaseRunsFromZeroToOneWithoutJumps) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::kOutBounce); ++ease) {
+    for (int step = 0; step < 1000; ++step) {
+      ASSERT_NEAR(Eased(Ease(ease), step / 1000.f), Eased(Ease(ease), (step + 1) / 1000.f), 0.02f)
+          << ease << " at " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
