@@ -91,6 +91,10 @@ enum class Key {
   kMouseMiddle,
 };
 
+inline constexpr int kKeyCount = static_cast<int>(Key::kMouseMiddle) + 1;
+
+constexpr bool IsMouseButton(Key key) { return key >= Key::kMouseLeft; }
+
 /// SDL's names, such as "W", "Space" and "Left Shift", in any case.
 std::optional<Key> KeyFromName(std::string_view name);
 /// Short enough for a key cap on a control.
@@ -109,9 +113,10 @@ struct Touch {
 /// once, and so do physics steps, however many or few of them fall into a frame.
 ///
 /// On a desktop the mouse is a finger. While a `LookArea` shows, it is captured instead, and its
-/// motion is a finger dragging there.
+/// motion is one finger that stays at the area's centre and has the motion as its `delta`.
 class Input {
  public:
+  /// A key that went down and up again since the last look counts as held this once.
   static bool IsHeld(Key key);
   static bool WasPressed(Key key);
   static bool WasReleased(Key key);

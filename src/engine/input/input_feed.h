@@ -8,7 +8,7 @@ namespace engine {
 /// from the next frame on, and a press and release within one frame loses neither.
 class InputFeed {
  public:
-  /// Mouse buttons are keys too.
+  /// Mouse buttons are keys too. Pass the keyboard's repeats on: only text fields notice them.
   static void SetKey(Key key, bool held);
   static void Type(std::string_view text);
   /// Pixels, Y up. The position is ignored while the mouse is captured.
