@@ -43,8 +43,9 @@ class TweenSystem {
     const TweenOptions& options = tween.options;
     tween.age += options.useRealTime ? Time::RealDelta() : Time::Delta();
     if (tween.age < options.delay) return;
-    const float rounds = (tween.age - options.delay + 1e-6f) / std::max(tween.seconds, 1e-6f);
-    const bool hasEnded = options.loops >= 0 && rounds >= static_cast<float>(options.loops);
+    const float rounds = (tween.age - options.delay) / std::max(tween.seconds, 1e-6f);
+    const bool hasEnded =
+        options.loops >= 0 && (tween.seconds <= 0 || rounds >= options.loops - 1e-4f);
     const int round = hasEnded ? options.loops - 1 : FloorToInt(rounds);
     const float share = hasEnded ? 1 : rounds - static_cast<float>(round);
     if (hasEnded) tweens.erase(id);
