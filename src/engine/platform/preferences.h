@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class Preferences {
   static void DeleteAll();
   /// Writes now. A failure is reported and tried again later.
   static bool Save();
+
+  /// Takes the values from that file, and keeps it up to date from now on.
+  static void Open(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +15,17 @@ class Settings {
   static int GetInt(std::string_view name, int fallback, int min, int max);
   static float GetFloat(std::string_view name, float fallback, float min, float max);
   static std::string GetString(std::string_view name, std::string_view fallback);
+  /// A list with as many items as the fallback.
+  static std::vector<int> GetInts(std::string_view name, std::vector<int> fallback, int min,
+                                  int max);
+  static std::vector<std::string> GetStrings(std::string_view name,
+                                             std::vector<std::string> fallback);
+
+  /// For a value that has the right type and is still of no use. `wanted` follows "must be".
+  static void ReportBadValue(std::string_view name, std::string_view wanted);
+
+  /// Takes the settings from that file, which is never written.
+  static void Open(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Each file of this folder is one benchmark:
+///
+///     const bench::Benchmark kIdleNodes("idle-nodes", [] { ...; bench::Report(...); });
+///
+/// It runs in a process of its own, on an empty scene.
+namespace bench {
+
+inline constexpr float kFrameLength = 1.0f / 60;
+
+class Benchmark {
+ public:
+  Benchmark(std::string name, std::function<void()> run);
+
+  static const std::vector<const Benchmark*>& All();
+
+  const std::string name;
+  const std::function<void()> run;
+};
+
+/// The mean milliseconds of this thread's processor time for one call, after a few to warm up.
+double MeanCpuMilliseconds(int repetitions, const std::function<void()>& work);
+/// The same for frames of the engine's loop.
+double MeanFrameMilliseconds(int frames, float frameLength = kFrameLength);
+
+/// Prints one figure in milliseconds, with its budget when it has one.
+void Report(std::string_view what, double milliseconds, double budget = 0);
+
+}  // namespace bench
