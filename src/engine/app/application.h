@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +20,17 @@ struct Application {
 
 /// Plays in a resizable window until the player quits. Returns the process's exit code.
 int RunInWindow(const Application& application);
+
+/// Runs in real time with no window, sound or input, until it quits or is told to end.
+int RunWithoutWindow(const Application& application);
+
+struct StartOptions {
+  std::string scene;                  ///< Empty leaves it to the settings.
+  std::optional<std::uint64_t> seed;  ///< None takes one from the clock.
+};
+
+/// For whoever runs the frames, once the data folder is open: applies the settings, sets the
+/// application up and loads its first scene. Throws `StartupError`.
+void StartApplication(const Application& application, const StartOptions& options = {});
 
 }  // namespace engine

@@ -1,0 +1,3 @@
+#include "content/application.h"
+
+int main() { return engine::RunInWindow(content::GameApplication()); }

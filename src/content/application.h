@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/app/application.h"
+
+namespace content {
+
+/// What a player starts: every scene of the game, in the order of their positions.
+engine::Application GameApplication();
+
+/// The dedicated server, which has a scene list of its own.
+engine::Application ServerApplication();
+
+}  // namespace content

@@ -1,0 +1,219 @@
+#include "engine/app/window.h"
+
+#include <SDL.h>
+
+#include <array>
+
+#include "engine/app/application.h"
+#include "engine/app/real_time.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input_feed.h"
+#include "engine/platform/focus.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/settings.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/frame_loop.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+constexpr int kUsualRefreshRate = 60;
+/// The frame limit lies just above the refresh rate, so that it acts only where vsync does not.
+constexpr float kLimiterSlack = 0.95f;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw StartupError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// SDL falls back on drivers that show nothing; they count only when asked for by name.
+bool HasRealDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+void AskForGles3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// Keys go by their place on the keyboard, so that WASD lies alike in every layout.
+void FeedKey(const SDL_KeyboardEvent& event) {
+  const bool held = event.state == SDL_PRESSED;
+  const SDL_Scancode code = event.keysym.scancode;
+  if (event.repeat) return;
+  if (code == SDL_SCANCODE_F11 && held) Screen::fullScreen = !Screen::fullScreen;
+  const std::optional<Key> key =
+      code == SDL_SCANCODE_AC_BACK ? Key::kEscape : KeyFromName(SDL_GetScancodeName(code));
+  if (key) InputFeed::SetKey(*key, held);
+}
+
+void FeedMouseButton(const SDL_MouseButtonEvent& event) {
+  const bool held = event.state == SDL_PRESSED;
+  if (event.button == SDL_BUTTON_LEFT) InputFeed::SetKey(Key::kMouseLeft, held);
+  if (event.button == SDL_BUTTON_RIGHT) InputFeed::SetKey(Key::kMouseRight, held);
+  if (event.button == SDL_BUTTON_MIDDLE) InputFeed::SetKey(Key::kMouseMiddle, held);
+}
+
+/// The system's finger ids only grow; the game's are the smallest that are free.
+void FeedFinger(const SDL_TouchFingerEvent& event) {
+  static std::array<std::optional<SDL_FingerID>, 10> fingers;
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  const auto wanted = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
+  const auto slot = std::ranges::find(fingers, wanted);
+  if (slot == fingers.end()) return;
+  const int id = static_cast<int>(slot - fingers.begin());
+  const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size();
+  *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(event.fingerId);
+  if (event.type == SDL_FINGERDOWN) InputFeed::FingerDown(id, position);
+  if (event.type == SDL_FINGERMOTION) InputFeed::FingerMove(id, position);
+  if (event.type == SDL_FINGERUP) InputFeed::FingerUp(id, position);
+}
+
+void Play(Window& window) {
+  FrameClock clock;
+  while (!FrameLoop::IsQuitRequested() && !WasToldToEnd()) {
+    const float seconds = clock.Tick(window.RefreshInterval() * kLimiterSlack);
+    window.ReadEvents();
+    FrameLoop::RunFrame(seconds, [&window] {
+      if (!window.IsShowing()) return;
+      Graphics::DrawFrame();
+      window.Present();
+    });
+  }
+  FrameLoop::Shutdown();
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The input layer makes the mouse a finger itself.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The renderer calls the system's EGL and OpenGL ES libraries.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game on");
+  if (!HasRealDisplay()) throw StartupError("There is no display to open the game on");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title, int width, int height)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  AskForGles3();
+  window_.reset(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) Fail("The game needs OpenGL ES 3, which this display does not offer");
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
+  SDL_GL_SetSwapInterval(1);
+  SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
+  SDL_StartTextInput();
+}
+
+void Window::ReadEvents() {
+  FollowWishes();
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+bool Window::IsShowing() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+float Window::RefreshInterval() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return 1.0f / static_cast<float>(std::max(mode.refresh_rate, kUsualRefreshRate));
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return FrameLoop::RequestQuit();
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return FeedKey(event.key);
+    case SDL_TEXTINPUT:
+      return InputFeed::Type(event.text.text);
+    case SDL_MOUSEMOTION:
+      return HandleMouseMotion(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return FeedMouseButton(event.button);
+    case SDL_MOUSEWHEEL:
+      return InputFeed::Scroll(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return FeedFinger(event.tfinger);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+      return;
+  }
+}
+
+void Window::HandleMouseMotion(const SDL_Event& event) {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const Vec2 pixelsPerPoint = Screen::Size() / Vec2(width, height);
+  const SDL_MouseMotionEvent& motion = event.motion;
+  const Vec2 delta(motion.xrel, -motion.yrel);
+  InputFeed::MoveMouse(Vec2(motion.x, height - 1 - motion.y) * pixelsPerPoint,
+                       mouseCaptured_ ? delta : delta * pixelsPerPoint);
+}
+
+void Window::SetFocus(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) InputFeed::ReleaseAll();
+  FocusChanged().Raise(focused);
+}
+
+void Window::FollowWishes() {
+  const bool capture = focused_ && InputFeed::WantsMouseCaptured();
+  if (std::exchange(mouseCaptured_, capture) != capture) {
+    SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+  }
+  if (std::exchange(fullScreen_, Screen::fullScreen) != Screen::fullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if (Screen::neverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+int RunInWindow(const Application& application) {
+  CatchEndSignals();
+  OpenDataFolder(DefaultDataFolder());
+  const std::vector<int> size =
+      Settings::GetInts("window", {Screen::width, Screen::height}, kSmallestSide, kLargestSide);
+  try {
+    Window window(application.title, size[0], size[1]);
+    Graphics::StartInWindow();
+    OpenAudioDevice();
+    StartApplication(application);
+    Play(window);
+    return 0;
+  } catch (const StartupError& error) {
+    LogError("{}", error.what());
+    return 1;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/text.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "playing/child_process.h"
+#include "playing/playthrough.h"
+#include "playtest/commands.h"
+#include "support/log_capture.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Walks at random while W is held, and counts the launches that ended in order.
+class Wanderer : public Component {
+ public:
+  void OnPhysicsStep() override {
+    if (Input::IsHeld(Key::kW)) node().Move({RandomValue(), 0, 1});
+  }
+  void OnQuit() override { Preferences::SetInt("quits", Preferences::GetInt("quits") + 1); }
+};
+
+void AddButton(Ref<Node> canvas, const char* name, const char* label, float x,
+               std::function<void()> click) {
+  const Ref<Widget> widget = AddWidget(canvas, name);
+  widget->Place({0, 0}, {x, 100}, {200, 50});
+  widget->node().Add<Image>()->catchesPointers = true;
+  widget->node().Add<Button>()->onClick.Add(std::move(click));
+  AddWidget(widget->node(), "Label")->node().Add<Text>(label)->color = kBlack;
+}
+
+void BuildLobby() {
+  const Ref<Node> canvas = CreateNode("Canvas");
+  canvas->Add<Canvas>();
+  AddButton(canvas, "Go", "Stay here", 0, [] {});
+  AddButton(canvas, "Go", "To the field", 200, [] { LoadScene("Field"); });
+  AddButton(canvas, "Leave", "Leave", 400, FrameLoop::RequestQuit);
+  AddButton(canvas, "Buried", "Buried", 600, [] { FAIL(); });
+  const Ref<Widget> cover = AddWidget(canvas, "Cover");
+  cover->Place({0, 0}, {600, 0}, {300, 300});
+  cover->node().Add<Image>()->catchesPointers = true;
+}
+
+void BuildField() {
+  CreateNode("Walker")->Add<Wanderer>();
+  CreateNode("Eye", {0, 2, -5})->Add<Camera>()->fieldOfView = 50;
+}
+
+class PlaytestTest : public test::Playthrough {
+ protected:
+  Application MakeApplication() const override {
+    return {.title = "Sample", .scenes = {{"Lobby", BuildLobby}, {"Field", BuildField}}};
+  }
+};
+
+TEST(Words, AreSplitAsAShellWould) {
+  EXPECT_THAT(SplitWords(R"(  key "Left Shift" it\'s 'a "b"' "c\"d\e" '' )"),
+              ElementsAre("key", "Left Shift", "it's", "a \"b\"", "c\"d\\e", ""));
+  EXPECT_THROW(SplitWords("tap 'open"), Failure);
+}
+
+TEST_F(PlaytestTest, ATapPressesOnlyWhatAFingerCouldReach) {
+  Driver& game = Launch();
+  EXPECT_EQ(RunCommand(game, "widgets")["widgets"].Items().at(1).ToText(),
+            R"({"h":50.0,"label":"To the field","name":"Go","w":200.0,"x":300.0,"y":125.0})");
+  EXPECT_THROW(game.Tap("Buried"), Failure);
+  EXPECT_THROW(game.Tap("Go", 2), Failure);
+  game.Tap("Stay here");
+  EXPECT_EQ(game.Scene(), "Lobby");
+  game.Tap("Go", 1);
+  EXPECT_EQ(game.Scene(), "Field");
+  EXPECT_EQ(RunCommand(game, "camera").ToText(),
+            R"({"forward":[0.0,0.0,1.0],"fov":50.0,"ok":true,"position":[0.0,2.0,-5.0]})");
+}
+
+TEST_F(PlaytestTest, TheMouseClicksAndTheGameMayQuit) {
+  Driver& game = Launch();
+  for (const char* line : {"mouse move -140 -235", "mouse left down", "mouse left up"}) {
+    EXPECT_EQ(RunCommand(game, line)["ok"], true) << line;
+  }
+  EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(PlaytestTest, BadCommandsFailWithoutRunningTime) {
+  Driver& game = Launch();
+  game.TakeStats();
+  for (const char* line : {"dance", "wait", "wait -1", "wait 1e30", "wait 1 2", "key Nope down",
+                           "touch 0 hover 1 1", "tap Go x", "camera", "until scene Field 0"}) {
+    const Json answer = RunCommand(game, line);
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_TRUE(answer["error"].AsString()) << line;
+  }
+  EXPECT_EQ(game.TakeStats().frames, 0);
+  EXPECT_THROW(game.UntilText("never", 2), Failure);
+  EXPECT_EQ(game.TakeStats().frames, 120);
+}
+
+TEST_F(PlaytestTest, AShotHasTheAskedSizeAndShowsTheWidgets) {
+  Launch({.width = 640, .height = 360}).Shot(DataFolder() / "shot.png");
+  const Bitmap picture = DecodeBitmap(ReadFile(DataFolder() / "shot.png").value()).value();
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.At(375, 120), Color32(kWhite));
+  EXPECT_NE(picture.At(375, 300), Color32(kWhite));
+}
+
+TEST_F(PlaytestTest, TheSeedDecidesTheRunAndEachLaunchFindsTheLastOnesData) {
+  for (const auto& [file, seed] : {std::pair{"a", 7}, {"b", 7}, {"c", 8}}) {
+    const auto walk = [&, file = file](Driver& game) {
+      game.Press(Key::kW, 1);
+      EXPECT_FALSE(ReplaceFile(DataFolder() / file, RunCommand(game, "objects Wanderer").ToText()));
+    };
+    PlayEarlierLaunch(walk, {.scene = "Field", .seed = seed});
+  }
+  EXPECT_EQ(ReadFile(DataFolder() / "a").value(), ReadFile(DataFolder() / "b").value());
+  EXPECT_NE(ReadFile(DataFolder() / "a").value(), ReadFile(DataFolder() / "c").value());
+  EXPECT_EQ(StoredPreferences()["quits"], 3);
+}
+
+TEST_F(PlaytestTest, TheSettingsChooseTheFirstSceneUnlessItIsUnknown) {
+  WriteSettings(R"({"start_scene": "Field", "touch": true})");
+  PlayEarlierLaunch([](Driver& game) {
+    EXPECT_EQ(game.Scene(), "Field");
+    EXPECT_TRUE(Input::IsTouchDevice());
+  });
+  WriteSettings(R"({"start_scene": "Moon"})");
+  const test::LogCapture log;
+  EXPECT_EQ(Launch().Scene(), "Lobby");
+  EXPECT_EQ(log.Count("start_scene"), 1);
+}
+
+TEST(PlaytestProgram, OneSeedAndScriptGiveTheSameOutputTwice) {
+  const auto play = [] {
+    test::PlaytestProcess game({"--seed", "5"});
+    std::string output;
+    for (const char* line : {"wait 0.5", "scene", "texts", "wait 12", "scene", "texts", "widgets",
+                             "key Escape down", "wait 1", "widgets", "objects Widget"}) {
+      output += game.Do(line).ToText();
+    }
+    EXPECT_EQ(game.Finish(), 0);
+    return output;
+  };
+  EXPECT_EQ(play(), play());
+}
+
+TEST(PlaytestProgram, AFailedCommandShowsInTheExitCode) {
+  test::PlaytestProcess game;
+  EXPECT_THROW(game.Do("tap Nothing"), std::runtime_error);
+  game.Do("scene");
+  EXPECT_EQ(game.Finish(), 1);
+  EXPECT_EQ(test::PlaytestProcess({"--scene", "Moon"}).Finish(), 1);
+}
+
+TEST(PlaytestProgram, TimePassesBetweenCommandsOnlyWithASpeed) {
+  test::PlaytestProcess still;
+  test::PlaytestProcess running({"--speed", "2"});
+  still.Do("stats");
+  running.Do("stats");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(still.Do("stats")["frames"], 0);
+  EXPECT_GT(running.Do("stats")["frames"].AsInt(), 0);
+  running.Signal(SIGTERM);
+  EXPECT_EQ(running.Finish(), 0);
+}
+
+TEST(GameProgram, SaysSoWhenThereIsNoDisplay) {
+  const TemporaryFolder home;
+  test::ChildProcess game("harrowmarch", {},
+                          {"XDG_DATA_HOME=" + home.Path().string(), "DISPLAY", "SDL_VIDEODRIVER",
+                           "WAYLAND_DISPLAY=none"});
+  EXPECT_EQ(game.Finish(), 1);
+  EXPECT_THAT(ReadFile(home.Path() / "harrowmarch/harrowmarch.log").value(),
+              HasSubstr("no display"));
+}
+
+}  // namespace
+}  // namespace playtest
