@@ -49,8 +49,7 @@ void AskForGles3() {
 void FeedKey(const SDL_KeyboardEvent& event) {
   const bool held = event.state == SDL_PRESSED;
   const SDL_Scancode code = event.keysym.scancode;
-  if (event.repeat) return;
-  if (code == SDL_SCANCODE_F11 && held) Screen::fullScreen = !Screen::fullScreen;
+  if (code == SDL_SCANCODE_F11 && held && !event.repeat) Screen::fullScreen = !Screen::fullScreen;
   const std::optional<Key> key =
       code == SDL_SCANCODE_AC_BACK ? Key::kEscape : KeyFromName(SDL_GetScancodeName(code));
   if (key) InputFeed::SetKey(*key, held);
