@@ -9,7 +9,8 @@ function(import_library name)
   target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
 endfunction()
 
-import_library(bullet bullet)
+# Double precision keeps contacts steady kilometres from the origin.
+import_library(bullet bullet-float64)
 import_library(curl libcurl)
 import_library(enet libenet)
 import_library(fmt fmt)

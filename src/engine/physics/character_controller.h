@@ -21,8 +21,25 @@ class CharacterController : public CapsuleCollider {
   unsigned Move(Vec3 offset);
 
   /// Of the last move; both are kept while the controller is switched off.
-  bool IsGrounded() const;
-  Vec3 Velocity() const;
+  bool IsGrounded() const { return last_->isGrounded; }
+  Vec3 Velocity() const { return last_->velocity; }
+  /// Of the surface that the last move ended on; zero in the air.
+  Vec3 GroundNormal() const { return last_->groundNormal; }
+
+  /// The normal of the ground within `reach` below, or zero. It moves nothing.
+  Vec3 FeelGround(float reach) const;
+
+  void OnDisable() override;
+
+ private:
+  struct LastMove {
+    bool isGrounded = false;
+    Vec3 velocity;
+    Vec3 groundNormal;
+    float footing = 0;  ///< How far above its lowest point it stood, as on the edge of a stair.
+  };
+
+  Transient<LastMove> last_;
 };
 
 }  // namespace engine

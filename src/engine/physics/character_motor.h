@@ -28,6 +28,8 @@ class CharacterMotor : public Component {
   Vec3 inputMoveDirection;  ///< The wanted velocity, in the world.
   bool inputJump = false;
   bool isClimbing = false;  ///< No gravity, and the input's vertical part counts.
+  bool climb = false;       ///< No gravity in the next step, for a ladder that does the lifting.
+  float boostMults = 1;     ///< Multiplies the wanted velocity.
 
   bool grounded = false;
   Vec3 groundNormal;  ///< Zero in the air.
@@ -35,6 +37,15 @@ class CharacterMotor : public Component {
 
   /// Forgets velocity and input.
   void Reset();
+
+  void OnPhysicsStep() override;
+  void OnLateFrame() override;
+
+ private:
+  void ApplyPreset(CharacterController& controller) const;
+  void Walk(CharacterController& controller);
+
+  bool jumpWasAsked_ = false;  ///< In a frame since the last step.
 };
 
 }  // namespace engine

@@ -11,11 +11,33 @@ class Joint : public Component {
   Ref<RigidBody> connectedBody;  ///< None ties it to the world.
   Vec3 anchor;                   ///< Local to this node, like `axis`.
   Vec3 axis = kRight;
+  /// When set, the limits count from this rotation of the node relative to the connected body's.
+  std::optional<Quat> restRotation;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+ private:
+  friend class JointLink;
+
+  /// This node's pose as the connected body, or the world, saw it at the joint's creation.
+  struct RestPose {
+    Ref<RigidBody> body;
+    bool isTiedToWorld = true;
+    Vec3 position;
+    Quat rotation;
+  };
+
+  void TakeRestPose();
+
+  RestPose rest_;
 };
 
 class FixedJoint : public Joint {};
 
-/// Turns about `axis`, like a knee or a door.
+/// Turns about `axis`, like a knee or a door. Angles count as in `AngleAxis`.
 class HingeJoint : public Joint {
  public:
   float minAngle = -180;

@@ -44,6 +44,22 @@ class Wheel : public Component {
   /// Where to draw the wheel.
   Vec3 HubPosition() const;
   Quat HubRotation() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Tyre;
+
+  struct State {
+    float spin = 0;         ///< Radians a second.
+    float roll = 0;         ///< Degrees turned so far.
+    float compression = 0;  ///< Metres up from hanging freely.
+    std::optional<Vec3> lastPosition;
+    std::optional<WheelHit> hit;
+  };
+
+  Transient<State> state_;
 };
 
 }  // namespace engine

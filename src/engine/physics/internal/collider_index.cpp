@@ -1,0 +1,256 @@
+#include "engine/physics/internal/collider_index.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/core/immortal.h"
+#include "engine/scene/scene_loader.h"
+
+namespace engine {
+namespace {
+
+/// Metres that a moving collider may stray before its tree has to change.
+constexpr double kLeeway = 0.25;
+constexpr int kInsertionsWorthBalancing = 64;
+/// Below this many leaves Bullet balances by trying every pair, which is slow for large groups.
+constexpr int kExhaustiveGroupSize = 4;
+
+Aabb BoundsOf(const btDbvtNode& node) { return {node.volume.Mins(), node.volume.Maxs()}; }
+ColliderProxy& ProxyOf(const btDbvtNode& leaf) { return *static_cast<ColliderProxy*>(leaf.data); }
+
+void Collect(const btDbvtNode& node, const Aabb& box, std::vector<ColliderProxy*>& found) {
+  if (!box.Intersects(BoundsOf(node))) return;
+  if (node.isinternal()) {
+    for (const btDbvtNode* child : node.childs) Collect(*child, box, found);
+  } else if (box.Intersects(ProxyOf(node).shape.WorldBounds())) {
+    found.push_back(&ProxyOf(node));
+  }
+}
+
+/// One path's walk down the trees.
+class Tracer {
+ public:
+  Tracer(const Segment& path, const btVector3& halfSize,
+         const std::function<void(ColliderProxy&)>& visit)
+      : path_(path),
+        visit_(visit),
+        leading_(path.origin + halfSize + Splat(kSlack)),
+        trailing_(path.origin - halfSize - Splat(kSlack)) {
+    for (int axis = 0; axis < 3; ++axis) {
+      slowness_[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
+    }
+  }
+
+  void Walk(const btDbvtNode& node) const {
+    if (node.isleaf()) return visit_(ProxyOf(node));
+    const double entries[] = {Entry(*node.childs[0]), Entry(*node.childs[1])};
+    const int nearer = entries[1] < entries[0];
+    for (const int child : {nearer, 1 - nearer}) {
+      if (entries[child] <= path_.to) Walk(*node.childs[child]);
+    }
+  }
+
+ private:
+  static constexpr double kSlack = 1e-4;
+
+  /// Infinite for a miss.
+  double Entry(const btDbvtNode& node) const {
+    const btVector3 low = (node.volume.Mins() - leading_) * slowness_;
+    const btVector3 high = (node.volume.Maxs() - trailing_) * slowness_;
+    double entry = path_.from;
+    double exit = path_.to;
+    for (int axis = 0; axis < 3; ++axis) {
+      entry = std::max(entry, std::min(low[axis], high[axis]));
+      exit = std::min(exit, std::max(low[axis], high[axis]));
+    }
+    return entry <= exit ? entry : kInfinity;
+  }
+
+  const Segment& path_;
+  const std::function<void(ColliderProxy&)>& visit_;
+  btVector3 leading_;
+  btVector3 trailing_;
+  btVector3 slowness_ = Splat(0);
+};
+
+Ref<RigidBody> RunningBodyAbove(Ref<Node> node) {
+  for (; node; node = node->Parent()) {
+    const Ref<RigidBody> body = node->Get<RigidBody>();
+    if (body && body->IsRunning()) return body;
+  }
+  return nullptr;
+}
+
+ColliderProxy::Group GroupOf(const ColliderProxy& proxy, bool hasMoved) {
+  if (proxy.isTrigger) return ColliderProxy::kTriggers;
+  if (proxy.isSimulated) return ColliderProxy::kSimulated;
+  const bool moves = hasMoved || proxy.body || proxy.isController;
+  return moves ? ColliderProxy::kMovers : ColliderProxy::kScenery;
+}
+
+}  // namespace
+
+Touched ColliderProxy::AsTouched(const btVector3& point, const btVector3& normal) const {
+  Node& node = collider->node();
+  return {collider, node, body, body ? body->node() : node, FromBullet(point), FromBullet(normal)};
+}
+
+ColliderIndex& ColliderIndex::Instance() { return Immortal<ColliderIndex>(); }
+
+ColliderIndex::ColliderIndex() {
+  for (Tree& tree : trees_) tree.nodes = std::make_shared<btDbvt>();
+  SceneUnloaded().Add([this] { separatedLayers_ = {}; });
+}
+
+void ColliderIndex::Add(ColliderProxy& proxy) {
+  proxy.isOn = true;
+  proxy.isLingering = false;
+  NoteChanged(proxy);
+}
+
+void ColliderIndex::Remove(ColliderProxy& proxy) {
+  proxy.isOn = false;
+  proxy.isLingering = false;
+  ++proxy.switchOffs;
+  if (proxy.body) proxy.body->massIsStale_ = true;
+  Unfile(proxy);
+}
+
+void ColliderIndex::RemoveAfterStep(ColliderProxy& proxy) {
+  proxy.isLingering = true;
+  lingering_.push_back(proxy.shared_from_this());
+}
+
+void ColliderIndex::NoteMoved(ColliderProxy& proxy) {
+  if (!proxy.isOn || std::exchange(proxy.isQueued, true)) return;
+  queued_.push_back(proxy.shared_from_this());
+}
+
+void ColliderIndex::NoteChanged(ColliderProxy& proxy) {
+  proxy.needsRebuild = true;
+  NoteMoved(proxy);
+}
+
+void ColliderIndex::Refresh() {
+  for (const ProxyPtr& proxy : lingering_) {
+    if (proxy->isLingering && !(proxy->collider && proxy->collider->node().IsActive())) {
+      Remove(*proxy);
+    }
+  }
+  if (queued_.empty()) return;
+  for (const ProxyPtr& proxy : queued_) {
+    proxy->isQueued = false;
+    if (proxy->isOn) Update(*proxy);
+  }
+  queued_.clear();
+  for (Tree& tree : trees_) {
+    if (tree.insertions < std::max(kInsertionsWorthBalancing, tree.nodes->m_leaves / 2)) continue;
+    tree.nodes->optimizeTopDown(kExhaustiveGroupSize);
+    tree.insertions = 0;
+  }
+}
+
+void ColliderIndex::Update(ColliderProxy& proxy) {
+  if (!std::exchange(proxy.isListedAsChanged, true)) {
+    proxy.previousPose = proxy.shape.Pose();
+    changed_.push_back(proxy.shared_from_this());
+  }
+  const bool isRebuilt = std::exchange(proxy.needsRebuild, false);
+  if (isRebuilt) Rebuild(proxy);
+  if (isRebuilt || proxy.shape.Follow(proxy.collider->Shape(), proxy.collider->node())) {
+    proxy.wasRebuilt = true;
+    if (proxy.body) proxy.body->massIsStale_ = true;
+  }
+  if (proxy.shape.IsEmpty() || (proxy.body && !proxy.body->DetectsCollisions())) {
+    Unfile(proxy);
+  } else {
+    File(proxy, GroupOf(proxy, !isRebuilt));
+  }
+}
+
+void ColliderIndex::Rebuild(ColliderProxy& proxy) {
+  const Collider& collider = *proxy.collider;
+  if (proxy.body) proxy.body->massIsStale_ = true;
+  proxy.body = RunningBodyAbove(collider.node());
+  proxy.layer = collider.node().Layer();
+  proxy.isTrigger = collider.IsTrigger();
+  proxy.isSimulated =
+      proxy.body && proxy.body->Simulated() && !proxy.isController && !collider.Shape().field;
+  proxy.shape.Rebuild(collider.Shape(), collider.node(), proxy.isSimulated);
+}
+
+void ColliderIndex::File(ColliderProxy& proxy, ColliderProxy::Group group) {
+  if (group != proxy.group) Unfile(proxy);
+  proxy.group = group;
+  Tree& tree = trees_[group];
+  const Aabb& bounds = proxy.shape.WorldBounds();
+  btDbvtVolume volume = btDbvtVolume::FromMM(bounds.min, bounds.max);
+  if (proxy.leaf) {
+    tree.nodes->update(proxy.leaf, volume, kLeeway);
+  } else {
+    proxy.leaf = tree.nodes->insert(volume, &proxy);
+    ++tree.insertions;
+  }
+}
+
+void ColliderIndex::Unfile(ColliderProxy& proxy) {
+  if (proxy.leaf) trees_[proxy.group].nodes->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+std::vector<ColliderProxy*> ColliderIndex::Find(const Aabb& box, unsigned groups) const {
+  std::vector<ColliderProxy*> found;
+  for (unsigned group = 0; group < trees_.size(); ++group) {
+    const btDbvtNode* root = trees_[group].nodes->m_root;
+    if (root && (groups >> group & 1)) Collect(*root, box, found);
+  }
+  std::ranges::sort(found, {}, &ColliderProxy::id);
+  return found;
+}
+
+void ColliderIndex::Trace(Segment& path, const btVector3& halfSize, unsigned groups,
+                          const std::function<void(ColliderProxy&)>& visit) const {
+  const Tracer tracer(path, halfSize, visit);
+  for (unsigned group = 0; group < trees_.size(); ++group) {
+    const btDbvtNode* root = trees_[group].nodes->m_root;
+    if (root && (groups >> group & 1)) tracer.Walk(*root);
+  }
+}
+
+void ColliderIndex::EndStep() {
+  for (const ProxyPtr& proxy : changed_) proxy->isListedAsChanged = proxy->wasRebuilt = false;
+  changed_.clear();
+  for (const ProxyPtr& proxy : lingering_) {
+    if (proxy->isLingering) Remove(*proxy);
+  }
+  lingering_.clear();
+}
+
+void ColliderIndex::SetLayersCollide(int a, int b, bool collide) {
+  if (std::min(a, b) < 0 || std::max(a, b) > 31) throw Fault("a layer is one of 0 to 31");
+  for (const auto& [row, column] : {std::pair(a, b), std::pair(b, a)}) {
+    separatedLayers_[row] &= ~Layers(column);
+    if (!collide) separatedLayers_[row] |= Layers(column);
+  }
+}
+
+bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b) const {
+  if (&a == &b || !LayersCollide(a.layer, b.layer) || (a.body && a.body == b.body)) return false;
+  return !a.collider->Ignores(*b.collider);
+}
+
+std::optional<RayHit> CastRay(Segment ray, unsigned groups,
+                              const std::function<bool(const ColliderProxy&)>& accept) {
+  const ColliderProxy* nearest = nullptr;
+  btVector3 normal = Splat(0);
+  ColliderIndex::Instance().Trace(ray, Splat(0), groups, [&](const ColliderProxy& proxy) {
+    if (proxy.isLingering || !accept(proxy)) return;
+    const auto crossing = proxy.shape.Raycast(ray);
+    if (!crossing || (nearest && crossing->t == ray.to && nearest->id < proxy.id)) return;
+    nearest = &proxy;
+    normal = crossing->normal;
+    ray.to = crossing->t;
+  });
+  if (!nearest) return std::nullopt;
+  return RayHit{nearest->AsTouched(ray.At(ray.to), normal), static_cast<float>(ray.to)};
+}
+
+}  // namespace engine

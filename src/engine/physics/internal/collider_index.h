@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "engine/physics/internal/placed_shape.h"
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace engine {
+
+/// What the physics knows of one collider, as of the index's last refresh.
+struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
+  /// Each has a search tree of its own.
+  enum Group : unsigned { kScenery, kMovers, kSimulated, kTriggers, kGroupCount };
+
+  Ref<Collider> collider;
+  std::uint64_t id = 0;
+  Ref<RigidBody> body;
+  int layer = 0;
+  bool isTrigger = false;
+  bool isController = false;
+  bool isSimulated = false;
+  PlacedShape shape;
+
+  bool isOn = false;
+  bool isLingering = false;  ///< Switched off, but triggers still notice it in the next step.
+  int switchOffs = 0;        ///< What was touching before one of these is forgotten.
+  bool isQueued = false;
+  bool needsRebuild = true;
+  bool isListedAsChanged = false;
+  bool wasRebuilt = false;                                ///< Since the last step.
+  btTransform previousPose = btTransform::getIdentity();  ///< As the last step left it.
+  Group group = kScenery;
+  btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
+
+  bool IsSolid() const { return leaf && !isTrigger && !isLingering; }
+  /// Since the last step.
+  bool HasChanged() const {
+    return isListedAsChanged && (wasRebuilt || !(previousPose == shape.Pose()));
+  }
+  Touched AsTouched(const btVector3& point, const btVector3& normal) const;
+};
+
+using ProxyPtr = std::shared_ptr<ColliderProxy>;
+
+/// Sets of `ColliderProxy::Group`.
+inline constexpr unsigned kSimulatedGroup = 1 << ColliderProxy::kSimulated;
+inline constexpr unsigned kTriggerGroup = 1 << ColliderProxy::kTriggers;
+inline constexpr unsigned kAllGroups = (1 << ColliderProxy::kGroupCount) - 1;
+inline constexpr unsigned kSolidGroups = kAllGroups & ~kTriggerGroup;
+
+/// Finds running colliders by place. Only what has moved or changed costs anything to keep up.
+class ColliderIndex {
+ public:
+  static ColliderIndex& Instance();
+  ColliderIndex();
+
+  void Add(ColliderProxy& proxy);
+  void Remove(ColliderProxy& proxy);
+  /// Removes it at the end of the next step, unless it is added again by then.
+  void RemoveAfterStep(ColliderProxy& proxy);
+  void NoteMoved(ColliderProxy& proxy);
+  /// Its shape, layer, body or role has changed.
+  void NoteChanged(ColliderProxy& proxy);
+
+  /// Catches up with the nodes. The searches below see the state of the last call.
+  void Refresh();
+  /// Those whose bounds reach into the box, oldest first.
+  std::vector<ColliderProxy*> Find(const Aabb& box, unsigned groups) const;
+  /// Visits those whose bounds, grown by `halfSize`, lie on the path, nearer ones mostly first.
+  /// The visitor may shorten the path.
+  void Trace(Segment& path, const btVector3& halfSize, unsigned groups,
+             const std::function<void(ColliderProxy&)>& visit) const;
+
+  /// All that may have changed since the last step; see `ColliderProxy::HasChanged`.
+  const std::vector<ProxyPtr>& Changed() const { return changed_; }
+  void EndStep();
+
+  bool LayersCollide(int a, int b) const { return !HasLayer(separatedLayers_.at(a), b); }
+  void SetLayersCollide(int a, int b, bool collide);
+  /// Whether layers, ownership and ignored pairs let the two meet.
+  bool CanMeet(const ColliderProxy& a, const ColliderProxy& b) const;
+
+ private:
+  struct Tree {
+    std::shared_ptr<btDbvt> nodes;
+    int insertions = 0;  ///< Since it was last balanced.
+  };
+
+  void Update(ColliderProxy& proxy);
+  void Rebuild(ColliderProxy& proxy);
+  void File(ColliderProxy& proxy, ColliderProxy::Group group);
+  void Unfile(ColliderProxy& proxy);
+
+  std::array<Tree, ColliderProxy::kGroupCount> trees_;
+  std::vector<ProxyPtr> queued_;
+  std::vector<ProxyPtr> changed_;
+  std::vector<ProxyPtr> lingering_;
+  std::array<LayerMask, 32> separatedLayers_{};
+};
+
+/// The nearest hit among the colliders that `accept` lets through. The direction has unit length.
+std::optional<RayHit> CastRay(Segment ray, unsigned groups,
+                              const std::function<bool(const ColliderProxy&)>& accept);
+
+}  // namespace engine
