@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/material.h"
+#include "engine/render/running_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ class Camera : public Component {
   TexturePtr target;          ///< None draws to the screen.
   bool drawsShadows = true;
   bool drawsFog = true;
+  /// Real seconds for which the picture in a `target` is kept, as for a map.
+  float redrawInterval = 0;
+  /// Optional: laid over the finished picture, unlit, with the viewport as the texture's square.
+  MaterialPtr screenMaterial;
 
   /// The first running camera tagged "MainCamera".
   static Ref<Camera> Main();
@@ -38,6 +43,20 @@ class Camera : public Component {
   Vec3 ScreenToViewportPoint(Vec2 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
   Ray ViewportPointToRay(Vec2 viewportPoint) const;
+  /// The viewport in pixels of the screen or the target.
+  Rect PixelViewport() const;
+
+  /// For drawing: whether the picture is due, in which case it now counts as drawn.
+  bool TakeTurn();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Vec2 HalfSizeAt(float distance) const;
+
+  RunningList<Camera>::Entry entry_;
+  Transient<double> nextDrawTime_;
 };
 
 }  // namespace engine

@@ -16,6 +16,12 @@ class StartupError : public std::runtime_error {
 struct DrawStats {
   int triangles = 0;
   int drawCalls = 0;
+
+  DrawStats& operator+=(DrawStats other) {
+    triangles += other.triangles;
+    drawCalls += other.drawCalls;
+    return *this;
+  }
 };
 
 /// The way to the graphics card. Everything else in the engine works without it.
@@ -29,11 +35,13 @@ class Graphics {
 
   /// Draws every camera and then the overlays, at the size of `Screen`.
   static DrawStats DrawFrame();
+  /// Waits until the card has finished all that it was given, for timing.
+  static void Finish();
   /// The frame that was drawn last.
   static Bitmap ReadScreen();
 
-  /// `draw` runs in each drawn frame after the cameras, with the screen as the target. It returns
-  /// what it drew.
+  /// `draw` runs in each drawn frame after the cameras, with the screen as the target. It starts
+  /// with blending, culling, depth test and scissor off, and returns what it drew.
   static void AddOverlay(std::function<DrawStats()> draw);
 };
 

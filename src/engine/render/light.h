@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/running_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;      ///< Metres.
   float spotAngle = 45;  ///< Degrees across the cone.
+
+  void OnEnable() override { entry_.Enter(*this); }
+  void OnDisable() override { entry_.Leave(); }
+
+ private:
+  RunningList<Light>::Entry entry_;
 };
 
 }  // namespace engine

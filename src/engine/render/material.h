@@ -11,6 +11,7 @@ enum class Shading { kLit, kUnlit, kWater };
 enum class Blend { kOpaque, kAlpha, kAdditive };
 
 /// How a surface looks. Its colour is the product of the vertices', the texture's and `color`.
+/// An opaque one blends all the same while the alpha of `color` or of the tint is below 1.
 struct Material {
   Shading shading = Shading::kLit;
   Blend blend = Blend::kOpaque;
@@ -20,6 +21,8 @@ struct Material {
   TexturePtr texture;
   Vec2 textureOffset;
   Vec2 textureScale{1, 1};
+  /// 0..1: taken off the texture's alpha, so that its faintest parts vanish first.
+  float dissolve = 0;
   bool doubleSided = false;
   bool fogged = true;
   bool isDecal = false;  ///< Drawn over the surface that it lies on, without flicker.

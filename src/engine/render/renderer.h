@@ -2,9 +2,15 @@
 
 #include "engine/core/mesh.h"
 #include "engine/render/material.h"
+#include "engine/render/running_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class DrawQueue;
+class LodGroup;
+class MeshBuffers;
+struct View;
 
 /// Something that cameras draw while it is enabled and its node's layer is in their mask.
 class Renderer : public Component {
@@ -17,6 +23,23 @@ class Renderer : public Component {
   /// Gives this object a copy of its material, to change without touching others.
   Material& OwnMaterial();
   virtual Bounds WorldBounds() const = 0;
+
+  /// For drawing: hands over what there is to draw, unless a `LodGroup` holds it back.
+  void SubmitIfShown(DrawQueue& queue);
+
+  /// A class that overrides these calls them too.
+  void OnEnable() override { entry_.Enter(*this); }
+  void OnDisable() override { entry_.Leave(); }
+
+ protected:
+  virtual void Submit(DrawQueue& queue) = 0;
+
+ private:
+  friend class LodGroup;
+
+  RunningList<Renderer>::Entry entry_;
+  Ref<LodGroup> lodGroup_;
+  std::uint32_t lodLevels_ = 0;  ///< One bit for each level of the group that shows it.
 };
 
 /// Draws a mesh. Those that share a mesh and a material are drawn in one call.
@@ -24,12 +47,32 @@ class MeshRenderer : public Renderer {
  public:
   explicit MeshRenderer(MeshPtr mesh = nullptr, MaterialPtr material = nullptr);
 
-  const MeshPtr& GetMesh() const;
+  const MeshPtr& GetMesh() const { return near_.mesh; }
   void SetMesh(MeshPtr mesh);
   /// From `distance` metres on, draws this simpler mesh instead. Add the nearest first.
   /// Distances shrink as a camera zooms in.
   void AddFarMesh(float distance, MeshPtr mesh);
   Bounds WorldBounds() const override;
+
+  void OnEnable() override;
+  void OnMoved() override { boundsAreStale_ = true; }
+
+ protected:
+  void Submit(DrawQueue& queue) override;
+  /// Null when nothing is to be drawn.
+  MeshBuffers* ChooseMesh(const DrawQueue& queue, const Bounds& bounds) const;
+
+ private:
+  struct Level {
+    float from = 0;
+    MeshPtr mesh;
+    MeshBuffers* buffers = nullptr;  ///< They last as long as the mesh.
+  };
+
+  mutable Bounds bounds_;
+  mutable bool boundsAreStale_ = true;
+  Level near_;
+  std::vector<Level> far_;
 };
 
 /// Draws a mesh that bends with its bones, in one call.
@@ -42,8 +85,18 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// Takes the bones' present poses, relative to this node, as those that the mesh was modelled
   /// in. The mesh follows the bones however far they go from this node, as in a ragdoll.
   void Bind(List<Ref<Node>> bones);
-  const List<Ref<Node>>& Bones() const;
+  const List<Ref<Node>>& Bones() const { return bones_; }
   Bounds WorldBounds() const override;
+
+ protected:
+  void Submit(DrawQueue& queue) override;
+
+ private:
+  /// From the mesh as modelled to the world.
+  Mat4 BoneMatrix(int bone) const;
+
+  List<Ref<Node>> bones_;
+  std::vector<Mat4> meshToBone_;
 };
 
 /// Lets each camera draw one of several sets of renderers, by distance.
@@ -52,7 +105,13 @@ class LodGroup : public Component {
   /// Add the nearest first. Beyond the last level nothing is drawn.
   void AddLevel(float untilDistance, List<Ref<Renderer>> renderers);
 
-  int forcedLevel = -1;
+  /// The level that a view shows; the count of levels for none.
+  int LevelFor(const View& view) const;
+
+  int forcedLevel = -1;  ///< Shown at any distance, unless it is negative.
+
+ private:
+  std::vector<float> distances_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Framebuffer;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -26,8 +27,26 @@ class Texture {
   /// For a camera to draw into.
   static TexturePtr RenderTarget(int width, int height);
 
-  int Width() const;
-  int Height() const;
+  /// Use the functions above.
+  Texture(int width, int height, std::function<void(Bitmap&)> paint, TextureOptions options);
+  ~Texture();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  /// For drawing: its name on the graphics card, after painting and uploading it if need be.
+  unsigned Upload();
+  /// For drawing: null unless it is a render target.
+  const Framebuffer* Target();
+
+ private:
+  struct OnCard;
+
+  int width_;
+  int height_;
+  std::function<void(Bitmap&)> paint_;  ///< None for a render target, and once uploaded.
+  TextureOptions options_;
+  std::unique_ptr<OnCard> onCard_;
 };
 
 }  // namespace engine

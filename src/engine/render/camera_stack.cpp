@@ -1,0 +1,165 @@
+#include "engine/render/camera_stack.h"
+
+#include "engine/render/debug_queue.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+/// The ball of shadows reaches a little behind the eye, since it fades out towards its rim.
+constexpr float kShadowRadiusShare = 0.62f;
+
+View ViewOf(const Camera& camera) {
+  const float nearClip = camera.orthographic ? camera.nearClip : std::max(camera.nearClip, 1e-3f);
+  const float tangent = std::tan(Radians(Clamp(camera.fieldOfView, 0.1f, 179)) / 2);
+  return {.eye = camera.node().Position(),
+          .rotation = camera.node().Rotation(),
+          .orthographic = camera.orthographic,
+          .halfHeight = camera.orthographic ? std::max(camera.orthographicSize, 1e-3f) : tangent,
+          .aspect = camera.Aspect(),
+          .nearClip = nearClip,
+          .farClip = std::max(camera.farClip, nearClip + 1e-3f),
+          .pixelHeight = camera.PixelViewport().height,
+          .detailReach = CurrentQuality().detailReach};
+}
+
+PaintTarget TargetOf(const Camera& camera, GLuint framebuffer) {
+  const glm::ivec2 low = glm::round(camera.PixelViewport().Min());
+  const glm::ivec2 high = glm::round(camera.PixelViewport().Max());
+  PaintTarget target{framebuffer, {low.x, low.y, high.x - low.x, high.y - low.y}};
+  target.sky = camera.clear == Camera::Clear::kSky;
+  if (camera.clear == Camera::Clear::kColor) target.background = camera.backgroundColor;
+  return target;
+}
+
+bool HidesScreen(const Camera& camera) {
+  return !camera.target && camera.clear != Camera::Clear::kDepthOnly &&
+         camera.viewport == Rect{0, 0, 1, 1};
+}
+
+std::vector<Camera*> CamerasInOrder() {
+  std::vector<Camera*> cameras = RunningList<Camera>::All();
+  std::ranges::sort(cameras, {}, [](const Camera* camera) {
+    return std::tuple(!camera->target, camera->depth, camera->Id());
+  });
+  const auto isOnScreen = [](const Camera* camera) { return !camera->target; };
+  const auto firstOnScreen = std::ranges::find_if(cameras, isOnScreen);
+  for (auto camera = cameras.end(); camera != firstOnScreen;) {
+    if (!HidesScreen(**--camera)) continue;
+    cameras.erase(firstOnScreen, camera);
+    break;
+  }
+  return cameras;
+}
+
+void Fit(std::optional<Framebuffer>& framebuffer, int width, int height, int samples) {
+  if (framebuffer && framebuffer->Matches(width, height, samples)) return;
+  framebuffer.emplace(width, height, samples);
+}
+
+void Blit(GLuint from, GLuint to, int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void ClearToBlack(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+DrawStats CameraStack::Draw(GLuint screen, int width, int height) {
+  const bool multisampled = CurrentQuality().antiAliasing == AntiAliasing::kMultisample;
+  DrawStats stats;
+  bool sceneIsBegun = false;
+  for (Camera* camera : CamerasInOrder()) {
+    if (!camera->TakeTurn()) continue;
+    if (camera->target) {
+      const Framebuffer* target = camera->target->Target();
+      if (target) stats += DrawCamera(*camera, target->Name());
+      drawnShadows_.reset();
+      continue;
+    }
+    if (!std::exchange(sceneIsBegun, true)) {
+      Fit(scene_, width, height, multisampled ? kSamples : 0);
+      if (!HidesScreen(*camera)) ClearToBlack(scene_->Name());
+    }
+    stats += DrawCamera(*camera, scene_->Name());
+  }
+  drawnShadows_.reset();
+  if (sceneIsBegun) return stats += Resolve(screen, width, height);
+  ClearToBlack(screen);
+  return stats;
+}
+
+Lighting CameraStack::LightingFor(const Camera& camera, const View& view) {
+  Lighting lighting{SceneEnvironment()};
+  if (!camera.drawsFog) lighting.environment.fogMode = FogMode::kOff;
+  for (const Light* light : RunningList<Light>::All()) lighting.Add(*light);
+  lighting.ChooseLamps(view);
+
+  const Quality& quality = CurrentQuality();
+  const float reach =
+      std::min(lighting.environment.shadowDistance * quality.shadowReach, view.farClip);
+  if (camera.drawsShadows && !camera.orthographic && lighting.sunEnergy != kZero && reach > 0) {
+    const float radius = reach * kShadowRadiusShare;
+    lighting.shadows.emplace(view.eye + view.rotation * kForward * (reach - radius), radius,
+                             lighting.sunRotation, quality.shadowMapSize);
+  }
+  return lighting;
+}
+
+DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer) {
+  const PaintTarget target = TargetOf(camera, framebuffer);
+  if (target.viewport.width <= 0 || target.viewport.height <= 0) return {};
+  const View view = ViewOf(camera);
+  Lighting lighting = LightingFor(camera, view);
+  // What a camera adds to a picture, such as the gun in the hand, stands in that world's shadows.
+  const bool addsToPicture = camera.clear == Camera::Clear::kDepthOnly && drawnShadows_;
+  if (lighting.shadows && addsToPicture) lighting.shadows = drawnShadows_;
+  if (lighting.shadows) drawnShadows_ = lighting.shadows;
+
+  queue_.Begin(view, lighting.shadows, !addsToPicture);
+  const std::vector<Renderer*>& renderers = RunningList<Renderer>::All();
+  for (Renderer* renderer : renderers) {
+    if (HasLayer(camera.cullingMask, renderer->node().Layer())) renderer->SubmitIfShown(queue_);
+  }
+  if (Camera::World() == camera) SubmitDebugMarkers(queue_);
+  DrawStats stats = painter_.Paint(queue_, lighting, target, !addsToPicture);
+  if (camera.screenMaterial) stats += PaintScreenMaterial(*camera.screenMaterial);
+  return stats;
+}
+
+DrawStats CameraStack::Resolve(GLuint screen, int width, int height) {
+  switch (CurrentQuality().antiAliasing) {
+    case AntiAliasing::kOff:
+      Blit(scene_->Name(), screen, width, height);
+      return {};
+    case AntiAliasing::kMultisample:
+      // Samples resolve only into the same format, which a window's need not be.
+      Fit(resolved_, width, height, 0);
+      Blit(scene_->Name(), resolved_->Name(), width, height);
+      Blit(resolved_->Name(), screen, width, height);
+      return {};
+    case AntiAliasing::kEdgeBlur:
+      break;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  glViewport(0, 0, width, height);
+  ShaderProgram& program = ShaderProgram::Get("screen.vert", "edge_blur.frag");
+  program.Use();
+  program.Set("uPixel", 1.0f / Vec2(width, height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene_->ColorTexture());
+  DrawScreenTriangle();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return {1, 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/mesh.h"
+#include "engine/render/material.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class MeshBuffers;
+
+/// The upper three rows of a matrix, as the shaders take it.
+using MatrixRows = std::array<Vec4, 3>;
+
+/// A run of entries in one of a queue's arrays.
+struct Run {
+  int first = 0;
+  int count = 0;
+};
+
+/// One thing that a renderer wants drawn.
+struct DrawItem {
+  MeshBuffers* mesh = nullptr;         ///< Null for `quads`.
+  const Material* material = nullptr;  ///< Null for lit vertex colours.
+  Color tint = kWhite;
+  Bounds bounds;  ///< In the world.
+  bool castsShadow = false;
+  bool isGround = false;  ///< Gets a fine grain from near by.
+  Run bones;
+  Run quads;
+
+  /// The queue fills in the rest.
+  MatrixRows placement;  ///< From the mesh to metres from the eye.
+  float distance = 0;
+  bool isSeen = false;
+  bool inShadowVolume = false;
+  bool isMirrored = false;
+};
+
+/// Collects what one view shows and what casts shadows into it. It needs no graphics.
+class DrawQueue {
+ public:
+  /// Empties it. Shadows that are already drawn need no `casters`.
+  void Begin(const View& view, const std::optional<ShadowVolume>& shadows, bool casters);
+  /// The same with nothing left out for being out of sight.
+  void BeginUnculled(const View& view);
+
+  const View& GetView() const { return view_; }
+  bool Wants(const Bounds& bounds, bool castsShadow) const {
+    return frustum_.Touches(bounds) ||
+           (castsShadow && wantsCasters_ && shadowFrustum_.Touches(bounds));
+  }
+
+  /// Leaves out what is out of sight, clear or scaled to nothing.
+  void Add(DrawItem item, const Mat4& world = Mat4(1));
+  /// For `DrawItem::bones`: matrices from the mesh to the world.
+  Run AddBones(std::span<const Mat4> matrices);
+  /// Corners in the world, clockwise. It lengthens `quads`, which is for `DrawItem::quads`.
+  void AddQuad(Run& quads, const std::array<Vertex, 4>& corners);
+
+  const std::vector<DrawItem>& Items() const { return items_; }
+  std::span<const MatrixRows> Bones(const DrawItem& item) const;
+  std::span<const Vertex> QuadCorners(const DrawItem& item) const;
+  /// Every vertex of every item, in metres from the eye.
+  std::vector<Vec3> Points() const;
+
+ private:
+  MatrixRows Relative(const Mat4& world) const;
+
+  View view_;
+  Frustum frustum_;
+  Frustum shadowFrustum_;
+  bool hasShadows_ = false;
+  bool wantsCasters_ = false;
+  std::vector<DrawItem> items_;
+  std::vector<MatrixRows> bones_;
+  std::vector<Vertex> corners_;
+};
+
+/// Whether the item shows what is behind it.
+inline bool IsBlended(const DrawItem& item) {
+  return item.material->blend != Blend::kOpaque || item.material->color.a * item.tint.a < 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/render/texture.h"
+
+/// OpenGL itself, for this folder's sources only. All of it needs started graphics.
+namespace engine {
+
+/// Owns one object on the graphics card. It may die at any time, even after the context has: the
+/// object is only noted for `CollectGarbage`.
+class GlObject {
+ public:
+  enum class Kind { kBuffer, kTexture, kVertexArray, kFramebuffer, kRenderbuffer };
+
+  GlObject() = default;
+  explicit GlObject(Kind kind);
+  GlObject(GlObject&& other) noexcept { *this = std::move(other); }
+  GlObject& operator=(GlObject&& other) noexcept;
+  ~GlObject();
+
+  /// 0 for none.
+  GLuint Name() const { return name_; }
+
+  static void CollectGarbage();
+  /// How many are on the card.
+  static int Count();
+
+ private:
+  Kind kind_ = Kind::kBuffer;
+  GLuint name_ = 0;
+};
+
+/// A vertex and a fragment shader from `data/shaders`, linked. The files carry no version or
+/// precision line, and may `#include "other.glsl"`.
+class ShaderProgram {
+ public:
+  /// Compiles on the first call with these arguments, and throws `StartupError` if it cannot.
+  /// `defines` is names separated by spaces.
+  static ShaderProgram& Get(std::string_view vertexFile, std::string_view fragmentFile,
+                            std::string_view defines = "");
+
+  void Use() const { glUseProgram(program_); }
+  /// -1 for a uniform that the shaders do not use, which is harmless to set.
+  GLint Location(std::string_view uniform);
+
+  /// These need the program to be in use.
+  void Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+  void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+  void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
+  void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
+  void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+  void Set(std::string_view uniform, Color value) { glUniform4fv(Location(uniform), 1, &value.r); }
+  void Set(std::string_view uniform, const Mat4& value);
+
+ private:
+  GLuint program_ = 0;
+  std::map<std::string, GLint, std::less<>> locations_;
+};
+
+/// Whole pixels, from the lower left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// A new texture without contents, left bound to the active unit.
+GlObject AllocateTexture(int width, int height, GLenum format, GLenum filter, int levels = 1);
+
+/// Colour and depth to draw into.
+class Framebuffer {
+ public:
+  /// With `samples` above 0 the colour is no texture, and has to be resolved by a blit.
+  Framebuffer(int width, int height, int samples = 0);
+
+  /// Makes it the target, all of it.
+  void Bind() const;
+  GLuint Name() const { return framebuffer_.Name(); }
+  GLuint ColorTexture() const { return color_.Name(); }
+  bool Matches(int width, int height, int samples = 0) const {
+    return width == width_ && height == height_ && samples == samples_;
+  }
+
+ private:
+  int width_;
+  int height_;
+  int samples_;
+  GlObject framebuffer_;
+  GlObject color_;
+  GlObject depth_;
+};
+
+/// Puts back, when it goes, the state that drawing a scene changes.
+class SavedGlState {
+ public:
+  SavedGlState();
+  SavedGlState(const SavedGlState&) = delete;
+  ~SavedGlState();
+
+ private:
+  static constexpr std::array<GLenum, 6> kSwitches = {GL_BLEND,        GL_CULL_FACE,
+                                                      GL_DEPTH_TEST,   GL_SCISSOR_TEST,
+                                                      GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL};
+
+  std::array<GLboolean, kSwitches.size()> switches_;
+  std::array<GLint, 4> viewport_;
+  std::array<GLint, 4> scissor_;
+  std::array<GLint, 4> blend_;
+  std::array<GLint, 3> textures_;
+  GLint framebuffer_;
+  GLint program_;
+  GLint vertexArray_;
+  GLint arrayBuffer_;
+  GLint activeTexture_;
+  GLint unpackAlignment_;
+};
+
+/// Binds a texture, or plain white for none, and leaves that unit active. The first use of a
+/// texture paints and uploads it, which disturbs no other state. Alpha is not premultiplied.
+void BindTexture(const TexturePtr& texture, int unit = 0);
+
+/// One triangle over the whole viewport, for programs that use "screen.vert".
+void DrawScreenTriangle();
+
+/// From the framebuffer that is bound.
+Bitmap ReadPixels(int width, int height);
+
+}  // namespace engine

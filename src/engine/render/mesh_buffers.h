@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/mesh.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+
+/// What drawing derives from a mesh: its bounds, and its copy on the graphics card once it is
+/// drawn.
+class MeshBuffers {
+ public:
+  /// The result lasts as long as the mesh. Needs no graphics.
+  static MeshBuffers& Of(const MeshPtr& mesh);
+  /// Lets go of those whose meshes have died.
+  static void Sweep();
+
+  explicit MeshBuffers(const Mesh& mesh);
+
+  const Mesh& Source() const { return mesh_; }
+  /// Rises with each one made.
+  std::uint32_t Number() const { return number_; }
+  const Bounds& LocalBounds() const { return bounds_; }
+  /// Of the vertices that each bone moves.
+  const std::vector<Bounds>& BoneBounds();
+
+  /// Binds its vertex array, uploading the mesh the first time.
+  void Bind();
+  /// For a mesh that is filled anew for every frame.
+  void Upload(GLenum usage);
+
+ private:
+  const Mesh& mesh_;
+  std::uint32_t number_;
+  Bounds bounds_;
+  std::vector<Bounds> boneBounds_;
+  GlObject vertexArray_;
+  GlObject vertices_;
+  GlObject indices_;
+};
+
+}  // namespace engine

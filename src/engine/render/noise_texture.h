@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A seamless tile from which shaders take their patterns: clouds in red, the slopes of ripples in
+/// green and blue, and the grain of the ground in alpha.
+const TexturePtr& NoiseTexture();
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/texture.h"
+
+#include <bit>
+
+#include "engine/core/fault.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+namespace {
+
+/// Gives clear pixels the colour of a neighbour, so that filtering draws no dark rim.
+void BleedIntoClearPixels(Bitmap& bitmap) {
+  constexpr int kNeighbours[][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y) != Color32(kClear)) continue;
+      for (const auto [dx, dy] : kNeighbours) {
+        const Color32 neighbour = bitmap.At(std::clamp(x + dx, 0, bitmap.width - 1),
+                                            std::clamp(y + dy, 0, bitmap.height - 1));
+        if (neighbour.a == 0) continue;
+        bitmap.At(x, y) = neighbour;
+        bitmap.At(x, y).a = 0;
+        break;
+      }
+    }
+  }
+}
+
+GlObject UploadBitmap(const Bitmap& bitmap, TextureOptions options) {
+  const unsigned side = std::max(bitmap.width, bitmap.height);
+  const int levels = options.smooth ? std::bit_width(side) : 1;
+  GlObject texture = AllocateTexture(bitmap.width, bitmap.height, GL_RGBA8,
+                                     options.smooth ? GL_LINEAR : GL_NEAREST, levels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options.repeats) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  return texture;
+}
+
+}  // namespace
+
+struct Texture::OnCard {
+  GlObject picture;
+  std::optional<Framebuffer> target;
+};
+
+Texture::Texture(int width, int height, std::function<void(Bitmap&)> paint, TextureOptions options)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      paint_(std::move(paint)),
+      options_(options) {}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
+  if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  return Painted(
+      width, height,
+      [source = std::move(bitmap)](Bitmap& painted) mutable { painted = std::move(source); },
+      options);
+}
+
+TexturePtr Texture::Painted(int width, int height, std::function<void(Bitmap&)> paint,
+                            TextureOptions options) {
+  return std::make_shared<Texture>(width, height, std::move(paint), options);
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) { return Painted(width, height, nullptr); }
+
+unsigned Texture::Upload() {
+  if (onCard_) return onCard_->target ? onCard_->target->ColorTexture() : onCard_->picture.Name();
+  onCard_ = std::make_unique<OnCard>();
+  if (const auto paint = std::exchange(paint_, nullptr)) {
+    Bitmap bitmap(width_, height_);
+    Guarded("painting a texture", [&] { paint(bitmap); });
+    if (options_.smooth) BleedIntoClearPixels(bitmap);
+    const SavedGlState saved;
+    onCard_->picture = UploadBitmap(bitmap, options_);
+  } else {
+    onCard_->target.emplace(width_, height_);
+  }
+  return Upload();
+}
+
+const Framebuffer* Texture::Target() {
+  Upload();
+  return onCard_->target ? &*onCard_->target : nullptr;
+}
+
+void BindTexture(const TexturePtr& texture, int unit) {
+  static const TexturePtr white = Texture::FromBitmap(Bitmap(1, 1, kWhite));
+  const GLuint name = (texture ? texture : white)->Upload();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, name);
+}
+
+}  // namespace engine

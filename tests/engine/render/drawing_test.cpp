@@ -1,0 +1,125 @@
+#include "engine/render/gl.h"
+#include "engine/render/picture.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using DrawingTest = StageTest;
+
+TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraSaysAtEveryQuality) {
+  camera->node().SetPose({3000, 20, -900}, Euler(10, 30, 0));
+  const Vec3 place = camera->node().TransformPoint({2, 1, 4});
+  AddSquare(place, kRed)->node().SetRotation(camera->node().Rotation());
+  EXPECT_TRUE(test::IsNear(camera->WorldToScreenPoint(place), {48, 40, 4}, 0.02f));
+  EXPECT_TRUE(test::IsNear(camera->ScreenToWorldPoint({48, 40, 4}), place));
+  const Ray ray = camera->ScreenPointToRay({48, 40});
+  EXPECT_TRUE(test::IsNear(ray.PointAt(Distance(ray.origin, place)), place, 0.01f));
+  for (const int level : {0, 1, 2}) {
+    SetQualityLevel(level);
+    EXPECT_TRUE(Looks(PixelAt(place), kRed)) << level;
+    EXPECT_TRUE(Looks(Pixel(0.25f, 0.625f), kBlack)) << level;
+  }
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(DrawingTest, ScaleZeroHidesAndANegativeScaleMirrorsWithoutTurningInsideOut) {
+  CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  const auto square = AddSquare({0, 0, 2});
+  square->material = nullptr;
+  const Color lit = Pixel().ToColor();
+  ASSERT_GT(lit.r, 0.9f);
+  square->node().SetLocalScale(0);
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+  square->node().SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(Looks(Pixel(), lit));
+  square->node().SetEulerAngles({0, 180, 0});
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+}
+
+TEST_F(DrawingTest, CopiesShareOneCallKeepTheirTintsAndAreCulled) {
+  const auto first = AddSquare({-1, 0, 3});
+  Graphics::DrawFrame();
+  const DrawStats one = Graphics::DrawFrame();
+  Instantiate(first, Vec3(1, 0, 3), Quat())->tint = kGreen;
+  const auto behind = Instantiate(first, Vec3(0, 0, -3), Quat());
+  EXPECT_TRUE(Looks(PixelAt({1, 0, 3}), kGreen));
+  EXPECT_TRUE(Looks(PixelAt({-1, 0, 3}), kWhite));
+  EXPECT_EQ(stats.drawCalls, one.drawCalls);
+  EXPECT_EQ(stats.triangles, one.triangles + 2);
+
+  behind->node().SetPosition({0, 1, 3});
+  behind->OwnMaterial().color = kRed;
+  first->SetEnabled(false);
+  EXPECT_TRUE(Looks(PixelAt({0, 1, 3}), kRed));
+  EXPECT_TRUE(Looks(PixelAt({1, 0, 3}), kGreen));
+  EXPECT_TRUE(Looks(PixelAt({-1, 0, 3}), kBlack));
+}
+
+TEST_F(DrawingTest, ASkinnedMeshFollowsItsBonesFarFromItsNode) {
+  const auto body = CreateNode("Body", {0, 0, -50});
+  const auto bone = body->AddChild("Bone", {0, 1, 0});
+  body->Add<SkinnedMeshRenderer>(SquareMesh(kRed), unlit)->Bind({bone});
+  const auto copy = Instantiate(body);
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+  copy->Find("Bone")->SetPosition({1, 1, 3});
+  EXPECT_TRUE(Looks(PixelAt({1, 0, 3}), kRed));
+}
+
+TEST_F(DrawingTest, APictureFramesItsModelWithCleanEdgesAndLeavesOutWhatIsOff) {
+  const auto model = CreateSceneTemplate("Model");
+  model->AddChild("Diamond", kZero, Euler(0, 0, 45))->Add<MeshRenderer>(SquareMesh(kRed), unlit);
+  const auto off = model->AddChild("Off", {5, 0, 0});
+  off->Add<MeshRenderer>(SquareMesh());
+  off->SetActive(false);
+  for (const float fieldOfView : {0, 30}) {
+    const Bitmap picture = RenderPicture(
+        model, {.width = 50, .height = 50, .viewAngles = kZero, .fieldOfView = fieldOfView});
+    EXPECT_TRUE(Looks(picture.At(6, 25), kRed));
+    EXPECT_TRUE(Looks(picture.At(43, 25), kRed));
+    EXPECT_EQ(picture.At(1, 25).a, 0);
+    const auto isEdge = [](Color32 pixel) { return pixel.a > 0 && pixel.a < 255; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isEdge), 40);
+    for (const Color32 pixel : picture.pixels) ASSERT_TRUE(pixel.a == 0 || pixel.r == 255);
+  }
+}
+
+TEST_F(DrawingTest, APictureTextureIsTakenOnceInTheMiddleOfAFrame) {
+  int builds = 0;
+  const auto build = [&](Ref<Node> root) {
+    ++builds;
+    root->Add<MeshRenderer>(SquareMesh(kGreen), unlit);
+  };
+  AddSquare({0, 0, 2})->OwnMaterial().texture = PictureTexture(build, {.viewAngles = kZero});
+  const TexturePtr icon = PictureTexture(build);
+  Graphics::AddOverlay([&] {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 8);
+    BindTexture(icon);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return DrawStats();
+  });
+  EXPECT_EQ(builds, 0);
+  EXPECT_TRUE(Looks(Pixel(0.05f, 0.05f), kBlue));
+  EXPECT_TRUE(Looks(Pixel(), kGreen));
+  EXPECT_EQ(builds, 2);
+}
+
+TEST_F(DrawingTest, WhatIsOnTheCardGoesWithItsMeshAndTexture) {
+  const auto showAndDestroy = [this] {
+    const auto square = AddSquare({0, 0, 2});
+    square->OwnMaterial().texture = Texture::FromBitmap(Bitmap(4, 4, kRed));
+    EXPECT_TRUE(Looks(Pixel(), kRed));
+    square->node().Destroy();
+    test::RunFrames();
+    Graphics::DrawFrame();
+  };
+  Graphics::DrawFrame();
+  const int before = GlObject::Count();
+  showAndDestroy();
+  EXPECT_EQ(GlObject::Count(), before);
+}
+
+}  // namespace
+}  // namespace engine
