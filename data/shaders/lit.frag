@@ -55,8 +55,19 @@ vec3 LampEnergy() {
 }
 #endif
 
-#ifdef GRAINED
+#ifdef GROUND
 uniform sampler2D uNoise;
+in vec3 vGround;
+
+vec3 GroundColor(float metres) {
+  vec3 color = vGround;
+#ifdef TEXTURED
+  vec4 map = texture(uTexture, vUv);
+  color = mix(color, map.rgb, map.a);
+#endif
+  float grain = textureLod(uNoise, (vPosition.xz + uEye.xz) / 24.0, 0.0).a - 0.5;
+  return color * (1.0 + grain * 0.3 * max(1.0 - metres / 70.0, 0.0));
+}
 #endif
 
 void main() {
@@ -68,13 +79,11 @@ void main() {
 #ifdef LAMPLIT
   color.rgb = sqrt(color.rgb * color.rgb + vAlbedo * vAlbedo * LampEnergy());
 #endif
-#ifdef TEXTURED
+#if defined(GROUND)
+  color.rgb *= GroundColor(metres);
+#elif defined(TEXTURED)
   vec4 texel = texture(uTexture, vUv);
   color *= vec4(texel.rgb, max(texel.a - uDissolve, 0.0) / (1.0 - uDissolve));
-#endif
-#ifdef GRAINED
-  float grain = textureLod(uNoise, (vPosition.xz + uEye.xz) / 24.0, 0.0).a - 0.5;
-  color.rgb *= 1.0 + grain * 0.3 * max(1.0 - metres / 70.0, 0.0);
 #endif
   float alpha = mix(1.0, color.a, uBlending.x);
   vec3 hazy = mix(color.rgb, uFogColor * uBlending.y, Haze(metres) * uBlending.z);

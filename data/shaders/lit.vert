@@ -19,6 +19,9 @@ out vec2 vUv;
 out vec3 vNormal;
 out vec3 vAlbedo;
 #endif
+#ifdef GROUND
+out vec3 vGround;
+#endif
 
 void main() {
   mat3x4 placement = Placement();
@@ -26,6 +29,11 @@ void main() {
   gl_Position = uClipFromRelative * vec4(vPosition, 1.0);
   vec3 normal = PlacedNormal(placement);
   vec4 albedo = aColor * aTint;
+#ifdef GROUND
+  // The ground's colour is only known at each pixel, so here it is lit as if it were white.
+  vGround = aColor.rgb;
+  albedo = aTint;
+#endif
   float glow = max(aBonesAndGlow.w / 255.0, uSurface.x);
 
   // The side towards the sun gets a little more sky, so that shapes still read in the shade.

@@ -14,7 +14,7 @@ unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps) {
   if (item.bones.count > 0) features |= kSkinned;
   if (material.texture) features |= kTextured;
   if (material.shading == Shading::kUnlit || !item.mesh) return features;
-  if (item.isGround) features |= kGrained;
+  if (item.isGround) features |= kGround;
   if (item.inShadowVolume) features |= kShadowed;
   const auto reaches = [&item](const Lamp& lamp) { return lamp.Reaches(item.bounds); };
   if (std::ranges::any_of(lamps, reaches)) features |= kLamplit;

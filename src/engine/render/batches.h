@@ -11,7 +11,7 @@ enum ShaderFeature : unsigned {
   kTextured = 1 << 1,
   kShadowed = 1 << 2,
   kLamplit = 1 << 3,
-  kGrained = 1 << 4,
+  kGround = 1 << 4,
   kWater = 1 << 5,
   kWideShadowFilter = 1 << 6,
   kDepthOnly = 1 << 7,

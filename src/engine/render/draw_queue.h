@@ -27,7 +27,7 @@ struct DrawItem {
   Color tint = kWhite;
   Bounds bounds;  ///< In the world.
   bool castsShadow = false;
-  bool isGround = false;  ///< Gets a fine grain from near by.
+  bool isGround = false;  ///< Its texture lies over its colours, and it has a fine grain.
   Run bones;
   Run quads;
 

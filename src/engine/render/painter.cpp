@@ -13,7 +13,7 @@ constexpr int kLampsInOneCall = 4;
 
 /// By bit of `ShaderFeature`.
 constexpr std::string_view kFeatureNames[] = {"SKINNED", "TEXTURED", "SHADOWED",          "LAMPLIT",
-                                              "GRAINED", "WATER",    "WIDE_SHADOW_FILTER"};
+                                              "GROUND",  "WATER",    "WIDE_SHADOW_FILTER"};
 
 ShaderProgram& UseProgram(unsigned features) {
   static std::array<ShaderProgram*, kDepthOnly * 2> programs{};

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A ribbon through points in the world, facing the camera.
+/// A ribbon through points in the world, facing the camera. Without a material it is unlit
+/// and blended.
 class LineRenderer : public Renderer {
  public:
   List<Vec3> points;
@@ -13,6 +14,9 @@ class LineRenderer : public Renderer {
   Gradient color = kWhite;
 
   Bounds WorldBounds() const override;
+
+ protected:
+  void Submit(DrawQueue& queue) override;
 };
 
 /// A ribbon along the way that its node has come, newest point first. Enabling clears it.
@@ -21,6 +25,16 @@ class TrailRenderer : public LineRenderer {
   float lifetime = 0.5f;  ///< Seconds.
 
   void Clear();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static void UpdateAll();
+  void Update();
+
+  RunningList<TrailRenderer>::Entry entry_;
+  std::vector<double> times_;  ///< When the node was at each point.
 };
 
 }  // namespace engine

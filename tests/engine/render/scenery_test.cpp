@@ -1,0 +1,157 @@
+#include "engine/core/noise.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/terrain.h"
+#include "engine/scene/scene_loader.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using SceneryTest = StageTest;
+
+HeightFieldPtr Hills(int points, float height) {
+  auto field = std::make_shared<HeightField>(points, points, 4);
+  for (int i = 0; i < points * points; ++i) {
+    field->heights[i] = height * FractalNoise(Vec2(i % points, i / points) / 60.0f, 4);
+  }
+  return field;
+}
+
+TEST_F(SceneryTest, CamerasStackByDepthWithinTheirViewportsMasksAndTargets) {
+  AddSquare({0, 0, 1}, kRed);
+  AddSquare({0, 0, 4}, kGreen)->node().SetLayer(8);
+  const auto inset = Instantiate(camera);
+  camera->cullingMask = ~Layers(8);
+  inset->cullingMask = Layers(8);
+  inset->clear = Camera::Clear::kDepthOnly;
+  inset->depth = 1;
+  EXPECT_TRUE(Looks(Pixel(), kGreen));
+  EXPECT_TRUE(Looks(Pixel(0.3f), kRed));
+  EXPECT_EQ(Camera::World(), camera);
+
+  inset->clear = Camera::Clear::kColor;
+  inset->backgroundColor = kBlue;
+  inset->viewport = {0.6f, 0.6f, 0.4f, 0.4f};
+  EXPECT_TRUE(Looks(Pixel(0.8f, 0.8f), kGreen));
+  EXPECT_TRUE(Looks(Pixel(0.95f, 0.95f), kBlue));
+  EXPECT_TRUE(Looks(Pixel(), kRed));
+
+  inset->viewport = {0, 0, 1, 1};
+  inset->target = Texture::RenderTarget(16, 16);
+  inset->redrawInterval = 0.5f;
+  camera->screenMaterial = Share(Material{.texture = inset->target});
+  EXPECT_TRUE(Looks(Pixel(0.1f), kBlue));
+  inset->backgroundColor = kWhite;
+  EXPECT_TRUE(Looks(Pixel(0.1f), kBlue));
+  test::Advance(0.6f);
+  EXPECT_TRUE(Looks(Pixel(0.1f), kWhite));
+}
+
+TEST_F(SceneryTest, TheSunCastsShadowsOfUnseenThingsAndLampsLightTheirRange) {
+  const auto wall = CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh());
+  wall->node().SetLocalScale(10);
+  const auto sun = CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  const auto behindTheEye = AddSquare({2, 0, -5});
+  for (const int level : {0, 1, 2}) {
+    SetQualityLevel(level);
+    EXPECT_LT(PixelAt({2, 0, 5}).r + 60, PixelAt({-2, 0, 5}).r) << level;
+  }
+  behindTheEye->castsShadows = false;
+  EXPECT_EQ(PixelAt({2, 0, 5}), PixelAt({-2, 0, 5}));
+
+  sun->SetEnabled(false);
+  const Color32 dark = Pixel();
+  const auto lamp = CreateNode("Lamp", {0, 0, 4})->Add<Light>();
+  lamp->range = 4;
+  EXPECT_GT(PixelAt({1, 0, 5}).r, dark.r + 30);
+  EXPECT_EQ(PixelAt({4.5f, 0, 5}), dark);
+  lamp->kind = Light::Kind::kSpot;
+  EXPECT_GT(Pixel().r, dark.r + 30);
+  EXPECT_EQ(PixelAt({1, 0, 5}), dark);
+}
+
+TEST_F(SceneryTest, BlendedThingsMixFromTheFarthestAndFogIsTheScenesOwn) {
+  const auto front = AddSquare({0, 0, 2}, kRed);
+  front->tint.a = 0.5f;
+  AddSquare({0, 0, 3}, kGreen)->tint.a = 0.5f;
+  EXPECT_TRUE(Looks(Pixel(), {0.5f, 0.25f, 0}));
+
+  front->tint.a = 1;
+  SceneEnvironment() = {.fogMode = FogMode::kLinear, .fogColor = kBlue, .fogStart = 1, .fogEnd = 3};
+  EXPECT_TRUE(Looks(Pixel(), {0.5f, 0, 0.5f}));
+  SceneEnvironment().fogMode = FogMode::kExponential;
+  SceneEnvironment().fogDensity = 0.5f;
+  EXPECT_TRUE(Looks(Pixel(), {0.37f, 0, 0.63f}));
+
+  SetSceneList({{"Next", [] {}}});
+  LoadScene(0);
+  test::RunFrames();
+  EXPECT_EQ(SceneEnvironment().fogMode, FogMode::kOff);
+}
+
+TEST_F(SceneryTest, DetailFollowsDistanceAndZoom) {
+  const auto square = AddSquare({0, 0, 100}, kRed);
+  square->node().SetLocalScale(20);
+  square->AddFarMesh(50, SquareMesh(kGreen));
+  EXPECT_TRUE(Looks(Pixel(), kGreen));
+  camera->fieldOfView = 15;
+  EXPECT_TRUE(Looks(Pixel(), kRed));
+  square->drawDistance = 10;
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+
+  camera->fieldOfView = 90;
+  const auto fine = AddSquare(kZero, kWhite);
+  const auto coarse = fine->node().Add<MeshRenderer>(SquareMesh(kBlue), unlit);
+  const auto original = fine->node().Add<LodGroup>();
+  original->AddLevel(3, {fine});
+  original->AddLevel(6, {coarse});
+  const auto group = Instantiate(original);
+  for (const auto& [distance, color] : {std::pair(2, kWhite), {5, kBlue}, {7, kBlack}}) {
+    group->node().SetPosition({0, 0, distance});
+    EXPECT_TRUE(Looks(Pixel(), color)) << distance;
+  }
+  group->forcedLevel = 0;
+  EXPECT_TRUE(Looks(Pixel(), kWhite));
+}
+
+TEST_F(SceneryTest, AWideTerrainHasNoCracksAndStaysInItsBudget) {
+  Screen::width = Screen::height = 300;
+  const auto terrain = CreateNode("Land", {-1500, 7, -1500})->Add<Terrain>(Hills(751, 40));
+  camera->fieldOfView = 60;
+  camera->farClip = 4000;
+  camera->backgroundColor = kRed;
+  for (const auto& [height, pitch] : {std::pair(30, 36), {500, 55}}) {
+    camera->node().SetPose({0, terrain->HeightAt(kZero) + height, 0}, Euler(pitch, 40, 0));
+    EXPECT_LT(Graphics::DrawFrame().triangles, 30000);
+    const Bitmap screen = Graphics::ReadScreen();
+    EXPECT_EQ(std::ranges::count_if(screen.pixels, [](Color32 p) { return p.r > p.g + 20; }), 0);
+  }
+}
+
+TEST_F(SceneryTest, ATerrainShowsItsMapAndTheTreesThatItHasNow) {
+  const auto terrain = CreateNode("Land", {-100, -2, -100})->Add<Terrain>(Hills(51, 0));
+  terrain->groundMap = Texture::FromBitmap(Bitmap(2, 2, kBlue));
+  terrain->treeKinds = {
+      {.mesh = SquareMesh(kGreen), .farMesh = SquareMesh(kRed), .farDistance = 20}};
+  terrain->SetTrees({{.position = {100, 2, 110}, .scale = 2}, {.kind = 7}});
+  EXPECT_EQ(Pixel(0.5f, 0.1f).r, 0);
+  EXPECT_GT(Pixel(0.5f, 0.1f).b, 100);
+  EXPECT_GT(Pixel().g, 100);
+  terrain->SetTrees({{.position = {100, 2, 130}, .scale = 6}});
+  EXPECT_GT(Pixel().r, 100);
+  terrain->treeKinds[0].drawDistance = 25;
+  EXPECT_EQ(Pixel().r, 0);
+}
+
+TEST_F(SceneryTest, DebugMarkersLastOneFrameAndOnlyWhenSwitchedOn) {
+  DebugLine({-1, 0, 2}, {1, 0, 2}, kRed);
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+  SetDebugDrawEnabled(true);
+  DebugLine({-1, 0, 2}, {1, 0, 2}, kRed);
+  EXPECT_GT(Pixel().r, 128);
+  test::RunFrames();
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+}
+
+}  // namespace
+}  // namespace engine
