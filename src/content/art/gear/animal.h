@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 #include "engine/core/geometry.h"
 #include "engine/core/vocabulary.h"
+#include "engine/scene/node.h"
 
 namespace art {
 
