@@ -16,7 +16,7 @@ constexpr Vec3 At(float z, float y, float x = 0) { return {x / 100, y / 100, z /
 constexpr std::array<WeaponSpec, kWeaponCount> kSpecs = {{
     // Name, family, action,
     // left hand, muzzle, ejection port, sight, butt, magazine, action handle, reticle.
-    {"Wren", kPistol, kSlide,
+    {"Pipit", kPistol, kSlide,
      At(1, -1.5, -1.5), At(15, 6.4), At(5, 7.5, 1), At(-3, 8.9), At(-4, 5), At(-1.5, -6), At(-2, 6.6)},
     {"Bailiff", kPistol, kSlide,
      At(1, -1.5, -1.5), At(21, 6.8), At(5, 8, 1), At(-3.5, 9.7), At(-5, 5), At(-1.5, -6), At(-2, 7)},

@@ -14,7 +14,7 @@ using namespace engine::vocabulary;
 
 /// The guns come first, family by family, and the launcher straight after them.
 enum class Weapon {
-  kWren,       ///< A light service pistol.
+  kPipit,      ///< A light service pistol.
   kBailiff,    ///< A heavy steel pistol.
   kMidge,      ///< A machine pistol with a wire stock.
   kTinker,     ///< An old sub-machine gun with a cooling jacket.
