@@ -53,6 +53,8 @@ enum class WeaponFamily {
 /// What moves when a gun is fired or loaded.
 enum class GunAction { kNone, kSlide, kChargingHandle, kPump, kBolt };
 
+enum class Sights { kNotch, kRing, kDot, kScope };
+
 /// The picture that a gun shows through a scope.
 enum class Reticle { kDot, kChevron, kCrosshair, kRangefinder, kLadder };
 
@@ -61,6 +63,7 @@ struct WeaponSpec {
   std::string_view name;
   WeaponFamily family;
   GunAction action = GunAction::kNone;
+  Sights sights = Sights::kNotch;
   Vec3 leftHand;      ///< The middle of what the left hand closes round.
   Vec3 muzzle;        ///< Or the tip of a blade.
   Vec3 ejectionPort;  ///< Shells leave towards +X.
