@@ -15,7 +15,8 @@ enum class Align { kStart, kCentre, kEnd };
 /// 0, a half or 1: the share of the spare room that comes before what is aligned.
 constexpr float ShareBefore(Align align) { return static_cast<float>(align) / 2; }
 
-inline constexpr float kLineHeight = 1.3f;  ///< Ems.
+/// In ems.
+float LineHeight(Typeface typeface);
 
 struct TextFormat {
   Typeface typeface = Typeface::kBody;

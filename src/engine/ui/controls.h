@@ -134,6 +134,7 @@ class TextField : public Control {
  public:
   Ref<Text> label;
   Ref<Node> placeholder;
+  Ref<Node> focusMark;  ///< Active while it has the focus.
   int maxLength = 64;
   bool masked = false;
   Event<std::string> onChanged;
