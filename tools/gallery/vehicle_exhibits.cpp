@@ -16,6 +16,20 @@ const Exhibit kVehicles("vehicles", [] {
     sheet.AddModel("Car", [&](Ref<Node> node) { art::AddCar(node, colour++); },
                    {.viewAngles = view});
   }
+  sheet.AddModel("Cabin", art::AddHelicopter,
+                 {.viewAngles = {8, 255, 0},
+                  .fieldOfView = 55,
+                  .frame = engine::Bounds::Around(art::kHelicopterDoor + engine::kUp, Vec3(2))});
+  sheet.AddModel("Ramp", art::AddTransportPlane,
+                 {.viewAngles = {0, 20, 0},
+                  .fieldOfView = 55,
+                  .frame = engine::Bounds::Around(art::kPlaneExit + engine::kUp, Vec3(5))});
+  sheet.AddModel(
+      "Shut",
+      [](Ref<Node> node) {
+        art::AddTransportPlane(node).ramp->SetLocalEulerAngles({art::kPlaneRampShutPitch, 0, 0});
+      },
+      {.viewAngles = {-25, 40, 0}});
   sheet.Save("vehicles");
 });
 

@@ -10,8 +10,9 @@ using engine::kForward;
 using engine::kRight;
 using engine::kUp;
 
-constexpr Livery kHelicopterLivery{kOlive, kMoss, kAmber};
-constexpr Livery kPlaneLivery{Color::Hex(0x7c8a86), kConcrete, kOrange};
+constexpr Color kDrab = Color::Hex(0x838e5a);
+constexpr Livery kHelicopterLivery{kDrab, kConcrete, kAmber};
+constexpr Livery kPlaneLivery{Color::Hex(0x8f9c98), kConcrete, kOrange};
 constexpr Vec3 kMainRotor{0, 4.05f, 0};
 constexpr Vec3 kTailRotor{0.3f, 3.75f, -8.75f};
 constexpr Vec3 kRampHinge{0, -1.75f, -4.5f};
@@ -43,7 +44,7 @@ Shape HelicopterTail() {
                       {{0, 2.58f, -7.1f}, {0.54f, 0.58f}},
                       {{0, 2.65f, -8.5f}, {0.34f, 0.4f}}},
                      Squared(0.25f))
-                   .Paint(kOlive)
+                   .Paint(kDrab)
                    .PaintWhere([](Vec3 at, Vec3) { return at.z < -6.6f && at.z > -7.1f; }, kAmber);
   tail += ExtrudeX({{-7.7f, 2.7f},
                     {-8.6f, 4.25f},
@@ -52,12 +53,12 @@ Shape HelicopterTail() {
                     {-8.85f, 1.85f},
                     {-8.5f, 1.85f}},
                    0.2f)
-              .Paint(kOlive);
+              .Paint(kDrab);
   tail += Rod({0, kTailRotor.y, kTailRotor.z}, kTailRotor, 0.12f, 5).Paint(kGunmetal);
   tail += Gem(Vec3(0.09f)).At(0, 4.3f, -8.9f).Paint(kRed).Glow();
   return tail += Aerofoil({{{0, 2.55f, -6}, {0.9f, 0.12f}}, {{1.5f, 2.6f, -6.15f}, {0.55f, 0.06f}}})
                      .MirrorX()
-                     .Paint(kMoss);
+                     .Paint(kOlive);
 }
 
 Shape HelicopterEngines() {
@@ -66,9 +67,9 @@ Shape HelicopterEngines() {
                      {{0, 3.28f, 0.6f}, {1.1f, 0.75f}},
                      {{0, 3.02f, 1.8f}, {0.7f, 0.2f}}},
                     Squared(0.22f))
-                  .Paint(kOlive);
+                  .Paint(kDrab);
   top += LatheZ({{0.3f, 0.35f}, {0.36f, 0.1f}, {0.36f, -1.4f}, {0.24f, -1.8f}, {0.26f, -2.3f}}, 7)
-             .Paint(kMoss)
+             .Paint(kOlive)
              .PaintWhere([](Vec3 at, Vec3) { return at.z < -1.5f; }, kGunmetal)
              .PaintWhere([](Vec3, Vec3 normal) { return std::abs(normal.z) > 0.9f; }, kSoot)
              .At(0.72f, 3.22f, 0)
@@ -83,8 +84,13 @@ Shape HelicopterSide() {
               .At(0, 0, -1.2f)
               .Repeat(2, {0, 0, 2.8f});
   side.Paint(kCharcoal);
-  side += BoxBetween({1.3f, 0.82f, -2.3f}, {1.36f, 2.62f, -1.05f}).Paint(kOlive.Shaded(1.12f));
+  side += BoxBetween({1.32f, 0.82f, -2.3f}, {1.36f, 2.62f, -1.05f}).Paint(kDrab.Shaded(1.08f));
   side += Panel({1.37f, 2.1f, -1.68f}, {0.9f, 0.65f}, kRight).Paint(kNavy);
+  side += Polygon({{1.375f, 1.8f, -1.75f},
+                   {1.375f, 2.4f, -1.5f},
+                   {1.375f, 2.4f, -1.32f},
+                   {1.375f, 1.8f, -1.57f}})
+              .Paint(kBlue);
   side += Chevron(0.6f).At(1.37f, 1.28f, -1.65f);
   side += Beam({1.25f, 2.7f, -2.3f}, {1.25f, 2.7f, 1.2f}, {0.14f, 0.08f}).Paint(kCharcoal);
   return side += Panel({1.2f, 0.77f, 0.05f}, {0.16f, 2.1f}, kUp).Paint(kAmber);
@@ -102,6 +108,7 @@ Shape HelicopterCabin() {
                     .Paint(kSlate);
   cabin += Panel({0, 1.75f, -1.85f}, {2.35f, 2}, kForward).Paint(kKhaki.Shaded(0.7f));
   cabin += Seat(kRust).At(-0.7f, kHelicopterFloor.y, -1.4f).Repeat(3, {0.7f, 0, 0});
+  cabin += Beam({0.9f, 2.55f, -1}, {0.9f, 2.55f, 1.1f}, Vec2(0.04f)).MirrorX().Paint(kAmber);
   cabin += Seat(kLeather).At(kHelicopterPilot).MirrorX();
   cabin += BoxBetween({-0.9f, 0.9f, 2.95f}, {0.9f, 1.7f, 3.3f}).Paint(kSoot);
   cabin.Glow(0.25f);
@@ -152,23 +159,36 @@ Glazed PlaneHull() {
               figure, kPlaneLivery);
 }
 
+Shape Flap(Vec3 root, Vec3 tip, float chord) {
+  return Beam(root, tip, {chord, 0.16f}, {chord * 0.8f, 0.12f}).Paint(kSlate);
+}
+
 /// The right-hand wing, tailplane, engines and wheel fairing.
 Shape PlaneSide() {
   Shape side = Aerofoil({{{0, 2, 1.2f}, {4.6f, 0.8f}},
                          {{5.5f, 2.05f, 1.2f}, {4.4f, 0.7f}},
                          {{15, 2.45f, 1.3f}, {2.5f, 0.34f}},
                          {{16.5f, 2.52f, 1.2f}, {1.8f, 0.2f}}});
-  side += Aerofoil({{{0, 1.75f, -11.5f}, {3.6f, 0.45f}}, {{6, 1.9f, -12.3f}, {1.6f, 0.16f}}});
-  side.Paint(kPlaneLivery.hull).PaintWhere([](Vec3 at, Vec3) { return at.x > 15; }, kOrange);
+  side += Aerofoil({{{0, 1.75f, -11.5f}, {3.6f, 0.45f}},
+                    {{5, 1.87f, -12.17f}, {1.9f, 0.2f}},
+                    {{6, 1.9f, -12.3f}, {1.5f, 0.14f}}});
+  side.Paint(kPlaneLivery.hull)
+      .PaintWhere([](Vec3, Vec3 normal) { return normal.z > 0.3f; }, kGunmetal)
+      .PaintWhere([](Vec3 at, Vec3) { return at.x > (at.z < -9 ? 5 : 15); }, kOrange);
+  side += Flap({2.4f, 2.03f, -0.9f}, {8.8f, 2.2f, -0.55f}, 1.2f);
+  side += Flap({9.1f, 2.21f, -0.5f}, {14.8f, 2.44f, 0.05f}, 0.8f);
+  side += Flap({1, 1.78f, -13.1f}, {4.9f, 1.87f, -13.05f}, 0.8f);
+
   side += LoftZ({{{2, -1.1f, -3.4f}, {0.2f, 0.3f}},
                  {{2.1f, -1.15f, -1.8f}, {1.2f, 1.4f}},
                  {{2.1f, -1.15f, 2.6f}, {1.2f, 1.4f}},
                  {{2, -1.1f, 4.2f}, {0.2f, 0.3f}}},
                 Round(6), Ends::kOpen)
+              .Remove([](Vec3 at, Vec3) { return at.x < 1.85f && at.y > -1.3f; })
               .Paint(kPlaneLivery.hull.Shaded(0.85f));
   for (Vec3 propeller : std::span(kPropellers).last(2)) {
-    side += LoftZ({{{0, 0.3f, -5.2f}, {0.4f, 0.3f}},
-                   {{0, -0.1f, -2.2f}, {1.25f, 1.55f}},
+    side += LoftZ({{{0, 0.75f, -4.8f}, {0.5f, 0.4f}},
+                   {{0, 0.2f, -2.2f}, {1.3f, 2.1f}},
                    {{0, -0.1f, -0.7f}, {1.15f, 1.35f}},
                    {{0, 0, -0.15f}, {0.8f, 0.85f}}},
                   Round(6))
@@ -178,7 +198,7 @@ Shape PlaneSide() {
   }
   side += Panel({2.16f, -0.1f, -2.6f}, {0.45f, 0.4f}, kRight).Repeat(6, {0, 0, 1.5f}).Paint(kNavy);
   side += Chevron(1.7f).At(0.26f, 4.3f, -11.4f);
-  return side += Chevron(1.6f).Turn(0, 0, 92.5f).At(12, 2.58f, 1.3f);
+  return side += Chevron(1.6f).Turn(0, 0, 92.5f).At(12, 2.62f, 1.4f);
 }
 
 Glazed TransportPlane() {
@@ -191,7 +211,7 @@ Glazed TransportPlane() {
                      .Turn(0, 0, 90)
                      .Paint(kPlaneLivery.hull)
                      .PaintWhere([](Vec3 at, Vec3) { return at.y > 6.2f; }, kOrange);
-  plane.solid += Panel({0, -1.7f, 1.5f}, {2.8f, 12}, kUp).Paint(kSlate).Glow(0.4f);
+  plane.solid += Panel({0, -1.7f, 1.5f}, {2.8f, 12}, kUp).Paint(kRust).Glow(0.4f);
   plane.solid +=
       Panel({0, 1.9f, -4}, {0.3f, 0.9f}, kDown).Repeat(5, {0, 0, 2.5f}).Paint(kAmber).Glow();
   return plane;
@@ -203,6 +223,7 @@ Shape Ramp() {
                    .Paint(kPlaneLivery.belly)
                    .PaintFacing(kUp, kSlate);
   ramp += Panel({0, 0.01f, -0.6f}, {2.2f, 0.14f}, kUp).Repeat(5, {0, 0, -0.65f}).Paint(kCharcoal);
+  ramp += Rod({1.2f, 0, -3.1f}, {1.2f, 1.5f, -2.4f}, 0.06f, 3).MirrorX().Paint(kSteel);
   return ramp += Panel({0, 0.01f, 0.2f - length}, {2.7f, 0.4f}, kUp).Paint(kAmber);
 }
 

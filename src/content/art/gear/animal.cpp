@@ -11,8 +11,8 @@ using engine::Euler;
 using engine::kPi;
 using engine::SmoothStep;
 
-constexpr Color kHide = Color::Hex(0x6e523e);
-constexpr Color kBristles = Color::Hex(0x3f322b);
+constexpr Color kHide = Color::Hex(0x94704f);
+constexpr Color kBristles = Color::Hex(0x544238);
 constexpr Color kSnout = Color::Hex(0xc08a78);
 
 // The bones' places in the renderer's list. Each leg has a thigh and then a shin.
@@ -41,7 +41,8 @@ Shape Trunk() {
                        {{0, 0.7f, 0.48f}, {0.52f, 0.62f}}},
                       Round(8))
                     .Paint(kHide)
-                    .PaintFacing(engine::kDown, kEarth)
+                    .PaintWhere([](Vec3 at, Vec3) { return at.z > 0.2f; }, kHide.Shaded(1.15f))
+                    .PaintFacing(engine::kDown, kHide.Shaded(1.2f))
                     .PaintWhere([](Vec3, Vec3 normal) { return normal.y > 0.85f; }, kBristles);
   for (int tuft = 0; tuft < 7; ++tuft) {
     const float z = 0.44f - 0.13f * tuft, size = 1 - 0.09f * tuft;
@@ -72,14 +73,15 @@ Shape Head() {
 }
 
 Shape Jaw() {
-  Shape jaw =
-      Beam({0, 0.5f, 0.62f}, {0, 0.44f, 0.96f}, {0.24f, 0.12f}, {0.11f, 0.04f}).Paint(kEarth);
+  Shape jaw = Beam({0, 0.5f, 0.62f}, {0, 0.44f, 0.96f}, {0.24f, 0.12f}, {0.11f, 0.04f})
+                  .Paint(kHide.Shaded(1.15f));
   return jaw += Sweep({{{0.05f, 0.46f, 0.87f}, Vec2(0.055f)},
                        {{0.15f, 0.52f, 0.93f}, Vec2(0.05f)},
                        {{0.18f, 0.62f, 0.94f}, Vec2(0.032f)},
                        {{0.165f, 0.7f, 0.9f}, Vec2(0.004f)}},
                       Round(4))
                     .Paint(kChalk)
+                    .Glow(0.35f)
                     .MirrorX();
 }
 
@@ -142,7 +144,7 @@ constexpr float kWalkTime = 0.62f, kRunTime = 0.38f, kAttackTime = 0.9f, kStrike
 // Each takes the share of its clip that has passed.
 Stance Idle(float t) {
   const float rooting = SmoothStep(0.3f, 0.42f, t) - SmoothStep(0.72f, 0.85f, t);
-  return {.shift = {0, -0.025f + 0.006f * Wave(2 * t) - 0.03f * rooting, 0},
+  return {.shift = {0, -0.01f + 0.004f * Wave(2 * t) - 0.03f * rooting, 0},
           .lean = {5 * rooting, 0, 0},
           .head = {rooting * (30 + 4 * Wave(8 * t)), 14 * Wave(t), 0},
           .jaw = rooting * (5 + 5 * Wave(8 * t)),

@@ -7,7 +7,7 @@ namespace {
 using namespace palette;
 using engine::kForward;
 
-constexpr Color kPaints[kCarColourCount] = {kOlive, kSand, kRed, kBlue};
+constexpr Color kPaints[kCarColourCount] = {kOlive.Shaded(1.2f), kSand, kRed, kBlue};
 constexpr const char* kWheelNames[] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft",
                                        "WheelRearRight"};
 
@@ -23,7 +23,7 @@ Shape Wheel() {
                       12);
   wheel.PaintFaces([](Vec3 at, Vec3) {
     const float radius = engine::Length(engine::Flat(at));
-    if (radius < kRim) return radius < 0.1f ? kSteel : kSlate;
+    if (radius < kRim) return radius < 0.1f ? kPlaster : kConcrete;
     const bool lug = engine::RoundToInt(engine::Heading(at) / 30) % 2 == 0;
     return std::abs(at.y) < 0.1f && lug ? kSoot : kCharcoal;
   });
@@ -49,14 +49,13 @@ Shape CarSide(Color paint) {
                    .Paint(paint);
   const Outline arch = {{-0.72f, 0.5f}, {-0.44f, 1.06f}, {0.44f, 1.06f},  {0.7f, 0.68f},
                         {0.62f, 0.66f}, {0.39f, 0.98f},  {-0.39f, 0.98f}, {-0.63f, 0.5f}};
-  side += ExtrudeX(arch, 0.42f).At(0.88f, 0, kCarHubs[0].z).Paint(paint.Shaded(0.85f));
-  side += ExtrudeX(arch, 0.24f).Scale({1, 1, -1}).At(0.97f, 0, kCarHubs[2].z).Paint(kCharcoal);
+  side += ExtrudeX(arch, 0.42f).At(0.88f, 0, kCarHubs[0].z).Paint(kGunmetal);
+  side += ExtrudeX(arch, 0.24f).Scale({1, 1, -1}).At(0.97f, -0.04f, kCarHubs[2].z).Paint(kGunmetal);
   side += BoxBetween({0.85f, 0.42f, -0.6f}, {1.06f, 0.48f, 0.7f}).Paint(kCharcoal);
   side += Chevron(0.34f).At(0.885f, 0.73f, 0.05f);
-  side += Box({0.2f, 0.15f, 0.04f}).At(0.98f, 1.45f, 0.72f).Paint(kCharcoal);
-  side += Rod({0.5f, 1.02f, 2}, {0.5f, 1.02f, 2.09f}, 0.135f, 8)
-              .Paint(kCharcoal)
-              .Add(Rod({0.5f, 1.02f, 2}, {0.5f, 1.02f, 2.1f}, 0.105f, 8).Paint(kChalk).Glow(0.8f));
+  side += Box({0.2f, 0.15f, 0.04f}).At(0.9f, 1.42f, 0.7f).Paint(kCharcoal);
+  side += Box({0.24f, 0.15f, 0.05f}).At(0.49f, 1.04f, 2.08f).Paint(kChalk).Glow(0.8f);
+  side += Box({0.24f, 0.06f, 0.05f}).At(0.49f, 0.9f, 2.08f).Paint(kOrange).Glow(0.6f);
   return side += Box({0.13f, 0.2f, 0.04f}).At(0.72f, 1.05f, -1.97f).Paint(kRed).Glow(0.7f);
 }
 
@@ -66,10 +65,11 @@ Shape CarFront(Color paint) {
                        {{0, 0.96f, 2.05f}, {1.4f, 0.48f}}},
                       Squared(0.1f))
                     .Paint(paint);
-  front += Prism({0.6f, 0.8f}, {0.5f, 0.65f}, 0.07f).At(0, 1.27f, 1.35f).Paint(paint.Shaded(0.8f));
-  front += Panel({-0.24f, 0.97f, 2.055f}, {0.07f, 0.34f}, kForward)
-               .Repeat(5, {0.12f, 0, 0})
-               .Paint(kSoot);
+  front +=
+      Beam({0.2f, 1.31f, 0.76f}, {0.2f, 1.27f, 1.86f}, {0.2f, 0.012f}).MirrorX().Paint(kPlaster);
+  front += Box({1.3f, 0.34f, 0.04f}).At(0, 0.98f, 2.06f).Paint(kSoot);
+  front +=
+      Panel({0, 0.88f, 2.085f}, {0.64f, 0.035f}, kForward).Repeat(3, {0, 0.1f, 0}).Paint(kSlate);
   front += BevelBox({1.9f, 0.18f, 0.22f}, 0.04f).At(0, 0.6f, 2.14f).Paint(kGunmetal);
   return front += Rod({-0.22f, 0.74f, 2.16f}, {0.22f, 0.74f, 2.16f}, 0.07f).Paint(kSteel);
 }

@@ -42,7 +42,7 @@ Shape DeathBox() {
 Shape Flame(Vec3 foot, float radius, float height) {
   return Lathe({{radius * 0.5f, 0}, {radius, height * 0.28f}, {0, height}}, 4)
       .PaintCorners([=](Vec3 at, Vec3) { return at.y < height / 2 ? kAmber : kOrange; })
-      .Turn(0, foot.x * 400, 0)
+      .Turn(foot.z * 140, 0, foot.x * -140)
       .At(foot)
       .Glow();
 }
@@ -59,8 +59,8 @@ Shape Campfire() {
   fire += Rod({0.04f, 0.05f, 0.36f}, {0, 0.27f, 0.03f}, 0.055f, 4)
               .PaintCorners([](Vec3 at, Vec3) { return at.y > 0.18f ? kSoot : kWood; })
               .RepeatAround(5);
-  return fire + Flame({0, 0.08f, 0}, 0.2f, 0.58f) + Flame({0.13f, 0.06f, 0.1f}, 0.11f, 0.36f) +
-         Flame({-0.14f, 0.06f, -0.04f}, 0.12f, 0.42f);
+  return fire + Flame({0, 0.08f, 0}, 0.16f, 0.58f) + Flame({0.13f, 0.06f, 0.1f}, 0.11f, 0.44f) +
+         Flame({-0.14f, 0.06f, -0.04f}, 0.12f, 0.5f);
 }
 
 Shape Cooker() {
@@ -146,10 +146,10 @@ Shape FigureTarget() {
 Shape Ladder(int rungs, float height) {
   Shape ladder = BoxBetween({0.25f, 0, -0.04f}, {0.31f, height, 0.04f}).MirrorX().Paint(kRust);
   const float gap = height / (rungs + 0.5f);
-  return ladder += Sweep({{{-0.25f, gap, 0}, Vec2(0.055f)}, {{0.25f, gap, 0}, Vec2(0.055f)}},
+  return ladder += Sweep({{{-0.25f, gap, 0}, Vec2(0.07f)}, {{0.25f, gap, 0}, Vec2(0.07f)}},
                          Round(4), kUp, Ends::kOpen)
                        .Repeat(rungs, {0, gap, 0})
-                       .Paint(kSteel);
+                       .Paint(kAmber);
 }
 
 struct Model {

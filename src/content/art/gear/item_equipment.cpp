@@ -75,7 +75,7 @@ Shape SniperAmmo() {
 }
 
 Shape Helmet(int grade) {
-  constexpr Color kShells[] = {kTan, kOlive, kGunmetal};
+  constexpr Color kShells[] = {kTan, kOlive, kSlate};
   const Color shell = kShells[grade];
   Shape helmet = Lathe({{0.18f, 0},
                         {0.165f, 0.03f},
@@ -106,17 +106,18 @@ Shape Helmet(int grade) {
                          .At(0.06f, 0.075f, 0.15f)
                          .MirrorX();
   }
+  helmet += Prism({0.15f, 0.1f}, {0.27f, 0.14f}, 0.09f).At(0, -0.16f, 0.12f).Paint(kSteel);
+  helmet += Box({0.25f, 0.08f, 0.1f}).At(0, -0.03f, 0.115f).Paint(kAmber).Glow(0.4f);
   helmet +=
-      Lathe({{0.15f, -0.13f}, {0.195f, -0.05f}, {0.195f, 0.005f}, {0.185f, 0.05f}}, 10)
-          .Remove([](Vec3 at, Vec3 normal) { return at.z < 0.02f || std::abs(normal.y) > 0.9f; })
-          .TwoSided()
-          .Paint(kCharcoal)
-          .PaintWhere(Between(-0.05f, 0.005f), kGlass);
-  return helmet += Rod({-0.195f, 0.01f, 0}, {0.195f, 0.01f, 0}, 0.035f).Paint(kOrange);
+      Prism({0.3f, 0.16f}, {0.24f, 0.08f}, 0.05f, {0, -0.02f}).At(0, 0.005f, 0.13f).Paint(kSteel);
+  helmet += Panel({-0.03f, -0.115f, 0.191f}, {0.014f, 0.05f}, kForward)
+                .Repeat(3, {0.03f, 0, 0})
+                .Paint(kSoot);
+  return helmet += Rod({-0.195f, -0.03f, 0}, {0.195f, -0.03f, 0}, 0.06f).Paint(kCharcoal);
 }
 
 Shape Armour(int grade) {
-  constexpr Color kCloths[] = {kTan, kOlive, kGunmetal};
+  constexpr Color kCloths[] = {kTan, kOlive, kNavy.Shaded(1.25f)};
   const Color cloth = kCloths[grade];
   Shape vest =
       LoftY({{{0, 0, 0}, {0.38f, 0.2f}},

@@ -136,20 +136,14 @@ Shape EnergyDrink() {
 
 Shape Bandage() {
   Shape roll =
-      Lathe({{0.03f, -0.08f},
-             {0.085f, -0.08f},
-             {0.085f, -0.02f},
-             {0.085f, 0.02f},
-             {0.085f, 0.08f},
-             {0.03f, 0.08f},
-             {0.03f, -0.08f}},
-            9)
+      Lathe({{0.07f, 0}, {0.07f, 0.035f}, {0.07f, 0.065f}, {0.07f, 0.1f}, {0.03f, 0.11f}}, 9)
           .Paint(kChalk)
-          .PaintWhere([](Vec3 at, Vec3) { return engine::Length(engine::Flat(at)) < 0.04f; }, kTan)
-          .Turn(0, 0, 90)
-          .At(0, 0.085f, -0.05f);
-  roll += Box({0.16f, 0.008f, 0.24f}).At(0, 0.004f, 0.07f).Paint(kChalk);
-  return roll += Plus({}, 0.09f, kMedicalGreen).Turn(-90, 0, 0).At(0, 0.01f, 0.125f);
+          .PaintWhere(Between(0.035f, 0.065f), kMedicalGreen)
+          .PaintWhere(Between(0.108f, 1), kTan);
+  Shape plaster = ExtrudeZ(Octagon({0.34f, 0.1f}, 0.025f), 0.012f).Paint(kSkinTan);
+  plaster += Box({0.1f, 0.08f, 0.018f}).Paint(kPlaster);
+  Shape plasters = Shape(plaster).Turn(0, 0, 45) + Shape(plaster).Turn(0, 0, -45).At(0, 0, 0.012f);
+  return plasters.At(0, 0.14f, 0).Turn(-15, 0, 0) + roll.At(-0.13f, 0, 0.1f);
 }
 
 Shape Pills() {
@@ -175,7 +169,7 @@ Shape Pills() {
 
 Shape MedicalKit() {
   Shape kit = BevelBox({0.38f, 0.27f, 0.14f}, 0.025f).At(0, 0.135f, 0).Paint(kChalk);
-  kit += Box({0.385f, 0.275f, 0.025f}).At(0, 0.135f, 0).Paint(kMedicalGreen);
+  kit += ExtrudeZ(Octagon({0.39f, 0.28f}, 0.025f), 0.025f).At(0, 0.135f, 0).Paint(kMedicalGreen);
   kit += Plus({0, 0.135f, 0.072f}, 0.17f, kMedicalGreen).MirrorZ();
   kit += Box({0.035f, 0.02f, 0.07f}).At(0.13f, 0.275f, 0).MirrorX().Paint(kSteel);
   return kit +=
@@ -227,10 +221,17 @@ Shape Cloth() {
 }
 
 Shape Rope() {
-  Shape coil = Ring(0.13f, 0.026f, 9).Repeat(3, {0.004f, 0.04f, 0});
-  coil += Tube({{0.13f, 0.085f, 0}, {0.15f, 0.06f, 0.11f}, {0.08f, 0, 0.2f}, {-0.06f, 0, 0.22f}},
-               0.022f, 4);
-  return coil.Paint(kTan).Mottle(0.14f);
+  Shape hank;
+  for (int turn : {-1, 0, 1}) {
+    hank += Ring(0.12f - 0.012f * turn * turn, 0.024f, 10)
+                .Scale({1.35f, 1, 0.85f})
+                .At(0, 0.036f * turn, 0)
+                .Paint(turn == 0 ? kSand : kTan);
+  }
+  hank += Rod({-0.035f, 0, 0.095f}, {0.035f, 0, 0.095f}, 0.04f).Scale({1, 1.9f, 1}).Paint(kLeather);
+  hank += Tube({{0.03f, 0, -0.11f}, {0.16f, 0.06f, -0.12f}, {0.24f, 0.08f, -0.11f}}, 0.018f, 4)
+              .Paint(kSand);
+  return hank.Mottle(0.1f).Turn(-115, 0, 0);
 }
 
 Shape Gunpowder() {

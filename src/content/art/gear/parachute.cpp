@@ -11,8 +11,8 @@ struct Colourway {
 };
 
 constexpr Colourway kColourways[kParachuteColourCount] = {
-    {kOrange, kChalk, kCharcoal}, {kBlue, kChalk, kAmber},   {kRed, kCharcoal, kChalk},
-    {kOlive, kTan, kMoss},        {kAmber, kCharcoal, kRed}, {kTeal, kChalk, kOrange}};
+    {kOrange, kChalk, kNavy}, {kBlue, kChalk, kAmber},   {kRed, kChalk, kGunmetal},
+    {kOlive, kTan, kMoss},    {kAmber, kGunmetal, kRed}, {kTeal, kChalk, kOrange}};
 
 constexpr int kCells = 9;
 constexpr float kRadius = 4.3f;  ///< Of the arch.
@@ -21,7 +21,7 @@ constexpr float kHalfArch = 52;  ///< Degrees.
 
 /// A point of the canopy: `across` in -1..1, `along` from -0.5 at the tail to 0.5 at the nose.
 Vec3 CanopyPoint(float across, float along, float lift) {
-  const float chord = 2.9f - 0.9f * across * across;
+  const float chord = 3.3f - 1.1f * across * across;
   const Vec3 point(0, kRadius + lift - 0.5f * along * along - 0.25f * along, chord * along);
   return engine::Euler(0, 0, -across * kHalfArch) * point + Vec3(0, kHeight - kRadius, 0);
 }
@@ -44,10 +44,12 @@ Shape Cell(int cell, Colourway colours) {
   const Color color =
       fromMiddle == 0 ? colours.middle : (fromMiddle % 2 ? colours.stripe : colours.main);
   const Ends ends = fromMiddle == kCells / 2 ? Ends::kClosed : Ends::kOpen;
-  return Skin({Rib(Across(cell), 0), Rib(Across(cell + 0.5f), 0.04f), Rib(Across(cell + 1), 0)},
-              ends)
-      .Paint(color)
-      .PaintWhere([](Vec3, Vec3 normal) { return normal.z > 0.8f; }, color.Shaded(0.45f));
+  const std::vector<Vec3> belly = Rib(Across(cell + 0.5f), 0.045f);
+  return Skin({Rib(Across(cell), 0), belly, Rib(Across(cell + 1), 0)}, ends)
+      .PaintCorners([&](Vec3 at, Vec3 normal) {
+        if (normal.z > 0.8f) return color.Shaded(0.55f);  // The mouth that lets the air in.
+        return std::ranges::count(belly, at) > 0 ? color : color.Shaded(0.8f);
+      });
 }
 
 /// The right-hand riser and its lines.
@@ -61,14 +63,19 @@ Shape Lines() {
                      Round(3), engine::kForward, Ends::kOpen);
     }
   }
-  lines.Paint(kPlaster).Glow(0.4f);
+  lines.Paint(kGunmetal);
+  lines +=
+      Polygon({{0, 1.35f, -0.16f}, {0.62f, 1.2f, -0.14f}, {0.62f, 1.2f, 0.14f}, {0, 1.35f, 0.16f}})
+          .TwoSided()
+          .Paint(kSlate)
+          .Glow(0.5f);
   return lines += Beam(kShoulder, kLink, {0.05f, 0.03f}).Paint(kCharcoal);
 }
 
 Shape Parachute(Colourway colours) {
   Shape canopy;
   for (int cell = 0; cell < kCells; ++cell) canopy += Cell(cell, colours);
-  return canopy.Glow(0.45f) + Lines().MirrorX();  // Daylight comes through the cloth.
+  return canopy.Glow(0.72f) + Lines().MirrorX();  // Daylight comes through the cloth.
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using namespace palette;
 using Corners = std::vector<Vec3>;
 
-constexpr Color kPane = Color::Hex(0x6fb0cf, 0.55f);
+constexpr Color kPane = Color::Hex(0x5f9fc0, 0.42f);
 
 void AddPane(Glazed& hull, const Corners& outer, Color frame) {
   constexpr float kPaneShare = 0.88f;

@@ -31,7 +31,7 @@ inline constexpr Vec3 kHelicopterPilot{0.55f, 0.76f, 2.05f};
 Aircraft AddTransportPlane(Ref<Node> node);
 /// The outer end of the open ramp.
 inline constexpr Vec3 kPlaneExit{0, -1.75f, -8.6f};
-inline constexpr float kPlaneRampShutPitch = 22;
+inline constexpr float kPlaneRampShutPitch = 20.5f;
 
 inline constexpr int kCarColourCount = 4;
 inline constexpr float kCarWheelRadius = 0.44f;

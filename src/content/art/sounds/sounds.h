@@ -17,6 +17,7 @@ enum class Sfx {
   kMachineGunShot,
   kSniperShot,
 
+  kSilencedShot,
   kDryFire,
   kPistolReload,
   kSmgReload,

@@ -53,6 +53,14 @@ Recipe Shot(Sfx sfx, const char* name, float seconds, float level, Report report
           std::size(kCharacters)};
 }
 
+void SilencedShot(Track& track, int) {
+  track.Add(Noise{0, 0.11f, 2600, 600, 1, 0.002f, 0, Band::kMiddle, 2});
+  track.Thud(0, 0.08f, 190, 0.8f);
+  track.Clack(0.035f, 2200, 0.6f);
+  track.Drive(2);
+  track.Add(Noise{0.01f, 0.24f, 1500, 400, 0.06f, 0.02f});
+}
+
 void Slide(Track& track, float at, float length, float hz, float toHz) {
   track.Add(Noise{at, length, hz, toHz, 0.22f, length * 0.5f, length * 0.2f, Band::kMiddle, 3});
 }
@@ -207,6 +215,7 @@ std::vector<Recipe> WeaponRecipes() {
       Shot(kShotgunShot, "ShotgunShot", 1.1f, kThunderous - 1, kShotgun),
       Shot(kMachineGunShot, "MachineGunShot", 0.8f, kLoud, kMachineGun),
       Shot(kSniperShot, "SniperShot", 1.8f, kThunderous, kSniper),
+      {kSilencedShot, "SilencedShot", 0.25f, kStrong, SilencedShot},
       {kDryFire, "DryFire", 0.14f, kSoft, DryFire},
       Reload(kPistolReload, "PistolReload", 1.1f, 2400),
       Reload(kSmgReload, "SmgReload", 1.35f, 2000),
