@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 
 # Designated initialisers leave out the fields that keep their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# With optionals and coroutines, GCC 12 raises this one for code that is right.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 # The same seed gives the same run on processors with and without fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "engine/core/transient.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class NavWalker;
 
 /// A way between two points of the navigation mesh that is not a walk, such as a leap. Links are
 /// baked with the mesh.
@@ -27,6 +31,8 @@ enum class PathStatus { kComplete, kPartial, kInvalid };
 /// moves the agent. It can be disabled, which drops its path, then moved and enabled again.
 class NavAgent : public Component {
  public:
+  NavAgent();
+
   float speed = 3.5f;
   float acceleration = 8;
   float angularSpeed = 360;  ///< Degrees a second.
@@ -44,16 +50,16 @@ class NavAgent : public Component {
   bool SetDestination(Vec3 point);
   Vec3 Destination() const;
   void ResetPath();
-  bool HasPath() const;
-  bool IsPathPending() const;
-  PathStatus Status() const;
+  bool HasPath() const { return state_->hasPath; }
+  bool IsPathPending() const { return state_->isPending; }
+  PathStatus Status() const { return state_->status; }
   /// Along the path; 0 without one.
   float RemainingDistance() const;
   /// The corner that it is heading for.
   Vec3 SteeringTarget() const;
-  Vec3 Velocity() const;
-  void SetVelocity(Vec3 velocity);
-  Vec3 DesiredVelocity() const;
+  Vec3 Velocity() const { return state_->velocity; }
+  void SetVelocity(Vec3 velocity) { state_->velocity = Flat(velocity); }
+  Vec3 DesiredVelocity() const { return state_->desiredVelocity; }
 
   bool IsOnMesh() const;
   /// Puts the agent on the mesh near a point.
@@ -62,10 +68,49 @@ class NavAgent : public Component {
   void Move(Vec3 offset);
 
   bool IsOnLink() const { return CurrentLink().has_value(); }
-  std::optional<LinkCrossing> CurrentLink() const;
+  std::optional<LinkCrossing> CurrentLink() const { return state_->link; }
   bool HasLinkAhead() const;
   /// Puts the agent at the link's far end, from where it walks on.
   void CompleteLink();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class NavAgentSystem;
+
+  struct State {
+    std::shared_ptr<NavWalker> walker;  ///< Null while the agent is not on a mesh.
+    Vec3 nodePosition;                  ///< Where the agent last left its node.
+    Vec3 goal;
+    Vec3 plannedFrom;
+    bool isPending = false;
+    bool hasPath = false;
+    PathStatus status = PathStatus::kComplete;
+    Vec3 velocity;
+    Vec3 desiredVelocity;
+    std::optional<LinkCrossing> link;
+    std::optional<Vec3> groundOf;  ///< The point of the mesh that `groundHeight` was found for.
+    float groundHeight = 0;
+  };
+
+  NavWalker& Walker() const { return *state_->walker; }
+  /// Takes over any move that others gave the node. Returns whether the agent is on a mesh.
+  bool FollowNode();
+  void Plan();
+  void Advance();
+  void FollowPath();
+  void Arrive();
+  void AdvanceOverLink();
+  void Accelerate(Vec3 wanted);
+  Vec3 SteerRoundOthers(Vec3 wanted) const;
+  Vec3 Separation() const;
+  /// This agent's share, 0..1, in keeping the two apart.
+  float YieldTo(const NavAgent& other) const;
+  void PlaceNode();
+  void Turn();
+
+  Transient<State> state_;
 };
 
 }  // namespace engine

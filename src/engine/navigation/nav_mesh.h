@@ -17,12 +17,27 @@ struct NavMeshSettings {
   float maxSlope = 45;
 };
 
-/// Gives its scene a navigation mesh over the static colliders: those that are no triggers and
-/// have no body. The build bakes it into a bundled file called `name`. When that is missing or was
-/// baked from other colliders, as in a test's small scene, it is baked on the spot.
+class NavWorld;
+
+/// Gives its scene a navigation mesh over the static colliders (no trigger, no body) within its own
+/// top-level node. Small islands that nothing leads to, such as roofs, are left out.
+///
+/// The build bakes the mesh into a bundled file called `name`. When that is missing or was baked
+/// from other colliders, or without a name, it is baked on the spot.
 class NavSurface : public Component {
  public:
   explicit NavSurface(std::string name = {}, NavMeshSettings settings = {});
+
+  void OnStart() override;
+
+ private:
+  friend class NavWorld;
+
+  const std::shared_ptr<NavWorld>& World();
+
+  std::string name_;
+  NavMeshSettings settings_;
+  Transient<std::shared_ptr<NavWorld>> world_;
 };
 
 struct NavPath {

@@ -48,6 +48,7 @@ class Node final : public Object {
   bool IsDoomed() const { return doomed_; }
   /// Lets a top-level node, with its children, outlive scene loads.
   void KeepAlive() { keptAlive_ = true; }
+  bool IsKeptAlive() const { return keptAlive_; }
 
   Ref<Node> Parent() const { return parent_; }
   /// The topmost ancestor, or the node itself.

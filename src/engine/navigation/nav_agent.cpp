@@ -1,0 +1,272 @@
+#include "engine/navigation/nav_agent.h"
+
+#include "engine/core/immortal.h"
+#include "engine/navigation/nav_walker.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/running_set.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPlansPerFrame = 3;
+constexpr int kFramesPerShortening = 30;
+constexpr float kLongestSlide = 1.5f;  ///< Metres. A node that was moved further is placed anew.
+constexpr float kArrivalDistance = 0.03f;
+constexpr float kLinkReach = 0.25f;
+constexpr float kNoticeDistance =
+    2.5f;                             ///< The gap at which agents start to steer round each other.
+constexpr float kSidewaysGrip = 3;    ///< Of the acceleration, so that corners are not overshot.
+constexpr float kSeparationRate = 8;  ///< Overlaps undone each second.
+
+}  // namespace
+
+/// Moves all agents: first each notes where it stands, then each steers round the others.
+class NavAgentSystem : public RunningSet<NavAgent> {
+ public:
+  struct Neighbour {
+    Vec3 position;
+    const NavAgent* agent;
+  };
+
+  NavAgentSystem() {
+    FrameLoop::AddWork(Stage::kNavigation, [this] { AdvanceAll(); });
+  }
+
+  std::vector<Neighbour> crowd;
+  List<Ref<NavAgent>> awaitingPlans;
+
+ private:
+  void AdvanceAll() {
+    crowd.clear();
+    ForEach("navigation", [this](NavAgent& agent) {
+      if (agent.FollowNode()) crowd.push_back({agent.Walker().Position(), &agent});
+    });
+    for (int left = kPlansPerFrame; left > 0 && !awaitingPlans.empty();) {
+      const Ref<NavAgent> agent = awaitingPlans.front();
+      awaitingPlans.RemoveAt(0);
+      if (!agent || !agent->IsPathPending() || !agent->state_->walker) continue;
+      agent->Plan();
+      --left;
+    }
+    if (Time::Delta() > 0) ForEach("navigation", [](NavAgent& agent) { agent.Advance(); });
+  }
+};
+
+NavAgent::NavAgent() = default;
+
+bool NavAgent::SetDestination(Vec3 point) {
+  if (!FollowNode() || !IsFinite(point)) return false;
+  state_->goal = point;
+  state_->isPending = true;
+  List<Ref<NavAgent>>& queue = Immortal<NavAgentSystem>().awaitingPlans;
+  if (!queue.Contains(this)) queue.emplace_back(this);
+  return true;
+}
+
+Vec3 NavAgent::Destination() const {
+  if (state_->isPending) return state_->goal;
+  return state_->hasPath ? Walker().End() : node().Position();
+}
+
+void NavAgent::ResetPath() {
+  state_->hasPath = false;
+  state_->isPending = false;
+  if (state_->walker) Walker().ClearPath();
+}
+
+float NavAgent::RemainingDistance() const {
+  if (!state_->hasPath) return 0;
+  const float overLink = state_->link ? Distance(node().Position(), state_->link->to) : 0;
+  return overLink + Walker().RemainingDistance();
+}
+
+Vec3 NavAgent::SteeringTarget() const {
+  return state_->hasPath ? Walker().LookAhead().corner : node().Position();
+}
+
+bool NavAgent::IsOnMesh() const { return const_cast<NavAgent*>(this)->FollowNode(); }
+
+bool NavAgent::Warp(Vec3 point) {
+  state_ = State();
+  node().SetPosition(point);
+  node().SkipInterpolation();
+  if (!FollowNode()) return false;
+  PlaceNode();
+  return true;
+}
+
+void NavAgent::Move(Vec3 offset) {
+  if (!FollowNode() || state_->link) return;
+  Walker().SlideTo(Walker().Position() + offset);
+  PlaceNode();
+}
+
+bool NavAgent::HasLinkAhead() const {
+  return IsOnLink() || (state_->hasPath && Walker().HasLinkAhead());
+}
+
+void NavAgent::CompleteLink() {
+  if (std::exchange(state_->link, std::nullopt)) PlaceNode();
+}
+
+void NavAgent::OnEnable() { Immortal<NavAgentSystem>().Add(*this); }
+
+void NavAgent::OnDisable() {
+  Immortal<NavAgentSystem>().Remove(*this);
+  state_ = State();
+}
+
+bool NavAgent::FollowNode() {
+  if (!IsEnabled() || !node().IsActive()) return false;
+  State& state = *state_;
+  const Vec3 position = node().Position();
+  if (state.walker && (state.link || !updatePosition || position == state.nodePosition))
+    return true;
+  const bool isNear = state.walker && Distance(position, state.nodePosition) < kLongestSlide;
+  state.nodePosition = position;
+  if (isNear) {
+    Walker().SlideTo(position);
+    return true;
+  }
+  const auto world = NavWorld::Current();
+  const auto place = world ? world->Nearest(position - kUp * baseOffset, kInfinity) : std::nullopt;
+  state.walker = place ? std::make_shared<NavWalker>(world, *place) : nullptr;
+  const bool hadGoal = std::exchange(state.hasPath, false) || state.isPending;
+  state.isPending = false;
+  state.groundOf.reset();
+  if (place && hadGoal) SetDestination(state.goal);
+  return place.has_value();
+}
+
+void NavAgent::Plan() {
+  State& state = *state_;
+  state.isPending = false;
+  state.plannedFrom = Walker().Position();
+  state.status = Walker().Plan(state.goal);
+  state.hasPath = state.status != PathStatus::kInvalid;
+}
+
+void NavAgent::Advance() {
+  State& state = *state_;
+  if (!state.walker) return;
+  if (state.link) return AdvanceOverLink();
+
+  state.desiredVelocity = kZero;
+  if (state.hasPath && !isStopped) FollowPath();
+  if (state.link) return;
+  Accelerate(SteerRoundOthers(state.desiredVelocity));
+  const Vec3 offset = (state.velocity + Separation() * kSeparationRate) * Time::Delta();
+  if (offset != kZero) Walker().SlideTo(Walker().Position() + offset);
+  PlaceNode();
+  Turn();
+}
+
+void NavAgent::FollowPath() {
+  State& state = *state_;
+  if ((Time::FrameCount() + Id()) % kFramesPerShortening == 0) Walker().Shorten();
+  const NavWalker::Outlook ahead = Walker().LookAhead();
+  const float stride = Length(state.velocity) * Time::Delta();
+  if (ahead.stopsAtLink && ahead.distanceToStop <= kLinkReach + stride) {
+    state.link = Walker().Cross(ahead.link);
+    state.velocity = kZero;
+    if (!state.link) SetDestination(state.goal);
+    return;
+  }
+  if (!ahead.stopsAtLink && ahead.distanceToStop <= kArrivalDistance + stride) return Arrive();
+
+  const float room = ahead.stopsAtLink ? kInfinity : ahead.distanceToStop - stoppingDistance;
+  const float brakingSpeed = room > 0 ? std::sqrt(2 * std::max(acceleration, 0.01f) * room) : 0;
+  state.desiredVelocity =
+      Normalize(Flat(ahead.corner - Walker().Position())) * std::min(speed, brakingSpeed);
+}
+
+void NavAgent::Arrive() {
+  State& state = *state_;
+  Walker().SlideTo(Walker().End());
+  Walker().ClearPath();
+  state.velocity = kZero;
+  state.hasPath = false;
+  // A search that ran out of room may get further from here.
+  const bool cameFar = Distance(state.plannedFrom, Walker().Position()) > kLongestSlide;
+  if (state.status == PathStatus::kPartial && cameFar) SetDestination(state.goal);
+}
+
+void NavAgent::AdvanceOverLink() {
+  if (!autoTraverseLinks || isStopped) return;
+  const Vec3 end = state_->link->to + kUp * baseOffset;
+  const Vec3 next = MoveTowards(state_->nodePosition, end, speed * Time::Delta());
+  state_->velocity = Normalize(Flat(end - state_->nodePosition)) * speed;
+  state_->nodePosition = next;
+  if (updatePosition) node().SetPosition(next);
+  Turn();
+  if (next == end) CompleteLink();
+}
+
+void NavAgent::Accelerate(Vec3 wanted) {
+  Vec3& velocity = state_->velocity;
+  const float change = acceleration * Time::Delta();
+  const Vec3 along = Project(velocity, wanted);
+  velocity = MoveTowards(along, wanted, change) +
+             MoveTowards(velocity - along, kZero, change * kSidewaysGrip);
+  velocity = ClampLength(velocity, std::max(speed, 0.0f));
+}
+
+Vec3 NavAgent::SteerRoundOthers(Vec3 wanted) const {
+  if (wanted == kZero) return wanted;
+  const Vec3 position = Walker().Position();
+  const Vec3 ahead = Normalize(wanted);
+  const Vec3 right = Cross(kUp, ahead);
+  const float reach = std::min(kNoticeDistance, Length(Flat(Walker().End() - position)));
+  float swerve = 0;
+  for (const auto& [otherPosition, other] : Immortal<NavAgentSystem>().crowd) {
+    const Vec3 offset = otherPosition - position;
+    const float distance = Dot(offset, ahead);
+    if (distance <= 0 || distance > reach || other == this) continue;
+    const float side = Dot(offset, right);
+    const float clearance = (radius + other->radius) * 1.3f;
+    if (std::abs(side) > clearance || std::abs(offset.y) > height) continue;
+    swerve += (side > 0 ? -1.0f : 1.0f) * (1 - distance / kNoticeDistance) * 2 * YieldTo(*other);
+  }
+  return Normalize(ahead + right * Clamp(swerve, -1.5f, 1.5f)) * Length(wanted);
+}
+
+Vec3 NavAgent::Separation() const {
+  if (speed <= 0) return kZero;
+  const Vec3 position = Walker().Position();
+  Vec3 push;
+  for (const auto& [otherPosition, other] : Immortal<NavAgentSystem>().crowd) {
+    const Vec3 away = position - otherPosition;
+    if (SqrLength(away) > Square(height) || other == this) continue;
+    const float overlap = radius + other->radius - Length(Flat(away));
+    if (overlap <= kArrivalDistance) continue;
+    const Vec3 direction = Normalize(Flat(away));
+    const Vec3 tieBreak = Id() < other->Id() ? kLeft : kRight;
+    push += (direction == kZero ? tieBreak : direction) * overlap * YieldTo(*other);
+  }
+  return push;
+}
+
+float NavAgent::YieldTo(const NavAgent& other) const {
+  if (avoidancePriority == other.avoidancePriority) return 0.5f;
+  // One that stands has nowhere to give way to, so whoever walks goes round it.
+  if (avoidancePriority < other.avoidancePriority) return other.HasPath() ? 0 : 0.5f;
+  return 1;
+}
+
+void NavAgent::PlaceNode() {
+  State& state = *state_;
+  const NavWorld::Place place = Walker().Place();
+  if (state.groundOf != place.point) state.groundHeight = Walker().World().GroundHeight(place);
+  state.groundOf = place.point;
+  const Vec3 position(place.point.x, state.groundHeight + baseOffset, place.point.z);
+  if (updatePosition) node().SetPosition(position);
+  state.nodePosition = updatePosition ? node().Position() : position;
+}
+
+void NavAgent::Turn() {
+  if (!updateRotation || SqrLength(state_->velocity) < 0.01f) return;
+  const Quat wanted = Euler(0, Heading(state_->velocity), 0);
+  node().SetRotation(RotateTowards(node().Rotation(), wanted, angularSpeed * Time::Delta()));
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <unistd.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/navigation/nav_geometry.h"
+#include "engine/platform/folders.h"
+
+namespace engine {
+namespace {
+
+/// Raise it when the baker changes what it makes of the same geometry.
+constexpr std::uint64_t kBakerVersion = 1;
+constexpr std::uint32_t kLargestTile = 1 << 24;
+
+struct FileHeader {
+  std::uint64_t fingerprint = 0;
+  std::uint64_t tileCount = 0;
+  Vec3 origin;
+  float tileSize = 0;
+};
+
+template <class T>
+bool Read(std::istream& file, T* items, std::size_t count = 1) {
+  return file.read(reinterpret_cast<char*>(items), sizeof(T) * count).good();
+}
+
+template <class T>
+void Write(std::ostream& file, const T* items, std::size_t count = 1) {
+  file.write(reinterpret_cast<const char*>(items), sizeof(T) * count);
+}
+
+std::optional<BakedNavMesh> Load(const std::filesystem::path& path, std::uint64_t fingerprint) {
+  std::ifstream file(path, std::ios::binary);
+  FileHeader header;
+  if (!Read(file, &header) || header.fingerprint != fingerprint) return std::nullopt;
+  BakedNavMesh mesh{header.origin, header.tileSize};
+  while (mesh.tiles.size() < header.tileCount) {
+    std::uint32_t size = 0;
+    if (!Read(file, &size) || size > kLargestTile) return std::nullopt;
+    if (!Read(file, mesh.tiles.emplace_back(size).data(), size)) return std::nullopt;
+  }
+  return mesh;
+}
+
+/// By way of a file of its own, since several processes may bake at once.
+bool Save(const BakedNavMesh& mesh, const std::filesystem::path& path, std::uint64_t fingerprint) {
+  const std::string draft = fmt::format("{}.{}", path.string(), getpid());
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(draft, std::ios::binary);
+  const FileHeader header{fingerprint, mesh.tiles.size(), mesh.origin, mesh.tileSize};
+  Write(file, &header);
+  for (const std::vector<unsigned char>& tile : mesh.tiles) {
+    const auto size = static_cast<std::uint32_t>(tile.size());
+    Write(file, &size);
+    Write(file, tile.data(), size);
+  }
+  file.close();
+  if (file) std::filesystem::rename(draft, path, error);
+  return file && !error;
+}
+
+}  // namespace
+
+std::uint64_t NavGeometry::Fingerprint() const {
+  std::uint64_t hash = kBakerVersion;
+  const auto add = [&hash](Vec3 values) {
+    for (int axis = 0; axis < 3; ++axis) {
+      hash = (std::rotl(hash, 23) ^ std::bit_cast<std::uint32_t>(values[axis])) * 0x100000001b3;
+    }
+  };
+  add(settings.area.min);
+  add(settings.area.max);
+  add({settings.cellSize, settings.agentRadius, settings.agentHeight});
+  add({settings.stepHeight, settings.maxSlope, 0});
+  for (const Vec3& corner : corners) add(corner);
+  for (const Link& link : links) {
+    add(link.start);
+    add(link.end);
+    add(Vec3(link.bothWays));
+  }
+  return hash;
+}
+
+BakedNavMesh LoadOrBakeNavMesh(const std::string& name, const NavGeometry& geometry) {
+  if (name.empty()) return BakeNavMesh(geometry);
+  const std::filesystem::path path = BundledFile("navigation/" + name + ".navmesh");
+  const std::uint64_t fingerprint = geometry.Fingerprint();
+  if (auto mesh = Load(path, fingerprint)) return std::move(*mesh);
+  Log("Baking the navigation mesh \"{}\"", name);
+  BakedNavMesh mesh = BakeNavMesh(geometry);
+  if (!Save(mesh, path, fingerprint)) LogWarning("Could not write {}", path.string());
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include "engine/navigation/nav_world.h"
+
+namespace engine {
+
+/// An agent's place on the mesh and the corridor of polygons that leads from there to its goal.
+/// Internal to the navigation library.
+class NavWalker {
+ public:
+  /// What lies just ahead.
+  struct Outlook {
+    Vec3 corner;
+    float distanceToStop = kInfinity;  ///< To the path's end or a link, when either is in sight.
+    bool stopsAtLink = false;
+    dtPolyRef link = 0;
+  };
+
+  NavWalker(std::shared_ptr<NavWorld> world, const NavWorld::Place& place);
+
+  NavWorld& World() const { return *world_; }
+  NavWorld::Place Place() const;
+  Vec3 Position() const { return Place().point; }
+  Vec3 End() const;
+  /// Slides towards the point, along the mesh's edges.
+  void SlideTo(Vec3 point);
+
+  PathStatus Plan(Vec3 goal);
+  void ClearPath();
+  Outlook LookAhead();
+  /// Straightens the corridor where a far corner has come into view.
+  void Shorten();
+  float RemainingDistance() const;
+  bool HasLinkAhead() const;
+  /// Moves the corridor's start over the link.
+  std::optional<LinkCrossing> Cross(dtPolyRef link);
+
+ private:
+  std::shared_ptr<NavWorld> world_;
+  dtPathCorridor corridor_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/navigation/nav_geometry.h"
+
+namespace engine {
+
+/// A scene's loaded navigation mesh. Internal to the navigation library.
+class NavWorld {
+ public:
+  static constexpr int kLongestPath = 1024;  ///< Polygons.
+
+  struct Place {
+    dtPolyRef polygon;
+    Vec3 point;
+  };
+
+  struct Route {
+    std::vector<dtPolyRef> polygons;
+    Vec3 end;  ///< The goal, or as near to it as the route comes.
+    bool isPartial = false;
+  };
+
+  /// Of the scene's `NavSurface`, loaded on first use. Null without one.
+  static std::shared_ptr<NavWorld> Current();
+
+  NavWorld(Node& root, const std::string& name, const NavMeshSettings& settings);
+
+  std::optional<Place> Nearest(Vec3 point, float maxDistance);
+  Route FindRoute(const Place& from, const Place& to);
+  /// The corners of the shortest way through the polygons, `from` included.
+  List<Vec3> Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int count);
+  /// The mesh only approximates the ground; this is the height of the colliders themselves.
+  float GroundHeight(const Place& place);
+
+  bool IsLink(dtPolyRef polygon) const { return mesh_.getOffMeshConnectionByRef(polygon); }
+  Ref<NavLink> LinkOf(dtPolyRef polygon) const;
+  const List<Vec3>& Vertices() const { return vertices_; }
+  dtNavMeshQuery* Query() { return &query_; }
+  const dtQueryFilter* Filter() const { return &filter_; }
+
+ private:
+  NavGeometry GatherGeometry(const NavMeshSettings& settings);
+  void AddTiles();
+  std::vector<std::vector<dtPolyRef>> FindIslands() const;
+  float AreaOf(const std::vector<dtPolyRef>& island) const;
+  void DropSmallIslands();
+  void ListVertices();
+
+  Ref<Node> root_;
+  LayerMask groundLayers_ = 0;
+  List<Ref<NavLink>> links_;
+  BakedNavMesh baked_;  ///< `mesh_` works in its tiles' memory.
+  dtNavMesh mesh_;
+  dtNavMeshQuery query_;
+  dtQueryFilter filter_;
+  List<Vec3> vertices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/net/transport.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <map>
+
+#include "engine/platform/meters.h"
+
+namespace engine {
+namespace {
+
+constexpr double kConnectTimeout = 4.5;
+constexpr enet_uint32 kSilenceLimit = 8000;  ///< Milliseconds. Peers are pinged twice a second.
+constexpr std::size_t kLargestPacket = 1 << 20;
+
+std::uint64_t userSent = 0;
+std::uint64_t totalReceived = 0;
+
+class EnetTransport : public Transport {
+ public:
+  explicit EnetTransport(ENetHost* host) : host_(host, enet_host_destroy) {
+    host_->maximumPacketSize = kLargestPacket;
+    host_->maximumWaitingData = 4 * kLargestPacket;
+  }
+
+  ~EnetTransport() override {
+    Flush();
+    for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+  }
+
+  bool Dial(const ENetAddress& address) {
+    ENetPeer* peer = enet_host_connect(host_.get(), &address, 1, 0);
+    if (peer) Admit(peer);
+    dialledAt_ = WallSeconds();
+    return peer != nullptr;
+  }
+
+  std::optional<TransportEvent> Poll(int milliseconds) override {
+    ENetEvent event;
+    while (enet_host_service(host_.get(), &event, milliseconds) > 0) {
+      if (auto translated = Translate(event)) return translated;
+    }
+    CountBytes();
+    return DropSilentPeer();
+  }
+
+  void Send(int peer, std::string_view packet) override {
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return;
+    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(found->second, 0, copy) != 0) return enet_packet_destroy(copy);
+    userSent += packet.size();
+  }
+
+  void Disconnect(int peer) override {
+    const auto entry = peers_.extract(peer);
+    if (entry) enet_peer_disconnect_later(entry.mapped(), 0);
+  }
+
+  void Flush() override {
+    enet_host_flush(host_.get());
+    CountBytes();
+  }
+
+  std::string AddressOf(int peer) const override {
+    char text[64] = "";
+    const auto found = peers_.find(peer);
+    if (found != peers_.end()) enet_address_get_host_ip(&found->second->address, text, sizeof text);
+    return text;
+  }
+
+ private:
+  int Admit(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, kSilenceLimit, 2 * kSilenceLimit);
+    peers_[++lastId_] = peer;
+    return lastId_;
+  }
+
+  int IdOf(const ENetPeer* wanted) const {
+    for (const auto& [id, peer] : peers_) {
+      if (peer == wanted) return id;
+    }
+    return 0;
+  }
+
+  std::optional<TransportEvent> Translate(const ENetEvent& event) {
+    const int id = IdOf(event.peer);
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      event.peer->lastReceiveTime = host_->serviceTime;  // Else unset until the first ping returns.
+      return TransportEvent{TransportEvent::Kind::kConnected, id ? id : Admit(event.peer)};
+    }
+    TransportEvent translated{TransportEvent::Kind::kDisconnected, id};
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      translated.kind = TransportEvent::Kind::kReceived;
+      translated.data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+    } else {
+      peers_.erase(id);
+    }
+    return id ? std::optional(std::move(translated)) : std::nullopt;
+  }
+
+  /// ENet's own time-out is only looked at when it resends, which it does ever more rarely.
+  std::optional<TransportEvent> DropSilentPeer() {
+    for (auto [id, peer] : peers_) {
+      const bool isSilent = peer->state == ENET_PEER_STATE_CONNECTING
+                                ? WallSeconds() - dialledAt_ > kConnectTimeout
+                                : host_->serviceTime - peer->lastReceiveTime > kSilenceLimit;
+      if (!isSilent) continue;
+      enet_peer_disconnect_now(peer, 0);
+      peers_.erase(id);
+      return TransportEvent{TransportEvent::Kind::kDisconnected, id};
+    }
+    return std::nullopt;
+  }
+
+  void CountBytes() {
+    Traffic::bytesSent += std::exchange(host_->totalSentData, 0);
+    totalReceived += std::exchange(host_->totalReceivedData, 0);
+  }
+
+  std::unique_ptr<ENetHost, void (*)(ENetHost*)> host_;
+  std::map<int, ENetPeer*> peers_;
+  int lastId_ = 0;
+  double dialledAt_ = 0;
+};
+
+std::unique_ptr<EnetTransport> Open(const ENetAddress* address, int maxPeers) {
+  static const bool isInitialised = enet_initialize() == 0;
+  ENetHost* host = isInitialised ? enet_host_create(address, maxPeers, 1, 0, 0) : nullptr;
+  return host ? std::make_unique<EnetTransport>(host) : nullptr;
+}
+
+bool IsPort(int port) { return port > 0 && port <= 0xffff; }
+
+}  // namespace
+
+std::unique_ptr<Transport> Listen(int port, int maxPeers) {
+  const ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+  return IsPort(port) ? Open(&address, maxPeers) : nullptr;
+}
+
+std::unique_ptr<Transport> Connect(const std::string& address, int port) {
+  ENetAddress target{0, static_cast<enet_uint16>(port)};
+  auto transport = Open(nullptr, 1);
+  const bool isKnown = IsPort(port) && enet_address_set_host(&target, address.c_str()) == 0;
+  if (!transport || !isKnown || !transport->Dial(target)) return nullptr;
+  return transport;
+}
+
+std::uint64_t TotalBytesSent() { return Traffic::bytesSent; }
+
+std::uint64_t UserBytesSent() { return userSent; }
+
+std::uint64_t TotalBytesReceived() { return totalReceived; }
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace engine

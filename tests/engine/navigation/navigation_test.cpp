@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/folders.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+using test::Advance;
+using test::AdvanceUntil;
+using test::IsNear;
+using test::RunFrames;
+
+/// A yard that spans several tiles, with its floor at height 0.
+class Navigation : public testing::Test {
+ protected:
+  Navigation() { AddBlock({0, -0.5f, 0}, {120, 1, 120}); }
+
+  void AddBlock(Vec3 centre, Vec3 size) { yard->AddChild("Block", centre)->Add<BoxCollider>(size); }
+
+  static Ref<NavAgent> AddAgent(Vec3 position) {
+    return CreateNode("Agent", position)->Add<NavAgent>();
+  }
+
+  static bool Arrives(
+      Ref<NavAgent> agent, const std::function<void()>& eachFrame = [] {}) {
+    return AdvanceUntil(
+        [&] {
+          eachFrame();
+          return !agent->IsPathPending() && agent->RemainingDistance() <= 0;
+        },
+        40);
+  }
+
+  Ref<Node> yard = CreateNode("Yard");
+  Ref<NavSurface> surface = yard->Add<NavSurface>();
+};
+
+TEST_F(Navigation, AnAgentWalksRoundAnObstacleOnTheGroundAndFacesItsWay) {
+  AddBlock({0, 1.5f, 0}, {12, 3, 4});
+  const auto agent = AddAgent({0, 0.3f, -20});
+  ASSERT_TRUE(agent->SetDestination({0, 0, 20}));
+  EXPECT_TRUE(agent->IsPathPending());
+  RunFrames();
+  EXPECT_NEAR(agent->RemainingDistance(), 42.3f, 0.8f);
+  EXPECT_TRUE(Arrives(agent, [&] {
+    const Vec3 at = agent->node().Position();
+    ASSERT_FALSE(std::abs(at.x) < 6.2f && std::abs(at.z) < 2.2f);
+    ASSERT_NEAR(at.y, 0, 0.01f);
+  }));
+  EXPECT_LT(Time::Now(), 13.5f);
+  EXPECT_TRUE(IsNear(agent->node().Position(), {0, 0, 20}, 0.02f));
+  EXPECT_GT(agent->node().Forward().z, 0.85f);
+}
+
+TEST_F(Navigation, AnAgentWaitsAtALinkUntilTheCrossingIsCompleted) {
+  AddBlock({0, 0.6f, 0}, {120, 1.2f, 0.4f});
+  const auto link = CreateNode("Vault")->Add<NavLink>();
+  link->start = link->node().AddChild("Start", {5, 0, 1.2f});
+  link->end = link->node().AddChild("End", {5, 0, -1.2f});
+  const auto agent = AddAgent({0, 0, -8});
+  agent->autoTraverseLinks = false;
+  agent->SetDestination({0, 0, 8});
+  ASSERT_TRUE(AdvanceUntil([&] { return agent->IsOnLink(); }, 10));
+  Advance(2);
+  EXPECT_EQ(agent->CurrentLink()->link, link);
+  EXPECT_TRUE(IsNear(agent->node().Position(), {5, 0, -1.2f}, 0.5f));
+  agent->CompleteLink();
+  EXPECT_TRUE(IsNear(agent->node().Position(), {5, 0, 1.2f}, 0.2f));
+  EXPECT_TRUE(Arrives(agent));
+
+  agent->autoTraverseLinks = true;
+  agent->SetDestination({0, 0, -8});
+  EXPECT_TRUE(Arrives(agent));
+  EXPECT_TRUE(IsNear(agent->node().Position(), {0, 0, -8}, 0.02f));
+}
+
+TEST_F(Navigation, AGoalBehindAWallGivesAPartialPathAndOneInASolidSnapsOutside) {
+  AddBlock({0, 2, 0}, {120, 4, 0.4f});
+  AddBlock({20, 2, -20}, {6, 4, 6});
+  const auto agent = AddAgent({0, 0, -8});
+  agent->SetDestination({0, 0, 8});
+  EXPECT_TRUE(Arrives(agent));
+  EXPECT_EQ(agent->Status(), PathStatus::kPartial);
+  EXPECT_LT(agent->node().Position().z, 0);
+
+  EXPECT_FALSE(SampleNavMesh({20, 4, -20}, 2)) << "the roof is an island";
+  EXPECT_EQ(FindNavPath({0, 0, -8}, {20, 0, -20}).status, PathStatus::kComplete);
+  EXPECT_TRUE(NavMeshRaycast({0, 0, -8}, {0, 0, 8}));
+  EXPECT_FALSE(NavMeshRaycast({0, 0, -8}, {8, 0, -8}));
+}
+
+TEST_F(Navigation, AnAgentKeepsItsStoppingDistanceAndCanBeMovedWhileOff) {
+  const auto agent = AddAgent(kZero);
+  agent->stoppingDistance = 5;
+  agent->SetDestination({20, 0, 0});
+  Advance(8);
+  EXPECT_NEAR(agent->RemainingDistance(), 5, 0.2f);
+  agent->SetEnabled(false);
+  EXPECT_FALSE(agent->SetDestination(kZero));
+  agent->node().SetPosition({-30, 6, 30});
+  agent->SetEnabled(true);
+  Advance(1);
+  EXPECT_TRUE(IsNear(agent->node().Position(), {-30, 0, 30}, 0.02f));
+}
+
+TEST_F(Navigation, AgentsThatMeetHeadOnPassAndTheHigherNumberGivesWay) {
+  const auto officer = AddAgent({-8, 0, 0});
+  const auto recruit = AddAgent({8, 0, 0});
+  officer->avoidancePriority = 10;
+  officer->SetDestination({8, 0, 0});
+  recruit->SetDestination({-8, 0, 0});
+  EXPECT_TRUE(Arrives(recruit, [&] {
+    ASSERT_GT(Distance(officer->node().Position(), recruit->node().Position()), 0.4f);
+    ASSERT_NEAR(officer->node().Position().z, 0, 0.01f);
+  }));
+}
+
+TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {
+  const std::filesystem::path file = BundledFile("navigation/TestYard.navmesh");
+  const auto reload = [&] {
+    surface->Destroy();
+    RunFrames();
+    surface = yard->Add<NavSurface>("TestYard");
+    return NavMeshVertices().Count();
+  };
+  const int vertices = reload();
+  const auto written = std::filesystem::last_write_time(file);
+  EXPECT_EQ(reload(), vertices);
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
+  AddBlock({9, 1, 9}, {3, 2, 3});
+  EXPECT_GT(reload(), vertices);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace engine

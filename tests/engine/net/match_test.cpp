@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/peers.h"
+#include "engine/net/session/protocol.h"
+#include "engine/net/session/session.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+List<std::string> TakeJournal() { return std::exchange(journal, {}); }
+
+TEST_F(Peers, OnTheHostACommandRunsAtOnceAndItsRpcWaitsForThePoll) {
+  ASSERT_TRUE(manager->StartSoloHost());
+  ASSERT_TRUE(EntersMap(1));
+  test::RunFrames(2);
+  TakeJournal();
+  Own<Walker>()->Raise(&Walker::CmdHurt, 0, "ouch");
+  EXPECT_THAT(TakeJournal(), ElementsAre("Walker hook")) << "also for an equal value, and once";
+  test::RunFrames();
+  EXPECT_THAT(journal, ElementsAre("Walker ouch at 90"));
+
+  manager->Stop();
+  test::RunFrames();
+  EXPECT_EQ(CurrentSceneName(), "Lobby");
+  ASSERT_TRUE(manager->StartSoloHost());
+  EXPECT_TRUE(EntersMap(1));
+}
+
+TEST_F(Peers, AJoinerGetsObjectsStateAndCallsInOrderAndTakesItsOwnAwayWithIt) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    EXPECT_THAT(journal, testing::IsSupersetOf({"Statue client at 100", "Statue start"}));
+    EXPECT_LT(journal.IndexOf("Walker client at 90"), journal.IndexOf("Walker local"));
+    EXPECT_LT(journal.IndexOf("Walker local"), journal.IndexOf("Walker start"));
+    EXPECT_FALSE(journal.Contains("Walker hook") || journal.Contains("Spawner start"));
+    ASSERT_TRUE(Eventually([] { return FindAll<Walker>().Count() == 3; }));
+    const auto statue = FindNode("Statue")->Get<Walker>();
+    ASSERT_TRUE(Eventually([&] { return *statue->pet != nullptr; }));
+    TakeJournal();
+
+    // Past the client's own check, as a cheat would.
+    Session::Instance().client->SendCommand(*statue, 0, WireWriter(50, "forged"));
+    Own<Walker>()->Raise(&Walker::CmdHurt, 91, "ouch");
+    ASSERT_TRUE(Eventually([] { return journal.Count() >= 3; }));
+    EXPECT_THAT(journal, ElementsAre("Walker hook", "Walker ouch at -1", "Walker whisper"));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  const auto statue = FindNode("Statue")->Get<Walker>();
+  statue->pet = Own<Walker>()->node();
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(statue->health, 100);
+  EXPECT_TRUE(journal.Contains("Walker ouch at -1"));
+  EXPECT_FALSE(journal.Contains("Walker whisper"));
+  EXPECT_TRUE(Eventually([&] { return manager->disconnects == 1; }, 3));
+  test::RunFrames();
+  EXPECT_EQ(FindAll<Walker>().Count(), 3);
+}
+
+struct Refusal {
+  const char* name;
+  void (*prepareHost)(TestManager&);
+  const char* reason;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class Refusals : public Peers, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refusals, TheJoinerIsToldWhy) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(Eventually([] { return !Network::IsClientActive(); }));
+    EXPECT_THAT(manager->error, testing::HasSubstr(GetParam().reason));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  GetParam().prepareHost(*manager);
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(manager->disconnects, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handshake, Refusals,
+    testing::Values(
+        Refusal{"Catalogue", [](TestManager&) { Network::RegisterSpawnable("More"); }, "version"},
+        Refusal{"Full", [](TestManager& host) { host.maxPlayers = 1; }, "full"},
+        Refusal{"Started", [](TestManager& host) { host.ServerChangeScene("Map"); }, "started"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Peers, AKickedJoinerGetsTheSignalFirst) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(Eventually([] { return !Network::IsClientActive(); }));
+    EXPECT_EQ(manager->lastSignal, 48);
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(Eventually([] { return LobbyManager::LobbyPlayers().Count() == 2; }));
+  const ConnectionPtr connection = LobbyManager::LobbyPlayers()[1]->ConnectionToClient();
+  connection->SendSignal(48);
+  connection->Disconnect();
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(LobbyManager::LobbyPlayers().Count(), 1);
+}
+
+TEST_F(Peers, AMalformedCommandDropsItsSenderAndTheMatchGoesOn) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    Session::Instance().client->SendCommand(*Own<Walker>(), 0, WireWriter(50, 1 << 30));
+    EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(manager->disconnects, 1);
+  EXPECT_TRUE(Own<Walker>());
+}
+
+TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
+  OtherProcess host([&] {
+    ASSERT_TRUE(manager->StartHost());
+    ASSERT_TRUE(EntersMap(2));
+    ASSERT_TRUE(Eventually([] { return false; }));
+  });
+  ASSERT_TRUE(manager->StartClient());
+  ASSERT_TRUE(EntersMap(2));
+  host.Kill();
+  EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }, 10));
+  EXPECT_FALSE(Network::IsClientActive());
+}
+
+TEST_F(Peers, ASilentAddressAndABusyPortFailAndTheNextAttemptWorks) {
+  ASSERT_TRUE(manager->StartClient());
+  ASSERT_TRUE(Eventually([] { return !Network::IsClientActive(); }, 7));
+  EXPECT_EQ(manager->error, "No answer");
+  auto squatter = Listen(manager->networkPort, 1);
+  EXPECT_FALSE(manager->StartHost());
+  squatter.reset();
+  EXPECT_TRUE(manager->StartHost());
+}
+
+TEST(Wire, WhatCannotBeTrustedIsRefused) {
+  const std::string notANumber("\x00\x00\xc0\x7f", 4);
+  EXPECT_THROW(WireReader(notANumber).Read<float>(), MalformedMessage);
+  EXPECT_THROW(WireReader(WireWriter(256).Bytes()).Read<std::uint8_t>(), MalformedMessage);
+  EXPECT_THROW(WireReader(WireWriter(-1).Bytes()).Read<std::string>(), MalformedMessage);
+  EXPECT_THROW(WireReader(std::string(11, '\xff')).Read<int>(), MalformedMessage);
+  EXPECT_EQ(WireWriter(-1).Bytes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
