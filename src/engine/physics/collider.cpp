@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/character_controller.h"
-#include "engine/physics/internal/collider_index.h"
+#include "engine/physics/internal/simulation.h"
 
 namespace engine {
 
@@ -60,6 +60,7 @@ bool Collider::Ignores(const Collider& other) const {
 
 void Collider::OnEnable() {
   if (!Proxy()) {
+    Simulation::Instance();  // Triggers need its steps even where there is no body.
     proxy_ = std::make_shared<ColliderProxy>();
     Proxy()->collider = this;
     Proxy()->id = Id();

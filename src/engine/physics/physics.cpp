@@ -3,7 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include "engine/physics/internal/collider_index.h"
+#include "engine/physics/internal/simulation.h"
 
 namespace engine {
 namespace {
@@ -121,6 +121,10 @@ List<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 size, Quat rotation, LayerMask 
   box.setMargin(0);
   return Overlap({&box, ToBullet(centre, rotation)}, mask, triggers);
 }
+
+Vec3 Gravity() { return Simulation::Instance().Gravity(); }
+
+void SetGravity(Vec3 gravity) { Simulation::Instance().SetGravity(gravity); }
 
 void SetLayersCollide(int a, int b, bool collide) {
   ColliderIndex::Instance().SetLayersCollide(a, b, collide);

@@ -55,6 +55,7 @@ class Wheel : public Component {
     float spin = 0;         ///< Radians a second.
     float roll = 0;         ///< Degrees turned so far.
     float compression = 0;  ///< Metres up from hanging freely.
+    float brake = 0;        ///< The torque in its last step.
     std::optional<Vec3> lastPosition;
     std::optional<WheelHit> hit;
   };

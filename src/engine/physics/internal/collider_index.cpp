@@ -117,7 +117,8 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 
 void ColliderIndex::RemoveAfterStep(ColliderProxy& proxy) {
   proxy.isLingering = true;
-  lingering_.push_back(proxy.shared_from_this());
+  const ProxyPtr shared = proxy.shared_from_this();
+  if (std::ranges::count(lingering_, shared) == 0) lingering_.push_back(shared);
 }
 
 void ColliderIndex::NoteMoved(ColliderProxy& proxy) {
@@ -131,9 +132,10 @@ void ColliderIndex::NoteChanged(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Refresh() {
-  for (const ProxyPtr& proxy : lingering_) {
-    if (proxy->isLingering && !(proxy->collider && proxy->collider->node().IsActive())) {
-      Remove(*proxy);
+  for (const std::vector<ProxyPtr>* list : {&lingering_, &lingered_}) {
+    for (const ProxyPtr& proxy : *list) {
+      const bool isGone = !proxy->collider || !proxy->collider->node().IsActive();
+      if (proxy->isLingering && isGone) Remove(*proxy);
     }
   }
   if (queued_.empty()) return;
@@ -215,13 +217,16 @@ void ColliderIndex::Trace(Segment& path, const btVector3& halfSize, unsigned gro
   }
 }
 
-void ColliderIndex::EndStep() {
+void ColliderIndex::ForgetChanges() {
   for (const ProxyPtr& proxy : changed_) proxy->isListedAsChanged = proxy->wasRebuilt = false;
   changed_.clear();
-  for (const ProxyPtr& proxy : lingering_) {
-    if (proxy->isLingering) Remove(*proxy);
+}
+
+void ColliderIndex::RemoveLingering() {
+  for (const ProxyPtr& proxy : lingered_) {
+    if (proxy->isLingering && std::ranges::count(lingering_, proxy) == 0) Remove(*proxy);
   }
-  lingering_.clear();
+  lingered_ = std::exchange(lingering_, {});
 }
 
 void ColliderIndex::SetLayersCollide(int a, int b, bool collide) {

@@ -57,7 +57,7 @@ class ColliderIndex {
 
   void Add(ColliderProxy& proxy);
   void Remove(ColliderProxy& proxy);
-  /// Removes it at the end of the next step, unless it is added again by then.
+  /// Only triggers notice it from now on, and only in the next step unless it is added again.
   void RemoveAfterStep(ColliderProxy& proxy);
   void NoteMoved(ColliderProxy& proxy);
   /// Its shape, layer, body or role has changed.
@@ -74,7 +74,9 @@ class ColliderIndex {
 
   /// All that may have changed since the last step; see `ColliderProxy::HasChanged`.
   const std::vector<ProxyPtr>& Changed() const { return changed_; }
-  void EndStep();
+  void ForgetChanges();
+  /// At the start of each step.
+  void RemoveLingering();
 
   bool LayersCollide(int a, int b) const { return !HasLayer(separatedLayers_.at(a), b); }
   void SetLayersCollide(int a, int b, bool collide);
@@ -95,7 +97,8 @@ class ColliderIndex {
   std::array<Tree, ColliderProxy::kGroupCount> trees_;
   std::vector<ProxyPtr> queued_;
   std::vector<ProxyPtr> changed_;
-  std::vector<ProxyPtr> lingering_;
+  std::vector<ProxyPtr> lingering_;  ///< Switched off since the last step began.
+  std::vector<ProxyPtr> lingered_;   ///< Switched off for that step.
   std::array<LayerMask, 32> separatedLayers_{};
 };
 

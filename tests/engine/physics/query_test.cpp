@@ -1,0 +1,95 @@
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/static_geometry.h"
+
+namespace test {
+namespace {
+
+/// Each is one metre across, about the origin of its node.
+List<Ref<Collider>> OneOfEachShape() {
+  const MeshPtr cube = CubeMesh();
+  return {CreateNode("Box")->Add<BoxCollider>(),
+          CreateNode("Sphere")->Add<SphereCollider>(),
+          CreateNode("Capsule")->Add<CapsuleCollider>(0.5f, 1.6f, kZero, Axis::kX),
+          CreateNode("Mesh")->Add<MeshCollider>(cube),
+          CreateNode("Hull")->Add<MeshCollider>(cube, true)};
+}
+
+TEST(Queries, EveryShapeIsFoundWhereItsNodeIsNowAtItsScale) {
+  for (const Ref<Collider>& collider : OneOfEachShape()) {
+    Node& node = collider->node();
+    SCOPED_TRACE(node.Name());
+    node.SetPosition(kFarAway);
+    for (const Vec3& scale : {Vec3(2), Vec3(-4, 4, 4)}) {
+      node.SetLocalScale(scale);
+      const Vec3 front = kFarAway + kBack * scale.z / 2.0f;
+      const Vec3 eye = kFarAway + kBack * 2000.0f;
+      const auto hit = Raycast(eye, kForward);
+      ASSERT_TRUE(hit);
+      EXPECT_TRUE(IsNear(hit->point, front));
+      EXPECT_TRUE(IsNear(hit->normal, kBack));
+      EXPECT_NEAR(SphereCast(eye, 0.5f, kForward).value().distance, hit->distance - 0.5f, 0.01f);
+      EXPECT_TRUE(IsNear(collider->ClosestPoint(front + kBack * 9.0f), front));
+      EXPECT_FALSE(Raycast(kFarAway, kForward)) << "a ray skips what it starts in";
+      EXPECT_FALSE(SphereCast(front, 0.2f, kForward));
+      EXPECT_FALSE(Linecast(eye, front + kBack * 0.01f));
+      EXPECT_EQ(OverlapSphere(front + kBack, 1.05f).Count(), 1);
+      EXPECT_EQ(OverlapSphere(front + kBack, 0.95f).Count(), 0);
+      EXPECT_EQ(OverlapBox(front + kBack, Vec3(2.1f), Quat()).Count(), 1);
+    }
+    node.SetLocalScale(0);
+    EXPECT_EQ(OverlapSphere(kFarAway, 5).Count(), 0);
+  }
+}
+
+TEST(Queries, TrianglesOfEveryShapeFaceOutwardsEvenWhenMirrored) {
+  for (const Ref<Collider>& collider : OneOfEachShape()) {
+    collider->node().SetLocalScale({-2, 2, 2});
+    std::vector<Vec3> corners;
+    collider->AppendTriangles(corners);
+    EXPECT_GE(corners.size(), 36u);
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+      const Vec3 facing = Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+      ASSERT_GT(Dot(facing, corners[i]), 0) << collider->node().Name();
+    }
+  }
+}
+
+TEST(Queries, EndlessRaysMeetTheTerrainAtItsOwnHeight) {
+  const auto land = Land([](float x, float z) { return 30 * std::sin(x / 70) * std::cos(z / 45); });
+  Random random(1);
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 origin(random.Range(0.f, 3500.f), 60, random.Range(0.f, 3500.f));
+    const Vec3 target(random.Range(1, 400) * 8, -31, random.Range(1, 400) * 8);
+    const auto hit = i % 2 ? Raycast(origin, target - origin) : Raycast(target + kUp * 99.f, kDown);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, land->Field()->HeightAt(hit->point.x, hit->point.z), 0.002f);
+    EXPECT_GT(hit->normal.y, 0.5f);
+  }
+  const auto cast = CapsuleCast({0, 60, 0}, {0, 61, 0}, 0.5f, {1, -0.03f, 1}).value();
+  EXPECT_NEAR(cast.point.y, land->Field()->HeightAt(cast.point.x, cast.point.z), 0.002f);
+}
+
+TEST(Queries, RaysFilterByLayerAndTriggerAndNameTheBody) {
+  const auto ignored = Block({0, 0, 2}, kOne);
+  const auto trigger = Block({0, 0, 4}, kOne);
+  const auto body = CreateNode("Soldier")->Add<RigidBody>();
+  const auto head = body->node().AddChild("Head", {0, 0, 6})->Add<SphereCollider>();
+  const auto wall = Block({0, 0, 8}, kOne);
+  CreateNode("Walker", {5, 0, 0})->Add<CharacterController>();
+  EXPECT_EQ(Raycast(kZero, kForward)->collider, ignored);
+  ignored->node().SetLayer(kIgnoreRaycastLayer);
+  trigger->SetTrigger(true);
+
+  const List<RayHit> all = RaycastAll(kZero, kForward);
+  ASSERT_EQ(all.Count(), 3);
+  EXPECT_EQ(all[0].collider, trigger);
+  EXPECT_EQ(all[2].bodyNode, wall->node());
+  const RayHit solid = Raycast(kZero, kForward, 99, kRaycastLayers, Triggers::kIgnore).value();
+  EXPECT_EQ(solid.colliderNode, head->node());
+  EXPECT_EQ(solid.bodyNode, body->node());
+  EXPECT_EQ(StaticColliders(kRaycastLayers), List<Ref<Collider>>{wall});
+}
+
+}  // namespace
+}  // namespace test
