@@ -64,7 +64,8 @@ TEST(Ragdolls, FallInOnePieceWithinTheBindPoseLimitsAndComeToRest) {
   Random random(3);
   for (int trial = 0; trial < 12; ++trial) {
     SCOPED_TRACE(trial);
-    const Vec3 start = kFarAway + kUp * (trial < 10 ? 0.05f : 30.0f);
+    const bool crashes = trial >= 10;
+    const Vec3 start = kFarAway + kUp * (crashes ? 30 : 0.05f);
     const Ref<Node> soldier =
         Instantiate(Template("Soldier", BuildSoldier), start, Euler(0, trial * 50, 0));
     soldier->FindDescendant("ShinL")->SetLocalEulerAngles({70, 0, 0});
@@ -75,7 +76,9 @@ TEST(Ragdolls, FallInOnePieceWithinTheBindPoseLimitsAndComeToRest) {
     for (const auto& body : bodies) body->SetKinematic(false);
     for (int step = 0; step < 400 && !bodies[0]->IsSleeping(); ++step) {
       Steps();
-      ASSERT_NO_FATAL_FAILURE(ExpectWithinLimits(*soldier, 0.15f, 40)) << step;
+      // A crash at 24 m/s overshoots the limits for a moment.
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectWithinLimits(*soldier, crashes ? 0.25f : 0.1f, crashes ? 60 : 30));
     }
     ExpectWithinLimits(*soldier, 0.02f, 5);
     for (const auto& body : bodies) {

@@ -17,9 +17,6 @@ constexpr double kRestSeconds = 0.7;
 constexpr double kLimbInertiaFactor = 3;
 constexpr double kLeastLimbInertia = 0.02;  ///< For each kilogram.
 constexpr double kLimbAngularDrag = 2.5;
-/// A joint's limit acts once it is passed, so a limb must not turn far in one step.
-constexpr double kFastestLimbSpin = 16;
-
 constexpr double kRollingDrag = 2;
 
 btVector3 FreeAxes(unsigned frozenBits) {
@@ -135,8 +132,7 @@ void SimulatedBody::Accelerate(const btVector3& gravity, double seconds) {
 void SimulatedBody::LimitVelocity() {
   const btMatrix3x3& axes = rigid.getWorldTransform().getBasis();
   btVector3 spin = axes * (rigid.getAngularVelocity() * axes * FreeRotations(*owner));
-  const double fastest = assembly ? kFastestLimbSpin : kFastestSpin;
-  if (spin.length() > fastest) spin *= fastest / spin.length();
+  if (spin.length() > kFastestSpin) spin *= kFastestSpin / spin.length();
   rigid.setAngularVelocity(spin);
   rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
 }
