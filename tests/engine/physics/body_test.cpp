@@ -121,6 +121,26 @@ TEST(Bodies, LayersAndIgnoredPairsLetBodiesThroughUntilTheSceneEnds) {
   EXPECT_LT(Gravity().y, 0);
 }
 
+TEST(Bodies, AThrownGrenadeBouncesByItsSurfaceAndRollsToAStop) {
+  FlatLand();
+  const auto grenade = Body<SphereCollider>(kFarAway + kUp * 2.0f, 0.06f);
+  grenade->node().Get<Collider>()->SetSurface(0.6f, 0.5f);
+  grenade->SetVelocity({12, 0, 5});
+  ASSERT_TRUE(AdvanceUntil([&] { return grenade->Velocity().y > 0; }, 1));
+  EXPECT_NEAR(grenade->Velocity().y, 3.1f, 0.3f);
+  EXPECT_TRUE(AdvanceUntil([&] { return grenade->IsSleeping(); }, 15));
+  EXPECT_NEAR(grenade->node().Position().y, 0.06f, 0.005f);
+}
+
+TEST(Bodies, AFastSlideIsNotCaughtByTheSeamsOfTheGround) {
+  FlatLand()->SetSurface(0, 0);
+  const auto sledge = Body<BoxCollider>(kFarAway + kUp * 0.5f);
+  sledge->node().Get<Collider>()->SetSurface(0, 0);
+  sledge->SetVelocity({30, 0, 10});
+  Steps(100);
+  EXPECT_TRUE(IsNear(sledge->node().Position(), kFarAway + Vec3(60, 0.5f, 20), 0.1f));
+}
+
 TEST(Contacts, ADiverLandsOnTerrainAndBothNodesHearOfItOnce) {
   const auto land = FlatLand();
   const auto diver = CreateNode("Diver", kFarAway + kUp * 20.3f)->Add<RigidBody>();

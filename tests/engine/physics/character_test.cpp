@@ -153,6 +153,39 @@ TEST(Motor, WalksJumpsItsHeightAndCrouchesUnderABeam) {
   EXPECT_GT(node->Position().z, 11);
 }
 
+TEST(Motor, WandersThroughClutterWithoutEnteringItOrGettingStuck) {
+  Floor();
+  const MeshPtr cube = CubeMesh();
+  Random random(5);
+  for (int i = 0; i < 300; ++i) {
+    const Ref<Node> rock = CreateNode("Rock", Flat(random.InsideUnitSphere()) * 35.0f + kRight,
+                                      i % 3 ? random.Rotation() : Quat());
+    rock->SetLocalScale(
+        {random.Range(0.1f, 3.f), random.Range(0.1f, 3.f), random.Range(0.1f, 3.f)});
+    i % 4 ? void(rock->Add<MeshCollider>(cube, i % 4 == 1)) : void(rock->Add<BoxCollider>());
+  }
+  const Ref<Node> node = CreateNode("Player", kUp * 5.0f);
+  node->Add<CharacterController>();
+  const auto motor = node->Add<CharacterMotor>();
+  for (int leg = 0; leg < 60; ++leg) {
+    float walked = 0;
+    for (int step = 0; step < 200; ++step) {
+      const Vec3 before = node->Position();
+      if (step % 25 == 0) {
+        motor->inputMoveDirection = Normalize(Flat(random.OnUnitSphere() - before / 30.f)) * 6.f;
+      }
+      motor->inputJump = random.Chance(0.01f);
+      Steps();
+      walked += Distance(before, node->Position());
+      ASSERT_LT(Distance(before, node->Position()), 0.7f) << leg;
+      for (const float height : {0.3f, 0.9f, 1.5f}) {
+        ASSERT_EQ(OverlapSphere(node->Position() + kUp * height, 0.29f).Count(), 1) << leg;
+      }
+    }
+    ASSERT_GT(walked, 2) << leg;
+  }
+}
+
 TEST(Motor, ACopyFeelsTheGroundWithoutMoving) {
   Floor();
   const Ref<Node> node = CreateNode("Copy");

@@ -121,7 +121,7 @@ void ContactPairs::BeginStep() {
 
 void ContactPairs::Collide(SimulatedBody& body, const Filter& canCollide) {
   const std::optional<Strike> strike = std::exchange(body.strike, std::nullopt);
-  if (strike && strike->own->IsSolid() && strike->other->IsSolid() &&
+  if (strike && strike->own->IsSolid() && strike->other->IsSolid() && !strike->other->wasRebuilt &&
       canCollide(*strike->own, *strike->other)) {
     Examine(*strike->own, *strike->other, &strike->gap);
   }
