@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/download.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/meters.h"
 #include "engine/render/camera.h"
@@ -52,7 +53,11 @@ Driver::Driver(const engine::Application& application, const Options& options)
 }
 
 void Driver::RunFrame() {
-  if (speed_ > 0) clock_.Tick(kFrameLength / speed_);
+  if (speed_ > 0) {
+    clock_.Tick(kFrameLength / speed_);
+  } else if (engine::Download::AnyUsesNetwork()) {
+    clock_.Tick(kFrameLength);  // A web server answers in real time.
+  }
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   engine::FrameLoop::RunFrame(kFrameLength);

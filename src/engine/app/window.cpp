@@ -66,8 +66,9 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event) {
 void FeedFinger(const SDL_TouchFingerEvent& event) {
   static std::array<std::optional<SDL_FingerID>, 10> fingers;
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  const auto wanted = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
-  const auto slot = std::ranges::find(fingers, wanted);
+  const auto slot = event.type == SDL_FINGERDOWN
+                        ? std::find(fingers.begin(), fingers.end(), std::nullopt)
+                        : std::find(fingers.begin(), fingers.end(), event.fingerId);
   if (slot == fingers.end()) return;
   const int id = static_cast<int>(slot - fingers.begin());
   const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size();

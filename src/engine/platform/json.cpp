@@ -57,6 +57,14 @@ nlohmann::json ToLibrary(const Json& source) {
 
 }  // namespace
 
+// Defined here, so that the variant's code is compiled once.
+Json::Json() = default;
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
 Json::Json(float value) {
   char digits[32];
   double widened = value;
