@@ -13,6 +13,7 @@
 #include "engine/platform/focus.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/settings.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/frame_loop.h"
 
@@ -206,6 +207,7 @@ int RunInWindow(const Application& application) {
   try {
     Window window(application.title, size[0], size[1]);
     Graphics::StartInWindow();
+    LoadFonts();
     OpenAudioDevice();
     StartApplication(application);
     Play(window);
