@@ -27,8 +27,8 @@ class Playthrough : public testing::Test {
 
   /// Starts the game in this process, which can be done once.
   playtest::Driver& Launch(playtest::Options options = {});
-  /// Before `Launch`, any number of times: starts the game in a process of its own, plays and quits.
-  /// Expectations inside `play` count; what it writes to variables is lost.
+  /// Before `Launch`, any number of times: starts the game in a process of its own, plays and
+  /// quits. Expectations inside `play` count; what it writes to variables is lost.
   void PlayEarlierLaunch(const std::function<void(playtest::Driver&)>& play,
                          playtest::Options options = {});
 

@@ -70,10 +70,10 @@ Answer Wait(Driver& driver, Arguments& arguments) {
 }
 
 Answer Until(Driver& driver, Arguments& arguments) {
-  const auto until = arguments.Choice<decltype(&Driver::UntilScene)>(
-      {{"scene", &Driver::UntilScene},
-       {"widget", &Driver::UntilWidget},
-       {"text", &Driver::UntilText}});
+  const auto until =
+      arguments.Choice<decltype(&Driver::UntilScene)>({{"scene", &Driver::UntilScene},
+                                                       {"widget", &Driver::UntilWidget},
+                                                       {"text", &Driver::UntilText}});
   const std::string value = arguments.Word();
   const float seconds = arguments.Seconds();
   arguments.End();

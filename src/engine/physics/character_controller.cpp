@@ -14,8 +14,8 @@ List<ControllerHit> DescribeHits(const std::vector<CapsuleWalk::Hit>& hits, floa
   for (const CapsuleWalk::Hit& hit : hits) {
     const auto isSame = [&](const Touched& each) { return each.collider == hit.proxy->collider; };
     if (std::ranges::any_of(described, isSame)) continue;
-    described.push_back(
-        {hit.proxy->AsTouched(hit.gap.point, hit.gap.normal), FromBullet(hit.direction), moveLength});
+    described.push_back({hit.proxy->AsTouched(hit.gap.point, hit.gap.normal),
+                         FromBullet(hit.direction), moveLength});
   }
   return described;
 }

@@ -40,7 +40,8 @@ void RigidBody::SetFrozen(unsigned freezeBits) {
 
 Vec3 RigidBody::CentreOfMass() const {
   if (centreOfMass_) return *centreOfMass_;
-  return FromBullet((Simulated() && !massIsStale_ ? Simulated()->spread : MeasureMass(*this)).centre);
+  return FromBullet(
+      (Simulated() && !massIsStale_ ? Simulated()->spread : MeasureMass(*this)).centre);
 }
 
 void RigidBody::SetCentreOfMass(Vec3 local) {

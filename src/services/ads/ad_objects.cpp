@@ -16,11 +16,11 @@ constexpr char kCountKey[] = "CountMin";  ///< Counts seconds, whatever its name
 constexpr int kCountToShow = 10;
 
 constexpr std::pair<int, void (*)()> kTestButtons[] = {
-    {1, AdShow::AdCom},       {2, AdShow::AdLoad},        {3, AdShow::AdWin},
-    {4, AdShow::AdLost},      {5, AdShow::AdLevelChoose}, {6, AdShow::AdHome},
-    {7, AdShow::AdOther},     {8, AdShow::AdGamePlaying}, {9, AdShow::AdGamePause},
-    {10, AdShow::AdToGame},   {11, AdShow::AdYscl},       {12, AdShow::AdMore},
-    {13, AdShow::AdVideo},    {14, AdShow::AdQuit},       {144, AdShow::AdLoadEnd},
+    {1, AdShow::AdCom},     {2, AdShow::AdLoad},        {3, AdShow::AdWin},
+    {4, AdShow::AdLost},    {5, AdShow::AdLevelChoose}, {6, AdShow::AdHome},
+    {7, AdShow::AdOther},   {8, AdShow::AdGamePlaying}, {9, AdShow::AdGamePause},
+    {10, AdShow::AdToGame}, {11, AdShow::AdYscl},       {12, AdShow::AdMore},
+    {13, AdShow::AdVideo},  {14, AdShow::AdQuit},       {144, AdShow::AdLoadEnd},
 };
 
 }  // namespace

@@ -8,10 +8,9 @@ namespace services {
 using online::Debuger;
 
 std::string NativeClass::getLocaltionName(BannerLocation location) {
-  constexpr const char* kNames[] = {"Home",         "Main",  "SafeScene", "SelectCharacter",
-                                    "SelectMap",    "Game",  "Over",      "Pause",
-                                    "GameBack",     "SelectCharacterBack",
-                                    "SelectMapBack"};
+  constexpr const char* kNames[] = {
+      "Home", "Main",  "SafeScene", "SelectCharacter",     "SelectMap",    "Game",
+      "Over", "Pause", "GameBack",  "SelectCharacterBack", "SelectMapBack"};
   const int place = static_cast<int>(location);
   return place >= 0 && place < std::ssize(kNames) ? kNames[place] : "default";
 }

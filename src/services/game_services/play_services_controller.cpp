@@ -21,7 +21,8 @@ void PlayServicesController::OnCreate() {
 
 void PlayServicesController::OnStart() {
   Client().Activate(ServiceSettings::LeaderboardId(), /*debugLog=*/true);
-  engine::Log("---------- play services authenticated={}", Client().IsSignedIn() ? "True" : "False");
+  engine::Log("---------- play services authenticated={}",
+              Client().IsSignedIn() ? "True" : "False");
   AchievementIds = ServiceSettings::AchievementIds();
 }
 

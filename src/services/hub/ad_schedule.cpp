@@ -57,7 +57,8 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
       return ScheduleAd(AdSlot::kUpgrade, LsAdDelay);
     case PageType::InGame:
       RequestRewardVideo();
-      if (IsOn(AdSlot::kComplete) || IsOn(AdSlot::kBeforeFail) || IsOn(AdSlot::kFailed)) RequestAd();
+      if (IsOn(AdSlot::kComplete) || IsOn(AdSlot::kBeforeFail) || IsOn(AdSlot::kFailed))
+        RequestAd();
       return;
     case PageType::LC:
       isPopUpOpened = CheckAndDisplayPopUp(LvlNo);

@@ -29,7 +29,9 @@ std::optional<engine::DateTime> StoredScheduleEnd() {
   return Calendar::FromLocalText(Preferences::GetString(Self::keyy));
 }
 
-void StoreScheduleEnd() { Preferences::SetString(Self::keyy, Calendar::ToLocalText(Self::lasttime)); }
+void StoreScheduleEnd() {
+  Preferences::SetString(Self::keyy, Calendar::ToLocalText(Self::lasttime));
+}
 
 }  // namespace
 

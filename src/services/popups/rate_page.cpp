@@ -56,7 +56,8 @@ void RatePage::ThankYouClick() {
 }
 
 void RateBtnHandler::OnEnable() {
-  listener_ = RatePage::RateSuccessCallBack().Add(engine::Bind(this, &RateBtnHandler::OnRateSuccess));
+  listener_ =
+      RatePage::RateSuccessCallBack().Add(engine::Bind(this, &RateBtnHandler::OnRateSuccess));
 }
 
 void RateBtnHandler::OnDisable() { RatePage::RateSuccessCallBack().Remove(listener_); }

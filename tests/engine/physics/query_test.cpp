@@ -8,8 +8,7 @@ namespace {
 /// Each is one metre across, about the origin of its node.
 List<Ref<Collider>> OneOfEachShape() {
   const MeshPtr cube = CubeMesh();
-  return {CreateNode("Box")->Add<BoxCollider>(),
-          CreateNode("Sphere")->Add<SphereCollider>(),
+  return {CreateNode("Box")->Add<BoxCollider>(), CreateNode("Sphere")->Add<SphereCollider>(),
           CreateNode("Capsule")->Add<CapsuleCollider>(0.5f, 1.6f, kZero, Axis::kX),
           CreateNode("Mesh")->Add<MeshCollider>(cube),
           CreateNode("Hull")->Add<MeshCollider>(cube, true)};

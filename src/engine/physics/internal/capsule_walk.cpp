@@ -40,7 +40,8 @@ CapsuleWalk::CapsuleWalk(const CharacterController& controller, const PlacedShap
       continue;
     }
     proxy->shape.ForEachPiece(reach, [&](const Piece& piece) {
-      const Aabb bounds = piece.IsTriangle() ? Aabb::Of(piece.triangle) : proxy->shape.WorldBounds();
+      const Aabb bounds =
+          piece.IsTriangle() ? Aabb::Of(piece.triangle) : proxy->shape.WorldBounds();
       obstacles_.push_back({proxy, piece, bounds.Grown(skin_)});
     });
   }
@@ -144,7 +145,8 @@ bool CapsuleWalk::StandOn(const Hit& hit) {
     if (normal.y() < kLeastLedgeNormalY || footing > stepOffset_) return false;
     const btVector3 behind = hit.gap.point - Level(normal).safeNormalize() * kEdgeProbe;
     const double drop = 3 * kEdgeProbe;
-    const auto tread = hit.proxy->shape.Raycast({behind + Vertical(drop), Vertical(-1), 0, 2 * drop});
+    const auto tread =
+        hit.proxy->shape.Raycast({behind + Vertical(drop), Vertical(-1), 0, 2 * drop});
     if (!tread || !IsWalkable(tread->normal) || hit.proxy->shape.IsRound()) return false;
     normal = tread->normal;
   }

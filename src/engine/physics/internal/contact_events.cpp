@@ -9,12 +9,18 @@ bool Hears(const ColliderProxy& proxy, Hook hook) {
 
 void Call(Component& component, Hook hook, const Collision& contact) {
   switch (hook) {
-    case Hook::kCollisionEnter: return component.OnCollisionEnter(contact);
-    case Hook::kCollisionStay: return component.OnCollisionStay(contact);
-    case Hook::kCollisionExit: return component.OnCollisionExit(contact);
-    case Hook::kTriggerEnter: return component.OnTriggerEnter(contact.collider);
-    case Hook::kTriggerStay: return component.OnTriggerStay(contact.collider);
-    default: return component.OnTriggerExit(contact.collider);
+    case Hook::kCollisionEnter:
+      return component.OnCollisionEnter(contact);
+    case Hook::kCollisionStay:
+      return component.OnCollisionStay(contact);
+    case Hook::kCollisionExit:
+      return component.OnCollisionExit(contact);
+    case Hook::kTriggerEnter:
+      return component.OnTriggerEnter(contact.collider);
+    case Hook::kTriggerStay:
+      return component.OnTriggerStay(contact.collider);
+    default:
+      return component.OnTriggerExit(contact.collider);
   }
 }
 

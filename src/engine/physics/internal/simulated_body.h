@@ -53,9 +53,9 @@ class SimulatedBody {
 
   bool isLive = true;
   bool isAwake = true;
-  bool isRolling = false;      ///< A round collider of it touched something in the last step.
-  std::uint64_t assembly = 0;  ///< Shared by bodies that joints connect; 0 without joints.
-  int shapings = 0;            ///< Rises when the centre of mass may have moved.
+  bool isRolling = false;       ///< A round collider of it touched something in the last step.
+  std::uint64_t assembly = 0;   ///< Shared by bodies that joints connect; 0 without joints.
+  int shapings = 0;             ///< Rises when the centre of mass may have moved.
   btVector3 travel = Splat(0);  ///< In this step.
   std::optional<Strike> strike;
 

@@ -113,7 +113,9 @@ void Simulation::FindContacts() {
   awake_.clear();
   std::vector<bool> isDone(bodies_.size());
   // Contacts and joints wake further bodies, which then get their turn.
-  const auto countAwake = [this] { return std::ranges::count_if(bodies_, &SimulatedBody::isAwake); };
+  const auto countAwake = [this] {
+    return std::ranges::count_if(bodies_, &SimulatedBody::isAwake);
+  };
   do {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
       if (isDone[i] || !bodies_[i]->isAwake) continue;

@@ -16,10 +16,11 @@ constexpr double kBumpStopFirmness = 0.2;
 /// `hold` is how far, from 0 to 1, the peak grip applies even without slip.
 double Grip(const FrictionCurve& curve, float slip, float hold) {
   slip = std::abs(slip);
-  const float value = slip < curve.extremumSlip
-                          ? curve.extremumValue * Lerp(std::sqrt(slip / curve.extremumSlip), 1, hold)
-                          : Lerp(curve.extremumValue, curve.asymptoteValue,
-                                 SmoothStep(curve.extremumSlip, curve.asymptoteSlip, slip));
+  const float value =
+      slip < curve.extremumSlip
+          ? curve.extremumValue * Lerp(std::sqrt(slip / curve.extremumSlip), 1, hold)
+          : Lerp(curve.extremumValue, curve.asymptoteValue,
+                 SmoothStep(curve.extremumSlip, curve.asymptoteSlip, slip));
   return std::max(value * curve.stiffness, 0.0f);
 }
 

@@ -41,7 +41,9 @@ int StartProgram(std::string program, std::string argument) {
 
 }  // namespace
 
-bool DesktopDevice::IsOnline() const { return !fails && Settings::GetBool("services.online", true); }
+bool DesktopDevice::IsOnline() const {
+  return !fails && Settings::GetBool("services.online", true);
+}
 
 std::string DesktopDevice::ApplicationId() const {
   return Settings::GetString("services.application_id", "com.example.harrowmarch");

@@ -64,7 +64,8 @@ void DesktopGameServices::ShowAchievements() {
   if (fails) return;
   std::vector<OverlayRow> rows;
   for (const Achievement& achievement : achievements) {
-    rows.push_back({achievement.title, achievement.description, unlocked_.contains(achievement.id)});
+    rows.push_back(
+        {achievement.title, achievement.description, unlocked_.contains(achievement.id)});
   }
   TheOverlays()->ShowAchievements(rows);
 }

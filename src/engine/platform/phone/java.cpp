@@ -130,7 +130,8 @@ void DesktopJavaClasses::CallStatic(std::string_view className, std::string_view
                                     const JavaArguments& arguments) {
   std::vector<std::string> texts;
   for (const auto& argument : arguments) {
-    texts.push_back(std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
+    texts.push_back(
+        std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
   }
   Log("phone: {}.{}({})", className, method, Join(texts, ", "));
   const std::string first = texts.empty() ? "" : texts.front();
