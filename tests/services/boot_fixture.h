@@ -34,9 +34,7 @@ namespace services {
 /// position 1. `balance` stands in for the offline game's coins.
 class BootTest : public testing::Test {
  protected:
-  BootTest() {
-    engine::Time::SetScale(1);
-  }
+  BootTest() { engine::Time::SetScale(1); }
 
   /// Both write their file's JSON text; call them before `Boot`.
   void UseSettings(std::string_view json) const { Write("settings.json", json); }
@@ -137,7 +135,8 @@ class BootTest : public testing::Test {
 
     const auto rate = Box(canvas, "RatePage")->node().Add<RatePage>();
     rate->PopUp = Box(rate->node(), "PopUp")->node();
-    for (int star = 0; star < 5; ++star) rate->FillStars.push_back(Box(rate->PopUp, "Star")->node());
+    for (int star = 0; star < 5; ++star)
+      rate->FillStars.push_back(Box(rate->PopUp, "Star")->node());
     rate->RateBtn = Button(rate->PopUp, "RateClick");
     rate->ThankYouBtn = Button(rate->PopUp, "ThankYouClick");
     rate->Desc = Label(rate->PopUp, "Desc");

@@ -34,9 +34,7 @@ class ScriptedOverlays : public engine::Overlays {
     notices.push_back(text);
     answerNotice = std::move(onEnd);
   }
-  void ShowLeaderboard(const std::vector<engine::OverlayRow>& rows) override {
-    leaderboard = rows;
-  }
+  void ShowLeaderboard(const std::vector<engine::OverlayRow>& rows) override { leaderboard = rows; }
   void ShowAchievements(const std::vector<engine::OverlayRow>& rows) override {
     achievements = rows;
   }
