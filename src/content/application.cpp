@@ -1,10 +1,12 @@
 #include "content/application.h"
 
+#include "content/services/boot_scene.h"
+
 namespace content {
 
 engine::Application GameApplication() {
-  engine::Application game{.title = "Harrowmarch"};
-  game.scenes.push_back({"Boot", [] {}});
+  engine::Application game{.title = "Harrowmarch", .setUp = SetUpPhone};
+  game.scenes.push_back(BootScene());
   return game;
 }
 
