@@ -101,6 +101,12 @@ void BuildBoot() {
 
 engine::SceneDefinition BootScene() { return {"Boot", BuildBoot}; }
 
+void EnsureServices() {
+  if (AdManager::instance) return;
+  BuildBoot();
+  engine::FindNode("Services")->Get<AdManager>()->IsMenuLoaded = true;
+}
+
 void SetUpPhone() {
   engine::TheOverlays() = std::make_unique<PhoneScreens>();
   std::vector<engine::DesktopGameServices::Achievement>& console =

@@ -44,7 +44,8 @@ void PhoneScreens::ShowVideo(float seconds, std::function<void(bool)> onEnd) {
   ui::Paragraph(card, "Pitch", "Watchtower: hold the ridge until dawn. Coming soon.");
   const auto row = ui::Row(card, "Controls");
   const auto bar = ui::Bar(row, "Progress").Height(8).Grow();
-  const auto left = ui::Caption(row, "TimeLeft", fmt::format("{:.0f} s", seconds));
+  const auto left =
+      ui::Label(row, "TimeLeft", fmt::format("{:.0f} s", seconds)).Tinted(ui::kMutedText);
   const auto finish = [screen, onEnd](bool watched) {
     engine::StopTweens(screen);
     Dismiss(screen, [onEnd, watched] { onEnd(watched); });

@@ -45,12 +45,12 @@ void BuildLoading(Ref<Node> canvas, Ref<AdManager> hub) {
   hub->Loading = screen;
 }
 
-void BuildWelcomeGift(Ref<Node> canvas) {
+void BuildWelcomeGift(Ref<Node> canvas, int coins) {
   const auto page = PopUp<WelcomeGiftPage>(canvas, "WelcomeGiftPage", "Welcome, recruit");
   page->PopUp = PanelOf(page->node());
   ui::Symbol(page->PopUp, "Gift", Icon::kGift, 72).Tinted(ui::kAccent);
   CentredParagraph(page->PopUp, "Desc", "Your squad has pooled its pay to get you started.");
-  ui::CoinChip(page->PopUp, "Amount", "500");
+  ui::CoinChip(page->PopUp, "Amount", std::to_string(coins));
   page->ClaimBtn = ui::PrimaryButton(page->PopUp, "ClaimWelcomeGift", "Claim", Icon::kCheck, page,
                                      &WelcomeGiftPage::claimBtnClick)
                        .HiddenKey(engine::Key::kReturn);
@@ -174,7 +174,7 @@ void BuildServicePages(Ref<Node> canvas, Ref<AdManager> hub) {
   BuildShare(canvas);
   BuildRate(canvas);
   BuildCoinsAdded(canvas, hub->RewardToWatchAnotherVideo);
-  BuildWelcomeGift(canvas);
+  BuildWelcomeGift(canvas, hub->WelcomeGiftReward);
   BuildExit(canvas);
 }
 
