@@ -18,6 +18,7 @@ using ui::Icon;
 constexpr char kVideo[] = "VideoAd";
 constexpr char kWebPage[] = "WebPage";
 constexpr char kNotice[] = "Notification";
+constexpr float kOpaque = 0.97f;  ///< How far a phone's page hides the game behind it.
 
 /// Hides it at once and removes it at the frame's end, then reports.
 void Dismiss(Ref<Node> screen, const std::function<void()>& report = {}) {
@@ -29,14 +30,14 @@ void Dismiss(Ref<Node> screen, const std::function<void()>& report = {}) {
 
 /// A screen of that name that is still there, which a new one replaces.
 void RemoveOld(const char* name) {
-  if (const Ref<Node> old = ServiceCanvas()->Find(name)) Dismiss(old);
+  if (const Ref<Node> old = PhoneCanvas()->Find(name)) Dismiss(old);
 }
 
 }  // namespace
 
 void PhoneScreens::ShowVideo(float seconds, std::function<void(bool)> onEnd) {
   RemoveOld(kVideo);
-  const Ref<Node> screen = ui::Screen(ServiceCanvas(), kVideo);
+  const Ref<Node> screen = ui::Screen(PhoneCanvas(), kVideo);
   ui::Plate(screen, "Backdrop", ui::kNight.WithAlpha(0.94f));
   const auto card = ui::Card(screen, "Player").Width(640).At(ui::kCentre);
   ui::Caption(card, "Sponsor", "Sponsored video");
@@ -65,7 +66,7 @@ void PhoneScreens::ShowVideo(float seconds, std::function<void(bool)> onEnd) {
 void PhoneScreens::ShowToast(const std::string& text) { ui::Toast(text); }
 
 void PhoneScreens::ShowDialog(const engine::OverlayDialog& dialog) {
-  const Ref<Node> screen = ui::Dialog(ServiceCanvas(), dialog.name, dialog.title);
+  const Ref<Node> screen = ui::Dialog(PhoneCanvas(), dialog.name, dialog.title);
   ui::Paragraph(screen, "Text", dialog.text);
   const auto row = ui::Row(screen, "Answers").Justified(engine::Align::kEnd);
   if (!dialog.onYes) {
@@ -82,12 +83,13 @@ void PhoneScreens::ShowWebPage(const engine::OverlayWebPage& page) {
   RemoveOld(kWebPage);
   const bool isExit = static_cast<bool>(page.onQuit);
   const Ref<Node> screen =
-      ui::Page(ServiceCanvas(), kWebPage, isExit ? "Before you go" : "More games", 0.85f);
+      ui::Page(PhoneCanvas(), kWebPage, isExit ? "Before you go" : "More games", kOpaque);
   ui::BackButton(screen, "Close", [screen, onClose = page.onClose] { Dismiss(screen, onClose); });
   const auto column = ui::Column(screen, "Body").FillWidth();
   ui::Paragraph(column, "Intro",
                 isExit ? "Thanks for playing Harrowmarch. The squad will be here when you return."
-                       : "Other games from the makers of Harrowmarch.");
+                       : "Other games from the makers of Harrowmarch.")
+      .Justified(engine::Align::kCentre);
   const auto grid = ui::Grid(column, "Games", {260, 300}, 4);
   for (const MakerGame& game : MakerGames()) {
     const auto open = [screen, onTile = page.onTile, id = std::string(game.applicationId)] {
@@ -108,11 +110,11 @@ void PhoneScreens::ShowWebPage(const engine::OverlayWebPage& page) {
   }
 }
 
-void PhoneScreens::HideWebPage() { Dismiss(ServiceCanvas()->Find(kWebPage)); }
+void PhoneScreens::HideWebPage() { Dismiss(PhoneCanvas()->Find(kWebPage)); }
 
 void PhoneScreens::ShowNotice(const std::string& text, std::function<void(bool)> onEnd) {
   RemoveOld(kNotice);
-  const auto card = ui::Card(ServiceCanvas(), kNotice).Width(520).At(ui::kTop, {0, 24});
+  const auto card = ui::Card(PhoneCanvas(), kNotice).Width(520).At(ui::kTop, {0, 24});
   const Ref<Node> notice = card;
   const auto head = ui::Row(card, "Head", ui::kGap);
   ui::Symbol(head, "Bell", Icon::kBell, 22).Tinted(ui::kAccent);
@@ -126,18 +128,19 @@ void PhoneScreens::ShowNotice(const std::string& text, std::function<void(bool)>
   ui::PopIn(card);
 }
 
-void PhoneScreens::HideNotice() { Dismiss(ServiceCanvas()->Find(kNotice)); }
+void PhoneScreens::HideNotice() { Dismiss(PhoneCanvas()->Find(kNotice)); }
 
 namespace {
 
 void ShowBoard(const char* name, const char* title, const std::vector<engine::OverlayRow>& rows,
                const char* empty) {
-  const Ref<Node> screen = ui::Page(ServiceCanvas(), name, title, 0.85f);
+  const Ref<Node> screen = ui::Page(PhoneCanvas(), name, title, kOpaque);
   ui::BackButton(screen, "CloseBoard", [screen] { Dismiss(screen); });
-  const auto card = ui::Card(screen, "Rows").Width(720).At(ui::kTop);
-  if (rows.empty()) ui::Paragraph(card, "Empty", empty);
+  const auto column = ui::Group(screen, "Board").Width(720).FillHeight().At(ui::kTop);
+  if (rows.empty()) ui::Paragraph(column, "Empty", empty).Justified(engine::Align::kCentre);
+  const auto list = ui::ScrollList(column, "Rows");
   for (const engine::OverlayRow& row : rows) {
-    const auto line = ui::ListRow(card, "Row");
+    const auto line = ui::ListRow(list, "Row").FillWidth();
     ui::Symbol(line, "Mark", row.isAchieved ? Icon::kTrophy : Icon::kLock, 26)
         .Tinted(row.isAchieved ? ui::kAccent : ui::kMutedText);
     ui::Label(line, "Title", row.title);

@@ -98,12 +98,11 @@ void BuildCoinsAdded(Ref<Node> canvas, int videoCoins) {
 }
 
 void BuildMenuAd(Ref<Node> canvas) {
-  const Ref<Node> dialog = ui::Dialog(canvas, "MenuAdPage", "", 720);
+  const Ref<Node> dialog = ui::Dialog(canvas, "MenuAdPage", "New from the makers", 720);
   const auto page = dialog->Add<MenuAdPage>();
   const auto link = ui::Tile(dialog, "MenuAdClick", page, &MenuAdPage::MenuAdClick).Size(656, 369);
   page->MenuAdImg = ui::Picture(link, "MenuAdImg").Size(640, 360).At(ui::kCentre);
   page->MenuAdImg->color.a = 0;  // Fades in when shown.
-  ui::Caption(dialog, "Promotion", "From the makers of Harrowmarch");
   page->CloseBtn = ui::BackButton(dialog, "Close", page, &MenuAdPage::Close);
 }
 
