@@ -38,10 +38,11 @@ Ref<engine::Text> CentredParagraph(ui::Parent parent, std::string name, std::str
 void BuildLoading(Ref<Node> canvas, Ref<AdManager> hub) {
   const auto screen = ui::Screen(canvas, "Loading").Hidden();
   ui::Plate(screen, "Backdrop", ui::kNight);
-  const auto column = ui::Column(screen, "Wait").At(ui::kCentre);
+  const auto column =
+      ui::Column(screen, "Wait", ui::kPadding).Across(engine::Align::kCentre).At(ui::kCentre);
   ui::Display(column, "Name", "Harrowmarch");
-  ui::Spinner(column);
-  ui::Caption(column, "Caption", "Loading");
+  ui::Spinner(column).Size(48, 48);
+  ui::Caption(column, "Caption", "Loading").Justified(engine::Align::kCentre);
   hub->Loading = screen;
 }
 
@@ -110,8 +111,8 @@ void BuildExit(Ref<Node> canvas) {
   const auto exit = ui::Group(canvas, "ExitPopUp").Frame()->Add<ExitPopUp>();
   exit->ExitInNoNet = ui::Dialog(exit->node(), "ExitInNoNet", "Leave Harrowmarch?");
   exit->PopUp = PanelOf(exit->ExitInNoNet);
-  ui::Paragraph(exit->PopUp, "Desc", "Your progress and coins are saved.");
-  const auto row = ui::Row(exit->PopUp, "Answers").Justified(engine::Align::kEnd);
+  CentredParagraph(exit->PopUp, "Desc", "Your progress and coins are saved.");
+  const auto row = ui::Row(exit->PopUp, "Answers").Justified(engine::Align::kCentre);
   exit->NoBtn = ui::Button(row, "NoClick", "Stay", exit, &ExitPopUp::NoClick);
   exit->YesBtn = ui::StyledButton(row, "YesClick", "Quit", Icon::kExit, ui::Emphasis::kDanger)
                      .OnClick(exit, &ExitPopUp::YesClick);
