@@ -19,6 +19,7 @@
 #include "services/hub/dont_destroy_on_load.h"
 #include "services/notifications/notification_controller.h"
 #include "services/popups/exit_pop_up.h"
+#include "services/popups/page_links.h"
 #include "services/popups/pop_ups.h"
 #include "services/popups/rate_page.h"
 #include "services/social/facebook_controller.h"

@@ -131,6 +131,16 @@ TEST_F(PopUpTest, TheSocialStripOffersOneUnusedPagePerOpeningInTurn) {
   EXPECT_TRUE(ShownSocialButtons().empty());
 }
 
+TEST_F(PopUpTest, AMenuPageOffersTheStripWhileItShows) {
+  Boot();
+  const auto page = engine::CreateNode("Menu");
+  page->Add<PageServiceLinks>();
+  RunFrames();
+  EXPECT_TRUE(SocialBtnsController::instance->node().IsActiveSelf());
+  page->SetActive(false);
+  EXPECT_FALSE(SocialBtnsController::instance->node().IsActiveSelf());
+}
+
 TEST_F(PopUpTest, BackOfflineTogglesTheNativeExitPanel) {
   Boot();
   const auto exit = ExitPopUp::instance;

@@ -4,6 +4,9 @@
 
 #include "content/art/theme/theme.h"
 #include "content/services/boot_scene.h"
+#include "content/services/menu_links.h"
+#include "services/ads/ad_objects.h"
+#include "services/ads/ad_show.h"
 #include "services/demo/level_samples.h"
 #include "services/demo/menu_samples.h"
 
@@ -17,6 +20,14 @@ using ui::Icon;
 
 constexpr int kSampleLevels = 5;
 constexpr int kSampleCars = 3;
+
+/// The test panel's buttons: each ad point by its number.
+constexpr std::pair<int, const char*> kAdPoints[] = {
+    {1, "101 common"}, {2, "102 loading"},  {3, "103 win"},      {4, "104 lost"},
+    {5, "105 level"},  {6, "106 home"},     {7, "107 other"},    {8, "108 playing"},
+    {9, "109 pause"},  {10, "110 to game"}, {11, "Privacy"},     {12, "More"},
+    {13, "Video"},     {14, "Quit"},        {144, "144 loaded"},
+};
 
 Ref<Node> DemoPage(const char* name, std::string title) {
   EnsureServices();
@@ -41,6 +52,8 @@ void BuildMenuSample() {
   ui::Button(grid, "FBLoginClick", "Log in or out", Icon::kPerson, menu, &MenuSample::FBLoginClick);
   ui::Button(grid, "FBShareClick", "Share the link", Icon::kShare, menu, &MenuSample::FBShareClick);
   ui::Button(grid, "ShowAd", "Interstitial", Icon::kInfo, menu, &MenuSample::ShowAd);
+  RateButton(grid);
+  OfferServiceLinks(page);
 }
 
 void BuildLevelSelectionSample() {
@@ -131,13 +144,42 @@ void BuildInGameSample() {
   BuildResumeOffer(canvas);
 }
 
+void BuildAdTestPanel() {
+  const Ref<Node> page = DemoPage("AdScene", "Ad points");
+  const auto panel = page->Add<AdScene_Controller>();
+  page->Add<AdController>()->BannerName = BannerLocation::HomeBanner;
+  page->Add<AdIcon>();
+  const auto grid = ui::Grid(page, "Points", {200, 56}, 5).At(ui::kTop);
+  for (const auto& [number, label] : kAdPoints) {
+    ui::Button(grid, "Btn", label, panel, &AdScene_Controller::Btn, number);
+  }
+  ui::PrimaryButton(grid, "AdTest", "Test ad", panel, &AdScene_Controller::AdTest);
+  ui::PrimaryButton(grid, "AdComTest", "Test native", panel, &AdScene_Controller::AdComTest);
+
+  const auto channel = ui::Card(page, "Channel").Width(560).At(ui::kBottomLeft);
+  const auto event = Ref<Node>(channel)->Add<ADEvent>();
+  event->Email = ui::Label(channel, "Email", "客服邮箱:").Frame();
+  const auto row = ui::Row(channel, "Links");
+  event->YsclBtn = ui::Button(row, "AdYscl", "Privacy", Icon::kPrivacy, AdShow::AdYscl);
+  event->MoreGame = ui::Button(row, "AdMore", "More games", Icon::kMoreGames, AdShow::AdMore);
+  ui::Badge(row, "AdShowIcon", "AD").Frame()->Add<AdShowIcon>();
+
+  // It outlives the scene, so it has a canvas of its own.
+  const Ref<Node> role = ui::Canvas("RoleBtnControl", 1);
+  const auto control = role->Add<RoleBtnControl>();
+  control->RoleBtn = ui::IconButton(role, "RoleBtn", Icon::kGift, AdShow::AdMore)
+                         .At(ui::kBottomRight, {40, 40})
+                         .Hidden();
+}
+
 }  // namespace
 
 std::vector<engine::SceneDefinition> ServiceDemoScenes() {
   return {{"MenuSample", BuildMenuSample},
           {"LevelSelectionSample", BuildLevelSelectionSample},
           {"UpgradeSample", BuildUpgradeSample},
-          {"InGameSample", BuildInGameSample}};
+          {"InGameSample", BuildInGameSample},
+          {"AdScene", BuildAdTestPanel}};
 }
 
 }  // namespace content
