@@ -42,8 +42,9 @@ TEST_F(PopUpTest, SharingPaysAfterTwoSecondsAndIsNotMarkedWhenTheShareFails) {
   const auto share = SharePage::instance;
   engine::TheDesktop().java.fails = true;
   share->Open();
-  EXPECT_THROW(share->ShareClick(), engine::JavaError);
+  share->ShareClick();
   EXPECT_FALSE(engine::Preferences::Has("IsFBShared"));
+  EXPECT_TRUE(share->IsOpen());
   engine::TheDesktop().java.fails = false;
   share->ShareClick();
   EXPECT_EQ(engine::Preferences::GetString("IsFBShared"), "true");
@@ -139,6 +140,18 @@ TEST_F(PopUpTest, AMenuPageOffersTheStripWhileItShows) {
   EXPECT_TRUE(SocialBtnsController::instance->node().IsActiveSelf());
   page->SetActive(false);
   EXPECT_FALSE(SocialBtnsController::instance->node().IsActiveSelf());
+}
+
+TEST_F(BootTest, WhenTheWebViewFailsBackOpensTheNativePanelAndMoreGamesOnlyLogs) {
+  UsePreferences(R"({"IsGotWelcomeGift": "true"})");
+  engine::TheDesktop().java.fails = true;
+  Boot();
+  RunFrames(3);
+  Hub().ShowMoreGames();
+  EXPECT_FALSE(WebViewController::instance->showWebView);
+  PressBack();
+  EXPECT_TRUE(ExitPopUp::instance->isNativeExtiOpened);
+  EXPECT_FALSE(WebViewController::instance->showExitView);
 }
 
 TEST_F(PopUpTest, BackOfflineTogglesTheNativeExitPanel) {

@@ -56,7 +56,7 @@ constexpr ReminderText kReminders[] = {
     {"Supplies dropped at the forward camp: open to collect 400 coins.", Reminder::Coins, 400},
 };
 
-void BuildHub(Ref<engine::Node> services) {
+Ref<AdManager> BuildHub(Ref<engine::Node> services) {
   const auto hub = services->Add<AdManager>();
   hub->Game_Category = AdManager::GameCategory::Action;
   hub->WelcomeGiftReward = 500;
@@ -85,26 +85,28 @@ void BuildHub(Ref<engine::Node> services) {
   }
   services->Add<FacebookController>();
   BuildServicePages(ServiceCanvas(), hub);
+  return hub;
 }
 
-void BuildBoot() {
+Ref<AdManager> BuildServices() {
   const auto services = CreateNode("Services");
   services->Add<DontDestroyOnLoad>();
-  BuildHub(services);
+  const Ref<AdManager> hub = BuildHub(services);
   CreateNode(engine::Activity::kReceiver)->Add<AdAndroidMessage>();
   const auto webView = CreateNode(engine::JavaClasses::kWebViewReceiver);
   webView->Add<DontDestroyOnLoad>();
   webView->Add<WebViewController>();
+  return hub;
 }
 
 }  // namespace
 
-engine::SceneDefinition BootScene() { return {"Boot", BuildBoot}; }
+engine::SceneDefinition BootScene() {
+  return {"Boot", [] { BuildServices(); }};
+}
 
 void EnsureServices() {
-  if (AdManager::instance) return;
-  BuildBoot();
-  engine::FindNode("Services")->Get<AdManager>()->IsMenuLoaded = true;
+  if (!AdManager::instance) BuildServices()->IsMenuLoaded = true;
 }
 
 void SetUpPhone() {

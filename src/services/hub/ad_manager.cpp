@@ -156,7 +156,14 @@ void AdManager::UnlockAchievements(int LvlNo) {
   PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
 }
 
-void AdManager::ShowMoreGames() { WebViewController::instance->ShowMoreGames(); }
+void AdManager::ShowMoreGames() {
+  // The games' buttons call this, and expect no failure to come back.
+  try {
+    WebViewController::instance->ShowMoreGames();
+  } catch (const engine::JavaError& error) {
+    engine::LogWarning("------ No more-games page: {}", error.what());
+  }
+}
 
 void AdManager::ShowToast(const std::string& msg) {
   WebViewController::instance->ShowToastMsg(msg);
