@@ -16,6 +16,7 @@ using engine::Preferences;
 using playtest::Driver;
 
 constexpr char kBalance[] = "TotalcashNewHarrowmarch";
+constexpr char kFirstScene[] = "StandInMenu";
 
 /// Shows the balance that the services pay into.
 class BalanceLabel : public engine::Component {
@@ -24,8 +25,8 @@ class BalanceLabel : public engine::Component {
   void OnFrame() override { text->text = fmt::format("Balance {}", Preferences::GetInt(kBalance)); }
 };
 
-/// Stands in for the offline game's first scene: it keeps the coins in the game's own preference
-/// and offers what the game's pages ask of the services.
+/// Stands in for the game's first scene, so that the services play the same whatever the games
+/// offer: it keeps the coins in the offline game's preference and asks what its pages ask.
 void BuildStandInMenu() {
   CallbacksController::instance->addCash = [](int coins) {
     Preferences::SetInt(kBalance, Preferences::GetInt(kBalance) + coins);
@@ -46,10 +47,7 @@ class ServicesPlaythrough : public test::Playthrough {
  protected:
   engine::Application MakeApplication() const override {
     engine::Application game = content::GameApplication();
-    const auto named = [](const engine::SceneDefinition& scene) { return scene.name == "Loading"; };
-    if (std::ranges::none_of(game.scenes, named)) {
-      game.scenes.insert(game.scenes.begin() + 1, {"Loading", BuildStandInMenu});
-    }
+    game.scenes.insert(game.scenes.begin() + 1, {kFirstScene, BuildStandInMenu});
     return game;
   }
 
@@ -57,7 +55,7 @@ class ServicesPlaythrough : public test::Playthrough {
   Driver& LaunchLater() {
     WritePreferences(R"({"IsGotWelcomeGift": "true", "SessionCount": 1})");
     Driver& game = Launch();
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.UntilWidget("MenuAdClick", 3);
     game.TapWhenReady("Close");
     return game;
@@ -66,7 +64,7 @@ class ServicesPlaythrough : public test::Playthrough {
 
 TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdOnce) {
   PlayEarlierLaunch([](Driver& game) {
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.TapWhenReady("ClaimWelcomeGift");
     game.UntilText("Balance 500", 2);
     EXPECT_FALSE(game.Shows("Thank you"));
@@ -74,7 +72,7 @@ TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdO
   EXPECT_EQ(StoredPreferences()["IsGotWelcomeGift"].AsString(), "true");
 
   Driver& game = Launch();
-  game.UntilScene("Loading", 1);
+  game.UntilScene(kFirstScene, 1);
   EXPECT_FALSE(game.CanPress("ClaimWelcomeGift"));
   game.UntilWidget("MenuAdClick", 3);
   game.Wait(3);
@@ -123,7 +121,7 @@ TEST_F(ServicesPlaythrough, SharingAndRatingPayTheirCoins) {
 
 TEST_F(ServicesPlaythrough, ADueReminderPaysWhenItIsOpened) {
   PlayEarlierLaunch([](Driver& game) {
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.TapWhenReady("ClaimWelcomeGift");
     game.Wait(1);
   });
@@ -153,7 +151,7 @@ TEST_F(ServicesPlaythrough, BackOfflineAsksOnItsOwnPanel) {
   WritePreferences(R"({"IsGotWelcomeGift": "true"})");
   WriteSettings(R"({"services": {"online": false}})");
   Driver& game = Launch();
-  game.UntilScene("Loading", 9);
+  game.UntilScene(kFirstScene, 9);
   game.Press(engine::Key::kEscape);
   game.TapWhenReady("NoClick");
   game.Wait(0.5f);
