@@ -114,8 +114,10 @@ void PhoneScreens::HideWebPage() { Dismiss(PhoneCanvas()->Find(kWebPage)); }
 
 void PhoneScreens::ShowNotice(const std::string& text, std::function<void(bool)> onEnd) {
   RemoveOld(kNotice);
-  const auto card = ui::Card(PhoneCanvas(), kNotice).Width(520).At(ui::kTop, {0, 24});
-  const Ref<Node> notice = card;
+  // Modal like the other screens, so that a mouse that aims in play is free to answer it.
+  const Ref<Node> notice = ui::Screen(PhoneCanvas(), kNotice);
+  ui::Scrim(notice, ui::kTop, 320, 0.7f);
+  const auto card = ui::Card(notice, "Card").Width(520).At(ui::kTop, {0, 24});
   const auto head = ui::Row(card, "Head", ui::kGap);
   ui::Symbol(head, "Bell", Icon::kBell, 22).Tinted(ui::kAccent);
   ui::Caption(head, "From", "Harrowmarch · now");
