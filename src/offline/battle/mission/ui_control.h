@@ -7,7 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 
-namespace offline {
+namespace offline::battle {
 using namespace engine::vocabulary;
 
 /// The mission scene's HUD and mission controller. It takes the mission that the menu chose, sets
@@ -150,4 +150,4 @@ class Setplayerposition : public Component {
   void OnStart() override;
 };
 
-}  // namespace offline
+}  // namespace offline::battle

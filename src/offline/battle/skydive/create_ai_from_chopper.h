@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace offline {
+namespace offline::battle {
 using namespace engine::vocabulary;
 
 /// The helicopter: it flies a straight line along its own forward and drops the mission's soldiers
@@ -55,4 +55,4 @@ class Enableallgraphics : public Component {
   void Showgraphicsnow();
 };
 
-}  // namespace offline
+}  // namespace offline::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 
-namespace offline {
+namespace offline::battle {
 using namespace engine::vocabulary;
 
 class Playerflycontroller;
@@ -38,4 +38,4 @@ class Followplayercharacter : public Component {
   void OnLateFrame() override;
 };
 
-}  // namespace offline
+}  // namespace offline::battle

@@ -8,7 +8,7 @@
 #include "engine/scene/message.h"
 #include "engine/ui/graphic.h"
 
-namespace offline {
+namespace offline::battle {
 using namespace engine::vocabulary;
 
 class CreateAIfromchopper;
@@ -106,4 +106,4 @@ class Playerflycontroller : public Component {
   bool landed_ = false;
 };
 
-}  // namespace offline
+}  // namespace offline::battle

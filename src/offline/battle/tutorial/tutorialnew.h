@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace offline {
+namespace offline::battle {
 using namespace engine::vocabulary;
 
 /// Mission 1's two hints: the fly controls while riding and falling, the ground controls after the
@@ -28,4 +28,4 @@ class Tutorialnew : public Component {
   void OnDestroy() override;
 };
 
-}  // namespace offline
+}  // namespace offline::battle
