@@ -29,12 +29,11 @@ Shape Bay(int index) {
   bay += BevelBox({0.14f, kWallHeight + 0.3f, 0.14f}, 0.02f)
              .At(left, (kWallHeight + 0.3f) / 2, kRackWallDepth - 0.02f)
              .Paint(kLeather);
-  bay += Rod({middle - 0.35f, kRackGunHeight - 0.12f, kRackWallDepth},
-             {middle - 0.35f, kRackGunHeight - 0.12f, kRackWallDepth - 0.14f}, 0.018f)
-             .Paint(kSteel);
-  bay += Rod({middle + 0.35f, kRackGunHeight - 0.12f, kRackWallDepth},
-             {middle + 0.35f, kRackGunHeight - 0.12f, kRackWallDepth - 0.14f}, 0.018f)
-             .Paint(kSteel);
+  for (float side : {-0.3f, 0.3f}) {
+    bay += Rod({middle + side, kRackGunHeight - 0.1f, kRackWallDepth},
+               {middle + side, kRackGunHeight - 0.1f, kRackWallDepth - 0.07f}, 0.01f)
+               .Paint(kSteel);
+  }
   bay += BevelBox({0.34f, 0.08f, 0.015f}, 0.005f)
              .At(middle, kRackGunHeight - 0.42f, kRackWallDepth - 0.01f)
              .Paint(kBrass);
@@ -85,7 +84,7 @@ engine::MeshPtr RangePadMesh(float length, float depth) {
   return CachedMesh(fmt::format("RangePad{}x{}", length, depth), [length, depth] {
     Shape pad = BevelBox({length, 0.12f, depth}, 0.03f)
                     .At(length / 2, -0.06f, -depth / 2 + kRackWallDepth + 0.2f)
-                    .Paint(kConcrete)
+                    .Paint(kStone)
                     .Mottle(0.05f, 11);
     for (float x = 0; x <= length; x += kRackBayWidth * 2) {
       pad += Panel({x, 0.002f, -depth / 2}, {0.06f, depth * 0.8f}, engine::kUp).Paint(kChalk);

@@ -65,6 +65,21 @@ void AddRangeDressing(float length) {
   AddMesh("Ammunition", art::ItemMesh(art::Item::kShotgunAmmo), {length + 1.9f, 1.4f, -1.4f}, -40);
 }
 
+/// Two crates with guns laid out on them, for the foreground of the menus' view.
+void AddDisplay(Vec3 at) {
+  AddMesh("DisplayCrate", art::FixtureMesh(art::Fixture::kSupplyCrate), at, 8);
+  AddMesh("DisplayCrate", art::FixtureMesh(art::Fixture::kSupplyCrate), at + Vec3(0.2f, 0, 1.5f),
+          -5);
+  const std::pair<art::Weapon, Vec3> laid[] = {{art::Weapon::kReeve, {0.1f, 1.44f, -0.2f}},
+                                               {art::Weapon::kThresher, {0.25f, 1.44f, 1.2f}},
+                                               {art::Weapon::kBailiff, {-0.3f, 1.44f, 0.45f}}};
+  for (const auto& [weapon, offset] : laid) {
+    const Ref<Node> gun = engine::CreateNode("DisplayGun", at + offset, engine::Euler(0, 75, 90));
+    art::AddWeaponRenderer(gun, weapon);
+  }
+  AddMesh("Ammunition", art::ItemMesh(art::Item::kRifleAmmo), at + Vec3(-0.35f, 1.42f, 1.0f), 30);
+}
+
 /// Hangs gun `index` in its bay, its right side to the range, centred between the pegs.
 Ref<Node> HangGun(Ref<Node> parent, int index) {
   const art::Weapon weapon = static_cast<art::Weapon>(index);
@@ -84,7 +99,7 @@ Vec3 ViewpointOf(int index) {
   const float middle = (index + 0.5f) * art::kRackBayWidth;
   // Low and a little to the side, so the gun sits above the shop's panel and shows its depth.
   return {middle - 0.08f, art::kRackGunHeight - 0.16f * length,
-          art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.55f)};
+          art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.75f)};
 }
 
 }  // namespace
@@ -98,8 +113,9 @@ ArmourySet AddArmourySet(Vec3 view, Vec3 lookAt) {
   AddMesh("RangePad", art::RangePadMesh(length + 6, kRangeDepth), {-3, 0, 0});
   AddMesh("GunRack", art::GunRackMesh(bays), {});
   AddRangeDressing(length);
+  AddDisplay({length * 0.65f, 0, -7.3f});
 
-  engine::CreateNode("Sun", {}, engine::Euler(14, 215, 0))
+  engine::CreateNode("Sun", {}, engine::Euler(13, 20, 0))
       ->Add<engine::Light>(engine::Light::Kind::kSun)
       ->color = Color::Hex(0xffc58a);
   for (int lamp = 0; lamp < 3; ++lamp) {

@@ -57,7 +57,7 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
 
 Ref<om::Upgradepage> AddGunShop(Ref<Node> canvas, const ArmourySet& set) {
   auto page = ui::Page(canvas, "Upgradepage", "Armoury", 0);
-  ui::Scrim(page, ui::kBottom, 300, 0.7f);
+  ui::Scrim(ui::Over(page), ui::kBottom, 300, 0.7f);
   const auto shop = page.Frame()->Add<om::Upgradepage>();
   shop->Setanim = ui::Slide(page, ui::kBottom);
   ui::BackButton(page, "ShowModeselectionpage", shop, &om::Upgradepage::ShowModeselectionpage)

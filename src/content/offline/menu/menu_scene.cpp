@@ -10,7 +10,7 @@ engine::SceneDefinition MenuScene() {
   return {"Menu", [] {
             const float rack = offline::menu::kShopGunCount * art::kRackBayWidth;
             const ArmourySet set =
-                AddArmourySet({rack * 0.78f, 1.75f, -7.5f}, {rack * 0.35f, 1.35f, 0});
+                AddArmourySet({rack * 0.86f, 2.2f, -0.4f}, {rack * 0.5f, 0.9f, -30});
             const Ref<Node> canvas = ui::Canvas();
             // The main menu comes first: it sets the stored progress up for the other pages.
             const Ref<menu_pages::om::Menupage> menu = menu_pages::AddMainMenu(canvas);

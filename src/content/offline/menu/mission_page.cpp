@@ -10,10 +10,16 @@ namespace {
 constexpr Color kMissionTint = Color::Hex(0x3d8585, 0.2f);
 constexpr Vec2 kCellSize{220, 300};
 
-/// What a mission tile says about its mission.
-void AddMissionWords(Ref<Node> tile, int mission) {
-  ui::Caption(tile, "Caption", "Mission").At(ui::kTop, {0, 28});
-  ui::Display(tile, "Number", std::to_string(mission)).At(ui::kCentre, {0, 10});
+/// What a mission tile says about its mission: a locked one shows its padlock in place of the
+/// number.
+void AddMissionWords(Ref<Node> tile, int mission, bool locked) {
+  ui::Caption(tile, "Caption", locked ? fmt::format("Mission {}", mission) : "Mission")
+      .At(ui::kTop, {0, 28});
+  if (locked) {
+    ui::LockVeil(tile);
+  } else {
+    ui::Display(tile, "Number", std::to_string(mission)).At(ui::kCentre, {0, 10});
+  }
   ui::CoinChip(tile, "Reward", std::to_string(offline::menu::kMissionRewards[mission]))
       .At(ui::kBottom, {0, 24});
 }
@@ -25,10 +31,9 @@ void AddMissionCell(Ref<Node> grid, Ref<om::Missionselectionpage> page, int miss
                            &om::Missionselectionpage::Challengeclicked, mission)
                       .Fill()
                       .Silent();
-  AddMissionWords(playable.Frame(), mission);
+  AddMissionWords(playable.Frame(), mission, false);
   auto locked = ui::Panel(ui::Over(cell), "Locked").Fill();
-  AddMissionWords(locked, mission);
-  ui::LockVeil(locked);
+  AddMissionWords(locked, mission, true);
   page->Totalunlocks.push_back(playable.Frame());
   page->Totallocks.push_back(locked);
 }

@@ -1,3 +1,4 @@
+#include "content/art/gear/vehicles.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
 #include "offline/menu/checkslidervalue.h"
@@ -5,6 +6,14 @@
 #include "offline/menu/settingspage.h"
 
 namespace content::menu_pages {
+namespace {
+
+engine::SpritePtr HelicopterPicture() {
+  return ui::ModelSprite("LoadingHelicopter", [](Ref<Node> root) { art::AddHelicopter(root); },
+                         {.width = 1024, .height = 540, .viewAngles = {14, 235, 0}});
+}
+
+}  // namespace
 
 void AddSettings(Ref<Node> canvas) {
   auto dialog = ui::Dialog(canvas, "Settingspage", "Settings", 560);
@@ -43,9 +52,11 @@ void AddOverlays(Ref<Node> canvas, om::Menupage& menu) {
   // Built switched off, so that its bar loads nothing until a mission starts.
   auto loading = ui::Screen(canvas, "Loadingset");
   loading.Frame()->SetActive(false);
-  ui::Plate(loading, "Shade", ui::kNight.WithAlpha(0.92f));
-  ui::Vignette(loading, "Vignette", ui::kAccent.WithAlpha(0.12f), 0.7f);
-  auto column = ui::Column(loading, "Progress", ui::kWideGap).Width(640).At(ui::kCentre);
+  ui::Plate(loading, "Shade", ui::kNight.WithAlpha(1));
+  ui::Glow(loading, "Glow", 900, ui::kAccent.WithAlpha(0.16f)).At(ui::kCentre, {0, 120});
+  ui::Picture(loading, "Helicopter", HelicopterPicture()).Size(560, 300).At(ui::kCentre, {0, 150});
+  ui::Vignette(loading, "Vignette", ui::kNight, 0.5f);
+  auto column = ui::Column(loading, "Progress", ui::kWideGap).Width(640).At(ui::kBottom, {0, 96});
   ui::Title(column, "Heading", "Deploying");
   ui::Paragraph(column, "Tip",
                 "Open your canopy low, but not too low: soldiers on the ground shoot at divers.");

@@ -1,6 +1,6 @@
 #include "offline/menu/start_scenes.h"
 #include "content/art/gear/armoury.h"
-#include "content/art/gear/weapons.h"
+#include "content/art/gear/vehicles.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/armoury_set.h"
 #include "content/offline/menu/menu_scenes.h"
@@ -12,16 +12,22 @@ namespace {
 
 namespace om = ::offline::menu;
 
-engine::SpritePtr Picture(art::Weapon weapon) {
-  return ui::ModelSprite(fmt::format("ChooserPicture{}", static_cast<int>(weapon)),
-                         [weapon](Ref<Node> root) { art::AddWeaponRenderer(root, weapon); },
-                         {.width = 512, .height = 256, .viewAngles = {12, 250, 0}});
+engine::SpritePtr HelicopterPicture() {
+  return ui::ModelSprite("ChooserHelicopter", [](Ref<Node> root) { art::AddHelicopter(root); },
+                         {.width = 800, .height = 400, .viewAngles = {12, 235, 0}});
+}
+
+engine::SpritePtr ParachutePicture() {
+  return ui::ModelSprite(
+      "ChooserParachute",
+      [](Ref<Node> root) { root->Add<engine::MeshRenderer>(art::ParachuteMesh(1)); },
+      {.width = 800, .height = 400, .viewAngles = {8, 200, 0}});
 }
 
 void AddGameTile(Ref<Node> row, std::string name, std::string title, std::string line,
-                 art::Weapon weapon, ui::Key key, std::function<void()> enter) {
+                 engine::SpritePtr picture, ui::Key key, std::function<void()> enter) {
   auto tile = ui::Tile(row, std::move(name), std::move(enter)).Size(440, 360).WithKey(key);
-  ui::Picture(tile, "Picture", Picture(weapon)).Size(400, 200).At(ui::kTop, {0, 16});
+  ui::Picture(tile, "Picture", std::move(picture)).Size(400, 200).At(ui::kTop, {0, 16});
   auto words = ui::Column(tile, "Words", ui::kGap).Width(392).At(ui::kBottom, {0, 28});
   ui::Heading(words, "Name", std::move(title)).Justified(ui::Align::kStart);
   ui::Paragraph(words, "Line", std::move(line));
@@ -49,11 +55,11 @@ engine::SceneDefinition ChooseScene() {
             auto row = ui::Row(column, "Games", 40);
             AddGameTile(row, "EnterHarro", "Campaign",
                         "Jump from the helicopter and fight thirty missions on your own.",
-                        art::Weapon::kReeve, ui::Key::k1,
+                        HelicopterPicture(), ui::Key::k1,
                         engine::Bind(choose, &om::ChooseManager::EnterHarro));
             AddGameTile(row, "EnterVesk", "Online",
                         "Parachute onto the island with other players; the last one standing wins.",
-                        art::Weapon::kLongmarch, ui::Key::k2,
+                        ParachutePicture(), ui::Key::k2,
                         engine::Bind(choose, &om::ChooseManager::EnterVesk));
           }};
 }

@@ -37,13 +37,19 @@ Ref<engine::Animator> AddAttention(Ref<Node> button) {
 /// A pop-up of three packs, each a tile that buys it.
 template <class Buy>
 Ref<Node> AddPackPopup(Ref<Node> canvas, std::string name, std::string title, art::Weapon picture,
+                       ui::Icon icon,
                        const Pack (&packs)[3], Buy buy, std::string buyName,
                        Ref<engine::Text>& coins, Ref<engine::Text>& owned,
                        std::function<void()> close) {
   auto dialog = ui::Dialog(canvas, std::move(name), std::move(title), 760);
+  // Opaque, since it opens over the store.
+  auto backing = ui::Plate(ui::Over(ui::Parent(dialog).Content()), "Backing",
+                           ui::kPanel.WithAlpha(1), ui::kRadius + 6);
+  backing->catchesPointers = false;
+  backing.Frame()->SetSiblingIndex(0);
   ui::BackButton(dialog, "Close", std::move(close));
   auto status = ui::Row(dialog, "Status", ui::kWideGap);
-  owned = ui::Counter(status, "Owned", ui::Icon::kBackpack);
+  owned = ui::Counter(status, "Owned", icon);
   ui::Spacer(status);
   coins = ui::CoinChip(status, "Coins");
   auto row = ui::Row(dialog, "Packs", ui::kWideGap);
@@ -95,12 +101,12 @@ void AddStore(Ref<Node> canvas) {
   store->Allbuttonanims.push_back(AddAttention(video.Frame()));
 
   packs->Granadepopup =
-      AddPackPopup(canvas, "Granadepopup", "Grenades", art::Weapon::kGrenade, kGrenadePacks,
+      AddPackPopup(canvas, "Granadepopup", "Grenades", art::Weapon::kGrenade, ui::Icon::kGrenade, kGrenadePacks,
                    engine::Bind(packs, &om::Purchasegrenades::Purchasegrenadesnow),
                    "Purchasegrenadesnow", packs->Availabetext1, packs->Availablegrenadestext,
                    engine::Bind(packs, &om::Purchasegrenades::CloseGreandepoupup));
   packs->Launcherpopup =
-      AddPackPopup(canvas, "Launcherpopup", "Rockets", art::Weapon::kLauncher, kLauncherPacks,
+      AddPackPopup(canvas, "Launcherpopup", "Rockets", art::Weapon::kLauncher, ui::Icon::kRocket, kLauncherPacks,
                    engine::Bind(packs, &om::Purchasegrenades::PurchaseLaunchersnow),
                    "PurchaseLaunchersnow", packs->Availabletext2, packs->Availablelaunchertext,
                    engine::Bind(packs, &om::Purchasegrenades::CloseLauncherpoupup));
