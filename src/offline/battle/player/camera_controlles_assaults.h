@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 
 namespace offline::battle {
 
@@ -29,10 +30,13 @@ class CameraControllesAssaults : public engine::Component {
   /// `_Camera` copies `Thiscam`'s field of view every step.
   Ref<engine::Camera> _Camera, Thiscam;
   bool Ignorenow = false;  ///< Frozen, as during the kill-cam.
+  /// How fast the view follows the finger: the share of the way covered per second of steps.
+  float turnSmoothing = 4;
   Vec3 firstPoint;
 
   /// The legacy zoom, for a scene that binds it.
   Ref<Node> Btn_Zoom;
+  engine::SpritePtr Tex_Zoom1, Tex_Zoom2;
   int _targetZoomVal = 40;
   bool zoomMode = false;
   void ButtonEventDown(Vec3 position);

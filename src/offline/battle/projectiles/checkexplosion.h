@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace offline::battle {
@@ -26,7 +28,8 @@ class Checkexplosion : public engine::Component {
 /// kill-cam runs. Returns the distance.
 float HurtPlayerByBlast(Vec3 centre, float damage);
 /// Every living soldier whose "NeckHead" collider lies within `reach`; each soldier counts once.
+/// `note` is written to the log for each soldier hurt.
 void HurtSoldiersByBlast(Vec3 centre, float reach, float damage, float force, Vec3 direction,
-                         bool byPlayer);
+                         bool byPlayer, std::string_view note = {});
 
 }  // namespace offline::battle

@@ -28,6 +28,7 @@ class genericShooter : public Shooter {
   void reload() override;
   void onstart() override;
 
+  void OnCreate() override { myScript = this; }
   void OnEnable() override;
   void OnFrame() override;
 

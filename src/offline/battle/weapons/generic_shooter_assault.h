@@ -31,6 +31,7 @@ class GenericShooter_Assault : public Shooter {
   void fire() override;
   void reload() override;
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
 
@@ -38,7 +39,6 @@ class GenericShooter_Assault : public Shooter {
   void ShowMeshes(bool shown) override;
   void StopAnimation() override;
   void SetAnimCount(int value);
-  int AnimCount() const;
 
   bool Is_ReadyToFire = true;
   Ref<weaponSway> swayer;

@@ -44,7 +44,8 @@ class raycastfire : public engine::Component {
   Ref<Node> Poolimpactobjs();
   Ref<Node> Poolimpactparticles();
   void MakeBlood(const engine::RayHit& hit);
-  void RecordSoldierHit(Ref<Node> hitNode);
+  void RecordSoldierHit(Ref<Node> struck);
+  void CountHeadShot(Ref<Node> struck);
 
   List<Ref<Node>> Allbulletshots, Allbulletimpactparticle;
   float timeval = 0, Maxtimeval = 0;

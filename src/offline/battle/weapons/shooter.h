@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
@@ -67,7 +68,13 @@ class Shooter : public engine::Component {
   int TakeRefill();
   void SendFire();
   void PlayFireSound();
-  engine::Routine ReloadState(float wait);
+  /// From where the sound had got when a reload was cut short.
+  void PlayReloadSound();
+  void SetMeshesShown(bool shown) const;
+  void SetHandsShown(bool shown) const;
+  static void SetScopeShown(bool shown);
+  /// `shared`: the player's `IsReloading` follows this gun's.
+  engine::Routine ReloadState(float wait, bool shared);
   engine::Routine Magazine(float wait);
   engine::Routine Shell(float wait);
   engine::Routine Meshes(bool shown);
@@ -76,6 +83,9 @@ class Shooter : public engine::Component {
   Ref<engine::Animator> RootAnimator() const;
   float nextField = 65, weaponnextfield = 32;
   float audioTime = 0;
+
+ private:
+  bool wasShooting_ = false;
 };
 
 }  // namespace offline::battle
