@@ -85,6 +85,7 @@ class Playerflycontroller : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnPhysicsStep() override;
+  void OnFrame() override;
   void OnLateFrame() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnDestroy() override;
