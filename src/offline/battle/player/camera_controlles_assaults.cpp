@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
-#include "offline/battle/player/loadout.h"
 #include "offline/battle/player/zoom_script.h"
+#include "offline/menu/checkslidervalue.h"
 
 namespace offline::battle {
 
@@ -21,7 +21,7 @@ bool IsOnJoystick(Vec2 screen) {
 }
 
 float TurnFactor() {
-  const int step = std::clamp(Loadout::sensitivityStep, 0, 10);
+  const int step = std::clamp(menu::Checkslidervalue::Sensitivityvalue, 0, 10);
   return static_cast<float>(CameraControllesAssaults::Sensitivityvalues[step]);
 }
 

@@ -9,10 +9,10 @@
 #include "engine/scene/time.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/camera_controlles_assaults.h"
-#include "offline/battle/player/loadout.h"
 #include "offline/battle/player/virtualjoystick.h"
 #include "offline/battle/weapons/generic_shooter_assault.h"
 #include "offline/battle/weapons/raycastfire.h"
+#include "offline/menu/upgradepage.h"
 
 namespace offline::battle {
 
@@ -88,7 +88,7 @@ void playercontroller::OnDestroy() {
 }
 
 int playercontroller::ShownGun() const {
-  const int gun = Loadout::gunIndex;
+  const int gun = menu::Upgradepage::Gunindexvalue;
   if (gun < 0 || gun >= static_cast<int>(Allguns.size()) || !Allguns[gun]) return -1;
   return gun;
 }

@@ -10,11 +10,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "offline/battle/mission/ui_control.h"
-#include "offline/battle/player/loadout.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "offline/battle/skydive/fly_controls.h"
 #include "offline/battle/tutorial/tutorialnew.h"
+#include "offline/menu/upgradepage.h"
 
 namespace offline::battle {
 namespace {
@@ -56,7 +56,7 @@ void Playerflycontroller::OnStart() {
   if (Thissource) Thissource->mute = true;
   CallRepeating(0, 1, &Playerflycontroller::CheckDivetext);
   for (int i = 0; i < Allguns.Count(); ++i) {
-    if (Allguns[i]) Allguns[i]->SetActive(i == Loadout::gunIndex);
+    if (Allguns[i]) Allguns[i]->SetActive(i == menu::Upgradepage::Gunindexvalue);
   }
   if (Parachuterenderobj && !Allparachutemats.empty()) {
     Parachuterenderobj->SetMesh(Allparachutemats[engine::RandomRange(0, Allparachutemats.Count())]);

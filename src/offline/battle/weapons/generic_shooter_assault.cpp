@@ -1,10 +1,11 @@
 #include "offline/battle/weapons/generic_shooter_assault.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/preferences.h"
 #include "offline/battle/mission/ui_control.h"
-#include "offline/battle/player/loadout.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/weapons/weapon_sway.h"
+#include "offline/menu/upgradepage.h"
 
 namespace offline::battle {
 
@@ -27,7 +28,7 @@ void GenericShooter_Assault::OnEnable() {
   Is_ReadyToFire = true;
   swayer = node().Get<weaponSway>();
   if (IsLauncher) {
-    ammo = Loadout::Launchers();
+    ammo = engine::Preferences::GetInt(menu::Upgradepage::Launchersavailable);
     currentammo = 0;
   }
 }
@@ -57,7 +58,10 @@ void GenericShooter_Assault::fire() {
       playercontroller::Obj->Cameranim->SetBool("Kickback", true);
       CallAfter(kKickSeconds, &GenericShooter_Assault::Stopkickback);
     }
-    if (const int stored = Loadout::Launchers(); stored > 0) Loadout::SetLaunchers(stored - 1);
+    const std::string& key = menu::Upgradepage::Launchersavailable;
+    if (const int stored = engine::Preferences::GetInt(key); stored > 0) {
+      engine::Preferences::SetInt(key, stored - 1);
+    }
   }
   --currentammo;
   if (!IsLauncher) Run(Shell(shellejectdelay));
