@@ -23,10 +23,8 @@ constexpr Color kDust = Color::Hex(0xb9a582);
 constexpr Color kBlood = Color::Hex(0x8e1b16);
 
 engine::MaterialPtr Glowing() {
-  static const engine::MaterialPtr material =
-      engine::Share(engine::Material{.shading = engine::Shading::kUnlit,
-                                     .blend = engine::Blend::kAdditive,
-                                     .fogged = false});
+  static const engine::MaterialPtr material = engine::Share(engine::Material{
+      .shading = engine::Shading::kUnlit, .blend = engine::Blend::kAdditive, .fogged = false});
   return material;
 }
 
@@ -214,8 +212,8 @@ void AddRocketTrail(Ref<Node> node) {
 
 engine::MeshPtr ShellCaseMesh() {
   return CachedMesh("Effects/ShellCase", [] {
-    Shape shell = LatheZ({{0, 0}, {0.0055f, 0}, {0.0055f, 0.016f}, {0.004f, 0.021f}, {0, 0.021f}},
-                         6);
+    Shape shell =
+        LatheZ({{0, 0}, {0.0055f, 0}, {0.0055f, 0.016f}, {0.004f, 0.021f}, {0, 0.021f}}, 6);
     return shell.At(0, 0, -0.01f).Paint(palette::kBrass);
   });
 }
