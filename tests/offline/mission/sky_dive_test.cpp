@@ -108,6 +108,8 @@ TEST_F(SkyDive, PushingForwardDivesUntilTheSpeedCapThenTheDragGrows) {
 }
 
 TEST_F(SkyDive, TheCanopyOpensOnceAndSteersTheDiver) {
+  diver->OpenParachute();
+  EXPECT_EQ(diver->Flycount, 0) << "not inside the helicopter";
   diver->Jumpnow();
   test::Advance(1.6f);
   diver->OpenParachute();
