@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "offline/battle/mission/ui_control.h"
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "offline/battle/skydive/fly_controls.h"
 #include "offline/battle/skydive/player_fly_controller.h"
@@ -12,6 +13,7 @@ namespace offline::battle {
 namespace {
 
 using engine::Time;
+using test::IsNear;
 
 /// A helicopter on its way toward -z with the diver in its door, over flat ground.
 class SkyDive : public testing::Test {
@@ -123,6 +125,68 @@ TEST_F(SkyDive, TheCanopyOpensOnceAndSteersTheDiver) {
   test::Advance(3);
   EXPECT_NEAR(diver->node().EulerAngles().y, 40, 5) << "it turns toward the push";
   EXPECT_GT(std::abs(diver->node().Position().x - startX), 1);
+}
+
+/// Stands in for a soldier's sky-diver, and keeps the team it was given.
+class DroppedSoldier : public Component {
+ public:
+  int team = 0;
+  void ListMessages(engine::MessageTable& table) const override {
+    table.Add("Currentplayerteamtype", &DroppedSoldier::SetTeam);
+  }
+  void SetTeam(int value) { team = value; }
+};
+
+class HelicopterPasses : public testing::Test {
+ protected:
+  void Start(int soldiers) {
+    for (int kind = 1; kind <= CreateAIfromchopper::kDiverKinds; ++kind) {
+      engine::RegisterTemplate("InitialCharacter" + std::to_string(kind),
+                               [](Ref<Node> root) { root->Add<DroppedSoldier>(); });
+    }
+    UIcontrol::Levelselected = 1;
+    engine::BuildWhole([&] {
+      engine::CreateNode("UIcontrol")->Add<UIcontrol>()->LevelEnemycountvalues = {soldiers};
+      const Ref<Node> helicopter = engine::CreateNode("Helicopter", {0, 330, 700});
+      chopper = helicopter->Add<CreateAIfromchopper>();
+      chopper->Points = {helicopter->AddChild("Left", {-10, 0, 0}),
+                         helicopter->AddChild("Right", {10, 0, 0})};
+    });
+  }
+
+  List<int> Teams() const {
+    List<int> teams;
+    for (const auto& soldier : engine::FindAll<DroppedSoldier>()) teams.push_back(soldier->team);
+    return teams;
+  }
+
+  Ref<CreateAIfromchopper> chopper;
+};
+
+TEST_F(HelicopterPasses, FortySoldiersComeInPassesOfFifteenFifteenAndTen) {
+  Start(40);
+  test::Advance(30);
+  EXPECT_EQ(Teams().Count(), 15);
+  EXPECT_EQ(chopper->Playerstogerneratefornextwave, 25);
+  chopper->ResetChopperForMorePlayers();
+  EXPECT_TRUE(IsNear(chopper->node().Position(), {0, 330, 700})) << "back at its start";
+  test::Advance(30);
+  EXPECT_EQ(Teams().Count(), 30);
+  chopper->ResetChopperForMorePlayers();
+  test::Advance(30);
+  EXPECT_EQ(Teams().Count(), 40);
+  chopper->ResetChopperForMorePlayers();
+  test::Advance(5);
+  EXPECT_EQ(Teams().Count(), 40) << "nobody is left to drop";
+  const List<int> teams = Teams();
+  for (int i = 0; i < teams.Count(); ++i) EXPECT_EQ(teams[i], i % 2 + 1) << i;
+}
+
+TEST_F(HelicopterPasses, AMissionWithoutSoldiersDropsNone) {
+  Start(0);
+  test::Advance(5);
+  EXPECT_TRUE(Teams().empty());
+  EXPECT_TRUE(chopper->Movechopper);
 }
 
 }  // namespace
