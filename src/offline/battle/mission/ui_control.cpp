@@ -8,7 +8,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/time.h"
-#include "offline/battle/player/camera_controlles_assaults.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/player/virtualjoystick.h"
 #include "offline/battle/skydive/player_fly_controller.h"
@@ -66,10 +65,8 @@ void UIcontrol::OnCreate() {
   CheckCrouch = false;
   Enablezoom = false;
   Enableshoot = false;
-  // A button held as the last mission ended would go on jumping, reloading or throwing here.
+  // A jump button held as the last mission ended would go on jumping here.
   CheckJump = false;
-  playercontroller::IsReloading = false;
-  CameraControllesAssaults::IsThrowinggrenade = false;
 }
 
 void UIcontrol::OnDestroy() {

@@ -191,7 +191,8 @@ void Playerflycontroller::SteerCanopy(float step) {
 }
 
 void Playerflycontroller::OpenParachute() {
-  if (std::exchange(canopyOpened_, true)) return;
+  // The space bar and the canopy button would otherwise open it inside the helicopter.
+  if (!IsJumped || std::exchange(canopyOpened_, true)) return;
   Flycount = 1;
   Resetall();
   if (prachuteobj) prachuteobj->SetLocalScale(1);
