@@ -18,7 +18,7 @@ struct Hint {
 
 Ref<Node> HintCard(ui::Parent parent, std::string name, std::string title,
                    const List<Hint>& hints) {
-  const auto card = ui::Card(parent, std::move(name), ui::kGap).Width(440);
+  const auto card = ui::Card(parent, std::move(name), ui::kGap).Width(500);
   ui::Heading(card, "Title", std::move(title));
   for (const Hint& hint : hints) {
     const auto row = ui::Row(card, "Hint", ui::kGap);
