@@ -138,6 +138,7 @@ void Upgradepage::CheckGuns() {
     Write(Assignpower, UpgradeWeapons[gun].Powervalue);
     Write(Assignbullets, UpgradeWeapons[gun].Bullets);
   }
+  if (Assignname && gun < static_cast<int>(Gunnames.size())) Assignname->text = Gunnames[gun];
   if (Previousbutton && Nextbutton) {
     const Color arrows = Previousbutton->color.WithAlpha(1);
     Previousbutton->color = arrows;

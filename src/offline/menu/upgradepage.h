@@ -44,6 +44,8 @@ class Upgradepage : public SlidingPage {
   Ref<engine::Text> Assignpower;
   Ref<engine::Text> Assigndamage;
   Ref<engine::Text> Assignbullets;
+  Ref<engine::Text> Assignname;  ///< May be none.
+  List<std::string> Gunnames;    ///< One per gun, for `Assignname`.
   Ref<engine::Image> Nextbutton;
   Ref<engine::Image> Previousbutton;
   Ref<Node> Camparentobj;  ///< The rig that glides to the gun shown.
