@@ -54,10 +54,6 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   for (const art::Weapon gun : art::AllWeapons()) {
     mission->Allsniperscopes.push_back(ui::SpriteOf(art::ScopeOverlay(art::SpecOf(gun).reticle)));
   }
-  const auto scope = ui::Picture(parent, "Sniperscope", mission->Allsniperscopes.front());
-  scope.Floating().At(ui::kCentre);
-  mission->Sniperscope = scope;
-  mission->Crosshair = ui::Crosshair(parent, "Crosshair");
 
   const auto headShot = ui::Display(parent, "Headshotobj", "Head shot");
   headShot.Tinted(ui::kAccent).At(ui::kTop, {0, 150}).Hidden();
@@ -102,6 +98,10 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   mission->Shootingcontrolset = shooting;
   hud.shootingControls = shooting;
   ui::LookArea(shooting);
+  const auto scope = ui::Picture(shooting, "Sniperscope", mission->Allsniperscopes.front());
+  scope.Floating().At(ui::kCentre);
+  mission->Sniperscope = scope;
+  mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
   hud.moveStick = ui::Stick(shooting, "Movejoystick", ui::kBottomRight).base;
 
   ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
