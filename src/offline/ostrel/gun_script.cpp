@@ -66,7 +66,8 @@ void GunScript::OnLateFrame() {
   if (aware && !isFiring && !isWaiting) {
     if (bulletObject) {
       Run(FiringCycle());
-    } else {
+    } else if (!std::exchange(warnedOfNoBullet_, true)) {
+      // Once per gun: every frame would flood the log.
       engine::LogWarning("Can't fire because there is no bullet object selected!");
     }
   }

@@ -115,6 +115,8 @@ class GunScript : public engine::Component {
   void ShowFlash();
   void SetGuneffects(bool on);
   void AllowGrenades() { canThrowGrenade = true; }
+
+  bool warnedOfNoBullet_ = false;
 };
 
 }  // namespace ostrel
