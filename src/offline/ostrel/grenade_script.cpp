@@ -80,7 +80,8 @@ void GrenadeScript::OnCollisionEnter(const engine::Collision&) {
       if (!fighter.transform || !fighter.targetScript) continue;
       const Vec3 at = fighter.transform->Position();
       if (engine::SqrDistance(at, here) >= warningRadius) continue;
-      if (engine::Linecast(at, here, layerMask, engine::Triggers::kIgnore)) continue;
+      const auto blocker = engine::Linecast(at, here, layerMask, engine::Triggers::kIgnore);
+      if (blocker && !blocker->colliderNode->IsWithin(node())) continue;
       fighter.targetScript->WarnOfGrenade(node(), warningRadius + runAwayBuffer);
     }
   }
