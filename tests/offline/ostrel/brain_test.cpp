@@ -174,6 +174,7 @@ TEST_F(Brain, ALinkThatNobodyMarkedIsCrossedAndTheGunIsFreeAgain) {
 
 TEST_F(Brain, AMarkedVaultSlidesTheBodyOverTheWall) {
   AddWall({0, 0.5f, 5}, {120, 1, 0.4f});
+  MakeController();  // Links register with it.
   engine::BuildWhole([&] {
     const Ref<Node> vault = engine::CreateNode("Vault", {0, 0, 3.8f});
     const auto link = vault->Add<engine::NavLink>();

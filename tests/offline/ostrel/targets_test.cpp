@@ -107,14 +107,13 @@ TEST_F(Targets, AShotIsHeardByEnemiesWithinItsRadiusOnly) {
 
 TEST_F(Targets, TheControllerListsOnlyTheChildrenThatAreCoverNodes) {
   engine::BuildWhole([&] {
-    controller->node().AddChild("Node")->Add<CoverNodeScript>();
-    controller->node().AddChild("Sign");
-    controller->node().AddChild("Node")->Add<CoverNodeScript>();
+    controllerNode->AddChild("Node")->Add<CoverNodeScript>();
+    controllerNode->AddChild("Sign");
+    controllerNode->AddChild("Node")->Add<CoverNodeScript>();
   });
-  const Ref<Node> copy = engine::Instantiate(Ref<Node>(controller->node()));
-  const auto second = copy->Get<ControllerScript>();
-  EXPECT_EQ(second->GetCovers().Count(), 2);
-  for (const auto& cover : second->GetCovers()) EXPECT_TRUE(cover);
+  MakeController();
+  EXPECT_EQ(controller->GetCovers().Count(), 2);
+  for (const auto& cover : controller->GetCovers()) EXPECT_TRUE(cover);
 }
 
 TEST_F(Targets, ChangingTeamsTurnsAllyIntoEnemy) {

@@ -7,9 +7,11 @@ namespace ostrel::test {
 Yard::Yard() {
   ground->AddChild("Floor", {0, -0.5f, 0})->Add<engine::BoxCollider>(Vec3(120, 1, 120));
   ground->Add<engine::NavSurface>();
-  const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
   controllerNode->SetTag("AI Controller");
-  controller = controllerNode->Add<ControllerScript>();
+}
+
+void Yard::MakeController() {
+  if (!controller) controller = controllerNode->Add<ControllerScript>();
 }
 
 void Yard::AddWall(Vec3 centre, Vec3 size) {
@@ -17,6 +19,7 @@ void Yard::AddWall(Vec3 centre, Vec3 size) {
 }
 
 Soldier Yard::AddSoldier(Vec3 at, int team, List<int> enemies, const SoldierSetup& setup) {
+  MakeController();
   Soldier soldier;
   engine::BuildWhole([&] {
     soldier.root = engine::CreateNode("Soldier", at);

@@ -45,10 +45,16 @@ class Yard : public testing::Test {
   void AddWall(Vec3 centre, Vec3 size);
   /// Faces +z. Its eyes are the head's node, 1.6 m up; others aim at its chest, 1.3 m up.
   Soldier AddSoldier(Vec3 at, int team, List<int> enemies, const SoldierSetup& setup = {});
-  /// Creates the components and runs the first frame.
-  static void Begin() { RunFrames(); }
+  /// Runs the first frame.
+  void Begin() {
+    MakeController();
+    RunFrames();
+  }
+  /// The controller lists the cover nodes that are its children by then.
+  void MakeController();
 
   Ref<Node> ground = engine::CreateNode("Ground");
+  Ref<Node> controllerNode = engine::CreateNode("AI Controller");
   Ref<ControllerScript> controller;
 };
 
