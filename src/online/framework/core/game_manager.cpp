@@ -9,6 +9,8 @@
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/network/game_network.h"
+#include "online/framework/players/player_manager.h"
 
 namespace online {
 
@@ -58,6 +60,16 @@ std::string GameManager::LoadOrCreateUserID() {
                        device());
   engine::Preferences::SetString(Common::ST_UserID, stored);
   return stored;
+}
+
+void GameManager::RestartGame() {
+  if (Corvo::playerManager) Corvo::playerManager->Reset();
+}
+
+void GameManager::QuitGame() {
+  if (Corvo::playerManager) Corvo::playerManager->Reset();
+  if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+  Location = services::BannerLocation::GameBack;
 }
 
 int GameManager::CalScore(int killCount, int rank) const {
