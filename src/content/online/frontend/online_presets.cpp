@@ -49,11 +49,10 @@ void FillLevelPresets(online::LevelManager& levels) {
 
 void FillCharacterPresets(online::CharacterManager& characters) {
   for (std::size_t i = 0; i < std::size(kCharacterNames); ++i) {
-    characters.CharacterPresets.push_back(
-        {.CharacterPrefab = engine::LoadTemplate(fmt::format("OnlinePlayer{}", i)),
-         .Name = std::string(kCharacterNames[i]),
-         .Description = "",
-         .Price = kCharacterPrices[i]});
+    characters.CharacterPresets.push_back({.CharacterPrefab = engine::LoadTemplate(kPlayerTemplate),
+                                           .Name = std::string(kCharacterNames[i]),
+                                           .Description = "",
+                                           .Price = kCharacterPrices[i]});
   }
 }
 

@@ -8,6 +8,8 @@ namespace content {
 
 inline constexpr std::string_view kFrontEndScene = "mainmenu";
 inline constexpr std::string_view kArenaScene = "OnlineArena";
+/// The networked character that every preset spawns.
+inline constexpr std::string_view kPlayerTemplate = "OnlinePlayer";
 
 /// The character presets, in order; each wears the kit's player outfit of the same place.
 inline constexpr std::string_view kCharacterNames[] = {"Rook", "Wren",  "Bram",
