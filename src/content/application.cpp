@@ -1,14 +1,37 @@
 #include "content/application.h"
 
+#include "content/offline/menu/menu_scenes.h"
+#include "content/offline/player/player_yard.h"
+#include "content/online/frontend/online_scenes.h"
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 
 namespace content {
 
+namespace {
+
+void Append(std::vector<engine::SceneDefinition>& scenes,
+            std::vector<engine::SceneDefinition> more) {
+  std::ranges::move(more, std::back_inserter(scenes));
+}
+
+}  // namespace
+
 engine::Application GameApplication() {
-  engine::Application game{.title = "Harrowmarch", .setUp = SetUpPhone};
+  engine::Application game{.title = "Harrowmarch", .setUp = [] {
+                             SetUpPhone();
+                             RegisterOnlineTemplates();
+                           }};
+  // The boot scene opens position 1 once the services stand.
   game.scenes.push_back(BootScene());
-  std::ranges::move(ServiceDemoScenes(), std::back_inserter(game.scenes));
+  game.scenes.push_back(LoadingScene());
+  game.scenes.push_back(ChooseScene());
+  game.scenes.push_back(MenuScene());
+  game.scenes.push_back(MainMenuScene());
+  game.scenes.push_back(OnlineArenaScene());
+  // Reached only through `start_scene`.
+  game.scenes.push_back(PlayerYardScene());
+  Append(game.scenes, ServiceDemoScenes());
   return game;
 }
 
