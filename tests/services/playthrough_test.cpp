@@ -38,7 +38,9 @@ void BuildStandInMenu() {
   ui::Button(row, "WatchVideo", "Video",
              [hub] { hub->ShowRewardVideo(1000, AdManager::RewardType::Coins); });
   ui::Button(row, "WinLevel", "Win level 3",
-             [hub] { hub->RunActions(AdManager::PageType::LC, 3, 0); });
+             [hub] { hub->RunActions(AdManager::PageType::LC, 3, 1200); });
+  ui::IconButton(row, "ShowLeaderBoards", ui::Icon::kScores, hub, &AdManager::ShowLeaderBoards);
+  ui::IconButton(row, "ShowAchievements", ui::Icon::kTrophy, hub, &AdManager::ShowAchievements);
   Ref<engine::Node>(ui::Button(row, "RateUs", "Rate us"))->Add<RateBtnHandler>();
   hub->RunActions(AdManager::PageType::Menu, 1, 0);
 }
@@ -117,6 +119,23 @@ TEST_F(ServicesPlaythrough, SharingAndRatingPayTheirCoins) {
   game.TapWhenReady("Close");
   game.Wait(1);
   EXPECT_FALSE(game.CanPress("RateUs"));
+}
+
+TEST_F(ServicesPlaythrough, AWinUnlocksItsAchievementAndPostsItsScore) {
+  Driver& game = LaunchLater();
+  game.TapWhenReady("WinLevel");
+  game.UntilText("Achievement unlocked: Steady Hands", 2);
+  game.TapWhenReady("Close");  // The share pop-up of that level.
+  game.TapWhenReady("ShowLeaderBoards");
+  game.UntilText("1200", 1);
+  game.TapWhenReady("CloseBoard");
+  game.TapWhenReady("ShowAchievements");
+  game.UntilText("Steady Hands", 1);
+  const engine::Json profile =
+      *engine::Json::Parse(engine::ReadFile(DataFolder() / "profile.json").value());
+  EXPECT_EQ(profile["achievements"].Members().size(), 1u);
+  EXPECT_TRUE(profile["achievements"]["HarrowmarchLocal02"].AsBool());
+  EXPECT_EQ(profile["best_scores"]["HarrowmarchLocal00"].AsInt(), 1200);
 }
 
 TEST_F(ServicesPlaythrough, ADueReminderPaysWhenItIsOpened) {
