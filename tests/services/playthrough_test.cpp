@@ -64,6 +64,25 @@ class ServicesPlaythrough : public test::Playthrough {
   }
 };
 
+/// The whole game, as a player starts it.
+using GamePlaythrough = test::Playthrough;
+
+TEST_F(GamePlaythrough, TheGiftIsClaimedAtTheChooserAndALaterLaunchIsThereWithinASecond) {
+  PlayEarlierLaunch([](Driver& game) {
+    game.UntilScene("ChooseScene", 1);
+    game.TapWhenReady("ClaimWelcomeGift");
+    game.Wait(1);
+    EXPECT_TRUE(game.CanPress("EnterHarro"));
+  });
+  EXPECT_EQ(StoredPreferences()[kBalance].AsInt(), 500);
+
+  Driver& game = Launch();
+  game.UntilScene("ChooseScene", 1);
+  game.UntilWidget("MenuAdClick", 2);
+  EXPECT_FALSE(game.CanPress("ClaimWelcomeGift"));
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
 TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdOnce) {
   PlayEarlierLaunch([](Driver& game) {
     game.UntilScene(kFirstScene, 1);
