@@ -67,6 +67,7 @@ void PhoneScreens::ShowToast(const std::string& text) { ui::Toast(text); }
 
 void PhoneScreens::ShowDialog(const engine::OverlayDialog& dialog) {
   const Ref<Node> screen = ui::Dialog(PhoneCanvas(), dialog.name, dialog.title);
+  ui::BackButton(screen, "Close", [screen] { Dismiss(screen); });  // Escape, as No.
   ui::Paragraph(screen, "Text", dialog.text);
   const auto row = ui::Row(screen, "Answers").Justified(engine::Align::kEnd);
   if (!dialog.onYes) {
