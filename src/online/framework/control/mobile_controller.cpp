@@ -14,7 +14,9 @@ namespace online {
 using namespace engine;
 
 void MobileController::OnFrame() {
-  const bool hasCharacter = Corvo::playerManager && Corvo::playerManager->PlayingCharacter;
+  // The keys and mouse drive the character on a desktop: these controls would hold it still.
+  const bool hasCharacter =
+      Corvo::IsMobile && Corvo::playerManager && Corvo::playerManager->PlayingCharacter;
   SetVisible(hasCharacter);
   if (!hasCharacter) return;
   const Ref<FPSController> control =
