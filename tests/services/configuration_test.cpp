@@ -29,13 +29,14 @@ class ConfigurationTest : public BootTest {
   /// Runs frames of game time until the condition holds, and says whether it did. No frame may
   /// take long, whatever the server does. Frames are paced, since unpaced ones would outrun the
   /// server on its thread.
-  bool RunUntil(const std::function<bool()>& condition, float seconds) {
+  bool RunUntil(const std::function<bool()>& condition, float seconds,
+                std::chrono::milliseconds pace = kPace) {
     for (int frame = 0; frame * test::kFrameLength < seconds; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       RunFrames();
       longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
       if (condition()) return true;
-      std::this_thread::sleep_for(kPace);
+      std::this_thread::sleep_for(pace);
     }
     return false;
   }
@@ -124,6 +125,20 @@ TEST_F(ConfigurationTest, ADocumentThatEndsEarlyKeepsWhatItReadAndAnotherAppUses
   EXPECT_EQ(log.Count("not found"), 1);
   EXPECT_EQ(Hub().MenuAdLinkTo, "https://ads.example.com/");
   EXPECT_EQ(log.Count("phone: push start"), 1);  // With the built-in id.
+}
+
+TEST_F(ConfigurationTest, AMenuAdThatArrivesAfterThreeSecondsOpensTheSceneThenAndOnce) {
+  ServeMenuAd(MenuAdDocument("/pictures/menu.png"));
+  server.Serve("/pictures/menu.png", Picture("menu_ad.png"), std::chrono::seconds(3));
+  Boot();
+  // In real time, since the picture comes after real seconds.
+  const auto realTime = std::chrono::milliseconds(17);
+  ASSERT_TRUE(RunUntil(IsFirstSceneOpen, 6, realTime));
+  EXPECT_GT(engine::Time::Now(), 1.5f);  // Loosely: a busy machine runs fewer frames a second.
+  EXPECT_LT(engine::Time::Now(), 7);
+  EXPECT_EQ(log.Count("-------- CallToOpenMenuScene IsFromXml=True"), 1);
+  RunUntil([] { return false; }, 6);
+  EXPECT_EQ(log.Count("-------- CallToOpenMenuScene IsFromXml="), 1);
 }
 
 enum class Fault { kMissing, kStalled, kMalformed, kOversized, kBrokenPicture };
