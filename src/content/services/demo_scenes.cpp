@@ -39,7 +39,8 @@ void BuildMenuSample() {
   const Ref<Node> page = DemoPage("MenuSample", "Services");
   const auto menu = page->Add<MenuSample>();
   menu->CoinsTxt = ui::CoinChip(ui::TitleBar(page), "CoinsTxt");
-  const auto grid = ui::Grid(page, "Services", {280, 56}, 3).At(ui::kTop);
+  // Left, so that the social strip and the more-games panel have the right side.
+  const auto grid = ui::Grid(page, "Services", {280, 56}, 3).At(ui::kTopLeft);
   ui::PrimaryButton(grid, "PlayClick", "Play", Icon::kPlay, menu, &MenuSample::PlayClick);
   ui::Button(grid, "WatchVideo", "Watch a video", Icon::kVideo, menu, &MenuSample::WatchVideo);
   ui::Button(grid, "ShowRewardVideoAd", "Video for the game", Icon::kCoin, menu,
