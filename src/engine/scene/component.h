@@ -158,30 +158,31 @@ template <class... Args>
 void InheritedFromComponent(void (Component::*)(Args...));
 
 // A private override makes its test ill-formed, which rightly counts as overridden too.
+// clang-format off
 template <class T>
 constexpr HookSet OverriddenHooks() {
-  const bool inherited[] = {requires {InheritedFromComponent(&T::OnPhysicsStep);
+  const bool inherited[] = {
+      requires { InheritedFromComponent(&T::OnPhysicsStep); },
+      requires { InheritedFromComponent(&T::OnFrame); },
+      requires { InheritedFromComponent(&T::OnLateFrame); },
+      requires { InheritedFromComponent(&T::OnGui); },
+      requires { InheritedFromComponent(&T::OnStart); },
+      requires { InheritedFromComponent(&T::OnMoved); },
+      requires { InheritedFromComponent(&T::OnCollisionEnter); },
+      requires { InheritedFromComponent(&T::OnCollisionStay); },
+      requires { InheritedFromComponent(&T::OnCollisionExit); },
+      requires { InheritedFromComponent(&T::OnTriggerEnter); },
+      requires { InheritedFromComponent(&T::OnTriggerStay); },
+      requires { InheritedFromComponent(&T::OnTriggerExit); },
+      requires { InheritedFromComponent(&T::OnControllerHit); },
+  };
+  HookSet hooks = 0;
+  for (std::size_t hook = 0; hook < std::size(inherited); ++hook) {
+    if (!inherited[hook]) hooks |= HookBit(static_cast<Hook>(hook));
+  }
+  return hooks;
 }
-, requires { InheritedFromComponent(&T::OnFrame); }
-, requires { InheritedFromComponent(&T::OnLateFrame); }
-, requires { InheritedFromComponent(&T::OnGui); }
-, requires { InheritedFromComponent(&T::OnStart); }
-, requires { InheritedFromComponent(&T::OnMoved); }
-, requires { InheritedFromComponent(&T::OnCollisionEnter); }
-, requires { InheritedFromComponent(&T::OnCollisionStay); }
-, requires { InheritedFromComponent(&T::OnCollisionExit); }
-, requires { InheritedFromComponent(&T::OnTriggerEnter); }
-, requires { InheritedFromComponent(&T::OnTriggerStay); }
-, requires { InheritedFromComponent(&T::OnTriggerExit); }
-, requires { InheritedFromComponent(&T::OnControllerHit); }
-,
-};  // namespace detail
-HookSet hooks = 0;
-for (std::size_t hook = 0; hook < std::size(inherited); ++hook) {
-  if (!inherited[hook]) hooks |= HookBit(static_cast<Hook>(hook));
-}
-return hooks;
-}  // namespace engine
+// clang-format on
 
 template <class T>
 constexpr ComponentType::Copier CopierOf() {
