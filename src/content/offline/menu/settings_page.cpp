@@ -35,6 +35,10 @@ void AddSettings(Ref<Node> canvas) {
   const auto check = slider.Frame()->Add<om::Checkslidervalue>();
   check->_Slidervalue = slider;
   slider.OnChanged(check, &om::Checkslidervalue::CheckSlidervaluefunc);
+  const Ref<engine::Text> step = ui::Heading(look, "Sensitivitystep", "5").Width(36);
+  slider->onChanged.Add([step](float value) {
+    if (step) step->text = std::to_string(static_cast<int>(std::ceil(value)));
+  });
   ui::Caption(dialog, "Hint", "Aiming speed in missions, from 0 to 10");
 
   const auto settings = node->Add<om::Settingspage>();
