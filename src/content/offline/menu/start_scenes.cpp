@@ -53,7 +53,10 @@ engine::SceneDefinition ChooseScene() {
             ui::Vignette(screen, "Vignette", ui::kNight.WithAlpha(0.8f), 0.6f);
             auto column = ui::Column(screen, "Choice", 40).At(ui::kCentre);
             ui::Display(column, "Title", "Harrowmarch");
-            ui::Caption(column, "Choosehint", "Choose a game").Frame()->Add<om::BlinkingText>();
+            ui::Caption(column, "Choosehint", "Choose a game")
+                .Justified(ui::Align::kCentre)
+                .Frame()
+                ->Add<om::BlinkingText>();
             auto row = ui::Row(column, "Games", 40);
             AddGameTile(row, "EnterHarro", "Campaign",
                         "Jump from the helicopter and fight thirty missions on your own.",
