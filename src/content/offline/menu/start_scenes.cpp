@@ -1,9 +1,14 @@
 #include "offline/menu/start_scenes.h"
 #include "content/art/gear/armoury.h"
 #include "content/art/gear/vehicles.h"
+#include "content/art/gear/weapons.h"
+#include "content/art/land/backdrop.h"
+#include "content/art/people/motions.h"
+#include "content/art/people/person.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/armoury_set.h"
 #include "content/offline/menu/menu_scenes.h"
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "offline/menu/gun_table.h"
 #include "offline/menu/menu_widgets.h"
@@ -25,11 +30,22 @@ engine::SpritePtr ParachutePicture() {
       {.width = 800, .height = 400, .viewAngles = {8, 200, 0}});
 }
 
+/// A soldier at ease on the backdrop's stage, rifle in hand.
+void AddSoldier(Ref<Node> stage) {
+  const Ref<Node> root = stage->AddChild("Soldier");
+  const art::Person person = art::BuildPerson(root, art::Outfit::kRook, art::PersonPhysics::kNone);
+  art::AddWeaponRenderer(person.gunSocket->AddChild("Rifle"), art::Weapon::kWarden);
+  engine::AnimatorLayer layer{.name = "Idle",
+                              .states = {art::MotionState("Idle", art::Motion::kMenuIdle)}};
+  root->Add<engine::Animator>()->SetGraph(
+      engine::Share(engine::AnimatorGraph{.layers = {std::move(layer)}}));
+}
+
 void AddGameTile(Ref<Node> row, std::string name, std::string title, std::string line,
                  engine::SpritePtr picture, ui::Key key, std::function<void()> enter) {
-  auto tile = ui::Tile(row, std::move(name), std::move(enter)).Size(440, 360).WithKey(key);
-  ui::Picture(tile, "Picture", std::move(picture)).Size(400, 200).At(ui::kTop, {0, 16});
-  auto words = ui::Column(tile, "Words", ui::kGap).Width(392).At(ui::kBottom, {0, 28});
+  auto tile = ui::Tile(row, std::move(name), std::move(enter)).Size(380, 400).WithKey(key);
+  ui::Picture(tile, "Picture", std::move(picture)).Size(340, 180).At(ui::kTop, {0, 16});
+  auto words = ui::Column(tile, "Words", ui::kGap).Width(332).At(ui::kBottom, {0, 28});
   ui::Heading(words, "Name", std::move(title)).Justified(ui::Align::kStart);
   ui::Paragraph(words, "Line", std::move(line));
 }
@@ -42,26 +58,28 @@ engine::SceneDefinition LoadingScene() {
 
 engine::SceneDefinition ChooseScene() {
   return {"ChooseScene", [] {
-            const float rack = om::kShopGunCount * art::kRackBayWidth;
-            AddArmourySet({rack * 0.5f, 1.2f, -26}, {rack * 0.45f, 2.2f, 0});
+            const art::Backdrop backdrop = art::AddMenuBackdrop();
+            AddSoldier(backdrop.stage);
             const Ref<Node> chooser = engine::CreateNode("ChooseManager");
             const auto choose = chooser->Add<om::ChooseManager>();
             chooser->Add<om::FullScreenController>();
 
             const Ref<Node> canvas = ui::Canvas();
             auto screen = ui::Screen(canvas, "Chooser");
-            ui::Vignette(screen, "Vignette", ui::kNight.WithAlpha(0.8f), 0.6f);
-            auto column = ui::Column(screen, "Choice", 40).At(ui::kCentre);
-            ui::Display(column, "Title", "Harrowmarch");
-            ui::Caption(column, "Choosehint", "Choose a game")
-                .Justified(ui::Align::kCentre)
+            ui::Vignette(screen, "Vignette", ui::kNight.WithAlpha(0.75f), 0.55f);
+            ui::Scrim(screen, ui::kTop, 260, 0.6f);
+            ui::Display(screen, "Title", "Harrowmarch").At(ui::kTop, {0, 44});
+            ui::Caption(screen, "Choosehint", "Choose a game")
+                .At(ui::kTop, {0, 136})
                 .Frame()
                 ->Add<om::BlinkingText>();
-            auto row = ui::Row(column, "Games", 40);
+            // The games stand at either side, leaving the soldier in the middle in view.
+            auto row = ui::Row(screen, "Games", 0).FillWidth(48, 48).At(ui::kBottom, {0, 64});
             AddGameTile(row, "EnterHarro", "Campaign",
                         "Jump from the helicopter and fight thirty missions on your own.",
                         HelicopterPicture(), ui::Key::k1,
                         engine::Bind(choose, &om::ChooseManager::EnterHarro));
+            ui::Spacer(row);
             AddGameTile(row, "EnterVesk", "Online",
                         "Parachute onto the island with other players; the last one standing wins.",
                         ParachutePicture(), ui::Key::k2,
