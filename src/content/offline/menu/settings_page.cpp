@@ -1,6 +1,6 @@
-#include "content/art/gear/vehicles.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
+#include "content/offline/menu/model_pictures.h"
 #include "offline/menu/checkslidervalue.h"
 #include "offline/menu/loadinganim.h"
 #include "offline/menu/menu_widgets.h"
@@ -10,11 +10,6 @@ namespace content::menu_pages {
 namespace {
 
 constexpr int kLoadingCanvasOrder = 10;
-
-engine::SpritePtr HelicopterPicture() {
-  return ui::ModelSprite("LoadingHelicopter", [](Ref<Node> root) { art::AddHelicopter(root); },
-                         {.width = 1024, .height = 540, .viewAngles = {14, 235, 0}});
-}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "offline/menu/start_scenes.h"
 #include "content/art/gear/armoury.h"
-#include "content/art/gear/vehicles.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/land/backdrop.h"
 #include "content/art/people/motions.h"
@@ -8,6 +7,7 @@
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/armoury_set.h"
 #include "content/offline/menu/menu_scenes.h"
+#include "content/offline/menu/model_pictures.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "offline/menu/gun_table.h"
@@ -17,18 +17,6 @@ namespace content {
 namespace {
 
 namespace om = ::offline::menu;
-
-engine::SpritePtr HelicopterPicture() {
-  return ui::ModelSprite("ChooserHelicopter", [](Ref<Node> root) { art::AddHelicopter(root); },
-                         {.width = 800, .height = 400, .viewAngles = {12, 235, 0}});
-}
-
-engine::SpritePtr ParachutePicture() {
-  return ui::ModelSprite(
-      "ChooserParachute",
-      [](Ref<Node> root) { root->Add<engine::MeshRenderer>(art::ParachuteMesh(1)); },
-      {.width = 800, .height = 400, .viewAngles = {8, 200, 0}});
-}
 
 /// A soldier at ease on the backdrop's stage, rifle in hand.
 void AddSoldier(Ref<Node> stage) {
