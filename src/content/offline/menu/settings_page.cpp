@@ -63,8 +63,9 @@ void AddOverlays(Ref<Node> canvas, om::Menupage& menu) {
   ui::Vignette(loading, "Vignette", ui::kNight, 0.5f);
   auto column = ui::Column(loading, "Progress", ui::kWideGap).Width(640).At(ui::kBottom, {0, 96});
   ui::Title(column, "Heading", "Deploying");
-  ui::Paragraph(column, "Tip",
-                "Open your canopy low, but not too low: soldiers on the ground shoot at divers.");
+  ui::Paragraph(
+      column, "Tip",
+      "The helicopter drops you by itself after 15 seconds: jump sooner to pick your spot.");
   const auto bar = screen->Add<om::Loadinganim>();
   bar->_ProgressBarSlider = ui::Bar(column, "_ProgressBarSlider");
   auto number = ui::Row(column, "Percent", 4);
