@@ -1,17 +1,13 @@
-#include "offline/menu/start_scenes.h"
-#include "content/art/gear/armoury.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/land/backdrop.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/theme/theme.h"
-#include "content/offline/menu/armoury_set.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/menu/model_pictures.h"
 #include "engine/animation/animator.h"
-#include "engine/render/renderer.h"
-#include "offline/menu/gun_table.h"
 #include "offline/menu/menu_widgets.h"
+#include "offline/menu/start_scenes.h"
 
 namespace content {
 namespace {
