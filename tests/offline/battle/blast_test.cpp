@@ -18,9 +18,8 @@ class BlastTest : public BattleTest {
       player->waitForLanding = false;
       pool = engine::CreateNode("Pool")->Add<Poolmanager>();
       pool->Allbulletobjects.resize(Poolmanager::kEntryCount);
-      pool->Allbulletobjects[Poolmanager::kGrenadeBlast].Objecttoinstantiate =
-          engine::Template("BlastTestGrenadeBlast",
-                           [](Ref<Node> root) { root->Add<Checkexplosion>(); });
+      pool->Allbulletobjects[Poolmanager::kGrenadeBlast].Objecttoinstantiate = engine::Template(
+          "BlastTestGrenadeBlast", [](Ref<Node> root) { root->Add<Checkexplosion>(); });
       pool->Allbulletobjects[Poolmanager::kRocketBlast].Objecttoinstantiate =
           engine::Template("BlastTestRocketBlast", [](Ref<Node>) {});
       if (extra) extra();
