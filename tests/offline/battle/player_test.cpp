@@ -214,7 +214,7 @@ class StickTest : public BattleTest {
     engine::BuildWhole([&] {
       const Ref<Node> canvas = engine::CreateNode("Canvas");
       canvas->Add<engine::Canvas>();
-      const Ref<engine::Widget> base = engine::AddWidget(canvas, "Movejoystick");
+      const Ref<engine::Widget> base = engine::AddWidget(canvas, "MoveJoystick");
       base->Place({0.5f, 0.5f}, {}, {200, 200});
       base->SetPivot({1, 0});
       base->node().Add<engine::Image>()->catchesPointers = true;

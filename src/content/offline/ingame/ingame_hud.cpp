@@ -102,7 +102,7 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   mission->Shootingcontrolset = shooting;
   hud.shootingControls = shooting;
   ui::LookArea(shooting);
-  hud.moveStick = ui::Stick(shooting, "Movejoystick", ui::kBottomRight).base;
+  hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
 
   ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
       .At(ui::kBottomRight, {60, 70})
