@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/widget.h"
 #include "offline/battle/mission/ui_control.h"
@@ -222,6 +223,7 @@ class StickTest : public BattleTest {
       const Ref<engine::Widget> knob = engine::AddWidget(base->node(), "Knob");
       knob->Place({0.5f, 0.5f}, {}, {60, 60});
       stick->Joystickimage = knob->node().Add<engine::Image>();
+      look = engine::CreateNode("Eye")->Add<CameraControllesAssaults>();
     });
     test::RunFrames(2);
   }
@@ -232,7 +234,25 @@ class StickTest : public BattleTest {
   }
 
   Ref<Virtualjoystick> stick;
+  Ref<CameraControllesAssaults> look;
 };
+
+TEST_F(StickTest, OnlyFingersOffTheStickTurnTheLook) {
+  engine::InputFeed::SetTouchDevice(true);
+  const Vec2 onStick = At({0.5f, 0.5f}).position;
+  engine::InputFeed::FingerDown(4, onStick);
+  test::RunFrames(1);
+  engine::InputFeed::FingerMove(4, onStick + Vec2(0, 60));
+  test::RunFrames(5);
+  EXPECT_LT(engine::Angle(look->node().Rotation(), Quat()), 0.5f);
+
+  engine::InputFeed::FingerDown(7, {900, 400});
+  test::RunFrames(1);
+  engine::InputFeed::FingerMove(7, {960, 400});
+  test::Advance(1);
+  EXPECT_GT(look->Yaw(), 5) << "the other finger turns it to the right";
+  EXPECT_NEAR(look->Pitch(), 0, 0.5f);
+}
 
 TEST_F(StickTest, MapsTheBaseOntoBothAxesAndStopsAtTheRing) {
   stick->OnPointerDown(At({0.75f, 0.5f}));
