@@ -207,6 +207,22 @@ TEST_F(PlayerTest, ThePausedCameraNeitherEasesItsFieldOfViewNorTurns) {
   EXPECT_NEAR(look->fieldOfView, 50, 0.5f) << "20 degrees a second";
 }
 
+TEST(PlayerStart, ANewMissionStartsWithNoneOfTheLastOnesActionsUnderWay) {
+  playercontroller::IsReloading = true;
+  CameraControllesAssaults::IsThrowinggrenade = true;
+  raycastfire::IsShooting = true;
+  engine::BuildWhole([] {
+    const Ref<Node> body = engine::CreateNode("Player");
+    body->Add<playercontroller>()->waitForLanding = false;
+    body->AddChild("Eye")->Add<CameraControllesAssaults>();
+    body->AddChild("Eye")->Add<raycastfire>();
+  });
+  test::RunFrames(1);
+  EXPECT_FALSE(playercontroller::IsReloading);
+  EXPECT_FALSE(CameraControllesAssaults::IsThrowinggrenade);
+  EXPECT_FALSE(raycastfire::IsShooting);
+}
+
 /// The move stick on a canvas, its pivot at the lower right corner as the HUD has it.
 class StickTest : public BattleTest {
  protected:
