@@ -79,14 +79,14 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
       .WithKey(Key::kSpace);
   ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
 
-  // Over the canopy button, so that the space bar leaves the helicopter first.
+  // After the canopy button, so that the space bar leaves the helicopter first.
   const auto jump = ui::Group(parent, "Jumpbutton");
   mission->Jumpbutton = jump;
   ui::HudButton(jump, "Jumpfromchopper", Icon::kJump, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
+      .At(ui::kBottomRight, {60, 250})
       .WithKey(Key::kSpace)
       .OnClick(mission, &UIcontrol::Jumpfromchopper);
-  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 40});
+  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 220});
   const auto countdown = ui::Row(jump, "Countdown", ui::kGap).At(ui::kBottom, {0, 120});
   ui::HudLabel(countdown, "Countdowncaption", "Jumping in", 24);
   hud.countdown = ui::HudLabel(countdown, "Autodivetext", "15", 40).Tinted(ui::kAccent);
@@ -156,7 +156,8 @@ void AddPausePage(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
 void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   const auto offer = ui::Dialog(canvas, "Resumepageset", "You are down");
   mission->Resumepageset = offer;
-  mission->Resumefillimg = ui::Ring(offer, "Resumefillimg", 96, ui::kAccent, 8);
+  const auto ring = ui::Row(offer, "Countdown").Justified(ui::Align::kCentre);
+  mission->Resumefillimg = ui::Ring(ring, "Resumefillimg", 96, ui::kAccent, 8);
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
                     &UIcontrol::Watchvideobuttonclicked);
@@ -224,6 +225,7 @@ IngameHud BuildIngameHud(Ref<UIcontrol> mission) {
       .At(ui::kTopRight, {220, 24})
       .WithKey(Key::kEscape)
       .OnClick(mission, &UIcontrol::Showpauseset);
+  hud.hints = ui::Group(hud.canvas, "Hints");
   AddPausePage(mission, hud.canvas);
   AddResumeOffer(mission, hud.canvas);
   AddEndPanel(mission, hud.canvas);

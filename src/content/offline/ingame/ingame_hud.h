@@ -12,7 +12,8 @@ struct IngameHud {
   Ref<Node> canvas;
   Ref<Node> flyStick;   ///< For the sky-diver's joystick; its pivot is the lower right corner.
   Ref<Node> moveStick;  ///< For the walker's joystick; its pivot is the lower right corner.
-  Ref<Node> shootingControls;   ///< Where the guns add controls of their own.
+  Ref<Node> shootingControls;  ///< Where the guns add controls of their own.
+  Ref<Node> hints;  ///< Over the controls and under the pages, for the first mission's hints.
   Ref<engine::Text> countdown;  ///< Seconds left before the diver jumps by itself.
   engine::TexturePtr map;       ///< What the map cameras draw into; the minimap shows it.
 };
