@@ -7,10 +7,8 @@
 #include "offline/menu/missionselectionpage.h"
 #include "offline/menu/modeselectionpage.h"
 #include "offline/menu/settingspage.h"
-#include "offline/menu/storepage.h"
 #include "offline/menu/upgradepage.h"
 #include "services/hub/ad_manager.h"
-#include "services/hub/callbacks_controller.h"
 
 namespace offline::menu {
 
@@ -23,7 +21,7 @@ void Menupage::OnCreate() {
 }
 
 void Menupage::OnStart() {
-  ConnectRewards();
+  Upgradepage::ConnectRewards();
   if (Bgimage) Bgimage->sprite = Normlabg;
   if (Isstarted) {
     // Back from a mission: the shop comes up, ready for the next one.
@@ -40,16 +38,6 @@ void Menupage::OnStart() {
   if (const Ref<AdManager> ads = AdManager::instance) {
     ads->RunActions(AdManager::PageType::Menu, 1, 0);
   }
-}
-
-void Menupage::ConnectRewards() {
-  const Ref<services::CallbacksController> callbacks = services::CallbacksController::instance;
-  if (!callbacks) return;
-  callbacks->addCash = &Upgradepage::Addcash;
-  callbacks->refreshStore = [] {
-    if (Storepage::Obj) Storepage::Obj->CheckCash();
-    if (Upgradepage::Obj) Upgradepage::Obj->CheckCashfunc();
-  };
 }
 
 void Menupage::Playbuttonsound() {

@@ -56,9 +56,6 @@ class Menupage : public SlidingPage {
 
  private:
   static constexpr float kCloseDelay = 1;
-
-  /// Lets the services pay their coins into the balance and show them on the store.
-  static void ConnectRewards();
 };
 
 }  // namespace offline::menu

@@ -13,6 +13,7 @@
 #include "offline/menu/storepage.h"
 #include "services/ads/advertising_system.h"
 #include "services/hub/ad_manager.h"
+#include "services/hub/callbacks_controller.h"
 
 namespace offline::menu {
 namespace {
@@ -76,6 +77,16 @@ void Upgradepage::Initializedata() {
   for (const Default& entry : defaults) {
     if (!Preferences::Has(entry.key)) Preferences::SetInt(entry.key, entry.value);
   }
+}
+
+void Upgradepage::ConnectRewards() {
+  const Ref<services::CallbacksController> callbacks = services::CallbacksController::instance;
+  if (!callbacks) return;
+  callbacks->addCash = &Upgradepage::Addcash;
+  callbacks->refreshStore = [] {
+    if (Storepage::Obj) Storepage::Obj->CheckCash();
+    if (Upgradepage::Obj) Upgradepage::Obj->CheckCashfunc();
+  };
 }
 
 void Upgradepage::OnCreate() {

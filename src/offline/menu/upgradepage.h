@@ -64,6 +64,8 @@ class Upgradepage : public SlidingPage {
   static bool IsGunOwned(int indexvalue);
   /// Stores the first-run value of each key that is missing, and changes nothing else.
   static void Initializedata();
+  /// Lets the services pay their coins into the balance and show them on the store and the shop.
+  static void ConnectRewards();
 
   void Upgradeup();
   void UpgradeDown();

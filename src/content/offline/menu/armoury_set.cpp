@@ -18,7 +18,7 @@ namespace {
 using namespace art::palette;
 
 constexpr float kRangeDepth = 34;
-constexpr float kGunViewDistance = 1.45f;  ///< Metres before a gun of a metre's length.
+constexpr float kGunViewDistance = 1.8f;  ///< Metres before a gun of a metre's length.
 constexpr float kGunCameraFieldOfView = 38;
 
 void SetDusk() {
@@ -99,7 +99,7 @@ Vec3 ViewpointOf(int index) {
   const float middle = (index + 0.5f) * art::kRackBayWidth;
   // Low and a little to the side, so the gun sits above the shop's panel and shows its depth.
   return {middle - 0.08f, art::kRackGunHeight - 0.16f * length,
-          art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.75f)};
+          art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.6f)};
 }
 
 }  // namespace
@@ -115,14 +115,14 @@ ArmourySet AddArmourySet(Vec3 view, Vec3 lookAt) {
   AddRangeDressing(length);
   AddDisplay({length * 0.65f, 0, -7.3f});
 
-  engine::CreateNode("Sun", {}, engine::Euler(13, 20, 0))
+  engine::CreateNode("Sun", {}, engine::Euler(13, 48, 0))
       ->Add<engine::Light>(engine::Light::Kind::kSun)
       ->color = Color::Hex(0xffc58a);
   for (int lamp = 0; lamp < 3; ++lamp) {
     const auto light = engine::CreateNode("RackLamp", {(lamp * 2 + 1) * length / 6, 2.5f, -0.9f})
                            ->Add<engine::Light>(engine::Light::Kind::kPoint);
     light->color = Color::Hex(0xffd9a0);
-    light->intensity = 1.6f;
+    light->intensity = 0.7f;
     light->range = 7;
   }
 

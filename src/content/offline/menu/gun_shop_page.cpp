@@ -5,7 +5,7 @@
 namespace content::menu_pages {
 namespace {
 
-constexpr Color kShopTint = Color::Hex(0x58b7f2, 0.18f);
+constexpr Color kShopTint = Color::Hex(0x58b7f2, 0);  ///< The glow would haze the guns.
 
 /// A stat as a caption over its number.
 Ref<engine::Text> AddStat(Ref<Node> row, std::string name, std::string caption) {
@@ -57,7 +57,8 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
 
 Ref<om::Upgradepage> AddGunShop(Ref<Node> canvas, const ArmourySet& set) {
   auto page = ui::Page(canvas, "Upgradepage", "Armoury", 0);
-  ui::Scrim(ui::Over(page), ui::kBottom, 300, 0.7f);
+  // Under the page's content, to set the panel off from the rack.
+  ui::Scrim(ui::Over(page), ui::kBottom, 300, 0.7f).Frame()->SetSiblingIndex(0);
   const auto shop = page.Frame()->Add<om::Upgradepage>();
   shop->Setanim = ui::Slide(page, ui::kBottom);
   ui::BackButton(page, "ShowModeselectionpage", shop, &om::Upgradepage::ShowModeselectionpage)

@@ -2,12 +2,15 @@
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
 #include "engine/animation/animator.h"
+#include "offline/menu/menu_widgets.h"
 
 namespace content::menu_pages {
 namespace {
 
 constexpr Color kMenuTint = Color::Hex(0xffb52e, 0.22f);
 constexpr float kGlowDrift = 260;  ///< Units the background's light wanders.
+constexpr float kFirstPopDelay = 0.12f;
+constexpr float kPopInterval = 0.07f;
 
 Ref<engine::AudioSource> AddMusic(Ref<Node> parent, std::string name, art::Sfx loop) {
   const auto music = parent->AddChild(std::move(name))->Add<engine::AudioSource>();
@@ -36,21 +39,32 @@ void AddMenuButtons(Ref<Node> page, Ref<om::Menupage> menu) {
   ui::Display(column, "Title", "Harrowmarch").Justified(ui::Align::kStart);
   ui::Caption(column, "Tagline", "Drop in. Hold the line. Come home.").Justified(ui::Align::kStart);
   ui::Spacer(column, ui::kWideGap);
-  ui::PrimaryButton(column, "ShowModeselectionpage", "Play", ui::Icon::kPlay, menu,
-                    &om::Menupage::ShowModeselectionpage)
-      .Silent()
-      .WithKey(ui::Key::kReturn);
-  ui::Button(column, "ShowUpgradenow", "Armoury", ui::Icon::kRifle, [menu] {
-    if (menu) menu->ShowUpgradenow(true);
-  }).Silent();
-  ui::Button(column, "ShowSettingsnow", "Settings", ui::Icon::kSettings, menu,
-             &om::Menupage::ShowSettingsnow)
-      .Silent();
+  const Ref<Node> buttons[] = {
+      ui::PrimaryButton(column, "ShowModeselectionpage", "Play", ui::Icon::kPlay, menu,
+                        &om::Menupage::ShowModeselectionpage)
+          .Silent()
+          .WithKey(ui::Key::kReturn),
+      ui::Button(column, "ShowUpgradenow", "Armoury", ui::Icon::kRifle,
+                 [menu] {
+                   if (menu) menu->ShowUpgradenow(true);
+                 })
+          .Silent(),
+      ui::Button(column, "ShowSettingsnow", "Settings", ui::Icon::kSettings, menu,
+                 &om::Menupage::ShowSettingsnow)
+          .Silent(),
+  };
   auto row = ui::Row(column, "Services", ui::kGap);
   ui::IconButton(row, "Showleaderboard", ui::Icon::kScores, menu, &om::Menupage::Showleaderboard);
   ui::IconButton(row, "Showachievements", ui::Icon::kTrophy, menu, &om::Menupage::Showachievements);
   ui::IconButton(row, "EnterChoose", ui::Icon::kHome, menu, &om::Menupage::EnterChoose)
       .HiddenKey(ui::Key::kEscape);
+  // The buttons pop in one after another as the menu slides in.
+  float delay = kFirstPopDelay;
+  for (const Ref<Node>& button : buttons) {
+    button->Add<om::Buttonanim>()->delayvalue = delay;
+    delay += kPopInterval;
+  }
+  row.Frame()->Add<om::Buttonanim>()->delayvalue = delay;
 }
 
 }  // namespace

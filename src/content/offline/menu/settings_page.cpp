@@ -3,10 +3,13 @@
 #include "content/offline/menu/menu_pages.h"
 #include "offline/menu/checkslidervalue.h"
 #include "offline/menu/loadinganim.h"
+#include "offline/menu/menu_widgets.h"
 #include "offline/menu/settingspage.h"
 
 namespace content::menu_pages {
 namespace {
+
+constexpr int kLoadingCanvasOrder = 10;
 
 engine::SpritePtr HelicopterPicture() {
   return ui::ModelSprite("LoadingHelicopter", [](Ref<Node> root) { art::AddHelicopter(root); },
@@ -49,9 +52,12 @@ void AddOverlays(Ref<Node> canvas, om::Menupage& menu) {
   fade.Frame()->SetActive(false);
   menu.Fadeobj = fade.Frame();
 
-  // Built switched off, so that its bar loads nothing until a mission starts.
-  auto loading = ui::Screen(canvas, "Loadingset");
-  loading.Frame()->SetActive(false);
+  // A canvas of its own over everything, built switched off, so that its bar loads nothing until
+  // a mission starts.
+  const Ref<Node> screen = ui::Canvas("Loadingset", kLoadingCanvasOrder);
+  screen->Add<om::Canvashandler>();
+  screen->SetActive(false);
+  auto loading = ui::Screen(screen, "LoadingScreen");
   ui::Plate(loading, "Shade", ui::kNight.WithAlpha(1));
   ui::Glow(loading, "Glow", 900, ui::kAccent.WithAlpha(0.16f)).At(ui::kCentre, {0, 120});
   ui::Picture(loading, "Helicopter", HelicopterPicture()).Size(560, 300).At(ui::kCentre, {0, 150});
@@ -60,7 +66,7 @@ void AddOverlays(Ref<Node> canvas, om::Menupage& menu) {
   ui::Title(column, "Heading", "Deploying");
   ui::Paragraph(column, "Tip",
                 "Open your canopy low, but not too low: soldiers on the ground shoot at divers.");
-  const auto bar = loading.Frame()->Add<om::Loadinganim>();
+  const auto bar = screen->Add<om::Loadinganim>();
   bar->_ProgressBarSlider = ui::Bar(column, "_ProgressBarSlider");
   auto number = ui::Row(column, "Percent", 4);
   ui::Spacer(number);
@@ -68,7 +74,7 @@ void AddOverlays(Ref<Node> canvas, om::Menupage& menu) {
   ui::Caption(number, "PercentSign", "%");
   ui::Spacer(number);
   ui::Spinner(loading).At(ui::kBottomRight, {48, 48});
-  menu.Loadingset = loading.Frame();
+  menu.Loadingset = screen;
 }
 
 }  // namespace content::menu_pages

@@ -6,6 +6,7 @@
 #include "content/offline/menu/menu_scenes.h"
 #include "engine/render/renderer.h"
 #include "offline/menu/gun_table.h"
+#include "offline/menu/menu_widgets.h"
 
 namespace content {
 namespace {
@@ -52,6 +53,7 @@ engine::SceneDefinition ChooseScene() {
             ui::Vignette(screen, "Vignette", ui::kNight.WithAlpha(0.8f), 0.6f);
             auto column = ui::Column(screen, "Choice", 40).At(ui::kCentre);
             ui::Display(column, "Title", "Harrowmarch");
+            ui::Caption(column, "Choosehint", "Choose a game").Frame()->Add<om::BlinkingText>();
             auto row = ui::Row(column, "Games", 40);
             AddGameTile(row, "EnterHarro", "Campaign",
                         "Jump from the helicopter and fight thirty missions on your own.",

@@ -37,8 +37,7 @@ Ref<engine::Animator> AddAttention(Ref<Node> button) {
 /// A pop-up of three packs, each a tile that buys it.
 template <class Buy>
 Ref<Node> AddPackPopup(Ref<Node> canvas, std::string name, std::string title, art::Weapon picture,
-                       ui::Icon icon,
-                       const Pack (&packs)[3], Buy buy, std::string buyName,
+                       ui::Icon icon, const Pack (&packs)[3], Buy buy, std::string buyName,
                        Ref<engine::Text>& coins, Ref<engine::Text>& owned,
                        std::function<void()> close) {
   auto dialog = ui::Dialog(canvas, std::move(name), std::move(title), 760);
@@ -101,13 +100,13 @@ void AddStore(Ref<Node> canvas) {
   store->Allbuttonanims.push_back(AddAttention(video.Frame()));
 
   packs->Granadepopup =
-      AddPackPopup(canvas, "Granadepopup", "Grenades", art::Weapon::kGrenade, ui::Icon::kGrenade, kGrenadePacks,
-                   engine::Bind(packs, &om::Purchasegrenades::Purchasegrenadesnow),
+      AddPackPopup(canvas, "Granadepopup", "Grenades", art::Weapon::kGrenade, ui::Icon::kGrenade,
+                   kGrenadePacks, engine::Bind(packs, &om::Purchasegrenades::Purchasegrenadesnow),
                    "Purchasegrenadesnow", packs->Availabetext1, packs->Availablegrenadestext,
                    engine::Bind(packs, &om::Purchasegrenades::CloseGreandepoupup));
   packs->Launcherpopup =
-      AddPackPopup(canvas, "Launcherpopup", "Rockets", art::Weapon::kLauncher, ui::Icon::kRocket, kLauncherPacks,
-                   engine::Bind(packs, &om::Purchasegrenades::PurchaseLaunchersnow),
+      AddPackPopup(canvas, "Launcherpopup", "Rockets", art::Weapon::kLauncher, ui::Icon::kRocket,
+                   kLauncherPacks, engine::Bind(packs, &om::Purchasegrenades::PurchaseLaunchersnow),
                    "PurchaseLaunchersnow", packs->Availabletext2, packs->Availablelaunchertext,
                    engine::Bind(packs, &om::Purchasegrenades::CloseLauncherpoupup));
 }

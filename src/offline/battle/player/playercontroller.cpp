@@ -260,7 +260,11 @@ void playercontroller::EnableLauncher() {
   if (const Ref<raycastfire> rays = mycamera ? mycamera->Get<raycastfire>() : nullptr) {
     rays->CheckIsLauncher = true;
   }
-  ShowScope(kLauncherScope);
+  ShowScope(kLauncherScope);  // Or, on a HUD with a scope per weapon, the launcher's own.
+  if (UIcontrol::Obj &&
+      static_cast<int>(UIcontrol::Obj->Allsniperscopes.size()) <= kLauncherScope) {
+    ShowScope(kLauncherEntry);
+  }
 }
 
 void playercontroller::DisableLauncher() {

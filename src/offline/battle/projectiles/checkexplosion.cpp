@@ -36,7 +36,7 @@ void HurtSoldiersByBlast(Vec3 centre, float reach, float damage, float force, Ve
   for (const Ref<engine::Collider>& collider : engine::OverlapSphere(centre, reach)) {
     Node& part = collider->node();
     if (!IsNeckAndHead(part) || !hurt.insert(&part).second) continue;
-    const Ref<Damageable> body = part.Get<Damageable>();
+    const Ref<Damageable> body = part.GetInParents<Damageable>();
     if (!body || !body->IsAlive()) continue;
     body->ApplyDamage(damage, force, direction, false, byPlayer);
     if (!note.empty()) engine::Log("{}", note);

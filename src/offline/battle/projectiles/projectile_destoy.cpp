@@ -30,7 +30,7 @@ void ProjectileDestoy::OnCollisionEnter(const engine::Collision& collision) {
   const Ref<Node> struck = collision.colliderNode;
   if (!struck) return;
   if (struck->HasTag("HitBox")) {
-    const Ref<Damageable> part = struck->Get<Damageable>();
+    const Ref<Damageable> part = struck->GetInParents<Damageable>();
     if (part && part->IsAlive()) {
       part->ApplyDamage(kDamage, 40, node().Forward(), false, true);
       engine::Log("No of times...");

@@ -7,7 +7,7 @@ namespace offline::battle {
 using namespace engine::vocabulary;
 
 /// A body part that the player's shots and blasts hurt: a soldier's hit box, or a practice target.
-/// Rays find it on the node they hit; blasts find it on colliders named "NeckHead".
+/// Rays find it on the node they hit or above; blasts find it so from colliders named "NeckHead".
 class Damageable : public engine::Component {
  public:
   /// `force` pushes the body along `direction` when it falls.

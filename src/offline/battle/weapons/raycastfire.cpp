@@ -102,7 +102,7 @@ void raycastfire::firebullet() {
     MakeBlood(*hit);
     // Recorded before the damage, which may start the kill-cam that flies to it.
     RecordSoldierHit(struck);
-    if (const Ref<Damageable> part = struck->Get<Damageable>()) {
+    if (const Ref<Damageable> part = struck->GetInParents<Damageable>()) {
       part->ApplyDamage(2.0f * Damagevalue, 50, node().Forward(), true, false);
     }
     CountHeadShot(struck);
