@@ -3,6 +3,7 @@
 #include "content/art/gear/scope_overlay.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "services/hub/ad_manager.h"
 
 namespace content {
 namespace {
@@ -150,6 +151,11 @@ void AddPausePage(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
                     &UIcontrol::Hidepauseset);
   ui::Button(pause, "Gotohomenow", "Leave the mission", Icon::kHome, mission,
              &UIcontrol::Gotohomenow);
+  // The more-games page comes from the services, which a game started on this scene lacks.
+  if (services::AdManager::instance) {
+    ui::Button(pause, "Showmoregamesfunc", "More games", Icon::kMoreGames, mission,
+               &UIcontrol::Showmoregamesfunc);
+  }
   pause.Hidden();
 }
 
