@@ -75,9 +75,9 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
   mission->Flycontrolset = fly;
   const ui::StickParts stick = ui::Stick(fly, "Flyjoystick", ui::kBottomRight);
   hud.flyStick = stick.base;
-  ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
-      .WithKey(Key::kSpace);
+  hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
+                         .At(ui::kBottomRight, {60, 70})
+                         .WithKey(Key::kSpace);
   ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
 
   // After the canopy button, so that the space bar leaves the helicopter first.

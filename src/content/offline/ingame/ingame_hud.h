@@ -14,8 +14,9 @@ struct IngameHud {
   Ref<Node> moveStick;  ///< For the walker's joystick; its pivot is the lower right corner.
   Ref<Node> shootingControls;  ///< Where the guns add controls of their own.
   Ref<Node> hints;  ///< Over the controls and under the pages, for the first mission's hints.
-  Ref<engine::Text> countdown;  ///< Seconds left before the diver jumps by itself.
-  engine::TexturePtr map;       ///< What the map cameras draw into; the minimap shows it.
+  Ref<engine::Button> canopyButton;  ///< For the sky-diver to answer.
+  Ref<engine::Text> countdown;       ///< Seconds left before the diver jumps by itself.
+  engine::TexturePtr map;            ///< What the map cameras draw into; the minimap shows it.
 };
 
 /// Builds the mission's HUD and pages and wires them to the mission controller: the ride's jump

@@ -152,6 +152,7 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   const auto stick = hud.flyStick->Add<Flycontroljoystick>();
   stick->Joystickimage = hud.flyStick->Find("Knob")->Get<engine::Image>();
   diver->_Joystick = stick;
+  hud.canopyButton->onClick.Add(engine::Bind(diver, &Playerflycontroller::OpenParachute));
   body->SetTreeLayer(kDiverLayer);
   return diver;
 }
