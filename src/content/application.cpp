@@ -1,14 +1,33 @@
 #include "content/application.h"
 
+#include "content/offline/ingame/ingame_scene.h"
+#include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
+#include "content/services/boot_scene.h"
+#include "content/services/demo_scenes.h"
 
 namespace content {
 
+namespace {
+
+void Append(std::vector<engine::SceneDefinition>& scenes,
+            std::vector<engine::SceneDefinition> more) {
+  std::ranges::move(more, std::back_inserter(scenes));
+}
+
+}  // namespace
+
 engine::Application GameApplication() {
-  engine::Application game{.title = "Harrowmarch"};
-  game.scenes.push_back({"Boot", [] {}});
-  // Reached only by `start_scene`.
+  engine::Application game{.title = "Harrowmarch", .setUp = SetUpPhone};
+  // The boot scene opens position 1 once the services stand.
+  game.scenes.push_back(BootScene());
+  game.scenes.push_back(LoadingScene());
+  game.scenes.push_back(ChooseScene());
+  game.scenes.push_back(MenuScene());
+  game.scenes.push_back(IngameScene());
+  // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
+  Append(game.scenes, ServiceDemoScenes());
   return game;
 }
 

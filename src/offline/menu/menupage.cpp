@@ -21,6 +21,7 @@ void Menupage::OnCreate() {
 }
 
 void Menupage::OnStart() {
+  Upgradepage::ConnectRewards();
   if (Bgimage) Bgimage->sprite = Normlabg;
   if (Isstarted) {
     // Back from a mission: the shop comes up, ready for the next one.

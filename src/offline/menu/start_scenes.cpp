@@ -4,10 +4,15 @@
 #include "engine/core/screen.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
+#include "offline/menu/upgradepage.h"
 
 namespace offline::menu {
 
-void Loading::OnStart() { engine::LoadScene("ChooseScene"); }
+void Loading::OnStart() {
+  // The first scene after the services' own, so that no coins they pay later are lost.
+  Upgradepage::ConnectRewards();
+  engine::LoadScene("ChooseScene");
+}
 
 void ChooseManager::EnterHarro() { engine::LoadScene(kOfflineMenu); }
 

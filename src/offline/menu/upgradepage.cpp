@@ -13,6 +13,7 @@
 #include "offline/menu/storepage.h"
 #include "services/ads/advertising_system.h"
 #include "services/hub/ad_manager.h"
+#include "services/hub/callbacks_controller.h"
 
 namespace offline::menu {
 namespace {
@@ -78,6 +79,16 @@ void Upgradepage::Initializedata() {
   }
 }
 
+void Upgradepage::ConnectRewards() {
+  const Ref<services::CallbacksController> callbacks = services::CallbacksController::instance;
+  if (!callbacks) return;
+  callbacks->addCash = &Upgradepage::Addcash;
+  callbacks->refreshStore = [] {
+    if (Storepage::Obj) Storepage::Obj->CheckCash();
+    if (Upgradepage::Obj) Upgradepage::Obj->CheckCashfunc();
+  };
+}
+
 void Upgradepage::OnCreate() {
   Obj = this;
   node().SetActive(false);
@@ -138,6 +149,7 @@ void Upgradepage::CheckGuns() {
     Write(Assignpower, UpgradeWeapons[gun].Powervalue);
     Write(Assignbullets, UpgradeWeapons[gun].Bullets);
   }
+  if (Assignname && gun < static_cast<int>(Gunnames.size())) Assignname->text = Gunnames[gun];
   if (Previousbutton && Nextbutton) {
     const Color arrows = Previousbutton->color.WithAlpha(1);
     Previousbutton->color = arrows;

@@ -44,6 +44,8 @@ class Upgradepage : public SlidingPage {
   Ref<engine::Text> Assignpower;
   Ref<engine::Text> Assigndamage;
   Ref<engine::Text> Assignbullets;
+  Ref<engine::Text> Assignname;  ///< May be none.
+  List<std::string> Gunnames;    ///< One per gun, for `Assignname`.
   Ref<engine::Image> Nextbutton;
   Ref<engine::Image> Previousbutton;
   Ref<Node> Camparentobj;  ///< The rig that glides to the gun shown.
@@ -62,6 +64,8 @@ class Upgradepage : public SlidingPage {
   static bool IsGunOwned(int indexvalue);
   /// Stores the first-run value of each key that is missing, and changes nothing else.
   static void Initializedata();
+  /// Lets the services pay their coins into the balance and show them on the store and the shop.
+  static void ConnectRewards();
 
   void Upgradeup();
   void UpgradeDown();

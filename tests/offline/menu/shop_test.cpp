@@ -2,6 +2,7 @@
 #include "offline/menu/gun_table.h"
 #include "offline/menu/mission_rewards.h"
 #include "services/ads/ad_android_message.h"
+#include "services/hub/callbacks_controller.h"
 #include "support/log_capture.h"
 
 namespace offline::menu {
@@ -137,6 +138,18 @@ TEST_F(ShopTest, PacksAreBoughtWithAnExactBalanceAndNotWithLess) {
   EXPECT_EQ(Upgradepage::CheckCash(), 0);
   packs->Purchasegrenadesnow(7);  // No such pack.
   EXPECT_EQ(Stored(Upgradepage::Grenadesavailable), 13);
+}
+
+TEST_F(MenuTest, OnceTheMenuStartsTheServicesPayIntoTheBalanceAndItsLabels) {
+  const Ref<Node> boot = engine::CreateNode("Services");
+  boot->KeepAlive();
+  const Ref<services::CallbacksController> services = boot->Add<services::CallbacksController>();
+  BuildMenu();
+  services->AddCoins(250, services::AdManager::RewardDescType::WelcomeGift,
+                     services::AdManager::RewardType::WelcomeGift);
+  EXPECT_EQ(Upgradepage::CheckCash(), 250);
+  EXPECT_EQ(store->Availablecashtext->text, "250");
+  EXPECT_EQ(shop->Availablecahtext->text, "250");
 }
 
 TEST(GunTable, ABetterGunCanBeBoughtEveryTwoOrThreeMissions) {

@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail.h"
 
 namespace art {
 
@@ -277,6 +278,15 @@ engine::MeshPtr ShellCaseMesh() {
         LatheZ({{0, 0}, {0.0055f, 0}, {0.0055f, 0.016f}, {0.004f, 0.021f}, {0, 0.021f}}, 6);
     return shell.At(0, 0, -0.01f).Paint(palette::kBrass);
   });
+}
+
+void AddTracer(Ref<Node> node) {
+  const auto trail = node->Add<engine::TrailRenderer>();
+  trail->lifetime = 0.05f;
+  trail->width = {{0, 0.025f}, {1, 0}};
+  trail->color = Gradient{{0, Color::Hex(0xFFF1C0)},
+                          {0.6f, Color::Hex(0xFFC870)},
+                          {1, Color::Hex(0xFFC870).WithAlpha(0)}};
 }
 
 }  // namespace art

@@ -21,6 +21,8 @@ void AddBloodSpray(Ref<Node> node);
 void AddBlast(Ref<Node> node, bool big);
 /// Smoke and a flame behind something that flies along its +Z.
 void AddRocketTrail(Ref<Node> node);
+/// A pale streak behind something fast, such as a bullet.
+void AddTracer(Ref<Node> node);
 
 /// A spent brass case, 2 cm long, along +Z.
 engine::MeshPtr ShellCaseMesh();

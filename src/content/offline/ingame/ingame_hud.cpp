@@ -3,6 +3,7 @@
 #include "content/art/gear/scope_overlay.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "services/hub/ad_manager.h"
 
 namespace content {
 namespace {
@@ -57,10 +58,6 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   for (const art::Weapon gun : art::AllWeapons()) {
     mission->Allsniperscopes.push_back(ui::SpriteOf(art::ScopeOverlay(art::SpecOf(gun).reticle)));
   }
-  const auto scope = ui::Picture(parent, "Sniperscope", mission->Allsniperscopes.front());
-  scope.Floating().At(ui::kCentre);
-  mission->Sniperscope = scope;
-  mission->Crosshair = ui::Crosshair(parent, "Crosshair");
 
   const auto headShot = ui::Display(parent, "Headshotobj", "Head shot");
   headShot.Tinted(ui::kAccent).At(ui::kTop, {0, 150}).Hidden();
@@ -81,19 +78,19 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
   mission->Flycontrolset = fly;
   const ui::StickParts stick = ui::Stick(fly, "Flyjoystick", ui::kBottomRight);
   hud.flyStick = stick.base;
-  ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
-      .WithKey(Key::kSpace);
+  hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
+                         .At(ui::kBottomRight, {60, 70})
+                         .WithKey(Key::kSpace);
   ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
 
-  // Over the canopy button, so that the space bar leaves the helicopter first.
+  // After the canopy button, so that the space bar leaves the helicopter first.
   const auto jump = ui::Group(parent, "Jumpbutton");
   mission->Jumpbutton = jump;
   ui::HudButton(jump, "Jumpfromchopper", Icon::kJump, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
+      .At(ui::kBottomRight, {60, 250})
       .WithKey(Key::kSpace)
       .OnClick(mission, &UIcontrol::Jumpfromchopper);
-  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 40});
+  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 220});
   const auto countdown = ui::Row(jump, "Countdown", ui::kGap).At(ui::kBottom, {0, 120});
   ui::HudLabel(countdown, "Countdowncaption", "Jumping in", 24);
   hud.countdown = ui::HudLabel(countdown, "Autodivetext", "15", 40).Tinted(ui::kAccent);
@@ -105,6 +102,10 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   mission->Shootingcontrolset = shooting;
   hud.shootingControls = shooting;
   ui::LookArea(shooting, "LookArea", kMouseLook);
+  const auto scope = ui::Picture(shooting, "Sniperscope", mission->Allsniperscopes.front());
+  scope.Floating().At(ui::kCentre);
+  mission->Sniperscope = scope;
+  mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
   hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
 
   ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
@@ -153,13 +154,19 @@ void AddPausePage(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
                     &UIcontrol::Hidepauseset);
   ui::Button(pause, "Gotohomenow", "Leave the mission", Icon::kHome, mission,
              &UIcontrol::Gotohomenow);
+  // The more-games page comes from the services, which a game started on this scene lacks.
+  if (services::AdManager::instance) {
+    ui::Button(pause, "Showmoregamesfunc", "More games", Icon::kMoreGames, mission,
+               &UIcontrol::Showmoregamesfunc);
+  }
   pause.Hidden();
 }
 
 void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   const auto offer = ui::Dialog(canvas, "Resumepageset", "You are down");
   mission->Resumepageset = offer;
-  mission->Resumefillimg = ui::Ring(offer, "Resumefillimg", 96, ui::kAccent, 8);
+  const auto ring = ui::Row(offer, "Countdown").Justified(ui::Align::kCentre);
+  mission->Resumefillimg = ui::Ring(ring, "Resumefillimg", 96, ui::kAccent, 8);
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
                     &UIcontrol::Watchvideobuttonclicked);
@@ -227,6 +234,7 @@ IngameHud BuildIngameHud(Ref<UIcontrol> mission) {
       .At(ui::kTopRight, {220, 24})
       .WithKey(Key::kEscape)
       .OnClick(mission, &UIcontrol::Showpauseset);
+  hud.hints = ui::Group(hud.canvas, "Hints");
   AddPausePage(mission, hud.canvas);
   AddResumeOffer(mission, hud.canvas);
   AddEndPanel(mission, hud.canvas);

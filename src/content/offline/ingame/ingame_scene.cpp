@@ -7,6 +7,7 @@
 #include "content/offline/ingame/sky_drop.h"
 #include "content/offline/ingame/tutorial_overlays.h"
 #include "content/offline/landscape/battlefield.h"
+#include "content/offline/player/first_person_player.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 
@@ -34,6 +35,9 @@ void BuildIngame() {
   List<Vec3> starts;
   for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);
   BuildSkyDrop(hud, starts);
+  const Vec3 fight = field.missions[mission - 1].fightCentre;
+  BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
+  engine::CreateNode("Setplayerposition", fight)->Add<offline::battle::Setplayerposition>();
   BuildTutorialOverlays(hud);
 }
 

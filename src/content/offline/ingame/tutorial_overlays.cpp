@@ -16,31 +16,28 @@ struct Hint {
   std::string text;
 };
 
-Ref<Node> HintCard(ui::Parent parent, std::string name, std::string title,
-                   const List<Hint>& hints) {
-  const auto card = ui::Card(parent, std::move(name), ui::kGap).Width(440);
-  ui::Heading(card, "Title", std::move(title));
+void AddHints(ui::Parent parent, const List<Hint>& hints) {
   for (const Hint& hint : hints) {
-    const auto row = ui::Row(card, "Hint", ui::kGap);
+    const auto row = ui::Row(parent, "Hint", ui::kGap);
     ui::Symbol(row, "Icon", hint.icon, 26).Tinted(ui::kAccent);
     ui::Label(row, "Text", hint.text).Grow();
     if (!hint.keys.empty()) ui::KeyHint(row, hint.keys, "");
   }
-  return card;
 }
 
 }  // namespace
 
 Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
-  const Ref<Node> root = ui::Group(hud.canvas, "Tutorialnew");
+  const Ref<Node> root = ui::Group(hud.hints, "Tutorialnew");
   const auto tutorial = root->Add<Tutorialnew>();
 
-  const auto fly =
-      HintCard(root, "Flycontrolset", "Sky-dive",
-               {{Icon::kJump, {Key::kSpace}, "Jump from the helicopter"},
-                {Icon::kArrow, {Key::kW, Key::kS}, "Dive head-first, or flatten to glide"},
-                {Icon::kArrow, {Key::kA, Key::kD}, "Steer left and right"},
-                {Icon::kParachute, {Key::kSpace}, "Open the canopy; low down it opens by itself"}});
+  const auto fly = ui::Card(root, "Flycontrolset", ui::kGap).Width(500);
+  ui::Heading(fly, "Title", "Sky-dive");
+  AddHints(fly,
+           {{Icon::kJump, {Key::kSpace}, "Jump from the helicopter"},
+            {Icon::kArrow, {Key::kW, Key::kS}, "Dive head-first, or flatten to glide"},
+            {Icon::kArrow, {Key::kA, Key::kD}, "Steer left and right"},
+            {Icon::kParachute, {Key::kSpace}, "Open the canopy; low down it opens by itself"}});
   ui::Place(fly).At(ui::kTopLeft, {24, 96}).Hidden();
   tutorial->Flycontrolset = fly;
 
@@ -50,13 +47,12 @@ Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
   const auto shoot = ui::Dialog(root, "Shootcontrolset", "On the ground");
   ui::Paragraph(shoot, "Goal",
                 "Reach the kill target shown at the top left before the enemies get you.");
-  HintCard(shoot, "Controls", "Controls",
-           {{Icon::kWalk, {Key::kW, Key::kA, Key::kS, Key::kD}, "Move"},
-            {Icon::kAim, {Key::kMouseLeft}, "Fire"},
-            {Icon::kZoom, {Key::kMouseRight}, "Aim"},
-            {Icon::kCrouch, {Key::kC}, "Crouch"},
-            {Icon::kGrenade, {Key::kG}, "Throw a grenade"},
-            {Icon::kRocket, {Key::kQ}, "Rocket launcher and back"}});
+  AddHints(shoot, {{Icon::kWalk, {Key::kW, Key::kA, Key::kS, Key::kD}, "Move"},
+                   {Icon::kAim, {Key::kMouseLeft}, "Fire"},
+                   {Icon::kZoom, {Key::kMouseRight}, "Aim"},
+                   {Icon::kCrouch, {Key::kC}, "Crouch"},
+                   {Icon::kGrenade, {Key::kG}, "Throw a grenade"},
+                   {Icon::kRocket, {Key::kQ}, "Rocket launcher and back"}});
   ui::PrimaryButton(shoot, "Hideshootcontrolset", "Got it", tutorial,
                     &Tutorialnew::Hideshootcontrolset);
   shoot.Hidden();
