@@ -2,6 +2,9 @@
 #include "engine/scene/message.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
+#include "offline/battle/projectiles/checkexplosion.h"
+#include "offline/ostrel/health_script.h"
+#include "offline/ostrel/hit_box.h"
 
 namespace offline::battle {
 namespace {
@@ -52,6 +55,24 @@ TEST_F(RayHitsTest, ASoldiersHitBoxTakesTwiceTheGunsDamageForEveryRayOfAShot) {
   EXPECT_FLOAT_EQ(chest->taken, 90);
   EXPECT_TRUE(chest->lastShotByPlayer);
   EXPECT_FALSE(chest->lastByPlayer);
+}
+
+TEST_F(RayHitsTest, ShotsAndBlastsReachASoldiersOwnHitBoxes) {
+  Ref<ostrel::HealthScript> health;
+  Build([&] {
+    const Ref<Node> soldier = engine::CreateNode("Soldier", {0, 1, 10});
+    health = soldier->Add<ostrel::HealthScript>();
+    health->health = 100;
+    health->shields = 0;
+    const Ref<Node> neck = soldier->AddChild("NeckHead");
+    neck->SetTag("HitBox");
+    neck->Add<engine::BoxCollider>(Vec3(0.5f));
+    neck->Add<ostrel::HitBox>()->myScript = health;
+  });
+  rays->fire();
+  EXPECT_FLOAT_EQ(health->health, 70);
+  HurtSoldiersByBlast({0, 1, 14}, Checkexplosion::kSoldierReach, 30, 10, {0, 0, 1}, true);
+  EXPECT_FLOAT_EQ(health->health, 40) << "renamed by the head shot, yet still in the blast";
 }
 
 TEST_F(RayHitsTest, TheKillCamAimIsTheSoldierJustHitEvenAsTheDamageArrives) {
