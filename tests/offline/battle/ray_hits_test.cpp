@@ -3,6 +3,7 @@
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/projectiles/checkexplosion.h"
+#include "offline/battle/weapons/practice_target.h"
 #include "offline/ostrel/health_script.h"
 #include "offline/ostrel/hit_box.h"
 
@@ -73,6 +74,25 @@ TEST_F(RayHitsTest, ShotsAndBlastsReachASoldiersOwnHitBoxes) {
   EXPECT_FLOAT_EQ(health->health, 70);
   HurtSoldiersByBlast({0, 1, 14}, Checkexplosion::kSoldierReach, 30, 10, {0, 0, 1}, true);
   EXPECT_FLOAT_EQ(health->health, 40) << "renamed by the head shot, yet still in the blast";
+}
+
+TEST_F(RayHitsTest, APracticeBoardFallsWhenShotDownAndStandsUpAgain) {
+  Ref<PracticeTarget> board;
+  Build([&] {
+    const Ref<Node> node = engine::CreateNode("Board", {0, 0, 10});
+    node->SetTag("HitBox");
+    node->Add<engine::BoxCollider>(Vec3(0.6f, 1.6f, 0.1f), Vec3(0, 0.8f, 0));
+    board = node->Add<PracticeTarget>();
+    board->board = node;
+  });
+  for (int shot = 0; shot < 4; ++shot) rays->fire();  // 30 a shot.
+  test::Advance(0.5f);
+  EXPECT_TRUE(board->IsDown());
+  EXPECT_LT(board->node().Up().y, 0.1f) << "lying on its back";
+  rays->fire();
+  test::Advance(3);
+  EXPECT_FALSE(board->IsDown());
+  EXPECT_TRUE(test::IsNear(board->node().Up(), {0, 1, 0}));
 }
 
 TEST_F(RayHitsTest, TheKillCamAimIsTheSoldierJustHitEvenAsTheDamageArrives) {
