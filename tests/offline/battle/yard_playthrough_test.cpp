@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
@@ -102,6 +103,17 @@ TEST_F(YardPlaythrough, ByKeysAndMouseThePlayerShootsReloadsAimsCrouchesThrowsAn
   game.Press(Key::kQ);
   EXPECT_FALSE(Player()->IsLauncherenabled);
   EXPECT_EQ(Player()->Allguns[0]->LocalScale(), engine::kOne);
+}
+
+TEST_F(YardPlaythrough, ASoldiersRayFindsThePlayerAndHurtsIt) {
+  Driver& game = Launch({.scene = "PlayerYard"});
+  game.Wait(1);
+  const Vec3 muzzle = Position() + Vec3(0, 1.3f, 10);
+  const auto hit = engine::Raycast(muzzle, Position() + Vec3(0, 1.3f, 0) - muzzle, 20);
+  ASSERT_TRUE(hit);
+  ASSERT_TRUE(hit->colliderNode->HasTag("Player"));
+  hit->colliderNode->Send("DamagePlayer", 0.5f);
+  EXPECT_FLOAT_EQ(Player()->hitpoints, 99.5f);
 }
 
 TEST_F(YardPlaythrough, ByThumbsOneFingerWalksAnotherLooksAndTheButtonFires) {
