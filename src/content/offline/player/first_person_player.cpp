@@ -189,6 +189,8 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   rays->impactnormal = ImpactMarkTemplate();
   rays->impactnormalparticle = ImpactPuffTemplate();
   rays->BloodPart2 = BloodTemplate();
+  // Beside the straight ray, a second one strays a little and marks what it meets.
+  eye->Add<offline::battle::RayCastFire_Assault>()->impactnormal = ImpactMarkTemplate();
 
   const Ref<Node> weaponRoot = eye->AddChild("WeaponRoot");
   weaponRoot->Add<engine::Animator>(art::ViewSwayGraph("speed"));
