@@ -147,6 +147,7 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
 
   const auto player = body->Add<playercontroller>();
   player->waitForLanding = options.waitForLanding;
+  player->jumpHeight = 6.5f;  // m/s: a jump of about a metre, over a low wall.
   player->Normalfootsounds = art::VariantsOf(art::Sfx::kStep);
   player->Waterfootsounds = art::VariantsOf(art::Sfx::kStepWater);
   player->Jumpsounds = {art::SoundOf(art::Sfx::kLand)};
