@@ -98,9 +98,8 @@ Ref<Node> AddStartPoints(const List<Vec3>& startPoints) {
   return levels;
 }
 
-Ref<Node> AddHelicopter() {
-  const Ref<Node> helicopter =
-      engine::CreateNode("Chopper", engine::kZero, engine::Euler(0, 180, 0));
+Ref<Node> AddHelicopter(Vec3 start) {
+  const Ref<Node> helicopter = engine::CreateNode("Chopper", start, engine::Euler(0, 180, 0));
   art::AddHelicopter(helicopter);
   const auto rotor = helicopter->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kRotorLoop));
   rotor->loop = true;
@@ -153,6 +152,7 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   const auto stick = hud.flyStick->Add<Flycontroljoystick>();
   stick->Joystickimage = hud.flyStick->Find("Knob")->Get<engine::Image>();
   diver->_Joystick = stick;
+  hud.canopyButton->onClick.Add(engine::Bind(diver, &Playerflycontroller::OpenParachute));
   body->SetTreeLayer(kDiverLayer);
   return diver;
 }
@@ -194,7 +194,8 @@ SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
   engine::SetLayersCollide(kDiverLayer, kDiverLayer, false);
   engine::SetLayersCollide(kDiverLayer, kBoundaryLayer, false);
   const Ref<Node> levels = AddStartPoints(startPoints);
-  const Ref<Node> helicopter = AddHelicopter();
+  // Where the first mission starts, for a mission number that has no start point of its own.
+  const Ref<Node> helicopter = AddHelicopter(startPoints.front());
   helicopter->SetTreeLayer(kDiverLayer);
   const auto handler = engine::CreateNode("Levelshandler")->Add<Levelshandler>();
   handler->Alllevels = levels->Children();
