@@ -17,6 +17,9 @@ constexpr float kMapDiameter = 176;
 constexpr float kBigButton = 112;
 constexpr float kButton = 76;
 constexpr float kSmallButton = 60;
+/// Finger pixels for each count of a desktop's mouse: a hand's width of mouse turns the view
+/// about half way round, as a desktop player expects.
+constexpr float kMouseLook = 0.3f;
 
 const List<std::string> kLoadingHints = {
     "Open the canopy early to glide farther; a head-down dive gets you there first.",
@@ -98,12 +101,12 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   const auto shooting = ui::Group(parent, "Shootingcontrolset");
   mission->Shootingcontrolset = shooting;
   hud.shootingControls = shooting;
-  ui::LookArea(shooting);
+  ui::LookArea(shooting, "LookArea", kMouseLook);
   const auto scope = ui::Picture(shooting, "Sniperscope", mission->Allsniperscopes.front());
   scope.Floating().At(ui::kCentre);
   mission->Sniperscope = scope;
   mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
-  hud.moveStick = ui::Stick(shooting, "Movejoystick", ui::kBottomRight).base;
+  hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
 
   ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
       .At(ui::kBottomRight, {60, 70})

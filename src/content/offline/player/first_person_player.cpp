@@ -141,10 +141,9 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   const Ref<Node> body = engine::CreateNode("Player", options.position);
   body->SetTag("Player");
   body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
-  // Soldiers aim at this; the controller itself is off between the player's own steps.
-  const Ref<Node> target = body->AddChild("PlayerBody");
-  target->SetTag("Player");
-  target->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->SetTrigger(true);
+  // What soldiers' rays find and tell "DamagePlayer": the controller beside it is off between the
+  // player's own steps, and ignores it.
+  body->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->SetTrigger(true);
 
   const auto player = body->Add<playercontroller>();
   player->waitForLanding = options.waitForLanding;
