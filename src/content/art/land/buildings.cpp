@@ -50,13 +50,12 @@ Prop Cottage(const Masonry& m) {
 
 Prop TownHouse(const Masonry& m) {
   PropBuilder b("Town house");
-  Room(b, {7, 6}, 5.4f, {Door(0), Window(-2.2f), Window(2.2f)}, {Window(-1.5f), Window(1.5f)},
-       {Window(0, 1.2f)}, m);
+  Room(b, {7, 6}, 5.4f, {Door(0), Window(-2.2f), Window(2.2f)}, {Window(1.5f)}, {Window(0, 1.2f)},
+       m);
   FrontDoor(b, {0, 0, 3}, m);
   // The upper floor's windows are set into the wall's face.
   for (float x : {-2.2f, 0.0f, 2.2f}) {
     b.shape += Box({0.9f, 1.1f, 0.04f}).At(x, 3.9f, 3.11f).Paint(Color::Hex(0x34424c)).Glow(0.1f);
-    b.shape += Box({1.1f, 0.1f, 0.14f}).At(x, 3.3f, 3.12f).Paint(m.trim);
   }
   b.shape += Box({7.2f, 0.2f, 6.2f}).At(0, 2.8f, 0).Paint(m.trim);
   b.Block({0, 2.75f, 0}, {6.6f, 0.1f, 5.6f}, m.floor);

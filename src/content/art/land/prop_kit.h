@@ -62,6 +62,9 @@ class PropBuilder {
   Prop Finish();
 
  private:
+  /// Places to crouch or stand on each long side of a box.
+  void AddCover(const engine::Bounds& box);
+
   Prop prop_;
 };
 
