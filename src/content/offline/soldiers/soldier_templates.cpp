@@ -80,6 +80,7 @@ constexpr SoldierKind kKinds[] = {
      .weapon = Weapon::kThresher,
      .type = AIType::Berserker,
      .rateOfFire = 1,
+     .pelletsPerShot = 6,
      .maxRoundsPerVolley = 4,
      .inaccuracy = 4,
      .oddsToThrowGrenade = 0.3f},
@@ -202,6 +203,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   gun->reloadSound = art::ReloadSoundOf(kind.weapon);
   gun->rateOfFire = kind.rateOfFire;
   gun->shotsPerBurst = kind.shotsPerBurst;
+  gun->pelletsPerShot = kind.pelletsPerShot;
   gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
   gun->inaccuracy = kind.inaccuracy;
   gun->bulletsUntilReload = 30;
