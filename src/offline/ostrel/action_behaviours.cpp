@@ -62,6 +62,7 @@ void ThrowGrenade::Recover() {
   BaseScript& brain = *baseScript;
   brain.myTransform->SetPosition(BodyOf(*this)->Position());
   navI->EnableAgent();
+  brain.ForgetDestination();
   if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
   if (animationScript) animationScript->StartRot();
   brain.SetSpeed(brain.runSpeed);
@@ -166,6 +167,7 @@ void Parkour::OnEndBehaviour() {
     const Ref<Node> body = BodyOf(*this);
     baseScript->myTransform->SetPose(body->Position(), body->Rotation());
     if (navI->agent) navI->agent->Warp(body->Position());
+    baseScript->ForgetDestination();
   }
   baseScript->inParkour = false;
   if (origRotateToAimGun && rotateToAimGunScript) rotateToAimGunScript->Activate();

@@ -419,9 +419,7 @@ void BaseScript::KillAI() {
   if (currentBehaviour) currentBehaviour->KillBehaviour();
   node().Send("OnAIDeath");
   if (spawnerScript) spawnerScript->AgentDied();
-  if (animationScript && animationScript->myAIBodyTransform) {
-    animationScript->myAIBodyTransform->Destroy(timeUntilBodyIsDestroyedAfterDeath);
-  }
+  if (animationScript) animationScript->LeaveBody(timeUntilBodyIsDestroyedAfterDeath);
   SetEnabled(false);
   node().Destroy();
 }

@@ -27,6 +27,8 @@ using AIType = ostrel::BaseScript::AIType;
 using art::Outfit;
 using art::Weapon;
 
+constexpr float kStoppingDistance = 0.5f;  ///< Metres.
+
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
      .outfit = Outfit::kRifleman,
@@ -132,6 +134,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   agent->angularSpeed = 540;
   agent->acceleration = 12;
   agent->autoTraverseLinks = false;
+  agent->stoppingDistance = kStoppingDistance;
   root->Add<engine::AudioSource>()->spatial = true;
 
   const Ref<Node> bodyNode = root->AddChild("Body");
@@ -171,6 +174,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->dodgingSpeed = 5;
   brain->minDistToTargetIfNotInCover = 12;
   brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+  brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
   health->shields = 0;
