@@ -165,6 +165,8 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->animationScript = body;
   brain->coverFinderScript = coverFinder;
   brain->myAIType = kind.type;
+  // Those who take cover lean round its corners, or rise over it, to fire.
+  brain->useAdvancedCover = kind.type == AIType::Tactical;
   brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
   brain->wanderDiameter = 16;
   brain->runSpeed = kind.runSpeed;
