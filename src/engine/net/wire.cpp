@@ -89,7 +89,9 @@ void WireReader::ReadInto(Vec3& value) { value = {Read<Vec2>(), Read<float>()}; 
 
 void WireReader::ReadInto(Quat& value) {
   const Vec3 axis = Read<Vec3>();
-  value = glm::normalize(Quat(Read<float>(), axis));
+  const Quat read(Read<float>(), axis);
+  // A turn of no length has no direction: it reads as none rather than as NaN.
+  value = glm::length(read) > 1e-6f ? glm::normalize(read) : Quat();
 }
 
 void WireReader::ReadInto(std::string& text) { text = ReadBytes(ReadIndex(kLongestWireText + 1)); }

@@ -149,6 +149,8 @@ TEST(Wire, WhatCannotBeTrustedIsRefused) {
   EXPECT_THROW(WireReader(WireWriter(-1).Bytes()).Read<std::string>(), MalformedMessage);
   EXPECT_THROW(WireReader(std::string(11, '\xff')).Read<int>(), MalformedMessage);
   EXPECT_EQ(WireWriter(-1).Bytes().size(), 1u);
+  const Quat noTurn = WireReader(WireWriter(0.0f, 0.0f, 0.0f, 0.0f).Bytes()).Read<Quat>();
+  EXPECT_EQ(noTurn, Quat());
 }
 
 }  // namespace

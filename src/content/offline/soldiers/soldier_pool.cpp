@@ -71,7 +71,7 @@ Ref<Node> HitTemplate(bool robot) {
 
 Ref<Node> BlastTemplate() {
   return engine::Template("SoldierBlast", [](Ref<Node> root) {
-    art::AddBlast(root);
+    art::AddBlast(root, false);
     const auto blast = root->Add<ostrel::ExplosionScript>();
     blast->goOnEnable = true;
     blast->explosionRadius = 7;

@@ -71,7 +71,7 @@ class Playerflycontroller : public Component {
 
   /// Leaves the helicopter; once a mission.
   void Jumpnow();
-  /// Opens the canopy; once.
+  /// Opens the canopy; once, and only in the free fall.
   void OpenParachute();
   /// Clip events of the body.
   void Makeidlenow();
@@ -85,6 +85,7 @@ class Playerflycontroller : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnPhysicsStep() override;
+  void OnFrame() override;
   void OnLateFrame() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnDestroy() override;

@@ -1,0 +1,93 @@
+#include "content/art/theme/theme.h"
+#include "content/online/frontend/online_scenes.h"
+#include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/data_manager.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/network/game_network.h"
+#include "online/framework/network/pop_process.h"
+#include "online/framework/network/popup.h"
+#include "online/framework/players/player_manager.h"
+#include "online/framework/save/player_save.h"
+#include "online/frontend/character_manager.h"
+#include "online/frontend/level_manager.h"
+
+namespace content {
+namespace {
+
+using engine::Ref;
+constexpr std::string_view kRootName = "OnlineManagers";
+/// Over the pages of the front end and the match HUD.
+constexpr int kPopupOrder = 30;
+
+void AddGameNetwork(engine::Node& root) {
+  const auto network = root.Add<online::GameNetwork>();
+  network->lobbyScene = std::string(kFrontEndScene);
+  network->lobbyPlayerTemplate = "LobbyPlayer";
+  network->playerTemplate = "PlayerConnector";
+  network->maxConnections = 8;
+  network->maxPlayers = 8;
+  network->matchSize = 8;
+  network->matchName = "Harrowmarch";
+}
+
+void AddHud(Ref<engine::Node> root, online::PlayerHUDCanvas& hud) {
+  // The match view: shown only while this device has a living character.
+  hud.Canvas = ui::Group(root, "Canvas").Hidden();
+
+  auto progress = ui::Dialog(root, "ProcessPopup", "Starting the match", 420).Hidden();
+  const auto bar = ui::Slider(progress, "Progress", 0, 100);
+  bar->interactable = false;
+  const auto process = Ref<engine::Node>(progress)->Add<online::PopProcess>();
+  process->slider = bar;
+  hud.ProcessPopup = progress;
+
+  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 120}).Hidden();
+  const auto box = root->Add<online::MessageBox>();
+  box->Panel = chip;
+  box->Content = ui::Label(chip, "Content");
+  hud.messageBox = box;
+}
+
+void AddPopups(Ref<engine::Node> root) {
+  const auto popup = root->Add<online::Popup>();
+
+  auto info = ui::Dialog(root, "PopupInfo", "");
+  const auto infoPart = Ref<engine::Node>(info)->Add<online::PopUpInfo>();
+  infoPart->popup = popup;
+  infoPart->ContentText = ui::Paragraph(info, "ContentText");
+  ui::BackButton(info, "Close", infoPart, &online::PopUpInfo::Close);
+  ui::PrimaryButton(info, "Ok", "OK", infoPart, &online::PopUpInfo::Ok);
+  popup->PopupObject = infoPart;
+
+  auto ask = ui::Dialog(root, "PopupPassword", "This match is private");
+  const auto askPart = Ref<engine::Node>(ask)->Add<online::PopUpPassword>();
+  askPart->popup = popup;
+  ui::Paragraph(ask, "Hint", "Type the password that its host gave you.");
+  const auto field = ui::TextField(ask, "Password", "Password");
+  field->masked = true;
+  askPart->ServerNameText = field;
+  ui::BackButton(ask, "Close", askPart, &online::PopUpPassword::Close);
+  ui::PrimaryButton(ask, "Ok", "Join", askPart, &online::PopUpPassword::Ok);
+  popup->PopupPasswordObject = askPart;
+}
+
+}  // namespace
+
+void BuildManagerRoot() {
+  if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
+  const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
+  root->Add<online::GameManager>();
+  root->Add<online::DataManager>();
+  AddGameNetwork(*root);
+  FillLevelPresets(*root->Add<online::LevelManager>());
+  FillCharacterPresets(*root->Add<online::CharacterManager>());
+  root->Add<online::PlayerManager>();
+  root->Add<online::PlayerSave>();
+  AddHud(root, *root->Add<online::PlayerHUDCanvas>());
+  AddPopups(root);
+  root->Add<online::CorvoManager>();
+}
+
+}  // namespace content

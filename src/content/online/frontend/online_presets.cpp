@@ -1,0 +1,59 @@
+#include "content/online/frontend/online_scenes.h"
+#include "engine/scene/scene.h"
+#include "online/frontend/character_manager.h"
+#include "online/frontend/level_manager.h"
+
+namespace content {
+namespace {
+
+struct MapTuning {
+  std::string_view name;
+  std::string_view detail;
+  int minCount;
+  int maxCount;
+  int price;
+  std::string_view scene;
+  online::LevelType type;
+};
+
+/// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, they
+/// are all played on the arena.
+constexpr MapTuning kMaps[] = {
+    {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, kArenaScene,
+     online::LevelType::BattleRoyale},
+    {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
+     online::LevelType::BattleRoyale},
+    {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
+     online::LevelType::BattleRoyale},
+    {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
+     online::LevelType::Sandbox},
+};
+
+constexpr int kCharacterPrices[] = {0, 600, 900, 1200, 1600, 2000};
+
+}  // namespace
+
+void FillLevelPresets(online::LevelManager& levels) {
+  const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
+  for (const MapTuning& map : kMaps) {
+    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
+                                   .Detail = std::string(map.detail),
+                                   .minCount = map.minCount,
+                                   .maxCount = map.maxCount,
+                                   .price = map.price,
+                                   .SceneName = std::string(map.scene),
+                                   .GamePlayObject = rules,
+                                   .Type = map.type});
+  }
+}
+
+void FillCharacterPresets(online::CharacterManager& characters) {
+  for (std::size_t i = 0; i < std::size(kCharacterNames); ++i) {
+    characters.CharacterPresets.push_back({.CharacterPrefab = engine::LoadTemplate(kPlayerTemplate),
+                                           .Name = std::string(kCharacterNames[i]),
+                                           .Description = "",
+                                           .Price = kCharacterPrices[i]});
+  }
+}
+
+}  // namespace content

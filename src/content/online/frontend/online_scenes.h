@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/scene_loader.h"
+#include "online/framework/core/corvo.h"
+
+/// The online game's front end and what it hosts.
+namespace content {
+
+inline constexpr std::string_view kFrontEndScene = "mainmenu";
+inline constexpr std::string_view kArenaScene = "OnlineArena";
+/// The networked character that every preset spawns.
+inline constexpr std::string_view kPlayerTemplate = "OnlinePlayer";
+
+/// The character presets, in order; each wears the kit's player outfit of the same place.
+inline constexpr std::string_view kCharacterNames[] = {"Rook", "Wren",  "Bram",
+                                                       "Ilse", "Dario", "Suki"};
+
+engine::SceneDefinition MainMenuScene();
+engine::SceneDefinition OnlineArenaScene();
+
+/// The front end's one persistent root: the managers, the HUD and the pop-ups. Built once; when
+/// the front end loads again, the survivor stays and this does nothing.
+void BuildManagerRoot();
+/// The pages of the front end, with their page switcher.
+void BuildMenuPages();
+
+/// The spawnable templates of the front end and the maps: lobby players, connectors and rules.
+void RegisterOnlineTemplates();
+/// The maps and the characters that a match can be played with.
+void FillLevelPresets(online::LevelManager& levels);
+void FillCharacterPresets(online::CharacterManager& characters);
+
+}  // namespace content

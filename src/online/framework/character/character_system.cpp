@@ -1,0 +1,315 @@
+#include "online/framework/character/character_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/net/network.h"
+#include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+namespace {
+
+/// Of the node's heading about the vertical, in degrees.
+float HeadingOf(const Node& node) { return node.EulerAngles().y; }
+
+}  // namespace
+
+void CharacterSystem::Declare(NetSchema& schema) const {
+  DamageManager::Declare(schema);
+  schema.Variable(&CharacterSystem::CharacterKey);
+  schema.Variable(&CharacterSystem::MovementIndex);
+  schema.Variable(&CharacterSystem::positionSync);
+  schema.Variable(&CharacterSystem::rotationYSync);
+  schema.Command("CmdChangeState", &CharacterSystem::CmdChangeState);
+  schema.Rpc("RpcChangeState", &CharacterSystem::RpcChangeState);
+  schema.Command("CmdUpdateTransform", &CharacterSystem::CmdUpdateTransform);
+  schema.Command("CmdAttackAnimation", &CharacterSystem::CmdAttackAnimation);
+  schema.Rpc("RpcAttackAnimation", &CharacterSystem::RpcAttackAnimation);
+  schema.Command("CmdattackTo", &CharacterSystem::CmdattackTo);
+  schema.Command("CmddoDamage", &CharacterSystem::CmddoDamage);
+  schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
+  schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
+  schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
+  // Only the server places a character where it spawns.
+  schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
+  schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
+}
+
+void CharacterSystem::OnCreate() {
+  Motor = node().Get<CharacterMotor>();
+  controller = node().Get<CharacterController>();
+  Audiosource = node().Get<AudioSource>();
+  animator = node().Get<Animator>();
+  if (animator) animator->applyRootMotion = false;
+  spdMovAtkMult = 1;
+  const Vec3 position = node().Position();
+  positionSync = position;
+  rotationYSync = HeadingOf(node());
+  positionLate = positionLastTrip = positionSyncTmp = position;
+  rotationYSyncTmp = rotationYSync;
+  previousPosition = position;
+}
+
+void CharacterSystem::OnStart() {
+  DamageManager::OnStart();
+  timeLastTrip = Time::Now();
+}
+
+void CharacterSystem::OnFrame() {
+  UpdateFunction();
+  DamageManager::OnFrame();
+}
+
+void CharacterSystem::UpdateFunction() {
+  currentSendingRate = SendRate;
+  const Ref<GameManager> game = Corvo::gameManager;
+  IsMine = game && game->UserID == *UserID && NetID != -1;
+
+  if (Time::Now() > updateTimeTmp + kSeeAroundInterval) {
+    updateTimeTmp = Time::Now();
+    isSeeAround = FindsPlayerAround();
+  }
+  if (!isSeeAround) currentSendingRate = FarSendRate;
+
+  if (Motor) {
+    Motor->MovementIndex = MovementIndex;
+    Motor->isEnabled = IsMine || isServerControl;
+  }
+  ReceivePose();
+  SendPose();
+  if (IsOthersCharacter() || (NetID == -1 && !IsServer())) FollowPose();
+  MeasureVelocity();
+  AnimateMovement();
+}
+
+bool CharacterSystem::FindsPlayerAround() const {
+  const float reach = SyncDistance * SyncDistance;
+  for (const Ref<CharacterSystem>& other : FindAll<CharacterSystem>()) {
+    if (other->NetID == -1 || !other->IsAlive) continue;
+    if (SqrDistance(other->node().Position(), node().Position()) <= reach) return true;
+  }
+  return false;
+}
+
+void CharacterSystem::ReceivePose() {
+  if (rotationYSync == rotationYSyncTmp && *positionSync == positionSyncTmp) return;
+  const float now = Time::Now();
+  positionLate = positionLastTrip;
+  latencyTime = now - timeLastTrip;
+  timeLastTrip = now;
+  positionLastTrip = positionSync;
+  positionInterpolate = node().Position();
+  rotationInterpolate = node().Rotation();
+  positionSyncTmp = positionSync;
+  rotationYSyncTmp = rotationYSync;
+}
+
+void CharacterSystem::SendPose() {
+  const float now = Time::Now();
+  if (currentSendingRate <= 0 || now <= timeTmpsending + 1 / currentSendingRate) return;
+  if (IsAlive && (IsMine || (IsServer() && NetID == -1))) {
+    Raise(&CharacterSystem::CmdUpdateTransform, node().Position(), HeadingOf(node()));
+  }
+  timeTmpsending = now;
+}
+
+void CharacterSystem::FollowPose() {
+  // Two reports at one moment would divide by zero: go straight to the newest.
+  const float t = latencyTime > 0 ? (Time::Now() - timeLastTrip) / latencyTime : 1.0f;
+  if (!node().Parent()) {
+    positionInterpolate = Lerp(positionLate, *positionSync, t);
+    node().SetPosition(Lerp(node().Position(), positionInterpolate, 0.6f));
+  }
+  const Vec3 angles = node().EulerAngles();
+  node().SetRotation(Lerp(node().Rotation(), Euler(angles.x, rotationYSync, angles.z), t));
+}
+
+void CharacterSystem::MeasureVelocity() {
+  if (Motor && Motor->IsEnabled() && Motor->isEnabled) {
+    MoveVelocity = Motor->velocity;
+    return;
+  }
+  const float delta = Time::Delta();
+  if (delta <= 0) return;  // Paused: no time has passed to measure a speed over.
+  const Vec3 position = node().Position();
+  MoveVelocity = Lerp(MoveVelocity, (position - previousPosition) / delta, delta * 30);
+  previousPosition = position;
+}
+
+void CharacterSystem::AnimateMovement() {
+  if (node().Parent()) {
+    MoveVelocity = kZero;
+    PlayMoveAnimation(0, 0);
+    return;
+  }
+  if (Motor && !Motor->grounded) return;
+  // Only the sign of the forward part counts; the speed comes from the velocity's length.
+  const float ahead = Dot(MoveVelocity, node().Forward());
+  const float direction = ahead <= -1 ? -1.0f : 1.0f;
+  sidevel = Lerp(sidevel, Dot(MoveVelocity, node().Right()), Time::Delta() * 20);
+  PlayMoveAnimation(direction * Length(MoveVelocity), sidevel);
+}
+
+void CharacterSystem::MoveTo(Vec3 direction) {
+  if (!Motor) return;
+  Motor->inputMoveDirection = direction * GetCurrentMoveSpeed() * spdMovAtkMult;
+}
+
+void CharacterSystem::Move(Vec3 velocity) {
+  if (Motor && Motor->IsRunning()) Motor->inputMoveDirection = velocity;
+}
+
+void CharacterSystem::MoveToPosition(Vec3 position) {
+  Vec3 offset = position - node().Position();
+  offset.y = 0;
+  const float reach = std::min(Length(offset), 1.0f);
+  if (Motor) {
+    Motor->inputMoveDirection = Normalize(offset) * GetCurrentMoveSpeed() * reach * spdMovAtkMult;
+  }
+  if (reach > 0) {
+    node().SetRotation(
+        Slerp(node().Rotation(), LookRotation(Normalize(offset)), Time::Delta() * reach));
+  }
+}
+
+float CharacterSystem::GetCurrentMoveSpeed() {
+  if (MovementIndex >= MovementPreset.Count()) MovementIndex = std::uint8_t{0};
+  const BodyStatePreset& state = CurrentBodyState();
+  CurrentMoveSpeed = Sprint ? state.MoveSpeedMax : state.MoveSpeed;
+  CurrentMoveSpeedMax = state.MoveSpeedMax;
+  return CurrentMoveSpeed;
+}
+
+const BodyStatePreset& CharacterSystem::CurrentBodyState() const {
+  static const BodyStatePreset fallback;
+  if (MovementPreset.empty()) return fallback;
+  return MovementPreset[MovementIndex < MovementPreset.Count() ? *MovementIndex : 0];
+}
+
+void CharacterSystem::Sit() {
+  if (Motor && Motor->grounded) Sit(static_cast<std::uint8_t>(MovementIndex + 1));
+}
+
+void CharacterSystem::Sit(std::uint8_t state) { Raise(&CharacterSystem::CmdChangeState, state); }
+
+void CharacterSystem::Jump() {
+  if (Motor && Motor->groundNormal.y > 0.01f && !jumped) {
+    if (animator) animator->SetTrigger("Jump");
+    jumped = true;
+  } else {
+    jumped = false;
+  }
+}
+
+void CharacterSystem::Reload() {}
+
+void CharacterSystem::AttackAnimation(std::uint8_t attacktype) {
+  AttackType = attacktype;
+  Raise(&CharacterSystem::CmdAttackAnimation, attacktype);
+}
+
+void CharacterSystem::AttackAnimation() {
+  Raise(&CharacterSystem::CmdAttackAnimation, static_cast<std::uint8_t>(AttackType));
+}
+
+void CharacterSystem::AttackTo(Vec3 direction, std::uint8_t attacktype) {
+  Raise(&CharacterSystem::CmdattackTo, direction, attacktype);
+}
+
+void CharacterSystem::DoDamage(Vec3 origin, Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                               std::uint8_t seed, std::uint8_t damage, float distance,
+                               std::uint8_t penetrate, int id, std::uint8_t team) {
+  Raise(&CharacterSystem::CmddoDamage, origin, direction, num, spread, seed, damage, distance,
+        penetrate, id, team);
+}
+
+void CharacterSystem::DoDamage() {
+  DoDamage(node().Position() + DamageOffset, node().Forward(), 1, 0, 1, Damage, DamageLength,
+           Penetrate, NetID, Team);
+}
+
+void CharacterSystem::DoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
+                                      float distance, float dot, int id, std::uint8_t team) {
+  Raise(&CharacterSystem::CmddoOverlapDamage, origin, direction, damage, distance, dot, id, team);
+}
+
+void CharacterSystem::PlayAttackAnimation(bool, int) {}
+
+void CharacterSystem::PlayMoveAnimation(float, float) {}
+
+void CharacterSystem::PlaceAt(Vec3 position) {
+  node().SetPosition(position);
+  node().SkipInterpolation();
+  positionSync = position;
+  rotationYSync = HeadingOf(node());
+  positionSyncTmp = positionLate = positionLastTrip = position;
+  rotationYSyncTmp = rotationYSync;
+  previousPosition = position;
+  if (Motor) Motor->Reset();
+}
+
+void CharacterSystem::ClaimAsSender(int& id, std::uint8_t& team) const {
+  if (!RemoteSender()) return;
+  id = NetID;
+  team = Team;
+}
+
+void CharacterSystem::CmdChangeState(std::uint8_t state) {
+  Raise(&CharacterSystem::RpcChangeState, state);
+}
+
+void CharacterSystem::RpcChangeState(std::uint8_t state) {
+  MovementIndex = state < MovementPreset.Count() ? state : std::uint8_t{0};
+}
+
+void CharacterSystem::CmdUpdateTransform(Vec3 position, float rotationY) {
+  positionSync = position;
+  rotationYSync = rotationY;
+}
+
+void CharacterSystem::CmdAttackAnimation(std::uint8_t attacktype) {
+  Raise(&CharacterSystem::RpcAttackAnimation, attacktype);
+}
+
+void CharacterSystem::RpcAttackAnimation(std::uint8_t attacktype) {
+  PlayAttackAnimation(true, attacktype);
+}
+
+void CharacterSystem::CmdattackTo(Vec3, std::uint8_t attacktype) {
+  PlayAttackAnimation(true, attacktype);
+}
+
+void CharacterSystem::CmddoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
+                                  std::uint8_t spread, std::uint8_t seed, std::uint8_t damage,
+                                  float distance, std::uint8_t penetrate, int id,
+                                  std::uint8_t team) {
+  ClaimAsSender(id, team);
+  Raise(&CharacterSystem::RpcdoDamage, origin, direction, num, spread, seed, damage, distance,
+        penetrate, id, team);
+}
+
+void CharacterSystem::RpcdoDamage(Vec3, Vec3, std::uint8_t, std::uint8_t, std::uint8_t,
+                                  std::uint8_t, float, std::uint8_t, int, std::uint8_t) {}
+
+void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
+                                         float distance, float dot, int id, std::uint8_t team) {
+  ClaimAsSender(id, team);
+  Raise(&CharacterSystem::RpcdoOverlapDamage, origin, direction, damage, distance, dot, id, team);
+}
+
+void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3, std::uint8_t, float, float, int,
+                                         std::uint8_t) {}
+
+void CharacterSystem::CmdOnSpawned(Vec3 position) {
+  PlaceAt(position);
+  Raise(&CharacterSystem::RpcOnSpawned, position);
+}
+
+void CharacterSystem::RpcOnSpawned(Vec3 position) { PlaceAt(position); }
+
+}  // namespace online

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/physics/character_motor.h"
+#include "online/framework/character/body_state_preset.h"
+#include "online/framework/damage/damage_manager.h"
+
+namespace online {
+
+/// The networked character of the online game: body states, the owner's pose streamed to the
+/// server and smoothed on the other peers, attacks, interaction and the spawn message.
+class CharacterSystem : public DamageManager {
+ public:
+  static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
+
+  engine::Synced<std::string> CharacterKey;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::CharacterController> controller;
+  engine::Ref<engine::CharacterMotor> Motor;
+  bool Sprint = false;
+  bool IsMine = false;  ///< This peer's own player character.
+  engine::List<BodyStatePreset> MovementPreset{BodyStatePreset{}};
+  float CurrentMoveSpeed = 0.9f;
+  float CurrentMoveSpeedMax = 1.5f;
+  float TurnSpeed = 5;
+  engine::Synced<std::uint8_t> MovementIndex = 0;
+  engine::Vec3 MoveVelocity;  ///< Smoothed; drives the move animation.
+  float PrimaryWeaponDistance = 1;
+  int PrimaryItemType = 0;
+  int AttackType = 0;
+  std::uint8_t Damage = 2;  ///< Of a bare hand.
+  float DamageLength = 1;   ///< Reach of a bare hand, metres.
+  std::uint8_t Penetrate = 1;
+  engine::Vec3 DamageOffset{0, 1, 0};
+  engine::List<engine::SoundPtr> DamageSound;
+  engine::List<engine::SoundPtr> SoundIdle;
+  float SendRate = 5;        ///< Pose messages a second with a player near.
+  float FarSendRate = 0.5f;  ///< The same with nobody near.
+  float SyncDistance = 10;   ///< Metres that count as near.
+  bool isSeeAround = false;
+  float currentSendingRate = 5;
+  bool isServerControl = false;  ///< The server drives the motor, as for a bot.
+  float spdMovAtkMult = 1;
+  engine::Synced<engine::Vec3> positionSync;
+  engine::Synced<float> rotationYSync = 0;
+
+  void Declare(engine::NetSchema& schema) const override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  void MoveTo(engine::Vec3 direction);
+  void Move(engine::Vec3 velocity);
+  /// For bots: walks toward a point, turning to face the way.
+  void MoveToPosition(engine::Vec3 position);
+  float GetCurrentMoveSpeed();
+  const BodyStatePreset& CurrentBodyState() const;
+  /// Goes to the next body state, from the ground only.
+  void Sit();
+  void Sit(std::uint8_t state);
+  virtual void Jump();
+  virtual void Reload();
+  void AttackAnimation(std::uint8_t attacktype);
+  void AttackAnimation();
+  void AttackTo(engine::Vec3 direction, std::uint8_t attacktype);
+  void DoDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                std::uint8_t seed, std::uint8_t damage, float distance, std::uint8_t penetrate,
+                int id, std::uint8_t team);
+  /// A bare-hand blow straight ahead.
+  void DoDamage();
+  void DoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
+                       float distance, float dot, int id, std::uint8_t team);
+  void PlayIdleSound() { PlayRandomClip(SoundIdle); }
+  void PlayDamageSound() { PlayRandomClip(DamageSound); }
+
+  virtual void PlayAttackAnimation(bool attacking, int attacktype);
+  virtual void PlayMoveAnimation(float forward, float side);
+
+  /// Places the character and starts its pose stream afresh there.
+  void PlaceAt(engine::Vec3 position);
+
+  void CmdChangeState(std::uint8_t state);
+  void RpcChangeState(std::uint8_t state);
+  void CmdUpdateTransform(engine::Vec3 position, float rotationY);
+  void CmdAttackAnimation(std::uint8_t attacktype);
+  void RpcAttackAnimation(std::uint8_t attacktype);
+  void CmdattackTo(engine::Vec3 direction, std::uint8_t attacktype);
+  void CmddoDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t num,
+                   std::uint8_t spread, std::uint8_t seed, std::uint8_t damage, float distance,
+                   std::uint8_t penetrate, int id, std::uint8_t team);
+  void RpcdoDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t num,
+                   std::uint8_t spread, std::uint8_t seed, std::uint8_t damage, float distance,
+                   std::uint8_t penetrate, int id, std::uint8_t team);
+  void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
+                          float distance, float dot, int id, std::uint8_t team);
+  void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
+                          float distance, float dot, int id, std::uint8_t team);
+  void CmdOnSpawned(engine::Vec3 position);
+  void RpcOnSpawned(engine::Vec3 position);
+
+ protected:
+  /// The per-frame work, after which the hit points are held to their maximum.
+  void UpdateFunction();
+  bool IsOthersCharacter() const { return !IsMine && NetID != -1; }
+
+ private:
+  bool FindsPlayerAround() const;
+  void ReceivePose();
+  void SendPose();
+  void FollowPose();
+  void MeasureVelocity();
+  void AnimateMovement();
+  /// A remote sender speaks for itself: it may not name another attacker or team.
+  void ClaimAsSender(int& id, std::uint8_t& team) const;
+
+  engine::Vec3 positionSyncTmp;
+  float rotationYSyncTmp = 0;
+  engine::Vec3 positionLastTrip;
+  engine::Vec3 positionLate;
+  float timeTmpsending = 0;
+  float timeLastTrip = 0;
+  float latencyTime = 0;
+  engine::Vec3 positionInterpolate;
+  engine::Quat rotationInterpolate;
+  engine::Vec3 previousPosition;
+  float updateTimeTmp = -1e9f;
+  bool jumped = false;
+  float sidevel = 0;
+};
+
+}  // namespace online

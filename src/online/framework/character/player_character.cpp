@@ -1,0 +1,100 @@
+#include "online/framework/character/player_character.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "online/framework/control/fps_controller.h"
+#include "online/framework/control/player_view.h"
+#include "online/framework/control/spectre_camera.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/players/player_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+void PlayerCharacter::Declare(NetSchema& schema) const {
+  CharacterSystem::Declare(schema);
+  schema.Variable(&PlayerCharacter::Pill);
+  schema.Command("CmdUsepill", &PlayerCharacter::CmdUsepill);
+  schema.Command("CmdUseheal", &PlayerCharacter::CmdUseheal);
+}
+
+void PlayerCharacter::OnStart() {
+  CharacterSystem::OnStart();
+  if (animator) animator->SetInteger("Shoot_Type", AttackType);
+  CallRepeating(kPillInterval, kPillInterval, &PlayerCharacter::pillUpdate);
+}
+
+void PlayerCharacter::OnFrame() {
+  if (animator) {
+    animator->SetInteger("BodyState", MovementIndex);
+    UpdateFunction();
+  }
+  DamageManager::OnFrame();
+}
+
+void PlayerCharacter::DoApplyDamage(std::uint8_t damage, Vec3 direction, int attackerID,
+                                    std::uint8_t team) {
+  if (Corvo::gameManager && !Corvo::gameManager->IsBattleStart) return;
+  CharacterSystem::DoApplyDamage(damage, direction, attackerID, team);
+}
+
+void PlayerCharacter::SetEnable(bool enable) {
+  if (const Ref<PlayerView> view = node().Get<PlayerView>()) view->SetEnabled(enable);
+  if (const Ref<FPSController> control = node().Get<FPSController>()) control->SetEnabled(enable);
+  if (Motor) {
+    Motor->SetEnabled(enable);
+    Motor->Reset();
+  }
+  if (controller) controller->SetEnabled(enable);
+  CharacterSystem::SetEnable(enable);
+}
+
+void PlayerCharacter::OnRespawn(int spawner) {
+  if (IsMine && Corvo::playerManager) PlaceAt(Corvo::playerManager->FindASpawnPoint(spawner));
+  node().Send("Respawn");
+  CharacterSystem::OnRespawn(spawner);
+}
+
+void PlayerCharacter::OnDeadBodySpawned(Ref<Node> body) {
+  if (!SpectatesBody()) return;
+  if (const Ref<SpectreCamera> spectator = FindFirst<SpectreCamera>()) {
+    spectator->LookingAtObject(body);
+  }
+}
+
+void PlayerCharacter::PlayAttackAnimation(bool attacking, int attacktype) {
+  if (!animator) return;
+  if (attacking) animator->SetTrigger("Shoot");
+  animator->SetInteger("Shoot_Type", attacktype);
+}
+
+void PlayerCharacter::PlayMoveAnimation(float forward, float side) {
+  if (!animator) return;
+  animator->SetFloat("Velocity", forward);
+  animator->SetFloat("SideVelocity", side);
+}
+
+void PlayerCharacter::OnEquipChanged(int type) {
+  if (animator) animator->SetInteger("Shoot_Type", type);
+}
+
+void PlayerCharacter::CmdUsepill(std::uint8_t num) {
+  Pill = static_cast<std::uint8_t>(std::min<int>(PillMax, Pill + num));
+}
+
+void PlayerCharacter::CmdUseheal(std::uint8_t num) {
+  if (HP == 0) return;  // A heal does not raise the dead.
+  HP = static_cast<std::uint8_t>(std::min<int>(HPmax, HP + num));
+}
+
+void PlayerCharacter::pillUpdate() {
+  if (!IsServer() || Pill == 0) return;
+  // At 0 the character is dead: healing it would revive it without a respawn.
+  if (HP > 0 && HP < HPmax) HP = static_cast<std::uint8_t>(std::min<int>(HPmax, HP + RegetRate));
+  Pill = static_cast<std::uint8_t>(Pill - 1);
+}
+
+}  // namespace online

@@ -1,0 +1,52 @@
+#include "online/framework/control/player_input_controller.h"
+
+#include "engine/input/input.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/control/fps_controller.h"
+#include "online/framework/control/mouse_lock.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/players/player_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+Ref<FPSController> PlayerInputController::LocalController() {
+  if (!Corvo::playerManager) return nullptr;
+  const Ref<CharacterSystem> character = Corvo::playerManager->PlayingCharacter;
+  if (!character || !character->IsMine) return nullptr;
+  return character->node().Get<FPSController>();
+}
+
+void PlayerInputController::TogglePage(std::string_view page) const {
+  if (Corvo::Hud) Corvo::Hud->TogglePanelByName(std::string(page));
+}
+
+void PlayerInputController::OnFrame() {
+  if (Corvo::IsMobile) return;
+  const bool playing = Corvo::gameManager && Corvo::gameManager->IsPlaying;
+  if (playing && Corvo::Hud && Input::WasPressed(Key::kEscape) && Input::TakeBack()) {
+    TogglePage("InGameMenu");
+  }
+  if (playing && Input::WasPressed(Key::kN)) TogglePage("Scoreboard");
+
+  const Ref<FPSController> control = LocalController();
+  if (!control) return;
+  control->MoveCommand(Vec3(Input::Axis("Horizontal"), 0, Input::Axis("Vertical")),
+                       Input::IsButtonHeld("Jump"));
+  if (Input::WasPressed(Key::kC)) control->Sit();
+  control->Sprint(Input::IsHeld(Key::kLeftShift));
+  if (MouseLock::MouseLocked()) {
+    control->Aim(Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")));
+  }
+  if (Input::WasPressed(Key::kV)) control->SwithView();
+  if (Input::WasPressed(Key::kB)) control->SwithSideView();
+  if (Input::WasPressed(Key::kR)) control->Reload();
+  if (Input::WasPressed(Key::kTab)) TogglePage("Inventory");
+  if (Input::WasPressed(Key::kE)) TogglePage("Craft");
+  if (Input::WasPressed(Key::kM)) TogglePage("Map");
+}
+
+}  // namespace online

@@ -1,0 +1,48 @@
+#include "online/framework/damage/hit_mark.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+void HitMark::OnCreate() { node().SetLayer(HitboxPhysicLayer); }
+
+void HitMark::OnStart() {
+  if (DamageManage) return;
+  DamageManage = node().Root()->Get<DamageManager>();
+  if (!DamageManage) DamageManage = node().Get<DamageManager>();
+}
+
+void HitMark::ListMessages(MessageTable& table) const {
+  table.Add("OnHit", &HitMark::OnHit);
+  table.Add("OnHitTest", &HitMark::OnHitTest);
+}
+
+std::uint8_t HitMark::DamageOf(const DamagePackage& pack) const {
+  const float armor = Armor ? std::clamp(Armor->WornArmor(), 0.0f, 1.0f) : 0.0f;
+  const float damage = (1 - armor) * pack.Damage * DamageMult;
+  // Past 255 the 8-bit damage path would wrap: a heavy hit would turn into a light one.
+  return static_cast<std::uint8_t>(std::clamp(damage, 0.0f, 255.0f));
+}
+
+void HitMark::OnHit(DamagePackage pack) {
+  if (DamageManage) DamageManage->ApplyDamage(DamageOf(pack), pack.Direction, pack.ID, pack.Team);
+  ShowHit(pack);
+}
+
+void HitMark::OnHitTest(DamagePackage pack) { ShowHit(pack); }
+
+void HitMark::ShowHit(const DamagePackage& pack) {
+  const Ref<GameManager> game = Corvo::gameManager;
+  if (game && game->PlayerNetID == pack.ID && onLocalPlayerHit) onLocalPlayerHit();
+  if (!HitFX) return;
+  const Ref<Node> effect = Instantiate(HitFX, pack.Position, LookRotation(pack.Normal));
+  effect->Destroy(kHitEffectLife);
+}
+
+}  // namespace online

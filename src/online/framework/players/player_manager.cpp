@@ -1,0 +1,116 @@
+#include "online/framework/players/player_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/log/debuger.h"
+#include "online/framework/network/game_network.h"
+#include "online/framework/players/player_spawner.h"
+#include "online/frontend/character_manager.h"
+
+namespace online {
+
+using engine::Ref;
+
+void PlayerManager::OnStart() {
+  savePlayerTemp_ = SavePlayer;
+  autoRespawntmp_ = AutoRespawn;
+  askForRespawntmp_ = AskForRespawn;
+}
+
+void PlayerManager::Reset() {
+  spectreMode = false;
+  SavePlayer = savePlayerTemp_;
+  AutoRespawn = autoRespawntmp_;
+  AskForRespawn = askForRespawntmp_;
+}
+
+Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::string& userID,
+                                                   const std::string& userName,
+                                                   const std::string& characterKey,
+                                                   int characterIndex, std::uint8_t team,
+                                                   int spawner) {
+  if (!Corvo::characterManager) return nullptr;
+  const auto& presets = Corvo::characterManager->CharacterPresets;
+  if (characterIndex < 0 || characterIndex >= presets.Count()) return nullptr;
+  const Ref<engine::Node> prefab = presets[characterIndex].CharacterPrefab;
+  if (!prefab) return nullptr;
+  const Ref<engine::Node> made = engine::Instantiate(prefab, FindASpawnPoint(spawner), {});
+  if (const Ref<CharacterSystem> character = made->Get<CharacterSystem>()) {
+    character->NetID = playerID;
+    character->Team = team;
+    character->CharacterKey = characterKey;
+    character->UserName = userName;
+    character->UserID = userID;
+  }
+  return made;
+}
+
+engine::Vec3 PlayerManager::FindASpawnPoint(int spawner) {
+  const engine::List<Ref<PlayerSpawner>> spawners = engine::FindAll<PlayerSpawner>();
+  if (spawners.empty()) return engine::kZero;
+  const int chosen = spawner >= 0 && spawner < spawners.Count()
+                         ? spawner
+                         : engine::RandomRange(0, spawners.Count());
+  return spawners[chosen]->node().Position();
+}
+
+void PlayerManager::findPlayerCharacter() {
+  for (const Ref<CharacterSystem>& character : engine::FindAll<CharacterSystem>()) {
+    if (!character->IsMine) continue;
+    PlayingCharacter = character;
+    spectreMode = false;
+    return;
+  }
+  Debuger::LogWarning(
+      "Can't find player (CharacterSystem) object in the scene. this is may drain game "
+      "performance (" +
+      std::to_string(engine::Time::SinceSceneLoad()) + ")");
+}
+
+void PlayerManager::OnFrame() {
+  const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;
+  if (isDedicated || !Corvo::gameManager || !Corvo::gameManager->IsPlaying) return;
+  if (!PlayingCharacter) findPlayerCharacter();
+  const Ref<PlayerHUDCanvas> hud = Corvo::Hud;
+  if (PlayingCharacter && PlayingCharacter->IsAlive) {
+    if (hud && hud->IsPanelOpened("Lose")) hud->ClosePanelByName("Lose");
+    timeAlivetmp_ = engine::Time::Now();
+  } else if (PlayingCharacter) {
+    if (!AutoRespawn) {
+      if (hud && !hud->IsPanelOpened("Lose") && !spectreMode) hud->OpenPanelByName("Lose");
+    } else {
+      respawnTimer = timeAlivetmp_ + AutoRespawnDelay - engine::Time::Now();
+      if (respawnTimer <= 0) {
+        Respawn(-1);
+        if (hud) hud->ClosePanelByName("Lose");
+        Debuger::Log("Chaacter respawned (" + std::to_string(engine::Time::SinceSceneLoad()) + ")");
+      }
+    }
+  }
+  if (!Spectre) Spectre = engine::FindNode("SpectreCamera");
+  if (Spectre && PlayingCharacter) {
+    Spectre->SetActive(!PlayingCharacter->IsAlive);
+    if (PlayingCharacter->IsAlive) Spectre->SetPosition(PlayingCharacter->node().Position());
+  }
+}
+
+void PlayerManager::Respawn(int spawner) {
+  if (PlayingCharacter && !PlayingCharacter->IsAlive) Respawn(PlayingCharacter->Team, spawner);
+}
+
+void PlayerManager::Respawn(std::uint8_t team, int spawner) {
+  if (!PlayingCharacter || PlayingCharacter->IsAlive) return;
+  PlayingCharacter->Raise(&CharacterSystem::CmdRespawn, team, spawner);
+}
+
+void PlayerManager::SpectreMode(bool enable) {
+  spectreMode = enable;
+  if (Corvo::Hud && Corvo::Hud->IsPanelOpened("Lose")) Corvo::Hud->ClosePanelByName("Lose");
+}
+
+}  // namespace online

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace online {
+
+class CharacterSystem;
+
+/// Tracks this device's character in a match: finds it, saves it, shows "Lose" or respawns it
+/// after death, and drives the spectator camera.
+class PlayerManager : public engine::Component {
+ public:
+  engine::Ref<CharacterSystem> PlayingCharacter;
+  float AutoRespawnDelay = 3;
+  bool AutoRespawn = false;
+  bool AskForRespawn = true;
+  float SaveInterval = 5;
+  bool SavePlayer = true;
+  bool SaveToServer = false;
+  engine::Ref<engine::Node> Spectre;
+  bool spectreMode = false;
+  float respawnTimer = 0;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  /// None when the character manager lacks that preset.
+  engine::Ref<engine::Node> InstantiatePlayer(int playerID, const std::string& userID,
+                                              const std::string& userName,
+                                              const std::string& characterKey, int characterIndex,
+                                              std::uint8_t team, int spawner);
+  static engine::Vec3 FindASpawnPoint(int spawner);
+  void Respawn(int spawner);
+  void Respawn(std::uint8_t team, int spawner);
+  void SpectreMode(bool enable);
+  void Reset();
+  void findPlayerCharacter();
+
+ private:
+  float timeTemp_ = 0;
+  bool savePlayerTemp_ = true;
+  bool autoRespawntmp_ = false;
+  bool askForRespawntmp_ = true;
+  float timeAlivetmp_ = 0;
+};
+
+}  // namespace online

@@ -1,0 +1,94 @@
+#include "online/frontend/main_menu_manager.h"
+
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_loader.h"
+#include "online/framework/core/common.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/log/debuger.h"
+#include "online/framework/network/game_network.h"
+#include "online/frontend/level_manager.h"
+
+namespace online {
+
+void MainMenuManager::OnCreate() { menu = this; }
+
+void MainMenuManager::OnStart() {
+  if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
+  if (Corvo::Hud) Corvo::Hud->ResetAllHud();
+  menu = this;
+  // The stored map is the one hosted, and it sets the bots.
+  LevelSelected(engine::Preferences::GetInt(Common::ST_StartScene, 0));
+  const bool welcomed =
+      Corvo::gameManager && Corvo::gameManager->Location != services::BannerLocation::LocationNone;
+  OpenPanelByName(welcomed ? "Home" : "Welcome");
+}
+
+void MainMenuManager::LevelSelected(int index) {
+  const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetLevel(index) : nullptr;
+  if (!level) return;
+  SceneStart = index;
+  engine::Preferences::SetInt(Common::ST_StartScene, index);
+  if (Corvo::gameManager) Corvo::gameManager->BotNumber = level->maxCount - 1;
+}
+
+void MainMenuManager::EnterGame(CorvoGameType type) {
+  StartType = type;
+  GameNetwork* network = Corvo::gameNetwork.Get();
+  if (!network) return;
+  switch (type) {
+    case CorvoGameType::Connect:
+      Debuger::Log("Menu select > Connect Game");
+      return network->JoinGame();
+    case CorvoGameType::HostOnline:
+      Debuger::Log("Menu select > Host Game Online");
+      return network->HostGame(SceneStart, true);
+    case CorvoGameType::HostLan:
+      Debuger::Log("Menu select > Host Game");
+      return network->HostGame(SceneStart, false);
+    case CorvoGameType::Single:
+      Debuger::Log("Menu select > Single Game");
+      network->HostGame(SceneStart, false, true);
+      network->StartServerGame();
+      return;
+  }
+}
+
+void MainMenuManager::StartSinglePlayer() {
+  if (!Corvo::gameManager) return;
+  engine::MatchMaker::CancelRequests();
+  EnterGame(CorvoGameType::Single);
+}
+
+void MainMenuManager::HostGame() {
+  engine::MatchMaker::CancelRequests();
+  EnterGame(CorvoGameType::HostLan);
+}
+
+void MainMenuManager::HostGameOnline() {
+  if (Corvo::gameNetwork) EnterGame(CorvoGameType::HostOnline);
+}
+
+void MainMenuManager::ConnectIP() {
+  if (Corvo::gameNetwork) Corvo::gameNetwork->MatchSelected.reset();
+  EnterGame(CorvoGameType::Connect);
+}
+
+void MainMenuManager::FindInternetGame() { OpenPanelByName("FindGame"); }
+
+void MainMenuManager::StopFindGame() { engine::MatchMaker::CancelRequests(); }
+
+void MainMenuManager::ChangeCharacter() { OpenPanelByName("ChangeCharacter"); }
+
+void MainMenuManager::ConnectingDeny() {
+  if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+}
+
+void MainMenuManager::ExitGame() {
+  if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+}
+
+void MainMenuManager::EnterChoose() { engine::LoadScene("ChooseScene"); }
+
+}  // namespace online

@@ -1,0 +1,155 @@
+#include "online/character/yard.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+struct Hit {
+  const char* name;
+  std::uint8_t hp;
+  std::uint8_t damage;
+  std::uint8_t targetTeam;
+  std::uint8_t attackerTeam;
+  std::uint8_t hpAfter;
+  bool dies;
+};
+
+void PrintTo(const Hit& hit, std::ostream* out) { *out << hit.name; }
+
+class Hits : public Yard, public testing::WithParamInterface<Hit> {};
+
+TEST_P(Hits, OnlyTheServerChangesHitPointsAndAnnouncesDeath) {
+  const Hit& hit = GetParam();
+  const auto target = Spawn("them", 4);
+  target->HP = hit.hp;
+  target->Team = hit.targetTeam;
+  target->ApplyDamage(hit.damage, kForward, 7, hit.attackerTeam);
+  test::RunFrames(2);
+  EXPECT_EQ(target->HP, hit.hpAfter);
+  EXPECT_EQ(target->IsAlive, !hit.dies && hit.hp > 0);
+  EXPECT_EQ(target->LastHitByID, hit.dies ? 7 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, Hits,
+                         testing::Values(Hit{"ExactlyEnoughKills", 30, 30, 0, 0, 0, true},
+                                         Hit{"OneShortLeavesOne", 30, 29, 0, 0, 1, false},
+                                         Hit{"TeamNoneHurtsTeamNone", 100, 40, 0, 0, 60, false},
+                                         Hit{"TeamMatesSpareEachOther", 100, 40, 3, 3, 100, false},
+                                         Hit{"TheDeadStayDead", 0, 40, 0, 0, 0, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Yard, AHitBoxScalesDamageByItsMultiplierAndArmourUpToWhatTheDamagePathCarries) {
+  struct Vest : ArmorSlot {
+    float WornArmor() const override { return 0.25f; }
+  };
+  const auto target = Spawn("them", 4);
+  const auto mark = target->node().Find("Chest")->Get<HitMark>();
+  EXPECT_EQ(mark->node().Layer(), 8);
+  EXPECT_EQ(mark->DamageManage, target);
+  mark->DamageMult = 2;
+  mark->Armor = mark->node().Add<Vest>();
+  EXPECT_EQ(mark->DamageOf({.Damage = 40}), 60);
+  mark->node().Send("OnHit", DamagePackage{.Damage = 40, .ID = 7});
+  EXPECT_EQ(target->HP, 40);
+  mark->DamageMult = 20;
+  EXPECT_EQ(mark->DamageOf({.Damage = 40}), 255) << "a heavy hit must not wrap into a light one";
+}
+
+TEST_F(Yard, EachDeathLeavesOneBodyOnEveryPeerAndARespawnClearsTheGuard) {
+  const auto target = Spawn("them", 4);
+  target->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  EXPECT_EQ(Corpses(), 1);
+  EXPECT_FALSE(target->controller->IsEnabled());
+  target->HP = std::uint8_t{0};
+  test::RunFrames();
+  EXPECT_EQ(Corpses(), 1);
+
+  target->ReSpawn(-1);
+  test::RunFrames(2);
+  EXPECT_EQ(target->HP, 100);
+  EXPECT_TRUE(target->IsAlive);
+  EXPECT_TRUE(target->controller->IsEnabled());
+  target->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  EXPECT_EQ(Corpses(), 2);
+}
+
+TEST_F(Yard, TheLivingCannotRespawnAndTheDeadCannotBeHealed) {
+  const auto target = Spawn("them", 4);
+  target->HP = std::uint8_t{50};
+  target->Raise(&DamageManager::CmdRespawn, std::uint8_t{2}, -1);
+  test::RunFrames(2);
+  EXPECT_EQ(target->HP, 50);
+  EXPECT_EQ(target->Team, 0);
+
+  target->Raise(&PlayerCharacter::CmdUseheal, std::uint8_t{200});
+  EXPECT_EQ(target->HP, 100);
+  target->HP = std::uint8_t{0};
+  target->Raise(&PlayerCharacter::CmdUseheal, std::uint8_t{20});
+  target->Raise(&PlayerCharacter::CmdUsepill, std::uint8_t{50});
+  test::Advance(2.5f);
+  EXPECT_EQ(target->HP, 0);
+  EXPECT_FALSE(target->IsAlive);
+}
+
+TEST_F(Yard, APillWearsOffAtFullHealthAndHealsOnePointASecondOtherwise) {
+  const auto target = Spawn("them", 4);
+  target->Raise(&PlayerCharacter::CmdUsepill, std::uint8_t{80});
+  target->Raise(&PlayerCharacter::CmdUsepill, std::uint8_t{50});
+  EXPECT_EQ(target->Pill, 100);
+  target->Pill = std::uint8_t{5};
+  test::Advance(2.05f);
+  EXPECT_EQ(target->Pill, 3);
+  EXPECT_EQ(target->HP, 100);
+  target->HP = std::uint8_t{90};
+  test::Advance(2);
+  EXPECT_EQ(target->HP, 92);
+  EXPECT_EQ(target->Pill, 1);
+}
+
+TEST_F(Yard, PlayersAreSafeUntilTheBattleStartsButBoxesAreNot) {
+  game->IsBattleStart = false;
+  const auto player = Spawn("them", 4);
+  const Ref<Node> box = Instantiate(LoadTemplate("Crate"));
+  const auto crate = box->Get<DamageManager>();
+  Network::Spawn(box);
+  test::RunFrames(2);
+  player->ApplyDamage(30, kForward, 7, 0);
+  crate->ApplyDamage(30, kForward, 7, 0);
+  EXPECT_EQ(player->HP, 100);
+  EXPECT_EQ(crate->HP, 70);
+}
+
+TEST_F(Yard, ABodyStateBeyondThePresetsFallsBackToStanding) {
+  const auto target = Spawn("me", 4);
+  target->RpcChangeState(1);
+  EXPECT_EQ(target->MovementIndex, 1);
+  target->RpcChangeState(2);
+  EXPECT_EQ(target->MovementIndex, 0);
+}
+
+TEST_F(Yard, AnotherPlayersCharacterGlidesAfterItsReportsEvenWhenTheyComeAtOnce) {
+  const auto other = Spawn("them", 4);
+  EXPECT_FALSE(other->IsMine);
+  other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(2, 0, 0), 90.0f);
+  test::RunFrames();
+  EXPECT_TRUE(IsFinite(other->node().Position()));
+  ASSERT_TRUE(test::AdvanceUntil(
+      [&] {
+        return Distance(other->node().Position(), {2, 0, 0}) < 0.05f;
+      },
+      1));
+  EXPECT_NEAR(other->node().EulerAngles().y, 90, 1);
+
+  Time::SetScale(0);
+  other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(4, 0, 0), 90.0f);
+  test::RunFrames(3);
+  Time::SetScale(1);
+  EXPECT_TRUE(IsFinite(other->node().Position()));
+  EXPECT_TRUE(IsFinite(other->MoveVelocity));
+}
+
+}  // namespace
+}  // namespace online

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/net/net_manager.h"
+#include "engine/net/network.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "online/framework/character/player_character.h"
+#include "online/framework/control/fps_controller.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/damage/hit_mark.h"
+#include "support/frames.h"
+
+namespace online {
+
+/// A fighter: capsule, motor with standing and crouching, camera rig, a hit box on the chest.
+inline void BuildFighter(engine::Ref<engine::Node> root) {
+  using namespace engine;
+  root->Add<CharacterController>(0.3f, 1.8f);
+  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
+  motor->presets = {MotorPreset{}, MotorPreset{.Height = 1.2f, .FPSCamOffset = {0, 1, 0}}};
+  root->Add<NetIdentity>();
+  const Ref<HumanCharacter> character = root->Add<HumanCharacter>();
+  character->MovementPreset = {BodyStatePreset{}, BodyStatePreset{.MoveSpeed = 1.5f}};
+  character->DestroyOnDead = false;
+  character->DeadReplacement = LoadTemplate("Corpse");
+  character->animator = root->Add<Animator>();
+  root->Add<FPSController>();
+  const Ref<PlayerView> view = root->Add<PlayerView>();
+
+  const Ref<Node> chest = root->AddChild("Chest", {0, 1.3f, 0});
+  chest->Add<SphereCollider>(0.3f);
+  chest->Add<HitMark>();
+
+  const Ref<Node> rig = root->AddChild("FPSCamera", {0, 1.5f, 0});
+  const Ref<FPSCamera> camera = rig->Add<FPSCamera>();
+  camera->MainCamera = rig->AddChild("MainCamera")->Add<Camera>();
+  camera->FPSItemView = rig->AddChild("FPSItemView");
+  camera->RayPointer = rig->AddChild("RayPointer");
+  view->PlayerObjects = {chest};
+}
+
+/// A solo host on flat ground, where fighters are spawned as the server's objects.
+class Yard : public testing::Test {
+ protected:
+  Yard() {
+    using namespace engine;
+    RegisterTemplate("Fighter", BuildFighter);
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    RegisterTemplate("Crate", [](Ref<Node> root) {
+      root->Add<NetIdentity>();
+      root->Add<DamageManager>();
+    });
+    Network::RegisterSpawnable("Fighter");
+    Network::RegisterSpawnable("Crate");
+    SetSceneList({{"Yard", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                   }}});
+    manager->node().KeepAlive();
+    LoadScene("Yard");
+    test::RunFrames();
+    Corvo::gameManager = game;
+    game->UserID = "me";
+    game->IsBattleStart = true;
+    EXPECT_TRUE(manager->StartSoloHost());
+    test::RunFrames();
+  }
+  ~Yard() override { manager->Stop(); }
+
+  /// One of the server's: the local player's with the user id "me".
+  static engine::Ref<HumanCharacter> Spawn(const std::string& userID, int netID,
+                                           engine::Vec3 at = engine::kZero) {
+    using namespace engine;
+    const Ref<Node> node = Instantiate(LoadTemplate("Fighter"), at, Quat());
+    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
+    character->UserID = userID;
+    character->NetID = netID;
+    Network::Spawn(node);
+    test::RunFrames(2);
+    return character;
+  }
+
+  static int Corpses() {
+    return static_cast<int>(std::ranges::count_if(
+        engine::RootNodes(), [](const auto& node) { return node->Name() == "Corpse"; }));
+  }
+
+  engine::Ref<engine::NetManager> manager =
+      engine::CreateNode("Network")->Add<engine::NetManager>();
+  engine::Ref<GameManager> game = [] {
+    const engine::Ref<engine::Node> node = engine::CreateNode("Game");
+    node->KeepAlive();
+    return node->Add<GameManager>();
+  }();
+};
+
+}  // namespace online
