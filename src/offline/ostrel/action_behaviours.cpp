@@ -36,8 +36,8 @@ engine::Routine ThrowGrenade::Throw() {
     animationScript->StopRot();
     animationScript->PlayGrenadeAnimation();
   }
-  if (brain.grenadePoolIndex >= 0 && ObjectPool::Obj) {
-    currentGrenade = ObjectPool::Obj->GetPoolobject(brain.grenadePoolIndex);
+  if (brain.grenadePoolIndex >= 0 && PoolExists()) {
+    currentGrenade = TakeFromPool(brain.grenadePoolIndex);
   }
   if (!currentGrenade) {
     // Nothing to throw: the soldier simply carries on.

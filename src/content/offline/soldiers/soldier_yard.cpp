@@ -11,6 +11,7 @@
 #include "offline/ostrel/controller_script.h"
 #include "offline/ostrel/cover_node_script.h"
 #include "offline/ostrel/tactical_nav_link.h"
+#include "offline/ostrel/watching_camera.h"
 
 namespace content {
 namespace {
@@ -139,6 +140,7 @@ void BuildSoldierYard() {
   const auto camera = eye->Add<engine::Camera>();
   camera->fieldOfView = 50;
   camera->farClip = 1000;
+  eye->Add<ostrel::WatchingCamera>();
 }
 
 void PlaceTeams() {
