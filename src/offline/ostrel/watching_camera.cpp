@@ -43,14 +43,22 @@ void WatchingCamera::Overlook(Vec3& position, Vec3& lookAt) const {
   lookAt = centre;
 }
 
-bool WatchingCamera::Follow(Vec3& position, Vec3& lookAt) {
-  if (followed_ < 0 || !ControllerScript::currentController) return false;
+void WatchingCamera::FollowNext() {
+  if (!ControllerScript::currentController) return;
   const List<Target>& fighters = ControllerScript::currentController->GetCurrentTargets();
-  if (fighters.empty()) return false;
-  const Target& fighter = fighters[followed_ % fighters.Count()];
-  if (!fighter.transform) return false;
-  const Vec3 at = fighter.transform->Position();
-  const Vec3 ahead = engine::Normalize(engine::Flat(fighter.transform->Forward()));
+  if (fighters.empty()) return;
+  int next = 0;
+  for (int i = 0; i < fighters.Count(); ++i) {
+    if (fighters[i].transform == followed_) next = (i + 1) % fighters.Count();
+  }
+  followed_ = fighters[next].transform;
+}
+
+bool WatchingCamera::Follow(Vec3& position, Vec3& lookAt) const {
+  if (!followed_) return false;
+  const Vec3 at = followed_->Position();
+  const Vec3 ahead = engine::Normalize(engine::Flat(followed_->Forward()));
+  if (engine::SqrLength(ahead) < 0.5f) return false;
   position =
       at - ahead * followDistance + Vec3(0, 1.6f, 0) + engine::Cross(engine::kUp, ahead) * 1.2f;
   lookAt = at + ahead * 8.0f;
@@ -58,14 +66,14 @@ bool WatchingCamera::Follow(Vec3& position, Vec3& lookAt) {
 }
 
 void WatchingCamera::OnLateFrame() {
-  if (engine::Input::WasPressed(engine::Key::kTab)) ++followed_;
-  if (engine::Input::WasPressed(engine::Key::kSpace)) followed_ = -1;
+  if (engine::Input::WasPressed(engine::Key::kTab)) FollowNext();
+  if (engine::Input::WasPressed(engine::Key::kSpace)) followed_ = nullptr;
   yaw_ += orbitSpeed * engine::Time::Delta();
   Vec3 position;
   Vec3 lookAt;
   if (!Follow(position, lookAt)) Overlook(position, lookAt);
   const float delta = engine::Time::Delta();
-  const float smooth = followed_ >= 0 ? smoothTime * 0.4f : smoothTime;
+  const float smooth = followed_ ? smoothTime * 0.4f : smoothTime;
   node().SetPosition(engine::SmoothDamp(node().Position(), position, velocity_, smooth, delta));
   lookAt_ = engine::SmoothDamp(lookAt_, lookAt, lookVelocity_, smooth * 0.5f, delta);
   node().LookAt(lookAt_);

@@ -21,10 +21,12 @@ class WatchingCamera : public engine::Component {
 
  private:
   void Overlook(Vec3& position, Vec3& lookAt) const;
-  bool Follow(Vec3& position, Vec3& lookAt);
+  bool Follow(Vec3& position, Vec3& lookAt) const;
+  void FollowNext();
 
   float yaw_ = 0;
-  int followed_ = -1;  ///< Registration order; -1 overlooks the field.
+  /// The fighter followed, kept after its death so that its fall is seen; none overlooks.
+  Ref<Node> followed_;
   Vec3 velocity_;
   Vec3 lookVelocity_;
   Vec3 lookAt_;
