@@ -233,7 +233,7 @@ engine::Routine BaseScript::AICycle() {
 engine::Routine BaseScript::PerformanceAICycle() {
   while (IsEnabled()) {
     if (currentBehaviour) currentBehaviour->AICycle();
-    // Kept as the package has it: in this mode only a dodging soldier aims.
+    // In this mode only a dodging soldier aims; the others spare the work.
     if (targetTransform && engaging && !usingDynamicObject && !isMeleeing && !inParkour &&
         isDodging) {
       ActivateAim();

@@ -65,7 +65,7 @@ engine::Routine BulletScript::DealDamage(engine::RayHit struck) {
     if (PoolExists() && fightHasBegun()) {
       if (const auto box = object->Get<HitBox>()) {
         const Vec3 forward = node().Forward();
-        // Soldiers' bullets between AI teams count twice, as the package has it.
+        // A hit box of an AI team struck by an AI team's bullet takes the damage twice over.
         if (box->IsAITeam && IsAITeamFired) box->Damage(damage, 5, forward, false, false);
         if (object->Layer() == kRobotLayer) {
           box->Damage(damage, 5, forward, false, false);

@@ -159,7 +159,7 @@ engine::Routine GunScript::Volley() {
       skip = first && first->colliderNode->HasTag(friendlyTag);
     }
     if (!skip) {
-      // The last two shots of a burst leave together, as the package has it.
+      // Every shot but the last waits first, so the last two of a burst leave together.
       for (int shot = 0; shot < shotsPerBurst; ++shot) {
         if (shot < shotsPerBurst - 1) co_await engine::Seconds(timeBetweenBurstBullets);
         if (!IsEnabled() || !bulletSpawn) co_return;
