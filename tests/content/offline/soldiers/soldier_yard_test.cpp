@@ -29,8 +29,7 @@ TEST_F(SoldierYard, TwoTeamsFightItOutWithGunsAndGrenades) {
   }
   for (const playtest::ObjectView& soldier : game.Objects("BaseScript")) {
     for (const playtest::ObjectView& was : before) {
-      if (was.name == soldier.name &&
-          engine::Distance(was.position, soldier.position) > 10) {
+      if (was.name == soldier.name && engine::Distance(was.position, soldier.position) > 10) {
         someoneMoved = true;
       }
     }
