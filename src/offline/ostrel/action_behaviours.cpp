@@ -49,12 +49,14 @@ engine::Routine ThrowGrenade::Throw() {
   currentGrenade->SetParent(hand);
   if (const auto body = currentGrenade->Get<engine::RigidBody>()) body->SetKinematic(true);
   co_await engine::Seconds(brain.grenadeDelay);
+  // Cut short in this frame, it has given the grenade back already.
+  if (IsDying() || !currentGrenade) co_return;
   currentGrenade->SetParent(nullptr);
   if (const auto body = currentGrenade->Get<engine::RigidBody>()) body->SetKinematic(false);
   released_ = true;
   currentGrenade->Send("SetTarget", brain.targetPos);
   co_await engine::Seconds(brain.remainingAnimDelay);
-  KillBehaviour();
+  if (!IsDying()) KillBehaviour();
 }
 
 void ThrowGrenade::Recover() {
