@@ -42,8 +42,6 @@ Ref<Node> GrenadeTemplate() {
     root->Add<engine::MeshRenderer>(art::WeaponMesh(art::Weapon::kGrenade));
     const auto grenade = root->Add<ostrel::GrenadeScript>();
     grenade->explosion = root;
-    const auto bounce = root->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kGrenadeBounce));
-    bounce->spatial = true;
   });
 }
 

@@ -28,6 +28,7 @@ using art::Outfit;
 using art::Weapon;
 
 constexpr float kStoppingDistance = 0.5f;  ///< Metres.
+constexpr float kThrowLength = 1.2f;       ///< Seconds of the throwing clip.
 
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
@@ -176,6 +177,9 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->dodgingSpeed = 5;
   brain->minDistToTargetIfNotInCover = 12;
   brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+  // The grenade leaves the hand where the throwing arm lets go, and the throw ends with its clip.
+  brain->grenadeDelay = art::kThrowReleaseTime;
+  brain->remainingAnimDelay = kThrowLength - art::kThrowReleaseTime;
   brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
