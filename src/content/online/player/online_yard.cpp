@@ -114,7 +114,11 @@ void BuildYard(bool joins) {
   AddSpawners();
   AddCameras();
   AddManagers();
-  CreateNode("YardNetwork")->Add<YardNetwork>()->joins = joins;
+  // A joiner loads the host's scene too: its network, which took it there, carries on.
+  if (FindFirst<YardNetwork>()) return;
+  const Ref<Node> network = CreateNode("YardNetwork");
+  network->KeepAlive();
+  network->Add<YardNetwork>()->joins = joins;
 }
 
 }  // namespace
