@@ -52,6 +52,10 @@ void PlayerCharacter::SetEnable(bool enable) {
   CharacterSystem::SetEnable(enable);
 }
 
+void PlayerCharacter::OnThisThingDead() {
+  if (NetID != -1) RemoveCharacterData();
+}
+
 void PlayerCharacter::OnRespawn(int spawner) {
   if (IsMine && Corvo::playerManager) PlaceAt(Corvo::playerManager->FindASpawnPoint(spawner));
   node().Send("Respawn");
