@@ -1,6 +1,8 @@
 #include "content/application.h"
 
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/player/online_yard.h"
+#include "content/online/player/player_template.h"
 
 namespace content {
 
@@ -9,7 +11,12 @@ engine::Application GameApplication() {
   game.scenes.push_back({"Boot", [] {}});
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
-  game.setUp = [] { RegisterOnlineTemplates(); };
+  game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
+  game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
+  game.setUp = [] {
+    RegisterOnlineTemplates();
+    online::RegisterPlayerTemplates();
+  };
   return game;
 }
 

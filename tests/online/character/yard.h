@@ -23,6 +23,8 @@ inline void BuildFighter(engine::Ref<engine::Node> root) {
   root->Add<NetIdentity>();
   const Ref<HumanCharacter> character = root->Add<HumanCharacter>();
   character->MovementPreset = {BodyStatePreset{}, BodyStatePreset{.MoveSpeed = 1.5f}};
+  character->DestroyOnDead = false;
+  character->DeadReplacement = LoadTemplate("Corpse");
   character->animator = root->Add<Animator>();
   root->Add<FPSController>();
   const Ref<PlayerView> view = root->Add<PlayerView>();
@@ -74,7 +76,6 @@ class Yard : public testing::Test {
     const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
     character->UserID = userID;
     character->NetID = netID;
-    character->DeadReplacement = LoadTemplate("Corpse");
     Network::Spawn(node);
     test::RunFrames(2);
     return character;

@@ -184,7 +184,12 @@ void FPSController::ApplyLook() {
   const float glide = DampingSpeed * Time::Delta();
   rotationX = Lerp(rotationX, rotationXtemp, glide);
   rotationY = Lerp(rotationY, rotationYtemp, glide);
-  if (rotationX >= 360 || rotationX <= -360) rotationX = rotationXtemp = 0;
+  if (rotationX >= 360 || rotationX <= -360) {
+    // Whole turns are dropped from both, so that a flick of more than a turn keeps its heading.
+    const float turns = std::trunc(rotationX / 360) * 360;
+    rotationX -= turns;
+    rotationXtemp -= turns;
+  }
   if (character) {
     const BodyStatePreset& state = character->CurrentBodyState();
     maximumY = state.FPSCameraMaxY;

@@ -14,7 +14,9 @@ namespace online {
 using namespace engine;
 
 void MobileController::OnFrame() {
-  const bool hasCharacter = Corvo::playerManager && Corvo::playerManager->PlayingCharacter;
+  // The keys and mouse drive the character on a desktop: these controls would hold it still.
+  const bool hasCharacter =
+      Corvo::IsMobile && Corvo::playerManager && Corvo::playerManager->PlayingCharacter;
   SetVisible(hasCharacter);
   if (!hasCharacter) return;
   const Ref<FPSController> control =
@@ -40,6 +42,10 @@ void MobileController::Reload() {
   if (const Ref<FPSController> control = PlayerInputController::LocalController()) {
     control->Reload();
   }
+}
+
+void MobileController::Sit() {
+  if (const Ref<FPSController> control = PlayerInputController::LocalController()) control->Sit();
 }
 
 void MobileController::SwithView(Ref<Button>) {

@@ -1,0 +1,163 @@
+#include "content/online/player/online_yard.h"
+
+#include "content/art/gear/fixtures.h"
+#include "content/art/modelling/modelling.h"
+#include "content/art/modelling/palette.h"
+#include "content/art/theme/theme.h"
+#include "content/online/player/player_template.h"
+#include "content/online/player/yard_network.h"
+#include "engine/input/input.h"
+#include "engine/net/network.h"
+#include "engine/physics/collider.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "online/framework/control/mobile_controller.h"
+#include "online/framework/control/player_input_controller.h"
+#include "online/framework/control/spectre_camera.h"
+#include "online/framework/control/touch_controls.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/data_manager.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/players/player_manager.h"
+#include "online/framework/players/player_spawner.h"
+
+namespace content::online {
+
+using namespace engine;
+namespace palette = art::palette;
+
+namespace {
+
+constexpr float kYardSize = 80;  ///< Metres each way.
+
+void AddSolid(std::string name, Vec3 position, Quat rotation, const MeshPtr& mesh, Vec3 size,
+              Vec3 centre = kZero) {
+  const Ref<Node> node = CreateNode(std::move(name), position, rotation);
+  node->Add<MeshRenderer>(mesh);
+  node->Add<BoxCollider>(size, centre);
+}
+
+void AddWeather() {
+  Environment& sky = SceneEnvironment();
+  sky.fogMode = FogMode::kLinear;
+  sky.fogStart = 60;
+  sky.fogEnd = 400;
+  const Ref<Node> sun = CreateNode("Sun", kZero, Euler(38, -35, 0));
+  sun->Add<Light>(Light::Kind::kSun)->color = Color::Hex(0xfff0d8);
+}
+
+void AddGround() {
+  const MeshPtr ground = art::BevelBox({kYardSize, 1, kYardSize}, 0.3f)
+                             .Paint(palette::kGrass)
+                             .Mottle(0.12f, 7)
+                             .Share();
+  AddSolid("Ground", {0, -0.5f, 0}, Quat(), ground, {kYardSize, 1, kYardSize});
+  const MeshPtr pad = art::BevelBox({12, 0.1f, 12}, 0.05f).Paint(palette::kConcrete).Share();
+  AddSolid("Pad", {0, 0.05f, 6}, Quat(), pad, {12, 0.1f, 12});
+}
+
+void AddCover() {
+  const MeshPtr crate = art::FixtureMesh(art::Fixture::kSupplyCrate);
+  const Vec3 crates[] = {{-4, 0, 9}, {-2.5f, 0, 9.4f}, {5, 0, 3}, {6, 0, 12}, {-7, 0, 2}};
+  for (const Vec3& at : crates) {
+    AddSolid("Crate", at, Euler(0, at.x * 13, 0), crate, Vec3(1.4f), {0, 0.7f, 0});
+  }
+  const MeshPtr wall = art::BevelBox({8, 3, 0.4f}, 0.08f)
+                           .Paint(palette::kPlaster)
+                           .ShadeUpwards(0.85f, 1.05f)
+                           .At(0, 1.5f, 0)
+                           .Share();
+  AddSolid("Wall", {0, 0, 16}, Quat(), wall, {8, 3, 0.4f}, {0, 1.5f, 0});
+  AddSolid("SideWall", {-10, 0, 8}, Euler(0, 90, 0), wall, {8, 3, 0.4f}, {0, 1.5f, 0});
+}
+
+void AddSpawners() {
+  const Vec3 spawns[] = {{0, 0, 0}, {3, 0, 1}, {-3, 0, 1}, {0, 0, 4}};
+  for (const Vec3& at : spawns) CreateNode("Spawn", at)->Add<::online::PlayerSpawner>();
+}
+
+void AddCameras() {
+  const Ref<Node> overview = CreateNode("Overview", {0, 9, -12});
+  overview->LookAt({0, 0, 6});
+  overview->Add<Camera>()->depth = -10;
+  const Ref<Node> spectator = CreateNode("SpectreCamera", {0, 4, -4});
+  spectator->Add<Camera>()->depth = 5;
+  spectator->Add<::online::SpectreCamera>();
+}
+
+/// A thumb stick to walk, the screen to look, and buttons for the rest, for a touch screen.
+void AddTouchControls(::online::MobileController& touch) {
+  const Ref<Node> canvas = ui::Canvas("TouchControls");
+  ui::LookArea(canvas).Fill().Frame()->Add<::online::VirtualLookPad>();
+  const ui::StickParts stick = ui::Stick(canvas, "Stick");
+  stick.base.Frame()->Add<::online::VirtualStick>()->knob = stick.knob.Widget();
+  const Ref<::online::VirtualButton> jump = canvas->Add<::online::VirtualButton>();
+  ui::HudButton(canvas, "Jump", ui::Icon::kJump, 104)
+      .At(ui::kBottomRight, {48, 56})
+      .OnPress(jump, &::online::VirtualButton::Press)
+      .OnRelease(jump, &::online::VirtualButton::Release);
+  const Ref<::online::MobileController> controller = touch;
+  ui::HudButton(canvas, "Sit", ui::Icon::kDown)
+      .At(ui::kBottomRight, {176, 48})
+      .OnClick(controller, &::online::MobileController::Sit);
+  const Ref<Node> views = ui::Row(canvas, "Views").At(ui::kTopRight, {40, 40});
+  ui::HudButton(views, "SwithSideView", ui::Icon::kSwap)
+      .OnClick(controller, &::online::MobileController::SwithSideView);
+  ui::HudButton(views, "SwithView", ui::Icon::kEye).OnClick([controller] {
+    controller->SwithView(nullptr);
+  });
+  ui::HudButton(views, "Reload", ui::Icon::kReload)
+      .OnClick(controller, &::online::MobileController::Reload);
+  touch.controls = {canvas};
+}
+
+/// The managers that a match scene finds through the locator, here without a front end.
+void AddManagers() {
+  const Ref<Node> managers = CreateNode("YardManagers");
+  const Ref<::online::GameManager> game = managers->Add<::online::GameManager>();
+  game->IsPlaying = true;
+  game->IsBattleStart = true;
+  game->GameViewType = ::online::GameView::Both;
+  managers->Add<::online::DataManager>();
+  const Ref<::online::PlayerManager> players = managers->Add<::online::PlayerManager>();
+  players->AutoRespawn = true;
+  players->SavePlayer = false;
+  managers->Add<::online::PlayerInputController>();
+  // A joiner builds the yard twice: its second managers give way to the first, which keep the
+  // controls.
+  const Ref<::online::MobileController> survivor = FindFirst<::online::MobileController>();
+  const Ref<::online::MobileController> touch = managers->Add<::online::MobileController>();
+  if (Input::IsTouchDevice()) AddTouchControls(survivor ? *survivor : *touch);
+  managers->Add<::online::CorvoManager>();
+}
+
+void BuildYard(bool joins) {
+  RegisterPlayerTemplates();
+  RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
+    root->Add<NetIdentity>();
+    root->Add<YardSeat>();
+  });
+  Network::RegisterSpawnable(std::string(kSeatTemplate));
+  Network::RegisterSpawnable(std::string(kPlayerTemplate));
+  AddWeather();
+  AddGround();
+  AddCover();
+  AddSpawners();
+  AddCameras();
+  AddManagers();
+  // A joiner loads the host's scene too: its network, which took it there, carries on.
+  if (FindFirst<YardNetwork>()) return;
+  const Ref<Node> network = CreateNode("YardNetwork");
+  network->KeepAlive();
+  network->Add<YardNetwork>()->joins = joins;
+}
+
+}  // namespace
+
+void BuildOnlineYard() { BuildYard(false); }
+
+void BuildOnlineYardJoin() { BuildYard(true); }
+
+}  // namespace content::online

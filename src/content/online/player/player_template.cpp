@@ -1,0 +1,169 @@
+#include "content/online/player/player_template.h"
+
+#include "content/art/people/motions.h"
+#include "content/art/people/person.h"
+#include "content/art/sounds/sounds.h"
+#include "engine/net/net_identity.h"
+#include "engine/scene/scene.h"
+#include "online/framework/character/player_character.h"
+#include "online/framework/control/character_foot_step.h"
+#include "online/framework/control/fps_controller.h"
+#include "online/framework/damage/hit_mark.h"
+#include "online/framework/damage/ragdoll_replace.h"
+
+namespace content::online {
+
+using namespace engine;
+using ::online::BodyStatePreset;
+
+namespace {
+
+constexpr int kHitboxLayer = 8;
+
+struct BodyState {
+  const char* name;
+  MotorPreset motor;
+  BodyStatePreset moving;
+  art::Stance stance;
+};
+
+/// Standing, crouching and prone, in the order that crouching cycles through them.
+const BodyState kBodyStates[] = {
+    {"Stand",
+     {.Center = {0, 0.9f, 0}, .Height = 1.8f, .Redius = 0.3f, .FPSCamOffset = {0, 1.6f, 0}},
+     {.MoveSpeed = art::kRunSpeed,
+      .MoveSpeedMax = art::kSprintSpeed,
+      .FPSCameraMinY = -80,
+      .FPSCameraMaxY = 80},
+     art::Stance::kStanding},
+    {"Crouch",
+     {.Center = {0, 0.6f, 0}, .Height = 1.2f, .Redius = 0.3f, .FPSCamOffset = {0, 1.05f, 0}},
+     {.MoveSpeed = art::kCrouchWalkSpeed,
+      .MoveSpeedMax = 2.2f,
+      .FPSCameraMinY = -70,
+      .FPSCameraMaxY = 70},
+     art::Stance::kCrouching},
+    {"Prone",
+     {.Center = {0, 0.3f, 0}, .Height = 0.6f, .Redius = 0.3f, .FPSCamOffset = {0, 0.4f, 0.5f}},
+     {.MoveSpeed = art::kCrawlSpeed,
+      .MoveSpeedMax = 0.9f,
+      .FPSCameraMinY = -30,
+      .FPSCameraMaxY = 35},
+     art::Stance::kProne},
+};
+
+/// Walking in each body state by the character's "Velocity" and "SideVelocity", with
+/// "BodyState" choosing between them, and a jump on "Jump".
+AnimatorGraphPtr PlayerGraph() {
+  static const AnimatorGraphPtr graph = [] {
+    AnimatorLayer body{.name = "Body"};
+    for (const BodyState& state : kBodyStates) {
+      body.states.push_back(art::MoveState(state.name, {.side = "SideVelocity",
+                                                        .forward = "Velocity",
+                                                        .stance = state.stance,
+                                                        .hold = art::Hold::kBareHands,
+                                                        .carry = art::Carry::kLowered}));
+      body.transitions.push_back(
+          {.from = state.name, .to = "Jump", .when = {Condition::Trigger("Jump")}, .fade = 0.1f});
+    }
+    body.states.push_back(art::MotionState("Jump", art::Motion::kJump, art::Hold::kBareHands));
+    body.transitions.push_back({.from = "Jump", .to = "Stand", .exitTime = 0.9f});
+    for (int index = 0; index < std::ssize(kBodyStates); ++index) {
+      for (int other = 0; other < std::ssize(kBodyStates); ++other) {
+        if (other == index) continue;
+        body.transitions.push_back({.from = kBodyStates[other].name,
+                                    .to = kBodyStates[index].name,
+                                    .when = {Condition::Equals("BodyState", index)},
+                                    .fade = 0.25f});
+      }
+    }
+    return Share(AnimatorGraph{.layers = {body}});
+  }();
+  return graph;
+}
+
+void AddHitMarks(const art::Person& person) {
+  for (const Ref<Collider>& box : person.hitBoxes) {
+    box->node().SetLayer(kHitboxLayer);
+    const Ref<::online::HitMark> mark = box->node().Add<::online::HitMark>();
+    mark->HitboxPhysicLayer = kHitboxLayer;
+    // A shot to the head is worth two to the body.
+    if (box->node().Name() == "NeckHead") mark->DamageMult = 2;
+  }
+}
+
+Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
+  const Ref<Node> rig = root->AddChild("FPSCamera", kBodyStates[0].motor.FPSCamOffset);
+  const Ref<::online::FPSCamera> camera = rig->Add<::online::FPSCamera>();
+  const Ref<Node> eye = rig->AddChild("MainCamera");
+  eye->SetTag("MainCamera");
+  camera->MainCamera = eye->Add<Camera>();
+  camera->MainCamera->fieldOfView = 60;
+  camera->MainCamera->nearClip = 0.05f;
+  eye->Add<AudioListener>();
+  camera->FPSItemView = eye->AddChild("FPSItemView");
+  camera->RayPointer = rig->AddChild("RayPointer");
+  return camera;
+}
+
+}  // namespace
+
+void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
+  root->SetTag("Player");
+  root->Add<NetIdentity>();
+  const MotorPreset& standing = kBodyStates[0].motor;
+  root->Add<CharacterController>(standing.Redius, standing.Height, standing.Center);
+  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
+  motor->presets.clear();
+  for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
+  const Ref<AudioSource> voice = root->Add<AudioSource>();
+  voice->spatial = true;
+  root->Add<Animator>(PlayerGraph());
+
+  const Ref<Node> body = root->AddChild("Body");
+  const art::Person person = art::BuildPerson(body, outfit, art::PersonPhysics::kHitBoxes);
+  AddHitMarks(person);
+
+  const Ref<::online::HumanCharacter> character = root->Add<::online::HumanCharacter>();
+  character->MovementPreset.clear();
+  for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
+  character->DeadReplacement = LoadTemplate(kPlayerBodyTemplate);
+  character->DestroyOnDead = false;
+  for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
+    character->SoundPain.push_back(pain);
+  }
+
+  root->Add<::online::FPSController>();
+  const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
+  view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
+  view->PlayerObjects = {person.renderer->node()};
+  AddCameraRig(root);
+
+  const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
+  steps->audios = voice;
+  for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
+  steps->Delay = 1.6f;
+}
+
+void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
+  const Ref<Node> body = root->AddChild("Body");
+  const art::Person person = art::BuildPerson(body, outfit, art::PersonPhysics::kRagdoll);
+  art::GoLimp(person);
+  root->Add<::online::RagdollReplace>();
+}
+
+void BuildFreeCamera(Ref<Node> root) {
+  root->Add<Camera>()->fieldOfView = 60;
+  root->Add<AudioListener>();
+  root->Add<::online::OrbitCamera>();
+}
+
+void RegisterPlayerTemplates(art::Outfit outfit) {
+  RegisterTemplate(std::string(kPlayerTemplate),
+                   [outfit](Ref<Node> root) { BuildPlayer(root, outfit); });
+  RegisterTemplate(std::string(kPlayerBodyTemplate),
+                   [outfit](Ref<Node> root) { BuildPlayerBody(root, outfit); });
+  RegisterTemplate(std::string(kFreeCameraTemplate), BuildFreeCamera);
+}
+
+}  // namespace content::online

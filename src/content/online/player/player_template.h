@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/art/people/outfit.h"
+#include "engine/scene/node.h"
+
+/// The online game's player characters.
+namespace content::online {
+
+/// Names of the templates that these functions register.
+inline constexpr std::string_view kPlayerTemplate = "OnlinePlayer";
+inline constexpr std::string_view kPlayerBodyTemplate = "OnlinePlayerBody";
+inline constexpr std::string_view kFreeCameraTemplate = "OnlineFreeCamera";
+
+/// A networked player character on the shared human rig: root tagged "Player" with the capsule,
+/// the motor's three body states (standing, crouching, prone), the character, its controls and
+/// views; below it the figure with a hit box on each limb, and the camera rig with the item view
+/// and the ray pointer.
+void BuildPlayer(engine::Ref<engine::Node> root, art::Outfit outfit);
+
+/// What a dead player leaves behind: the same figure as a ragdoll that falls and then settles.
+void BuildPlayerBody(engine::Ref<engine::Node> root, art::Outfit outfit);
+
+/// The orbit camera of the free view.
+void BuildFreeCamera(engine::Ref<engine::Node> root);
+
+/// Makes the three known to `LoadTemplate`, for the outfit given.
+void RegisterPlayerTemplates(art::Outfit outfit = art::Outfit::kRook);
+
+}  // namespace content::online

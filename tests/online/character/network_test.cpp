@@ -1,0 +1,132 @@
+#include "engine/net/peers.h"
+#include "online/character/yard.h"
+#include "online/framework/control/mouse_lock.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+/// Gives each connection a fighter, whose user id names the connection.
+class FighterNetwork : public NetManager {
+ public:
+  void OnServerAddPlayer(const ConnectionPtr& connection) override {
+    const Vec3 spawn(connection->Id() * 3.0f, 0, 0);
+    const Ref<Node> made = Instantiate(LoadTemplate("Fighter"), spawn, Quat());
+    const auto character = made->Get<HumanCharacter>();
+    character->NetID = connection->Id() + 1;
+    character->UserID = "player-" + std::to_string(connection->Id());
+    Network::SetPlayer(connection, made);
+    character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
+  }
+};
+
+/// Two processes, each with its own fighter, over the loopback.
+class TwoFighters : public testing::Test {
+ protected:
+  TwoFighters() {
+    RegisterTemplate("Fighter", BuildFighter);
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    Network::RegisterSpawnable("Fighter");
+    SetSceneList({{"Yard", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                   }}});
+    network->node().KeepAlive();
+    network->networkPort = FreePort();
+    game->node().KeepAlive();
+    game->IsBattleStart = true;
+    Corvo::gameManager = game;
+    LoadScene("Yard");
+    test::RunFrames();
+  }
+
+  static Ref<HumanCharacter> Find(bool mine) {
+    for (const auto& each : FindAll<HumanCharacter>()) {
+      if (each->IsMine == mine && each->NetID != -1) return each;
+    }
+    return nullptr;
+  }
+
+  /// Walks one's own fighter along `direction` for two seconds, and follows the other one: how far
+  /// it went, and its largest jump between two frames.
+  struct Watched {
+    float travelled = 0;
+    float largestStep = 0;
+    bool finite = true;
+  };
+  static Watched WalkAndWatch(Vec3 direction) {
+    const auto mine = Find(true);
+    const auto theirs = Find(false);
+    const auto control = mine->node().Get<FPSController>();
+    const Vec3 start = theirs->node().Position();
+    Watched watched;
+    Vec3 last = start;
+    // In game time, which runs faster than the wall's; the pause keeps the other process in step.
+    for (const float end = Time::Now() + 2.5f; Time::Now() < end; usleep(2000)) {
+      control->MoveCommand(direction, false);
+      test::RunFrames();
+      const Vec3 now = theirs->node().Position();
+      watched.finite = watched.finite && IsFinite(now);
+      watched.largestStep = std::max(watched.largestStep, Distance(now, last));
+      watched.travelled = std::max(watched.travelled, Distance(now, start));
+      last = now;
+    }
+    return watched;
+  }
+
+  static int Corpses() {
+    return static_cast<int>(std::ranges::count_if(
+        RootNodes(), [](const auto& node) { return node->Name() == "Corpse"; }));
+  }
+
+  Ref<FighterNetwork> network = CreateNode("Network")->Add<FighterNetwork>();
+  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
+};
+
+TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeath) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    MouseLock::MouseLocked(true);
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const Watched host = WalkAndWatch({0, 0, 1});
+    EXPECT_TRUE(host.finite);
+    EXPECT_GT(host.travelled, 3) << "the host walks four metres a second";
+    EXPECT_LT(host.largestStep, 0.3f);
+
+    const auto mine = Find(true);
+    const auto control = mine->node().Get<FPSController>();
+    for (const float end = Time::Now() + 1.5f; Time::Now() < end; usleep(2000)) {
+      control->MoveCommand(kZero, true);
+      test::RunFrames();
+    }
+    control->MoveCommand(kZero, false);
+    ASSERT_TRUE(Eventually([&] { return mine->Motor->grounded; }));
+    control->Sit();
+    EXPECT_TRUE(Eventually([&] { return mine->HP == 40; }));
+    EXPECT_TRUE(Eventually([&] { return !mine->IsAlive && Corpses() == 1; }));
+    EXPECT_EQ(mine->LastHitByID, 1);
+  });
+  game->UserID = "player-0";
+  MouseLock::MouseLocked(true);
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  const Watched other = WalkAndWatch({-1, 0, 0});
+  EXPECT_TRUE(other.finite);
+  EXPECT_GT(other.travelled, 3);
+  EXPECT_LT(other.largestStep, 0.3f);
+
+  const auto theirs = Find(false);
+  EXPECT_TRUE(Eventually([&] { return theirs->node().Position().y > 0.4f; })) << "a jump";
+  EXPECT_TRUE(Eventually([&] { return theirs->MovementIndex == 1; })) << "a crouch";
+  const auto chest = theirs->node().Find("Chest");
+  chest->Send("OnHit", DamagePackage{.Damage = 60, .ID = 1});
+  EXPECT_EQ(theirs->HP, 40);
+  static_cast<void>(Eventually([] { return false; }, 1.5));
+  chest->Send("OnHit", DamagePackage{.Damage = 60, .ID = 1});
+  EXPECT_TRUE(Eventually([&] { return !theirs->IsAlive && Corpses() == 1; }));
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
+}  // namespace
+}  // namespace online
