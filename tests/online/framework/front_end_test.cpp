@@ -65,12 +65,15 @@ void StartTogether(Player& host, Player& joiner) {
   host.Do("tap StartMatch");
   host.Do("until scene OnlineArena 20");
   joiner.Do("until scene OnlineArena 20");
-  // The match's rules object, which the server spawns, stands on both.
+  // The match's rules object, which the server spawns, stands on both, and so do both players'
+  // characters, which each connection asks for a second after the map has loaded.
   EXPECT_EQ(host.Count("PlayersManager"), 1);
   EXPECT_EQ(joiner.Count("PlayersManager"), 1);
+  EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 5), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
 }
 
-TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndANoticesItsDeath) {
+TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsDeath) {
   const std::string settings = Settings(engine::FreePort(), engine::FreePort());
   Player host("Annika", settings);
   Player joiner("Boris", settings);

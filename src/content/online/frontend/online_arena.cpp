@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/control/spectre_camera.h"
 #include "online/framework/players/player_spawner.h"
 
 namespace content {
@@ -53,6 +54,7 @@ void BuildArena() {
   watch->SetTag("MainCamera");
   watch->LookAt({0, 0, 0});
   watch->Add<engine::Camera>();
+  watch->Add<online::SpectreCamera>();
 }
 
 }  // namespace
