@@ -43,6 +43,11 @@ TEST(Registry, SeparatorsInNamesCannotShiftTheSections) {
   EXPECT_EQ(client->PlayerList[0].ID, 4);
   EXPECT_EQ(client->PlayerList[0].Name, "Ann.3/X");
   EXPECT_EQ(client->PlayerList[0].Team, "Red/Blue");
+  EXPECT_EQ(PlayersManager::Clean(std::string(5000, 'x')).size(), PlayersManager::kLongestText);
+  EXPECT_EQ(
+      PlayersManager::Clean("准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备"),
+      "准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备")
+      << "cut between letters";
 }
 
 TEST(Registry, ShortOrBrokenTextsAreReadSafely) {
