@@ -95,6 +95,7 @@ TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsDea
   joiner.Do("until scene mainmenu 5");
   joiner.Do("tap Ok");
   EXPECT_TRUE(joiner.Shows("Join or host online", 5)) << "back home";
+  EXPECT_EQ(joiner.Count("GameManager"), 1) << "the front end's managers, loaded once";
 }
 
 TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby) {

@@ -192,8 +192,10 @@ void BuildLobby(Ref<engine::Node> canvas, Menu menu) {
   lobby->warningDirectPlayServer = warning.Frame();
 
   auto controls = ui::Row(page, "Controls", ui::kWideGap).At(ui::kBottomRight, {0, 16});
-  auto bots = ui::Setting(controls, "Bots");
-  lobby->BotNumber = ui::TextField(bots, "BotNumber").Width(90);
+  // The host's alone: the label stands on the field, so that both hide together.
+  auto bots = ui::TextField(controls, "BotNumber").Width(90);
+  ui::Label(bots, "BotsLabel", "Bots").Floating().At(ui::kLeft, {-56, 0});
+  lobby->BotNumber = bots;
   lobby->ReadyIcon = ui::Badge(controls, "ReadyIcon", "Ready", ui::kGood).Frame();
   lobby->ReadyButton = ui::PrimaryButton(controls, "GetReady", "Ready", ui::Icon::kCheck, lobby,
                                          &online::GameLobby::GetReady);
