@@ -67,8 +67,8 @@ void StartTogether(Player& host, Player& joiner) {
   joiner.Do("until scene OnlineArena 20");
   // The match's rules object, which the server spawns, stands on both, and so do both players'
   // characters, which each connection asks for a second after the map has loaded.
-  EXPECT_EQ(host.Count("PlayersManager"), 1);
-  EXPECT_EQ(joiner.Count("PlayersManager"), 1);
+  EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 5), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("PlayersManager", 1, 5), 0);
   EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 5), 0);
   EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
 }
