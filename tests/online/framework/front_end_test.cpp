@@ -73,10 +73,16 @@ void StartTogether(Player& host, Player& joiner) {
   EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
 }
 
-TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsDeath) {
+TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {
   const std::string settings = Settings(engine::FreePort(), engine::FreePort());
   Player host("Annika", settings);
   Player joiner("Boris", settings);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  ASSERT_TRUE(joiner.Shows("Connecting to server", 1));
+  ASSERT_TRUE(joiner.Shows("Unable to connect", 8)) << "nobody hosts yet";
+  joiner.Do("tap Ok");
+
   host.Do("tap HostGame");
   ASSERT_TRUE(host.Shows("Lobby", 5));
   joiner.Do("tap OpenConnection");

@@ -204,6 +204,15 @@ void BuildLobby(Ref<engine::Node> canvas, Menu menu) {
   AsPage(menu, page);
 }
 
+void BuildConnecting(Ref<engine::Node> canvas, Menu menu) {
+  auto dialog = ui::Dialog(canvas, "Connecting", "Joining");
+  const auto waiting = Ref<engine::Node>(dialog)->Add<online::ConnectingEvent>();
+  waiting->Preloading = ui::Spinner(dialog, "Preloading").Size(48, 48);
+  waiting->TextInfo = ui::Paragraph(dialog, "TextInfo", "Connecting to server");
+  ui::Button(dialog, "ConnectingDeny", "Cancel", menu, &MainMenuManager::ConnectingDeny);
+  AsPage(menu, dialog);
+}
+
 /// A figure for each character preset, standing on the backdrop's stage; the home page shows the
 /// selected one.
 List<Ref<engine::Node>> BuildPreviews(Ref<engine::Node> stage) {
@@ -234,6 +243,7 @@ void BuildMenuPages() {
   BuildConnection(canvas, menu);
   BuildFindGame(canvas, menu);
   BuildLobby(canvas, menu);
+  BuildConnecting(canvas, menu);
 }
 
 }  // namespace content
