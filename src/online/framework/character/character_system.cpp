@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/save/player_save.h"
 
 namespace online {
 
@@ -35,6 +37,8 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
+  schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
+  schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -304,6 +308,37 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
 
 void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3, std::uint8_t, float, float, int,
                                          std::uint8_t) {}
+
+void CharacterSystem::RemoveCharacterData() {
+  // The owner keeps the record itself unless it saves to the host: clearing only the server's
+  // would give a dead player its dropped loot back.
+  if (!Corvo::playerSave || (!IsServer() && !IsMine)) return;
+  Corvo::playerSave->DeleteSave(UserID, CharacterKey, UserName);
+}
+
+void CharacterSystem::Interactive(Ref<Node> target) {
+  const Ref<NetIdentity> identity = target ? target->Get<NetIdentity>() : nullptr;
+  if (!identity) return;
+  if (IsServer()) {
+    target->Send("Pickup", Ref<Node>(node()));
+  } else {
+    Raise(&CharacterSystem::CmdDirectObjectInteractive, identity->NetId());
+  }
+}
+
+void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
+  if (const Ref<Node> target = Network::Find(objectid)) target->Send("Pickup", Ref<Node>(node()));
+}
+
+void CharacterSystem::CmdSaveCharacterData(const std::string& savedata) {
+  if (!Corvo::playerSave) return;
+  const PlayerSaveData record = PlayerSave::GetSaveDataFromText(savedata);
+  if (record.UID.empty() || record.UID != *UserID || record.CharacterKey != *CharacterKey ||
+      record.PlayerName != *UserName) {
+    return LogWarning("Refused a saved record of {} from the character of {}", record.UID, *UserID);
+  }
+  Corvo::playerSave->WriteData(record);
+}
 
 void CharacterSystem::CmdOnSpawned(Vec3 position) {
   PlaceAt(position);

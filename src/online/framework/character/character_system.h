@@ -76,6 +76,12 @@ class CharacterSystem : public DamageManager {
   virtual void PlayAttackAnimation(bool attacking, int attacktype);
   virtual void PlayMoveAnimation(float forward, float side);
 
+  /// Forgets the player's saved record of this character, on the server and where the owner
+  /// keeps it.
+  void RemoveCharacterData();
+  /// Asks the object, directly or through the server, to be picked up by this character.
+  void Interactive(engine::Ref<engine::Node> target);
+
   /// Places the character and starts its pose stream afresh there.
   void PlaceAt(engine::Vec3 position);
 
@@ -95,6 +101,10 @@ class CharacterSystem : public DamageManager {
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
+  void CmdDirectObjectInteractive(int objectid);
+  /// Stores the owner's record of this character; a record of another player or character is
+  /// refused.
+  void CmdSaveCharacterData(const std::string& savedata);
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
