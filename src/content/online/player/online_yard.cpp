@@ -3,6 +3,7 @@
 #include "content/art/gear/fixtures.h"
 #include "content/art/modelling/modelling.h"
 #include "content/art/modelling/palette.h"
+#include "content/art/people/outfit.h"
 #include "content/art/theme/theme.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
@@ -134,13 +135,14 @@ void AddManagers() {
 }
 
 void BuildYard(bool joins) {
-  RegisterPlayerTemplates();
   RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
     root->Add<NetIdentity>();
     root->Add<YardSeat>();
   });
   Network::RegisterSpawnable(std::string(kSeatTemplate));
-  Network::RegisterSpawnable(std::string(kPlayerTemplate));
+  for (int outfit = 0; outfit < std::ssize(art::kPlayerOutfits); ++outfit) {
+    Network::RegisterSpawnable(PlayerTemplateName(outfit));
+  }
   AddWeather();
   AddGround();
   AddCover();
