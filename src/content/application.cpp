@@ -1,22 +1,45 @@
 #include "content/application.h"
 
+#include "content/offline/menu/menu_scenes.h"
+#include "content/offline/player/player_yard.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
+#include "content/services/boot_scene.h"
+#include "content/services/demo_scenes.h"
 
 namespace content {
 
+namespace {
+
+void Append(std::vector<engine::SceneDefinition>& scenes,
+            std::vector<engine::SceneDefinition> more) {
+  std::ranges::move(more, std::back_inserter(scenes));
+}
+
+/// Before the first scene: the phone's stand-ins, and the templates that peers spawn by name.
+void SetUpGame() {
+  SetUpPhone();
+  RegisterOnlineTemplates();
+  online::RegisterPlayerTemplates();
+}
+
+}  // namespace
+
 engine::Application GameApplication() {
-  engine::Application game{.title = "Harrowmarch"};
-  game.scenes.push_back({"Boot", [] {}});
+  engine::Application game{.title = "Harrowmarch", .setUp = SetUpGame};
+  // The boot scene opens position 1 once the services stand.
+  game.scenes.push_back(BootScene());
+  game.scenes.push_back(LoadingScene());
+  game.scenes.push_back(ChooseScene());
+  game.scenes.push_back(MenuScene());
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
+  // Reached only through `start_scene`.
+  game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
-  game.setUp = [] {
-    RegisterOnlineTemplates();
-    online::RegisterPlayerTemplates();
-  };
+  Append(game.scenes, ServiceDemoScenes());
   return game;
 }
 

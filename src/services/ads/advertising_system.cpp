@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/phone/phone.h"
+#include "engine/platform/phone/stand_in.h"
 #include "services/ads/ad_android_message.h"
 
 namespace services {
@@ -12,6 +13,11 @@ void LogCall(std::string_view colour, std::string_view name, std::string_view pa
               parameter);
 }
 
+/// That the video was not watched.
+void AnswerLater(VideoCallback callback) {
+  if (callback) engine::ReplyLater([callback] { callback(false); });
+}
+
 }  // namespace
 
 void AdvertisingSystem::IS_HOSTA_ANDROID(const std::string& name, const std::string& parameter,
@@ -19,16 +25,14 @@ void AdvertisingSystem::IS_HOSTA_ANDROID(const std::string& name, const std::str
   LogCall("#005aff", name, parameter);
   const bool isVideo = name == AD::Video || name == AD::TestVideo;
   const Ref<AdAndroidMessage> receiver = AdAndroidMessage::Instance;
-  // The game may stand paused until it hears of the video, so every request gets its answer.
-  if (isVideo && !receiver) {
-    if (callback) callback(false);
-    return;
-  }
+  // The game may stand paused until it hears of the video, so every request gets its answer:
+  // in a later frame, as the activity's would come, since the caller may pause only after asking.
+  if (isVideo && !receiver) return AnswerLater(std::move(callback));
   if (isVideo) receiver->Action = std::move(callback);
   try {
     AndroidCell(name, parameter);
   } catch (const engine::JavaError&) {
-    if (isVideo) receiver->AnswerVideo(false);
+    if (isVideo) AnswerLater(std::exchange(receiver->Action, nullptr));
   }
 }
 

@@ -22,6 +22,7 @@ constexpr int kFirstScene = 1;
 constexpr float kLongestWaitForMenuAd = 8;  ///< Seconds.
 constexpr float kLinkRewardDelay = 2;
 constexpr char kSessionCountKey[] = "SessionCount";
+constexpr char kPushScene[] = "PushController";
 
 /// By category.
 constexpr const char* kMenuAdDocuments[] = {"Driving.xml", "Simulation.xml", "Action.xml",
@@ -155,7 +156,14 @@ void AdManager::UnlockAchievements(int LvlNo) {
   PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
 }
 
-void AdManager::ShowMoreGames() { WebViewController::instance->ShowMoreGames(); }
+void AdManager::ShowMoreGames() {
+  // The games' buttons call this, and expect no failure to come back.
+  try {
+    WebViewController::instance->ShowMoreGames();
+  } catch (const engine::JavaError& error) {
+    engine::LogWarning("------ No more-games page: {}", error.what());
+  }
+}
 
 void AdManager::ShowToast(const std::string& msg) {
   WebViewController::instance->ShowToastMsg(msg);
@@ -169,7 +177,11 @@ void AdManager::ShowLCMoreGames() { LCMoreGames::instance->Open(); }
 
 void AdManager::HideLCMoreGames() { LCMoreGames::instance->Close(); }
 
-void AdManager::GoToPush() { engine::LoadScene("PushController"); }
+void AdManager::GoToPush() {
+  if (!engine::HasScene(kPushScene))
+    return engine::LogWarning("------ There is no scene {}", kPushScene);
+  engine::LoadScene(kPushScene);
+}
 
 bool AdManager::isWifi_OR_Data_Availble() const { return engine::ThePhone().device->IsOnline(); }
 

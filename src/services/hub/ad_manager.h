@@ -119,6 +119,7 @@ class AdManager : public Component {
   void ShowAchievements();
   void SubmitScore(int score);
   void UnlockAchievements(int LvlNo);
+  /// Only logs when the web view fails.
   void ShowMoreGames();
   void ShowToast(const std::string& msg);
   void ShowSocialBtns();

@@ -1,6 +1,7 @@
 // The hub's page schedule, its two rotations and its rewarded videos.
 
 #include "engine/core/log.h"
+#include "engine/platform/phone/stand_in.h"
 #include "services/ads/advertising_system.h"
 #include "services/game_services/play_services_controller.h"
 #include "services/hub/ad_manager.h"
@@ -149,8 +150,11 @@ void AdManager::PlayVideo() {
   if (AdIndexAtVideoRAdsList >= 0 && !RotationVideoAdsList.empty()) {
     Advance(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount);
   }
-  // A callback left waiting would take the end of some later video for its own.
-  if (!IsNetwork(entry)) return VideoWatchedSuccessfully(false);
+  // A callback left waiting would take the end of some later video for its own. The answer comes
+  // in a later frame, as a network's would.
+  if (!IsNetwork(entry)) {
+    return engine::ReplyLater(engine::Bind(this, &AdManager::VideoWatchedSuccessfully, false));
+  }
   engine::Log("----------- Rewarded video of ad network {}", entry);
   const VideoCallback report = engine::Bind(this, &AdManager::VideoWatchedSuccessfully);
   AdvertisingSystem::Control(AD::Video, "coin", report);

@@ -9,11 +9,13 @@ using RewardType = AdManager::RewardType;
 
 void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType,
                                    RewardType rewardType) {
+  // Without the offline game's balance there is nowhere to pay into, and nothing to confirm.
+  if (!addCash) return engine::LogWarning("------ No balance to add {} coins to", coins);
   addCash(coins);
   if (rewardType != RewardType::WelcomeGift && rewardType != RewardType::WatchVideoAgain) {
     CoinsAddedPopUp::instance->Open(coins, rewardDescType);
   }
-  refreshStore();
+  if (refreshStore) refreshStore();
 }
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {

@@ -1,5 +1,6 @@
 #include "services/popups/exit_pop_up.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "services/hub/ad_manager.h"
@@ -33,8 +34,14 @@ void ExitPopUp::HandleBack() {
   const AdManager& hub = *AdManager::instance;
   const bool reachesExitPage = hub.isWifi_OR_Data_Availble() && !hub.ExitLink.empty();
   if (WebViewController::instance->ShowsPage() || (reachesExitPage && !isNativeExtiOpened)) {
-    WebViewController::instance->BackPressedAction();
-  } else if (isNativeExtiOpened) {
+    try {
+      return WebViewController::instance->BackPressedAction();
+    } catch (const engine::JavaError& error) {
+      // The player still wants a way out.
+      engine::LogWarning("------ The web view cannot take the back key: {}", error.what());
+    }
+  }
+  if (isNativeExtiOpened) {
     NoClick();
   } else {
     OpenPanel();

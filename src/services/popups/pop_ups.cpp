@@ -52,8 +52,13 @@ void SharePage::Open() {
 
 void SharePage::ShareClick() {
   AdManager& hub = *AdManager::instance;
-  hub.FacebookShare(0);
-  SetFlag(kShared);  // Only now, so that a share that failed is offered again.
+  try {
+    hub.FacebookShare(0);
+  } catch (const engine::JavaError& error) {
+    // Not marked, so that it is offered again; the pop-up stays for another try.
+    return engine::LogWarning("------ The share failed: {}", error.what());
+  }
+  SetFlag(kShared);
   hub.PayForLink(hub.ShareCoins, RewardDescType::Sharing);
   Close();
 }

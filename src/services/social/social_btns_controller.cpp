@@ -14,6 +14,11 @@ constexpr int kButtonCount = std::size(kUsedKeys);
 
 }  // namespace
 
+void SocialBtnsController::OnCreate() {
+  instance = this;
+  Close();
+}
+
 void SocialBtnsController::Open() {
   // Showing a hidden strip enables it, which makes this opening's one offer.
   const bool wasRunning = IsRunning();

@@ -7,7 +7,7 @@ namespace services {
 using namespace engine::vocabulary;
 
 /// A strip that offers, in turn, one of the maker's social pages that has not paid its coins yet.
-/// Enabling it opens it.
+/// It is authored active, so that it can publish itself, and then hides; enabling it opens it.
 class SocialBtnsController : public Component {
  public:
   static inline Ref<SocialBtnsController> instance;
@@ -37,7 +37,7 @@ class SocialBtnsController : public Component {
   void TwitterBtnClick();
   void InstagramBtnClick();
 
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnEnable() override { Offer(); }
 
  private:

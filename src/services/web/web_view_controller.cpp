@@ -13,7 +13,17 @@ void CallWebView(std::string_view method, const engine::JavaArguments& arguments
   ThePhone().java->CallStatic(engine::JavaClasses::kWebViewActivity, method, arguments);
 }
 
-void WebViewController::OnStart() { CallWebView("SetToastObj"); }
+bool TryCallWebView(std::string_view method, const engine::JavaArguments& arguments) {
+  try {
+    CallWebView(method, arguments);
+    return true;
+  } catch (const engine::JavaError& error) {
+    engine::LogWarning("---------- The web view cannot {}: {}", method, error.what());
+    return false;
+  }
+}
+
+void WebViewController::OnStart() { TryCallWebView("SetToastObj"); }
 
 void WebViewController::ListMessages(engine::MessageTable& table) const {
   table.Add("OpenLink", &WebViewController::OpenLink);
@@ -22,13 +32,13 @@ void WebViewController::ListMessages(engine::MessageTable& table) const {
 }
 
 void WebViewController::LoadDummyUrls() {
-  CallWebView("LoadDummyExitView", {AdManager::instance->ExitLink});
-  CallWebView("LoadDummyMoreGamesView", {AdManager::instance->MgLink});
+  TryCallWebView("LoadDummyExitView", {AdManager::instance->ExitLink});
+  TryCallWebView("LoadDummyMoreGamesView", {AdManager::instance->MgLink});
 }
 
 void WebViewController::ShowToastMsg(const std::string& msg) {
   engine::Log("----------- callToShowToastMsg");
-  CallWebView("ShowToastMessage", {msg});
+  TryCallWebView("ShowToastMessage", {msg});
 }
 
 void WebViewController::ShowMoreGames() {

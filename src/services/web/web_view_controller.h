@@ -11,9 +11,12 @@ using namespace engine::vocabulary;
 
 /// A static call on the maker's web-view activity. Throws `engine::JavaError`.
 void CallWebView(std::string_view method, const engine::JavaArguments& arguments = {});
+/// The same for a caller that cannot act on a failure: it is logged, and reported as false.
+bool TryCallWebView(std::string_view method, const engine::JavaArguments& arguments = {});
 
 /// The application's side of the web-view activity, which finds its node by name. It knows which
-/// page is on the screen. A call that fails throws, and changes nothing here.
+/// page is on the screen. A page that fails to show throws, and changes nothing here; the preloads
+/// and toasts only log a failure.
 class WebViewController : public Component {
  public:
   static inline Ref<WebViewController> instance;

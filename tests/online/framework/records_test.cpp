@@ -15,9 +15,7 @@ namespace {
 using engine::Preferences;
 using engine::Ref;
 
-Ref<PlayersManager> NewRegistry() {
-  return engine::CreateNode("Rules")->Add<PlayersManager>();
-}
+Ref<PlayersManager> NewRegistry() { return engine::CreateNode("Rules")->Add<PlayersManager>(); }
 
 TEST(Registry, ItsTextReadsBackAsTheSameLists) {
   const Ref<PlayersManager> server = NewRegistry();

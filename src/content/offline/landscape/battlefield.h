@@ -34,12 +34,6 @@ MissionGround GroundOfMission(int mission);
 /// trees.
 List<Vec3> DropPointOffsets();
 
-/// A vault or a leap.
-struct BattlefieldLink {
-  Ref<Node> node;  ///< At the link's start; it carries the `NavLink`, which works both ways.
-  art::Crossing::Kind kind = art::Crossing::Kind::kVault;
-};
-
 struct Battlefield {
   Ref<Node> root;
   Ref<Node> boundary;  ///< Its children are the unseen walls.
@@ -49,8 +43,6 @@ struct Battlefield {
   List<art::CoverSpot> cover;
   List<Vec3> propSpots;  ///< Free ground for a random prop of up to 3 m.
 
-  List<BattlefieldLink> links;
-
   engine::TexturePtr map;  ///< From above, +z up and +x right.
   engine::Rect mapArea;    ///< What `map` shows, in x and z.
 };
@@ -58,8 +50,8 @@ struct Battlefield {
 /// For the mission scene's `SceneDefinition::preparations`.
 std::vector<std::function<void()>> BattlefieldPreparations();
 
-/// Adds the land, its boundary, the navigation surface and that mission's daylight to the scene.
-/// The colliders and links are the same for all missions, so one baked mesh serves them all.
+/// Adds the land, its boundary and that mission's daylight to the scene. The colliders are the
+/// same for all missions.
 Battlefield BuildBattlefield(int mission);
 
 }  // namespace content

@@ -1,0 +1,50 @@
+#include "content/offline/ingame/ingame_scene.h"
+
+#include <algorithm>
+
+#include "content/offline/ingame/ingame_hud.h"
+#include "content/offline/ingame/mission_tables.h"
+#include "content/offline/ingame/sky_drop.h"
+#include "content/offline/ingame/tutorial_overlays.h"
+#include "content/offline/landscape/battlefield.h"
+#include "content/offline/player/first_person_player.h"
+#include "engine/scene/scene.h"
+#include "offline/battle/mission/ui_control.h"
+
+namespace content {
+namespace {
+
+using offline::battle::UIcontrol;
+
+/// The mission controller comes first, so that it is created before anything that reads it.
+Ref<UIcontrol> AddMissionController() {
+  const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
+  const MissionTables& tables = OfflineMissionTables();
+  mission->LevelTargetValues = tables.targets;
+  mission->LevelEnemycountvalues = tables.enemyCounts;
+  mission->LevelHealthvalues = tables.health;
+  mission->LevelRewardvalues = tables.rewards;
+  return mission;
+}
+
+void BuildIngame() {
+  const int mission = std::clamp(UIcontrol::Levelselected, 1, kBattlefieldMissions);
+  const Ref<UIcontrol> controller = AddMissionController();
+  const Battlefield field = BuildBattlefield(mission);
+  const IngameHud hud = BuildIngameHud(controller);
+  List<Vec3> starts;
+  for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);
+  BuildSkyDrop(hud, starts);
+  const Vec3 fight = field.missions[mission - 1].fightCentre;
+  BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
+  engine::CreateNode("Setplayerposition", fight)->Add<offline::battle::Setplayerposition>();
+  BuildTutorialOverlays(hud);
+}
+
+}  // namespace
+
+engine::SceneDefinition IngameScene() {
+  return {.name = "Ingame1", .build = BuildIngame, .preparations = BattlefieldPreparations()};
+}
+
+}  // namespace content

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "content/art/gear/weapons.h"
+
+/// How each of the player's guns handles: the shop's table gives price, damage and clip; this one
+/// gives what the hands feel.
+namespace content {
+
+struct GunHandling {
+  art::Weapon weapon;
+  /// Plays whole clips, so its fire rate is its fire clip's length; aims through a scope that
+  /// hides the gun and the arms.
+  bool clipDriven = false;
+  /// Aims through a scope that hides the gun and the arms (assault-family guns).
+  bool scoped = false;
+  float shotDelay = 0.12f;  ///< Seconds between shots at the least.
+  float aimFieldOfView = 45;
+  int rays = 1;        ///< Per shot.
+  int spareClips = 6;  ///< Carried in reserve.
+  float reloadSeconds = 1.35f;
+};
+
+inline constexpr std::array<GunHandling, 15> kGunHandling = {{
+    {.weapon = art::Weapon::kPipit, .shotDelay = 0.2f, .aimFieldOfView = 50},
+    {.weapon = art::Weapon::kBailiff, .shotDelay = 0.32f, .aimFieldOfView = 50},
+    {.weapon = art::Weapon::kMidge, .shotDelay = 0.1f, .aimFieldOfView = 50},
+    {.weapon = art::Weapon::kTinker, .shotDelay = 0.11f, .aimFieldOfView = 48},
+    {.weapon = art::Weapon::kMoth, .shotDelay = 0.1f, .aimFieldOfView = 45},
+    {.weapon = art::Weapon::kWarden, .shotDelay = 0.11f, .aimFieldOfView = 42},
+    {.weapon = art::Weapon::kDrover, .shotDelay = 0.14f, .aimFieldOfView = 42},
+    {.weapon = art::Weapon::kStoat, .scoped = true, .shotDelay = 0.12f, .aimFieldOfView = 30},
+    {.weapon = art::Weapon::kReeve, .scoped = true, .shotDelay = 0.22f, .aimFieldOfView = 26},
+    {.weapon = art::Weapon::kThresher,
+     .shotDelay = 0.85f,
+     .aimFieldOfView = 50,
+     .rays = 3,
+     .reloadSeconds = 1.8f},
+    {.weapon = art::Weapon::kFlail, .shotDelay = 0.3f, .aimFieldOfView = 50, .rays = 2},
+    {.weapon = art::Weapon::kMillstone,
+     .shotDelay = 0.1f,
+     .aimFieldOfView = 45,
+     .spareClips = 4,
+     .reloadSeconds = 2},
+    {.weapon = art::Weapon::kHarrow,
+     .shotDelay = 0.1f,
+     .aimFieldOfView = 45,
+     .spareClips = 3,
+     .reloadSeconds = 2.2f},
+    {.weapon = art::Weapon::kHeron, .clipDriven = true, .aimFieldOfView = 20},
+    {.weapon = art::Weapon::kLongmarch, .clipDriven = true, .aimFieldOfView = 14},
+}};
+
+}  // namespace content

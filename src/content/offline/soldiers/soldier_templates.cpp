@@ -1,0 +1,277 @@
+#include "content/offline/soldiers/soldier_templates.h"
+
+#include <fmt/format.h>
+
+#include "content/art/people/motions.h"
+#include "content/art/people/person.h"
+#include "content/art/sounds/gun_sounds.h"
+#include "content/art/sounds/sounds.h"
+#include "content/offline/soldiers/soldier_animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/scene.h"
+#include "offline/ostrel/animation_script.h"
+#include "offline/ostrel/cover_finder_script.h"
+#include "offline/ostrel/gun_script.h"
+#include "offline/ostrel/health_script.h"
+#include "offline/ostrel/hit_box.h"
+#include "offline/ostrel/object_pool.h"
+#include "offline/ostrel/rotate_to_aim_gun_script.h"
+#include "offline/ostrel/sound_script.h"
+#include "offline/ostrel/target_script.h"
+
+namespace content {
+namespace {
+
+using AIType = ostrel::BaseScript::AIType;
+using art::Outfit;
+using art::Weapon;
+
+constexpr SoldierKind kKinds[] = {
+    {.name = "Rifleman",
+     .outfit = Outfit::kRifleman,
+     .weapon = Weapon::kDrover,
+     .type = AIType::Tactical,
+     .oddsToThrowGrenade = 0.15f},
+    {.name = "Raider",
+     .outfit = Outfit::kRaider,
+     .weapon = Weapon::kTinker,
+     .type = AIType::Berserker,
+     .rateOfFire = 4,
+     .inaccuracy = 3,
+     .runSpeed = 4.5f},
+    {.name = "Commando",
+     .outfit = Outfit::kCommando,
+     .weapon = Weapon::kWarden,
+     .type = AIType::Skirmish,
+     .rateOfFire = 3,
+     .shotsPerBurst = 3,
+     .maxRoundsPerVolley = 12},
+    {.name = "Heavy",
+     .outfit = Outfit::kHeavy,
+     .weapon = Weapon::kHarrow,
+     .type = AIType::Tactical,
+     .health = 160,
+     .rateOfFire = 6,
+     .maxRoundsPerVolley = 16,
+     .inaccuracy = 3,
+     .runSpeed = 3.5f},
+    {.name = "Officer",
+     .outfit = Outfit::kOfficer,
+     .weapon = Weapon::kStoat,
+     .type = AIType::Tactical,
+     .oddsToThrowGrenade = 0.25f},
+    {.name = "Marksman",
+     .outfit = Outfit::kMarksman,
+     .weapon = Weapon::kHeron,
+     .type = AIType::Tactical,
+     .rateOfFire = 0.8f,
+     .maxRoundsPerVolley = 3,
+     .inaccuracy = 0.4f},
+    {.name = "Scout",
+     .outfit = Outfit::kScout,
+     .weapon = Weapon::kMoth,
+     .type = AIType::Skirmish,
+     .rateOfFire = 4,
+     .inaccuracy = 2.5f,
+     .runSpeed = 4.5f},
+    {.name = "Sapper",
+     .outfit = Outfit::kSapper,
+     .weapon = Weapon::kThresher,
+     .type = AIType::Berserker,
+     .rateOfFire = 1,
+     .maxRoundsPerVolley = 4,
+     .inaccuracy = 4,
+     .oddsToThrowGrenade = 0.3f},
+    {.name = "Militia",
+     .outfit = Outfit::kMilitia,
+     .weapon = Weapon::kDrover,
+     .type = AIType::Skirmish,
+     .inaccuracy = 2.5f},
+    {.name = "Trooper",
+     .outfit = Outfit::kTrooper,
+     .weapon = Weapon::kReeve,
+     .type = AIType::Tactical,
+     .rateOfFire = 2.5f,
+     .oddsToThrowGrenade = 0.15f},
+};
+
+art::Hold HoldOf(Weapon weapon) {
+  switch (art::SpecOf(weapon).family) {
+    case art::WeaponFamily::kPistol:
+      return art::Hold::kPistol;
+    case art::WeaponFamily::kLauncher:
+      return art::Hold::kLauncher;
+    default:
+      return art::Hold::kLongGun;
+  }
+}
+
+List<ostrel::SoundClip> Calls(art::Sfx sfx) {
+  List<ostrel::SoundClip> clips;
+  for (const engine::SoundPtr& sound : art::VariantsOf(sfx)) clips.push_back({sound, 1});
+  return clips;
+}
+
+/// Head shots count double, limbs a little less.
+float DamageMultiplierOf(std::string_view bone) {
+  if (bone == "NeckHead") return 2;
+  if (bone.find("Arm") != std::string_view::npos || bone.find("Shin") != std::string_view::npos ||
+      bone.find("Forearm") != std::string_view::npos) {
+    return 0.75f;
+  }
+  return 1;
+}
+
+void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
+  const art::Hold hold = HoldOf(kind.weapon);
+  const auto agent = root->Add<engine::NavAgent>();
+  agent->radius = 0.35f;
+  agent->height = art::kPersonHeight;
+  agent->angularSpeed = 540;
+  agent->acceleration = 12;
+  agent->autoTraverseLinks = false;
+  root->Add<engine::AudioSource>()->spatial = true;
+
+  const Ref<Node> bodyNode = root->AddChild("Body");
+  bodyNode->SetLayer(kSoldierLayer);
+  const auto animator = bodyNode->Add<engine::Animator>(SoldierAnimator(hold, kind.runSpeed));
+  const art::Person person = art::BuildPerson(bodyNode, kind.outfit, art::PersonPhysics::kRagdoll);
+  const Ref<Node> gunNode = person.gunSocket->AddChild("Gun");
+  art::AddWeaponRenderer(gunNode, kind.weapon);
+  const Ref<Node> muzzle = gunNode->AddChild("Muzzle", art::SpecOf(kind.weapon).muzzle);
+  const auto gunSource = muzzle->Add<engine::AudioSource>();
+  gunSource->spatial = true;
+  gunSource->maxDistance = 250;
+
+  const auto brain = root->Add<ostrel::BaseScript>();
+  const auto health = root->Add<ostrel::HealthScript>();
+  const auto gun = root->Add<ostrel::GunScript>();
+  const auto aim = root->Add<ostrel::RotateToAimGunScript>();
+  const auto voice = root->Add<ostrel::SoundScript>();
+  const auto body = root->Add<ostrel::AnimationScript>();
+  Ref<ostrel::CoverFinderScript> coverFinder;
+  if (kind.type == AIType::Tactical) coverFinder = root->Add<ostrel::CoverFinderScript>();
+  // The eyes come last: they register with the controller, which refreshes every brain at once.
+  const auto eyes = root->Add<ostrel::TargetScript>();
+
+  brain->gunScript = gun;
+  brain->audioScript = voice;
+  brain->headLookScript = aim;
+  brain->animationScript = body;
+  brain->coverFinderScript = coverFinder;
+  brain->myAIType = kind.type;
+  brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
+  brain->wanderDiameter = 16;
+  brain->runSpeed = kind.runSpeed;
+  brain->sprintSpeed = art::kSprintSpeed;
+  brain->alertSpeed = 3;
+  brain->idleSpeed = art::kWalkSpeed;
+  brain->dodgingSpeed = 5;
+  brain->minDistToTargetIfNotInCover = 12;
+  brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+
+  health->health = kind.health;
+  health->shields = 0;
+  health->myAIBaseScript = brain;
+  health->myTargetScript = eyes;
+  health->rotateToAimGunScript = aim;
+  health->animator = animator;
+  health->gunScript = gun;
+  health->staggerThreshhold = 12;
+  health->staggerOdds = 0.3f;
+  for (const Ref<engine::RigidBody>& part : person.bodies) health->rigidbodies.push_back(part);
+  for (const Ref<engine::Collider>& part : person.hitBoxes) {
+    health->collidersToEnable.push_back(part);
+    Node& bone = part->node();
+    bone.SetTag("HitBox");
+    const auto box = bone.Add<ostrel::HitBox>();
+    box->myScript = health;
+    box->damageMultiplyer = DamageMultiplierOf(bone.Name());
+  }
+
+  gun->myAIBaseScript = brain;
+  gun->animationScript = body;
+  gun->audioSource = gunSource;
+  gun->bulletObject = root;  // A switch: the bullets come from the pool.
+  gun->muzzleFlash = root;
+  gun->muzzleFlashSpawn = muzzle;
+  gun->bulletSpawn = muzzle;
+  gun->grenadeSpawn = person.leftHandSocket;
+  gun->bulletSound = art::ShotSoundOf(kind.weapon);
+  gun->reloadSound = art::ReloadSoundOf(kind.weapon);
+  gun->rateOfFire = kind.rateOfFire;
+  gun->shotsPerBurst = kind.shotsPerBurst;
+  gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
+  gun->inaccuracy = kind.inaccuracy;
+  gun->bulletsUntilReload = 30;
+  gun->soundRadius = 40;
+  if (kind.oddsToThrowGrenade > 0) {
+    gun->secondaryFireObject = root;
+    gun->oddsToSecondaryFire = kind.oddsToThrowGrenade;
+  }
+
+  aim->spineBone = person[art::Bone::kSpine];
+  aim->bulletSpawnTransform = muzzle;
+  aim->useHighQualityAiming = true;
+  aim->maximumRotationAngles = {70, 90, 30};
+
+  voice->audioSource = root->Get<engine::AudioSource>();
+  voice->damagedAudio = Calls(art::Sfx::kCallHurt);
+  voice->suppressedAudio = Calls(art::Sfx::kCallHurt);
+  voice->deathAudio = Calls(art::Sfx::kCallDeath);
+  voice->spottedTargetAudio = Calls(art::Sfx::kCallSpotted);
+  voice->coverAudio = Calls(art::Sfx::kCallCover);
+  voice->reloadAudio = Calls(art::Sfx::kCallCover);
+
+  body->myBaseScript = brain;
+  body->myAIBodyTransform = bodyNode;
+  body->gunScript = gun;
+  body->animator = animator;
+  body->rotateGunScript = aim;
+  body->vaultAnimationLength = 1.2f;
+  body->leapAnimationLength = 1.2f;
+
+  if (coverFinder) {
+    coverFinder->minCoverDistFromEnemy = 8;
+    coverFinder->maxCoverDistFromEnemy = 45;
+    coverFinder->defendingDist = 30;
+  }
+
+  eyes->myAIBaseScript = brain;
+  eyes->eyeTransform = person.headSocket;
+  eyes->targetObjectTransform = person.chestSocket;
+  eyes->myLOSTarget = person.chestSocket;
+}
+
+std::string TemplateName(int index) { return fmt::format("Character{}", index); }
+
+}  // namespace
+
+std::span<const SoldierKind> SoldierKinds() { return kKinds; }
+
+void RegisterSoldierTemplates() {
+  for (int index = 1; index <= static_cast<int>(std::size(kKinds)); ++index) {
+    engine::RegisterTemplate(TemplateName(index),
+                             [index](Ref<Node> root) { BuildSoldier(root, kKinds[index - 1]); });
+  }
+}
+
+Ref<Node> SoldierTemplate(int index) {
+  const int kind = std::clamp(index, 1, static_cast<int>(std::size(kKinds)));
+  return engine::Template(TemplateName(kind),
+                          [kind](Ref<Node> root) { BuildSoldier(root, kKinds[kind - 1]); });
+}
+
+Ref<Node> PlaceSoldier(int index, Vec3 position, Quat rotation, int team, List<int> enemies) {
+  const Ref<Node> soldier = engine::Instantiate(SoldierTemplate(index), position, rotation);
+  const auto eyes = soldier->Get<ostrel::TargetScript>();
+  eyes->alliedTeamsIDs = {team};
+  eyes->enemyTeamsIDs = std::move(enemies);
+  eyes->SetNewTeam(team);
+  for (const auto& box : soldier->GetAllInChildren<ostrel::HitBox>()) box->IsAITeam = true;
+  soldier->Get<ostrel::GunScript>()->IsAITeam = true;
+  return soldier;
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/art/gear/weapons.h"
+#include "content/art/people/outfit.h"
+#include "offline/ostrel/base_script.h"
+
+/// The offline game's AI soldiers: templates "Character1" to "Character10", each a navigation
+/// node that carries the soldier AI, with a detachable animated body on the shared rig.
+namespace content {
+using namespace engine::vocabulary;
+
+/// The layer of the soldiers' hit boxes, which sight and cover rays look past.
+inline constexpr int kSoldierLayer = 9;
+
+struct SoldierKind {
+  std::string_view name;
+  art::Outfit outfit;
+  art::Weapon weapon;
+  ostrel::BaseScript::AIType type;
+  float health = 100;
+  float rateOfFire = 2;  ///< Bursts a second.
+  int shotsPerBurst = 1;
+  int maxRoundsPerVolley = 10;
+  float inaccuracy = 1.5f;  ///< Degrees.
+  float oddsToThrowGrenade = 0;
+  float runSpeed = 4;  ///< Metres a second.
+};
+
+/// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.
+std::span<const SoldierKind> SoldierKinds();
+/// Makes the templates known by name, so that "Character3" loads the third.
+void RegisterSoldierTemplates();
+/// The template of that kind, 1 to 10; built on first use.
+Ref<Node> SoldierTemplate(int index);
+
+/// Places a soldier of that kind for a team, its enemies being the other teams named.
+Ref<Node> PlaceSoldier(int index, Vec3 position, Quat rotation, int team, List<int> enemies);
+
+}  // namespace content

@@ -1,0 +1,161 @@
+#include "content/offline/soldiers/soldier_yard.h"
+
+#include "content/art/land/daylight.h"
+#include "content/art/land/land.h"
+#include "content/art/land/land_plan.h"
+#include "content/offline/soldiers/soldier_pool.h"
+#include "content/offline/soldiers/soldier_templates.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "offline/ostrel/controller_script.h"
+#include "offline/ostrel/cover_node_script.h"
+#include "offline/ostrel/tactical_nav_link.h"
+
+namespace content {
+namespace {
+
+using art::PropKind;
+
+constexpr engine::Rect kYard{-45, -40, 90, 80};
+constexpr int kSouthTeam = 1;
+constexpr int kNorthTeam = 2;
+
+struct Post {
+  int kind;
+  Vec2 at;
+};
+
+constexpr Post kSouthPosts[] = {{1, {-14, -33}}, {2, {-4, -35}}, {3, {6, -33}}, {4, {16, -35}}};
+constexpr Post kNorthPosts[] = {{5, {-16, 33}}, {6, {-6, 35}}, {7, {4, 33}}, {8, {14, 35}}};
+
+art::Layout YardLayout() {
+  art::Layout yard;
+  yard.terraces.push_back({.centre = {0, 0}, .size = kYard.Size() + Vec2(20)});
+  yard.plots.push_back({.centre = {0, 0}, .size = kYard.Size(), .surface = art::Surface::kGravel});
+  // A low wall across the middle, with gaps, that the soldiers vault.
+  yard.AddRun(PropKind::kStoneWall, {-30, 0}, {-8, 0});
+  yard.AddRun(PropKind::kStoneWall, {8, 0}, {30, 0});
+  // Cover on each side of it.
+  yard.AddNest({-20, -14}, 0);
+  yard.AddNest({18, 14}, 180);
+  yard.AddRun(PropKind::kSandbags, {-3, 12}, {5, 12});
+  yard.AddRun(PropKind::kSandbags, {-5, -12}, {3, -12});
+  yard.props.push_back({PropKind::kContainer, {-28, 16}, 90});
+  yard.props.push_back({PropKind::kContainer, {27, -18}, 90, 1});
+  yard.props.push_back({PropKind::kCarWreck, {8, -22}, 30});
+  yard.props.push_back({PropKind::kTruckWreck, {-8, 22}, -20});
+  yard.props.push_back({PropKind::kCrateStack, {-12, -24}, 15});
+  yard.props.push_back({PropKind::kCrateStack, {12, 24}, -10});
+  yard.props.push_back({PropKind::kBarrel, {22, -6}, 0});
+  yard.props.push_back({PropKind::kBarrel, {-22, 6}, 0, 1});
+  yard.props.push_back({PropKind::kTankTrap, {0, 5}, 45});
+  yard.props.push_back({PropKind::kTankTrap, {0, -5}, 0});
+  // The yard's own walls.
+  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {45, -40});
+  yard.AddRun(PropKind::kConcreteWall, {-45, 40}, {45, 40});
+  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {-45, 40});
+  yard.AddRun(PropKind::kConcreteWall, {45, -40}, {45, 40});
+  yard.props.push_back({PropKind::kWatchtower, {-40, -35}, 45});
+  yard.props.push_back({PropKind::kBarracks, {0, 52}, 180});
+  return yard;
+}
+
+art::Land& YardLand() {
+  static art::Land land([] {
+    art::LandDescription description;
+    description.seed = 7;
+    description.area = {-256, -256, 512, 512};
+    description.heartland = {-100, -100, 200, 200};
+    description.relief = 2;
+    description.woodland = 0.2f;
+    description.coverSpacing = 0;
+    description.clearings = {{kYard.x - 10, kYard.y - 10, kYard.width + 20, kYard.height + 30}};
+    description.layout = YardLayout();
+    return description;
+  }());
+  return land;
+}
+
+bool InYard(Vec3 point) { return kYard.Contains({point.x, point.z}); }
+
+/// A node where the wall or prop shields from `spot.facing`, with its firing spot beside or
+/// above it at eye height.
+void AddCoverNode(Ref<Node> controller, const art::CoverSpot& spot) {
+  const Quat facing = engine::LookRotation(spot.facing);
+  const Ref<Node> node =
+      controller->AddChild("CoverNode", spot.position + Vec3(0, 0.5f, 0), facing);
+  const auto cover = node->Add<ostrel::CoverNodeScript>();
+  const Vec3 step = spot.low ? engine::kZero : spot.stepOut;
+  cover->SightNodeOffSet = {engine::Dot(step, facing * engine::kForward), 0.9f,
+                            engine::Dot(step, facing * engine::kRight)};
+}
+
+void AddCrossing(const art::Crossing& crossing) {
+  const Ref<Node> start = engine::CreateNode(
+      crossing.kind == art::Crossing::Kind::kVault ? "Vault" : "Leap", crossing.from);
+  const auto link = start->Add<engine::NavLink>();
+  link->start = start;
+  link->end = start->AddChild("End");
+  link->end->SetPosition(crossing.to);
+  start->Add<ostrel::TacticalNavLink>()->animtype = crossing.kind == art::Crossing::Kind::kVault
+                                                        ? ostrel::TacticalNavLink::AnimType::Vault
+                                                        : ostrel::TacticalNavLink::AnimType::Leap;
+}
+
+void PlaceTeam(std::span<const Post> posts, int team, int enemy, float yaw) {
+  art::Land& land = YardLand();
+  for (const Post& post : posts) {
+    PlaceSoldier(post.kind, land.Plan().OnGround(post.at), engine::Euler(0, yaw, 0), team, {enemy});
+  }
+}
+
+void BuildSoldierYard() {
+  art::AddDaylight(art::Daylight::kAfternoon, 900);
+  art::Land& land = YardLand();
+  const Ref<Node> ground = land.AddToScene();
+  engine::NavMeshSettings navigation;
+  navigation.area = {{kYard.x - 2, -20, kYard.y - 2},
+                     {kYard.x + kYard.width + 2, 30, kYard.y + kYard.height + 2}};
+  navigation.agentRadius = 0.35f;
+  ground->Add<engine::NavSurface>("", navigation);
+
+  // The controller comes before every soldier and link, which register with it.
+  const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
+  controllerNode->SetTag("AI Controller");
+  for (const art::CoverSpot& spot : land.Plan().cover) {
+    if (InYard(spot.position)) AddCoverNode(controllerNode, spot);
+  }
+  const auto controller = controllerNode->Add<ostrel::ControllerScript>();
+  controller->layerMask = engine::Layers(engine::kDefaultLayer);
+  for (const art::Crossing& crossing : land.Plan().crossings) {
+    if (InYard(crossing.from) && InYard(crossing.to)) AddCrossing(crossing);
+  }
+  FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
+
+  const Ref<Node> eye = engine::CreateNode("YardCamera", {-34, 24, -52});
+  eye->SetTag("MainCamera");
+  eye->LookAt({0, 0, -4});
+  const auto camera = eye->Add<engine::Camera>();
+  camera->fieldOfView = 50;
+  camera->farClip = 1000;
+}
+
+void PlaceTeams() {
+  PlaceTeam(kSouthPosts, kSouthTeam, kNorthTeam, 0);
+  PlaceTeam(kNorthPosts, kNorthTeam, kSouthTeam, 180);
+}
+
+}  // namespace
+
+engine::SceneDefinition SoldierYardScene() {
+  return {.name = "SoldierYard",
+          .build =
+              [] {
+                BuildSoldierYard();
+                PlaceTeams();
+              },
+          .preparations = YardLand().Preparations()};
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "offline/menu/sliding_page.h"
+
+#include "offline/menu/menupage.h"
+
+namespace offline::menu {
+
+void SlidingPage::Disablenow() { node().SetActive(false); }
+
+void SlidingPage::SlideIn() {
+  CancelCall(&SlidingPage::Disablenow);
+  node().SetActive(true);
+  Trigger("Setin");
+}
+
+void SlidingPage::SlideOut(float closeDelay, bool fades) {
+  Trigger("Setout");
+  CloseAfter(closeDelay, fades);
+}
+
+void SlidingPage::CloseAfter(float closeDelay, bool fades) {
+  if (fades) Menupage::Showfadeobj();
+  CallAfter(closeDelay, &SlidingPage::Disablenow);
+}
+
+void SlidingPage::Trigger(const char* trigger) {
+  if (Setanim) Setanim->SetTrigger(trigger);
+}
+
+}  // namespace offline::menu

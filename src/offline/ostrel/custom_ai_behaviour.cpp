@@ -1,0 +1,39 @@
+#include "offline/ostrel/custom_ai_behaviour.h"
+
+#include "offline/ostrel/controller_script.h"
+
+namespace ostrel {
+
+void CustomAIBehaviour::Initiate() {
+  initiated_ = true;
+  baseScript = node().Get<BaseScript>();
+  if (!baseScript) return;
+  gunScript = baseScript->gunScript;
+  soundScript = baseScript->audioScript;
+  rotateToAimGunScript = baseScript->headLookScript;
+  animationScript = baseScript->animationScript;
+  coverFinderScript = baseScript->coverFinderScript;
+  myTransform = baseScript->myTransform ? baseScript->myTransform : Ref<Node>(node());
+  navI = baseScript->navI;
+  layerMask = ControllerScript::currentController ? ControllerScript::currentController->layerMask
+                                                  : baseScript->layerMask;
+  targetVector = myTransform->Position();
+}
+
+void CustomAIBehaviour::OnStart() {
+  // A behaviour placed on a soldier by hand takes its place in the brain itself.
+  if (initiated_ || behaveLevel == BehaviourLevel::None) return;
+  Initiate();
+  if (!baseScript) return;
+  if (behaveLevel == BehaviourLevel::Combat) baseScript->SetCombatBehaviour(this);
+  if (behaveLevel == BehaviourLevel::Idle) baseScript->SetIdleBehaviour(this);
+}
+
+void CustomAIBehaviour::KillBehaviour() {
+  if (std::exchange(dying_, true)) return;
+  OnEndBehaviour();
+  if (baseScript && baseScript->currentBehaviour == this) baseScript->currentBehaviour = nullptr;
+  Destroy();
+}
+
+}  // namespace ostrel

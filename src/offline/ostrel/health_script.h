@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+
+namespace ostrel {
+using namespace engine::vocabulary;
+
+class BaseScript;
+class GunScript;
+class RotateToAimGunScript;
+class SoundScript;
+class TargetScript;
+
+/// A soldier's health and shields. Damage arrives through its hit boxes; heavy hits may stagger
+/// it; at 0 the body goes limp as a ragdoll and the brain dies.
+class HealthScript : public engine::Component {
+ public:
+  float health = 100;
+  float shields = 25;
+  float maxShields = 10;  ///< Set to the starting `shields` when created.
+  bool shieldsBlockDamage = false;
+  float timeBeforeShieldRegen = 5;  ///< Seconds.
+  float shieldRegenRate = 10;       ///< A second.
+  Ref<TargetScript> myTargetScript;
+  Ref<BaseScript> myAIBaseScript;
+  List<Ref<engine::RigidBody>> rigidbodies;  ///< The body's ragdoll.
+  List<Ref<engine::Collider>> collidersToEnable;
+  Ref<RotateToAimGunScript> rotateToAimGunScript;
+  Ref<engine::Animator> animator;
+  Ref<GunScript> gunScript;
+  bool CheckIsAIteam = true;
+  float staggerThreshhold = 1;
+  bool canStagger = true;
+  float staggerOdds = 0.5f;
+  float timeBetweenNextStaggers = 1;  ///< Seconds.
+  bool useDeathAnimation = false;
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+  void Damage(float damage, bool Isshot, bool Isdamagecausebygrenades);
+  void ReduceHealthAndShields(float damage);
+  void SingleHitBoxDamage(float damage) { Run(SingleHit(damage)); }
+  void DeathCheck(bool Deathbygrenades);
+  void KillAI();
+
+  Ref<SoundScript> soundScript;
+  float currentTimeBeforeShieldRegen = 0;
+  float timeTillNextStagger = 1;
+  bool beenHitYetThisFrame = false;
+  bool Isdead = false;
+
+ private:
+  engine::Routine SingleHit(float damage);
+  void BecomeAware();
+};
+
+}  // namespace ostrel

@@ -1,0 +1,20 @@
+#include "services/popups/page_links.h"
+
+#include "services/hub/ad_manager.h"
+#include "services/social/social_btns_controller.h"
+#include "services/web/lc_more_games.h"
+
+namespace services {
+
+// The checks matter at the end of the run, when the services may have gone before the page.
+void PageServiceLinks::OnEnable() {
+  if (SocialBtnsController::instance) SocialBtnsController::instance->Open();
+  if (LCMoreGames::instance) LCMoreGames::instance->Open();
+}
+
+void PageServiceLinks::OnDisable() {
+  if (SocialBtnsController::instance) SocialBtnsController::instance->Close();
+  if (LCMoreGames::instance) LCMoreGames::instance->Close();
+}
+
+}  // namespace services

@@ -1,0 +1,93 @@
+#include "content/application.h"
+#include "playing/playthrough.h"
+
+namespace {
+
+using playtest::Driver;
+
+/// The game, with an empty stand-in for the mission scene where the build has none yet.
+class MenuPlaythrough : public test::Playthrough {
+ protected:
+  engine::Application MakeApplication() const override {
+    engine::Application game = content::GameApplication();
+    const bool hasMission = std::ranges::any_of(
+        game.scenes, [](const engine::SceneDefinition& scene) { return scene.name == "Ingame1"; });
+    if (!hasMission) game.scenes.push_back({"Ingame1", [] {}});
+    return game;
+  }
+};
+
+void OpenShop(Driver& game) {
+  game.TapWhenReady("ShowModeselectionpage");
+  game.TapWhenReady("Singmodesleected");
+  game.UntilWidget("Nextbuttonclicked");
+}
+
+TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
+  WritePreferences(R"({"TotalcashNewHarrowmarch": 2000})");
+  PlayEarlierLaunch(
+      [](Driver& game) {
+        game.TapWhenReady("EnterHarro");
+        game.UntilScene("Menu");
+        OpenShop(game);
+        game.TapWhenReady("Nextbuttonclicked");
+        game.TapWhenReady("Purchasegunnow");
+        game.UntilWidget("Playbuttonclicked");
+        EXPECT_EQ(game.TextOf("Availablecahtext"), "1400");
+
+        game.TapWhenReady("ShowStorenow");
+        game.TapWhenReady("OpenGreandepoupup");
+        game.Wait(0.5f);
+        game.Tap("Purchasegrenadesnow", 0);
+        EXPECT_EQ(game.TextOf("Owned"), "5");
+        game.Tap("Close");
+        game.TapWhenReady("Showupgradenow");
+
+        game.TapWhenReady("Playbuttonclicked");
+        game.TapWhenReady("Challengeclicked");
+        game.UntilScene("Ingame1");
+      },
+      {.scene = "Loading"});
+
+  const engine::Json stored = StoredPreferences();
+  EXPECT_EQ(stored["GunsunlockedHarrowmarch"].AsString(), "1100000000000000000");
+  EXPECT_EQ(stored["TotalcashNewHarrowmarch"].AsInt(), 1100);
+  EXPECT_EQ(stored["GrenadesavailableHarrowmarch"].AsInt(), 5);
+
+  Driver& game = Launch({.scene = "ChooseScene"});
+  game.TapWhenReady("EnterHarro");
+  game.UntilScene("Menu");
+  OpenShop(game);
+  EXPECT_EQ(game.TextOf("Availablecahtext"), "1100");
+  game.TapWhenReady("Nextbuttonclicked");
+  game.UntilWidget("Playbuttonclicked");
+  EXPECT_FALSE(game.CanPress("Purchasegunnow"));
+}
+
+TEST_F(MenuPlaythrough, StoredValuesOutOfRangeAreShownSafely) {
+  WritePreferences(R"({"SensitivityvalueNewHarrowmarch": 99, "GunsunlockedHarrowmarch": "10",
+                       "TotalmissionsunlockedNewHarrowmarch": 999,
+                       "TotalcashNewHarrowmarch": 5000})");
+  Driver& game = Launch({.scene = "Menu"});
+  game.TapWhenReady("ShowSettingsnow");
+  game.TapWhenReady("SettingsDown");
+  OpenShop(game);
+  for (int gun = 1; gun < 15; ++gun) game.TapWhenReady("Nextbuttonclicked");
+  EXPECT_EQ(game.TextOf("Assignname"), "Longmarch");
+  game.TapWhenReady("Purchasegunnow");
+  game.UntilWidget("Playbuttonclicked");
+  game.Wait(1.5f);  // Preferences reach the disk within a second.
+  EXPECT_EQ(StoredPreferences()["GunsunlockedHarrowmarch"].AsString(), "100000000000001");
+
+  // Every mission is open, and the list has scrolled to its end.
+  game.TapWhenReady("Playbuttonclicked");
+  game.UntilWidget("Challengeclicked");
+  game.Wait(1);
+  const auto texts = game.Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::VisibleText& text) {
+    return text.name == "Number" && text.text == "30";
+  }));
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace services {
+
+/// A web server on 127.0.0.1 at a free port, on a thread of its own. It answers each path it knows
+/// with 200 and the body; a path that it is told to stall on gets no answer at all; any other
+/// gets 404.
+class LoopbackServer {
+ public:
+  LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  ~LoopbackServer();
+
+  /// "http://127.0.0.1:port" followed by the path.
+  std::string Url(const std::string& path) const;
+  void Serve(const std::string& path, std::string body);
+  void Stall(const std::string& path);
+  /// How many requests have asked for it.
+  int Requests(const std::string& path) const;
+
+ private:
+  void Listen();
+  void Answer(int connection);
+
+  int socket_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_ = false;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> bodies_;
+  std::map<std::string, int> requests_;
+  std::vector<std::string> stalled_;
+  std::vector<int> held_;  ///< Stalled connections, closed at the end.
+  std::thread thread_;
+};
+
+}  // namespace services
