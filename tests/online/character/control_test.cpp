@@ -128,6 +128,26 @@ TEST_F(Control, ALadderLiftsOnlyWhileTheStickPushesAhead) {
   EXPECT_LT(player->node().Position().y, climbed - 0.05f) << "pulling back climbs down";
 }
 
+TEST_F(Control, TheFreeViewMakesItsCameraWhenFirstNeededAndTheLookCirclesIt) {
+  RegisterTemplate("Orbit", [](Ref<Node> root) {
+    root->Add<Camera>();
+    root->Add<OrbitCamera>();
+  });
+  view->FreeCamera = LoadTemplate("Orbit");
+  view->View = PlayerViewType::FreeView;
+  test::RunFrames();
+  ASSERT_TRUE(view->freeCamera) << "without waiting to be told that the character is authorised";
+  EXPECT_FALSE(view->FPSCamera->node().IsActiveSelf());
+  EXPECT_FLOAT_EQ(view->freeCamera->distance, view->OrbitDistance);
+  const float yaw = view->freeCamera->x;
+  control->Aim({1, 0});
+  EXPECT_GT(view->freeCamera->x, yaw);
+  test::RunFrames();
+  EXPECT_NEAR(Distance(view->freeCamera->node().Position(), player->node().Position()), 10, 0.01f);
+  view->OnPlayerAuthorized();
+  EXPECT_EQ(FindAll<OrbitCamera>().Count(), 1) << "made once";
+}
+
 TEST(StandAloneCameras, TheOrbitCameraIgnoresTheMouseWithTheButtonUpAndSmallWheelTurns) {
   const Ref<Node> target = CreateNode("Target");
   const Ref<CameraDefault> orbit = CreateNode("Camera")->Add<CameraDefault>();
