@@ -5,6 +5,7 @@
 #include "content/art/modelling/palette.h"
 #include "content/art/people/outfit.h"
 #include "content/art/theme/containers.h"
+#include "content/art/theme/hud.h"
 #include "content/online/player/player_controls.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
@@ -97,7 +98,9 @@ void AddManagers() {
   const Ref<::online::PlayerManager> players = managers->Add<::online::PlayerManager>();
   players->AutoRespawn = true;
   players->SavePlayer = false;
-  AddPlayerControls(managers, ui::Canvas("TouchControls"));
+  const Ref<Node> hud = ui::Canvas("YardHud");
+  ui::Crosshair(hud, "Crosshair");
+  AddPlayerControls(managers, hud);
   managers->Add<::online::CorvoManager>();
 }
 
