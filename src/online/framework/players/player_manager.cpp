@@ -10,6 +10,7 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_spawner.h"
+#include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
 
 namespace online {
@@ -64,6 +65,8 @@ void PlayerManager::findPlayerCharacter() {
     if (!character->IsMine) continue;
     PlayingCharacter = character;
     spectreMode = false;
+    // What it carried and where it stood, as this device keeps it.
+    if (SavePlayer && Corvo::playerSave) Corvo::playerSave->LoadPlayer(character);
     return;
   }
   Debuger::LogWarning(
@@ -78,6 +81,11 @@ void PlayerManager::OnFrame() {
   if (!PlayingCharacter) findPlayerCharacter();
   const Ref<PlayerHUDCanvas> hud = Corvo::Hud;
   if (PlayingCharacter && PlayingCharacter->IsAlive) {
+    const float now = engine::Time::Now();
+    if (Corvo::playerSave && SavePlayer && now - timeTemp_ >= SaveInterval) {
+      Corvo::playerSave->SavePlayer(PlayingCharacter);
+      timeTemp_ = now;
+    }
     if (hud && hud->IsPanelOpened("Lose")) hud->ClosePanelByName("Lose");
     timeAlivetmp_ = engine::Time::Now();
   } else if (PlayingCharacter) {
