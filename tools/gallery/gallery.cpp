@@ -148,11 +148,17 @@ void ClearScene() {
   Advance(kFrameLength);
 }
 
+namespace {
+engine::DrawStats lastStats;
+}  // namespace
+
 engine::Bitmap Screenshot(int width, int height) {
   engine::Screen::width = width;
   engine::Screen::height = height;
-  engine::FrameLoop::RunFrame(0, [] { engine::Graphics::DrawFrame(); });
+  engine::FrameLoop::RunFrame(0, [] { lastStats = engine::Graphics::DrawFrame(); });
   return engine::Graphics::ReadScreen();
 }
+
+engine::DrawStats LastDrawStats() { return lastStats; }
 
 }  // namespace gallery

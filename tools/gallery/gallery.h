@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/mesh.h"
 #include "engine/core/vocabulary.h"
+#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 
 /// Pictures and recordings of the art kit, for judging it outside the games. Each file of this
@@ -69,6 +70,8 @@ void Advance(float seconds);
 void ClearScene();
 /// Draws the scene as it stands, on a screen of that size.
 engine::Bitmap Screenshot(int width, int height);
+/// What the last screenshot drew.
+engine::DrawStats LastDrawStats();
 
 /// Each writes a file of that name, which may include a folder, and adds the extension.
 void SavePicture(const std::string& name, const engine::Bitmap& picture);

@@ -79,7 +79,7 @@ Ref<engine::Light> AddDaylight(Daylight daylight, float visibility) {
   environment.ambientGround = sky.ambientGround;
   environment.fogMode = engine::FogMode::kLinear;
   environment.fogColor = sky.horizon;
-  environment.fogStart = visibility * 0.3f;
+  environment.fogStart = visibility * 0.4f;
   environment.fogEnd = visibility;
   return sun;
 }

@@ -158,7 +158,10 @@ Shape Tuft(Color color, float height, int blades, int seed) {
   engine::Random random(seed);
   for (int blade = 0; blade < blades; ++blade) {
     const float yaw = random.Range(0.0f, 360.0f), lean = random.Range(5.0f, 25.0f);
-    tuft += Prism({0.09f, 0.02f}, {0, 0}, height * random.Range(0.7f, 1.1f))
+    // A blade is one triangle, seen from both sides: grass is everywhere, so it must be cheap.
+    const float tall = height * random.Range(0.7f, 1.1f);
+    tuft += Polygon({{-0.05f, 0, 0}, {0, tall, 0}, {0.05f, 0, 0}})
+                .TwoSided()
                 .Turn(lean, yaw, 0)
                 .At(random.Range(-0.2f, 0.2f), -0.02f, random.Range(-0.2f, 0.2f))
                 .Paint(color.Shaded(random.Range(0.9f, 1.12f)));
@@ -180,8 +183,9 @@ Shape Flowers(const Leaves& leaves) {
 Shape Cabbages() {
   Shape cabbages;
   for (int i = 0; i < 3; ++i) {
-    cabbages += Gem({0.2f, 0.15f, 0.2f})
-                    .At(i * 0.5f - 0.5f, 0.12f, 0)
+    cabbages += Prism({0.36f, 0.36f}, {0.2f, 0.2f}, 0.22f)
+                    .Turn(0, 30.0f * i, 0)
+                    .At(i * 0.5f - 0.5f, 0, 0)
                     .Paint(kCabbage.Shaded(0.95f + 0.05f * i));
   }
   return cabbages;
@@ -200,17 +204,17 @@ struct PlantPlan {
 PlantPlan PlanOf(PlantKind kind) {
   switch (kind) {
     case PlantKind::kOak:
-      return {"Oak", Oak, 110, 900, 0.3f, 4};
+      return {"Oak", Oak, 75, 900, 0.3f, 4};
     case PlantKind::kPine:
-      return {"Pine", [](const Leaves&) { return Pine(); }, 110, 900, 0.25f, 4};
+      return {"Pine", [](const Leaves&) { return Pine(); }, 75, 900, 0.25f, 4};
     case PlantKind::kBirch:
-      return {"Birch", Birch, 110, 900, 0.18f, 4};
+      return {"Birch", Birch, 75, 900, 0.18f, 4};
     case PlantKind::kPoplar:
-      return {"Poplar", Poplar, 110, 900, 0.22f, 4};
+      return {"Poplar", Poplar, 75, 900, 0.22f, 4};
     case PlantKind::kPalm:
-      return {"Palm", [](const Leaves&) { return Palm(); }, 110, 900, 0.22f, 4};
+      return {"Palm", [](const Leaves&) { return Palm(); }, 75, 900, 0.22f, 4};
     case PlantKind::kAcacia:
-      return {"Acacia", Acacia, 110, 900, 0.2f, 3};
+      return {"Acacia", Acacia, 75, 900, 0.2f, 3};
     case PlantKind::kDeadTree:
       return {"Dead tree", [](const Leaves&) { return DeadTree(); }, 90, 700, 0.22f, 3};
     case PlantKind::kCactus:
@@ -239,14 +243,14 @@ PlantPlan PlanOf(PlantKind kind) {
   throw engine::Fault("Not a plant");
 }
 
-/// What is seen of a plant from afar: its outline in a handful of triangles.
+/// What is seen of a plant from afar: its outline in three triangles, which the far woods of a
+/// land draw by the thousand.
 Shape FarShape(const Shape& near) {
   const engine::Bounds bounds = near.Bounds();
-  Shape far;
   const Vec3 size = bounds.Size();
-  far += Prism({size.x * 0.8f, size.z * 0.8f}, {size.x * 0.25f, size.z * 0.25f}, size.y)
-             .At(bounds.Centre().x, bounds.min.y, bounds.Centre().z);
-  return far;
+  const Vec3 base(bounds.Centre().x, bounds.min.y, bounds.Centre().z);
+  return Cone(base, base + Vec3(0, size.y, 0), std::max(size.x, size.z) * 0.45f, 0, 3)
+      .RemoveFacing(engine::kDown);
 }
 
 }  // namespace
