@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
@@ -151,6 +152,15 @@ void ClearScene() {
 namespace {
 engine::DrawStats lastStats;
 }  // namespace
+
+void AddCamera(Vec3 from, Vec3 to, float fieldOfView) {
+  const Ref<Node> node = engine::CreateNode("Camera", from);
+  node->SetTag("MainCamera");
+  node->LookAt(to);
+  const auto camera = node->Add<engine::Camera>();
+  camera->fieldOfView = fieldOfView;
+  camera->farClip = 2600;
+}
 
 engine::Bitmap Screenshot(int width, int height) {
   engine::Screen::width = width;

@@ -68,6 +68,8 @@ class Sheet {
 /// Runs the scene's frames, without drawing.
 void Advance(float seconds);
 void ClearScene();
+/// A camera tagged "MainCamera" at `from`, looking at `to`, that sees to the horizon.
+void AddCamera(Vec3 from, Vec3 to, float fieldOfView = 50);
 /// Draws the scene as it stands, on a screen of that size.
 engine::Bitmap Screenshot(int width, int height);
 /// What the last screenshot drew.

@@ -98,15 +98,6 @@ float Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
-void AddCamera(Vec3 at, Vec3 lookAt, float fieldOfView = 50) {
-  const Ref<Node> node = engine::CreateNode("Camera", at);
-  node->SetTag("MainCamera");
-  node->LookAt(lookAt);
-  const auto camera = node->Add<engine::Camera>();
-  camera->fieldOfView = fieldOfView;
-  camera->farClip = 2600;
-}
-
 const Exhibit kLand("land", [] {
   Sheet sheet(2, 900, 520);
   for (art::Climate climate : {art::Climate::kGreen, art::Climate::kDesert}) {

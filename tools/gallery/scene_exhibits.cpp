@@ -72,15 +72,6 @@ void AddHud() {
   ui::Bar(vitals, "Health", ui::kGood)->SetFillAmount(0.8f);
 }
 
-void Look(Vec3 from, Vec3 to, float fieldOfView) {
-  const Ref<Node> camera = engine::CreateNode("Camera", from);
-  camera->SetTag("MainCamera");
-  camera->LookAt(to);
-  const auto lens = camera->Add<engine::Camera>();
-  lens->fieldOfView = fieldOfView;
-  lens->farClip = 1300;
-}
-
 const Exhibit kScene("scene", [] {
   Sheet sheet(2, 960, 540);
   const art::LandPlan& plan = Village().Plan();
@@ -95,7 +86,7 @@ const Exhibit kScene("scene", [] {
     ClearScene();
     BuildSkirmish();
     AddHud();
-    Look(from, to, fieldOfView);
+    AddCamera(from, to, fieldOfView);
     Advance(0.25f);
     engine::Bitmap picture = Screenshot(960, 540);
     const engine::DrawStats stats = LastDrawStats();
