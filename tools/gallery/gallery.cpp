@@ -27,7 +27,7 @@ constexpr float kCaptionPixels = 15;  ///< Pixels to the em of a caption.
 int CountTriangles(Ref<Node> model) {
   int count = 0;
   for (const auto& renderer : model->GetAllInChildren<engine::MeshRenderer>()) {
-    if (renderer->GetMesh()) count += renderer->GetMesh()->TriangleCount();
+    if (renderer->IsEnabled() && renderer->GetMesh()) count += renderer->GetMesh()->TriangleCount();
   }
   return count;
 }

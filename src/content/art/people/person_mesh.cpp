@@ -557,9 +557,10 @@ Shape FarPerson(const Look& look) {
                             {0, kWaistHeight + 0.08f, 0});
   Shape head = Gem({0.085f, 0.13f, 0.1f}).At(0, 1.68f, 0.005f).Paint(look.skin);
   if (look.headgear != Headgear::kNone) {
-    head += Prism({0.25f, 0.27f}, {0.1f, 0.1f}, 0.1f).At(0, 1.73f, 0).Paint(look.headgearColor);
+    head +=
+        Prism({0.23f, 0.26f}, {0.17f, 0.19f}, 0.1f).At(0, 1.72f, -0.005f).Paint(look.headgearColor);
   } else if (look.hair != Hair::kShaved) {
-    head += Prism({0.2f, 0.23f}, {0.08f, 0.1f}, 0.09f).At(0, 1.73f, -0.01f).Paint(look.hairColor);
+    head += Prism({0.19f, 0.22f}, {0.14f, 0.16f}, 0.08f).At(0, 1.72f, -0.01f).Paint(look.hairColor);
   }
   person += head.Bone(B(Bone::kHead));
   if (look.pack != Pack::kNone) {
