@@ -29,13 +29,13 @@ Sky SkyOf(Daylight daylight) {
               Color::Hex(0x6e6251),
               0.35f};
     case Daylight::kSunset:
-      return {{9, 300, 0},
-              Color::Hex(0xffb27a),
-              1.1f,
-              Color::Hex(0x4a6a9a),
-              Color::Hex(0xf6b783),
-              Color::Hex(0x8f8fae),
-              Color::Hex(0x6b4f45),
+      return {{11, 300, 0},
+              Color::Hex(0xffae6e),
+              1.4f,
+              Color::Hex(0x3a5a92),
+              Color::Hex(0xf9a86a),
+              Color::Hex(0xb29c9e),
+              Color::Hex(0x8a6246),
               0.45f};
     case Daylight::kOvercast:
       return {{48, 150, 0},
