@@ -98,6 +98,22 @@ TEST_F(ThemeTest, NothingOverlapsOrIsCutOffFromFourThreeToTwentyOneNine) {
   EXPECT_EQ(plays, 1);
 }
 
+TEST_F(ThemeTest, ASlidingPageComesInAndGoesAwayOnItsTrigger) {
+  auto page = Page(canvas, "Mission", "Mission");
+  const Ref<engine::Animator> slide = Slide(page, kRight);
+  test::RunFrames(2);
+  const auto widget = page.Widget();
+  EXPECT_GT(widget->AnchoredPosition().x, 100);
+  test::Advance(0.5f);
+  EXPECT_NEAR(widget->AnchoredPosition().x, 0, 1);
+  slide->SetTrigger("Setout");
+  test::Advance(0.6f);
+  EXPECT_FALSE(page.Frame()->IsActiveSelf());
+  page.Frame()->SetActive(true);
+  test::Advance(0.6f);
+  EXPECT_NEAR(widget->AnchoredPosition().x, 0, 1);
+}
+
 TEST_F(ThemeTest, AToastFadesAwayByItself) {
   Toast("Saved", 1);
   test::RunFrames(2);
