@@ -48,6 +48,10 @@ const Exhibit kBuildings("buildings", [] {
   for (int variant = 1; variant < 3; ++variant)
     AddProps(sheet, 0, 3, art::Climate::kGreen, variant);
   AddProps(sheet, 0, 6, art::Climate::kDesert, 0);
+  for (int index = 0; index < 6; ++index) {
+    const art::Prop& prop = art::GetProp(static_cast<art::PropKind>(index));
+    sheet.AddMesh(prop.name + " far", prop.farMesh, {.viewAngles = {22, 215, 0}});
+  }
   sheet.Save("buildings");
 });
 
