@@ -124,12 +124,11 @@ PropBuilder& PropBuilder::Floor(Vec3 centre, Vec2 size, Color color) {
   return *this;
 }
 
-PropBuilder& PropBuilder::Vaultable(float length, float height) {
+PropBuilder& PropBuilder::Vaultable(float length) {
   for (float x = -length / 2 + 0.6f; x <= length / 2 - 0.6f + 1e-3f;
        x += std::max(length - 1.2f, 1.0f)) {
     prop_.crossings.push_back({Crossing::Kind::kVault, {x, 0, -0.9f}, {x, 0, 0.9f}});
   }
-  (void)height;
   return *this;
 }
 
