@@ -353,7 +353,10 @@ Shape Face(const Look& look) {
               .At(0, 1.64f, 0.1f)
               .Paint(look.skin.Shaded(0.95f));
   for (float x : {-0.036f, 0.036f}) {
-    face += Panel({x, eyeY, 0.1f}, {0.026f, 0.016f}, engine::kForward).Paint(kEyes);
+    face +=
+        Panel({x, eyeY, 0.0995f}, {0.03f, 0.017f}, engine::kForward).Paint(kChalk.Shaded(0.92f));
+    face += Panel({x + 0.002f, eyeY - 0.001f, 0.1005f}, {0.014f, 0.015f}, engine::kForward)
+                .Paint(kEyes);
     face += Beam({x - 0.018f, eyeY + 0.024f, 0.097f},
                  {x + 0.018f, eyeY + 0.02f + (x > 0 ? 0 : 0.004f), 0.097f}, {0.008f, 0.008f})
                 .Paint(look.hairColor.Shaded(0.8f));
