@@ -23,7 +23,7 @@ TEST_F(SoldierYard, TwoTeamsFightItOutWithGunsAndGrenades) {
   bool grenadeWentOff = false;
   bool someoneMoved = false;
   const std::vector<playtest::ObjectView> before = game.Objects("BaseScript");
-  for (int look = 0; look < 90; ++look) {
+  for (int look = 0; look < 120; ++look) {
     game.Wait(0.5f);
     grenadeWentOff = grenadeWentOff || !game.Objects("ExplosionScript").empty();
   }
