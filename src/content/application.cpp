@@ -1,5 +1,6 @@
 #include "content/application.h"
 
+#include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
 #include "content/offline/soldiers/soldier_templates.h"
@@ -36,6 +37,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(LoadingScene());
   game.scenes.push_back(ChooseScene());
   game.scenes.push_back(MenuScene());
+  game.scenes.push_back(IngameScene());
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
   // Reached only through `start_scene`.
