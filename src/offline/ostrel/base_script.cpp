@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 #include "offline/ostrel/action_behaviours.h"
 #include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/combat_behaviours.h"
@@ -261,6 +262,17 @@ void BaseScript::OnLateFrame() {
   }
   if (navI->OnNavmeshLink() && !inParkour && canParkour) StartParkour();
   CountDownToDodge();
+  if (shouldShowPatrolPath) ShowPatrolPath();
+}
+
+void BaseScript::ShowPatrolPath() const {
+  if (!engine::IsDebugDrawEnabled()) return;
+  const engine::Color color = engine::Color::Hex(0x60A0F0);
+  for (int i = 0; i < patrolNodes.Count(); ++i) {
+    const Ref<Node>& from = patrolNodes[i];
+    const Ref<Node>& to = patrolNodes[(i + 1) % patrolNodes.Count()];
+    if (from && to) engine::DebugLine(from->Position(), to->Position(), color);
+  }
 }
 
 void BaseScript::CountDownToDodge() {

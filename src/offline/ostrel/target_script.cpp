@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 #include "offline/ostrel/base_script.h"
 
 namespace ostrel {
@@ -33,6 +34,16 @@ void TargetScript::OnStart() {
 
 void TargetScript::OnDestroy() {
   if (isPlaying) RemoveThisTargetFromPLay();
+}
+
+void TargetScript::OnLateFrame() {
+  if (!debugFieldOfView || !eyeTransform || !engine::IsDebugDrawEnabled()) return;
+  const Vec3 eye = eyeTransform->Position();
+  const Vec3 ahead = eyeTransform->Forward() * 10.0f;
+  const engine::Color edge = engine::Color::Hex(0xF0C040);
+  for (const float side : {-effectiveFOV, effectiveFOV}) {
+    engine::DebugLine(eye, eye + engine::AngleAxis(side, engine::kUp) * ahead, edge);
+  }
 }
 
 bool TargetScript::HasLiveBrain() const { return myAIBaseScript && myAIBaseScript->IsEnabled(); }
