@@ -1,6 +1,5 @@
 #include "offline/ostrel/base_script.h"
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug_draw.h"
@@ -90,10 +89,6 @@ Ref<CustomAIBehaviour> BaseScript::GetNewBehaviour(AIBehaviour code) {
       break;
     case AIBehaviour::Custom:
       return nullptr;
-  }
-  if (!behaviour) {
-    engine::LogWarning("The behaviour {} could not be added", static_cast<int>(code));
-    return nullptr;
   }
   behaviour->Initiate();
   return behaviour;
