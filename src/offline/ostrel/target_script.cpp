@@ -15,15 +15,15 @@ void TargetScript::OnCreate() {
   if (!healthScriptHolder) healthScriptHolder = node();
   effectiveFOV = myFieldOfView / 2;
   maxDistToNoticeTarget *= 20;
+  // The brain knows its eyes before the registration below tells them of their enemies.
+  if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
   const Ref<ControllerScript> controller = ControllerScript::currentController;
   if (!controller) {
     engine::LogWarning("No AI Controller Found!");
-  } else {
-    layerMask = controller->layerMask;
-    if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
-    myUniqueID = controller->AddTarget(myTeamID, targetObjectTransform, this);
+    return;
   }
-  if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
+  layerMask = controller->layerMask;
+  myUniqueID = controller->AddTarget(myTeamID, targetObjectTransform, this);
 }
 
 void TargetScript::OnStart() {
