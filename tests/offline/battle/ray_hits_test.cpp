@@ -178,6 +178,31 @@ TEST_F(RayHitsTest, SceneryGetsAPooledMarkOnItsFaceAndTenMarksAtMost) {
   EXPECT_EQ(shown, 10);
 }
 
+TEST_F(RayHitsTest, TheStrayingRayMarksOnlySceneryWithMarksOfItsOwn) {
+  Ref<Node> wall;
+  Ref<FakeHitBox> chest;
+  Ref<RayCastFire_Assault> stray;
+  Build([&] {
+    wall = engine::CreateNode("Wall", {0, 1, 10});
+    wall->Add<engine::BoxCollider>(Vec3(6, 6, 1));
+    stray = rays->node().Add<RayCastFire_Assault>();
+    stray->impactnormal = engine::Template("RayTestStrayMark", [](Ref<Node>) {});
+  });
+  stray->projectilecount = 3;
+  rays->node().Send("fire");
+  ASSERT_EQ(wall->ChildCount(), 3);
+  for (const Ref<Node>& mark : wall->Children()) {
+    EXPECT_EQ(mark->Name(), "BulletShot");
+    EXPECT_NEAR(mark->Position().z, 9.5f, 1e-3f);
+    EXPECT_LT(std::abs(mark->Position().x), 1.1f) << "within the spread of 0.1 at 10 m";
+  }
+  wall->SetActive(false);
+  engine::BuildWhole([&] { chest = AddSoldierPart({0, 1, 10}, "Spine", "HitBox", Vec3(6)); });
+  test::RunFrames(1);
+  stray->fire();
+  EXPECT_EQ(chest->node().ChildCount(), 0);
+}
+
 TEST_F(RayHitsTest, TheShootingStateEndsOneAndAHalfSecondsAfterTheLastShot) {
   Build([] {});
   playercontroller::Isshootingstopped = true;

@@ -21,9 +21,9 @@ Masonry MasonryOf(Climate climate, int variant) {
   const int v = ((variant % kPropVariants) + kPropVariants) % kPropVariants;
   if (climate == Climate::kDesert) {
     constexpr Masonry kDesert[] = {
-        {Color::Hex(0xd9bf92), kChalk, Color::Hex(0xb99b6e), kWalnut, kTan},
-        {Color::Hex(0xc9a677), Color::Hex(0x8c6a48), Color::Hex(0xa4835a), kTeal, kSand},
-        {Color::Hex(0xe4d4b2), Color::Hex(0x5f7f8f), Color::Hex(0xc1a47a), kRust, kTan}};
+        {Color::Hex(0xd9bf92), kChalk, Color::Hex(0xb99b6e), kWalnut, kTan, true},
+        {Color::Hex(0xc9a677), Color::Hex(0x8c6a48), Color::Hex(0xa4835a), kTeal, kSand, true},
+        {Color::Hex(0xe4d4b2), Color::Hex(0x5f7f8f), Color::Hex(0xc1a47a), kRust, kTan, true}};
     return kDesert[v];
   }
   constexpr Masonry kGreen[] = {

@@ -21,6 +21,7 @@ struct Masonry {
   Color roof;
   Color door;
   Color floor;
+  bool flatRoofs = false;  ///< Houses of dry lands have flat roofs within a parapet.
 };
 
 Masonry MasonryOf(Climate climate, int variant);

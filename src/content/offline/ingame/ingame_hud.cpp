@@ -3,6 +3,7 @@
 #include "content/art/gear/scope_overlay.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "offline/battle/projectiles/timed_disable.h"
 #include "services/hub/ad_manager.h"
 
 namespace content {
@@ -61,6 +62,8 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
 
   const auto headShot = ui::Display(parent, "Headshotobj", "Head shot");
   headShot.Tinted(ui::kAccent).At(ui::kTop, {0, 150}).Hidden();
+  headShot->node().Add<offline::battle::TimedDisable>()->seconds =
+      1.5f;  // Shown by each head shot.
   mission->Headshotobj = headShot;
   const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
                                     "Too few enemies are left to reach the target", 30);

@@ -147,6 +147,7 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
 
   const auto player = body->Add<playercontroller>();
   player->waitForLanding = options.waitForLanding;
+  player->jumpHeight = 6.5f;  // m/s: a jump of about a metre, over a low wall.
   player->Normalfootsounds = art::VariantsOf(art::Sfx::kStep);
   player->Waterfootsounds = art::VariantsOf(art::Sfx::kStepWater);
   player->Jumpsounds = {art::SoundOf(art::Sfx::kLand)};
@@ -189,6 +190,8 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   rays->impactnormal = ImpactMarkTemplate();
   rays->impactnormalparticle = ImpactPuffTemplate();
   rays->BloodPart2 = BloodTemplate();
+  // Beside the straight ray, a second one strays a little and marks what it meets.
+  eye->Add<offline::battle::RayCastFire_Assault>()->impactnormal = ImpactMarkTemplate();
 
   const Ref<Node> weaponRoot = eye->AddChild("WeaponRoot");
   weaponRoot->Add<engine::Animator>(art::ViewSwayGraph("speed"));
