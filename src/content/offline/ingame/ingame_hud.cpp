@@ -65,14 +65,18 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   headShot->node().Add<offline::battle::TimedDisable>()->seconds =
       1.5f;  // Shown by each head shot.
   mission->Headshotobj = headShot;
-  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
-                                    "Too few enemies are left to reach the target", 30);
-  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
-  mission->Aliveenemieslesstext = fewLeft;
   const auto chopper =
       ui::HudLabel(parent, "Chopperalertmessageobj", "More soldiers are on their way in");
   chopper.At(ui::kTop, {0, 110}).Hidden();
   mission->Chopperalertmessageobj = chopper;
+}
+
+/// Over everything but the pages: it stays when the controls go, as the mission ends.
+void AddNotices(const Ref<UIcontrol>& mission, Ref<Node> parent) {
+  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
+                                    "Too few enemies are left to reach the target", 30);
+  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
+  mission->Aliveenemieslesstext = fewLeft;
 }
 
 /// The ride and the fall: the jump button with its countdown, the fly stick and the canopy.
@@ -237,6 +241,7 @@ IngameHud BuildIngameHud(Ref<UIcontrol> mission) {
       .At(ui::kTopRight, {220, 24})
       .WithKey(Key::kEscape)
       .OnClick(mission, &UIcontrol::Showpauseset);
+  AddNotices(mission, hud.canvas);
   hud.hints = ui::Group(hud.canvas, "Hints");
   AddPausePage(mission, hud.canvas);
   AddResumeOffer(mission, hud.canvas);
