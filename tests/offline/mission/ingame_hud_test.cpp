@@ -62,6 +62,16 @@ TEST_F(IngameHudTest, TheRideShowsTheJumpAndLaterTheFlyControlsButNoFightControl
   EXPECT_FALSE(mission->Crosshair->node().IsActive());
 }
 
+TEST_F(IngameHudTest, AHitAndAHeadShotShowOnlyForAMoment) {
+  for (const Ref<Node>& flash : {Ref<Node>(mission->Hiteffect->node()), mission->Headshotobj}) {
+    flash->SetActive(true);
+    test::Advance(0.5f);
+    EXPECT_TRUE(flash->IsActiveSelf());
+    test::Advance(1.2f);
+    EXPECT_FALSE(flash->IsActiveSelf());
+  }
+}
+
 TEST_F(IngameHudTest, TheMessageThatTooFewAreLeftOutlastsTheControls) {
   mission->ShowLiveplayersless();
   EXPECT_FALSE(Seen(mission->Allcontrols));
