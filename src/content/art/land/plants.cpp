@@ -243,13 +243,13 @@ PlantPlan PlanOf(PlantKind kind) {
   throw engine::Fault("Not a plant");
 }
 
-/// What is seen of a plant from afar: its outline in three triangles, which the far woods of a
+/// What is seen of a plant from afar: its outline in four triangles, which the far woods of a
 /// land draw by the thousand.
 Shape FarShape(const Shape& near) {
   const engine::Bounds bounds = near.Bounds();
   const Vec3 size = bounds.Size();
   const Vec3 base(bounds.Centre().x, bounds.min.y, bounds.Centre().z);
-  return Cone(base, base + Vec3(0, size.y, 0), std::max(size.x, size.z) * 0.45f, 0, 3)
+  return Cone(base, base + Vec3(0, size.y, 0), std::max(size.x, size.z) * 0.45f, 0, 4)
       .RemoveFacing(engine::kDown);
 }
 
@@ -263,13 +263,19 @@ const Plant& GetPlant(PlantKind kind, Climate climate) {
     const Leaves leaves = LeavesOf(climate);
     Shape near = plan.build(leaves);
     const engine::Mesh mesh = near.ToMesh();
-    // The far mesh takes the mean colour of the near one, at its middle height.
+    // The far mesh takes the mean colour of the upper part, which is what is seen of a tree from
+    // afar and above: its crown rather than its trunk.
+    const engine::Bounds bounds = near.Bounds();
+    const float crown = bounds.min.y + bounds.Size().y * 0.4f;
     Color mean(0, 0, 0, 1);
+    float count = 0;
     for (const engine::Vertex& vertex : mesh.vertices) {
+      if (vertex.position.y < crown) continue;
       const Color c = vertex.color.ToColor();
       mean.r += c.r, mean.g += c.g, mean.b += c.b;
+      ++count;
     }
-    const float count = static_cast<float>(std::max<std::size_t>(mesh.vertices.size(), 1));
+    count = std::max(count, 1.0f);
     mean = Color(mean.r / count, mean.g / count, mean.b / count, 1);
     Plant plant{.name = plan.name,
                 .look = {.mesh = engine::Share(mesh),
