@@ -6,6 +6,8 @@
 namespace art {
 namespace {
 
+constexpr float kShadowReach = 45;  ///< Metres.
+
 struct Sky {
   Vec3 sunAngles;  ///< Pitch down from the horizon, and the compass yaw it shines toward.
   Color sun;
@@ -81,6 +83,8 @@ Ref<engine::Light> AddDaylight(Daylight daylight, float visibility) {
   environment.fogColor = sky.horizon;
   environment.fogStart = visibility * 0.4f;
   environment.fogEnd = visibility;
+  // Shadows near the eye are what one notices; far ones cost triangles for little.
+  environment.shadowDistance = kShadowReach;
   return sun;
 }
 
