@@ -172,9 +172,15 @@ Shape Tuft(Color color, float height, int blades, int seed) {
 Shape Flowers(const Leaves& leaves) {
   Shape flowers = Tuft(leaves.grass, 0.35f, 6, 4);
   constexpr Color kPetals[] = {Color::Hex(0xe8d24a), Color::Hex(0xf0f0ea), Color::Hex(0xd2603e)};
+  // Each head sits on a stem of its own, a little above the grass.
   for (int i = 0; i < 4; ++i) {
-    flowers += Gem(Vec3(0.045f))
-                   .At(-0.15f + 0.1f * i, 0.36f + 0.03f * (i % 2), 0.1f * ((i * 7) % 3 - 1))
+    const Vec3 head{-0.15f + 0.1f * i, 0.34f + 0.04f * (i % 2), 0.1f * ((i * 7) % 3 - 1)};
+    flowers += Polygon({{head.x - 0.008f, 0, head.z}, head, {head.x + 0.008f, 0, head.z}})
+                   .TwoSided()
+                   .Paint(leaves.grass.Shaded(0.85f));
+    flowers += Prism({0.07f, 0.07f}, {0.03f, 0.03f}, 0.04f)
+                   .Turn(0, 45.0f * i, 0)
+                   .At(head)
                    .Paint(kPetals[i % 3]);
   }
   return flowers;
