@@ -221,7 +221,9 @@ void ColourGround(LandPlan& plan) {
       c = Lerp(c, colors.patch, engine::SmoothStep(0.05f, 0.35f, patch));
       // A mosaic of meadows, some lusher and some drier, that reads from high up.
       const float meadow = engine::Noise(p / 140.0f, d.seed + 11);
-      c = c.Shaded(1 + 0.12f * meadow).WithAlpha(1);
+      // Stepped, so that meadows meet along edges as fields do when seen from the air.
+      const float stepped = std::round(meadow * 3) / 3;
+      c = c.Shaded(1 + 0.06f * meadow + 0.1f * stepped).WithAlpha(1);
       c = Lerp(c, colors.dirt,
                0.35f * engine::SmoothStep(0.35f, 0.6f, engine::Noise(p / 23.0f, d.seed + 12)));
       const float woods = engine::FractalNoise(p / 220.0f, 2, d.seed + 5);
