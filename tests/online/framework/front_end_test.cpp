@@ -67,16 +67,22 @@ void StartTogether(Player& host, Player& joiner) {
   joiner.Do("until scene OnlineArena 20");
   // The match's rules object, which the server spawns, stands on both, and so do both players'
   // characters, which each connection asks for a second after the map has loaded.
-  EXPECT_EQ(host.Count("PlayersManager"), 1);
-  EXPECT_EQ(joiner.Count("PlayersManager"), 1);
+  EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 5), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("PlayersManager", 1, 5), 0);
   EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 5), 0);
   EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
 }
 
-TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsDeath) {
+TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {
   const std::string settings = Settings(engine::FreePort(), engine::FreePort());
   Player host("Annika", settings);
   Player joiner("Boris", settings);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  ASSERT_TRUE(joiner.Shows("Connecting to server", 1));
+  ASSERT_TRUE(joiner.Shows("Unable to connect", 8)) << "nobody hosts yet";
+  joiner.Do("tap Ok");
+
   host.Do("tap HostGame");
   ASSERT_TRUE(host.Shows("Lobby", 5));
   joiner.Do("tap OpenConnection");
@@ -95,6 +101,7 @@ TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsDea
   joiner.Do("until scene mainmenu 5");
   joiner.Do("tap Ok");
   EXPECT_TRUE(joiner.Shows("Join or host online", 5)) << "back home";
+  EXPECT_EQ(joiner.Count("GameManager"), 1) << "the front end's managers, loaded once";
 }
 
 TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby) {

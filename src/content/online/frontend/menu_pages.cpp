@@ -192,14 +192,25 @@ void BuildLobby(Ref<engine::Node> canvas, Menu menu) {
   lobby->warningDirectPlayServer = warning.Frame();
 
   auto controls = ui::Row(page, "Controls", ui::kWideGap).At(ui::kBottomRight, {0, 16});
-  auto bots = ui::Setting(controls, "Bots");
-  lobby->BotNumber = ui::TextField(bots, "BotNumber").Width(90);
+  // The host's alone: the label stands on the field, so that both hide together.
+  auto bots = ui::TextField(controls, "BotNumber").Width(90);
+  ui::Label(bots, "BotsLabel", "Bots").Floating().At(ui::kLeft, {-56, 0});
+  lobby->BotNumber = bots;
   lobby->ReadyIcon = ui::Badge(controls, "ReadyIcon", "Ready", ui::kGood).Frame();
   lobby->ReadyButton = ui::PrimaryButton(controls, "GetReady", "Ready", ui::Icon::kCheck, lobby,
                                          &online::GameLobby::GetReady);
   lobby->StartButton = ui::PrimaryButton(controls, "StartMatch", "Start", ui::Icon::kPlay, lobby,
                                          &online::GameLobby::StartMatch);
   AsPage(menu, page);
+}
+
+void BuildConnecting(Ref<engine::Node> canvas, Menu menu) {
+  auto dialog = ui::Dialog(canvas, "Connecting", "Joining");
+  const auto waiting = Ref<engine::Node>(dialog)->Add<online::ConnectingEvent>();
+  waiting->Preloading = ui::Spinner(dialog, "Preloading").Size(48, 48);
+  waiting->TextInfo = ui::Paragraph(dialog, "TextInfo", "Connecting to server");
+  ui::Button(dialog, "ConnectingDeny", "Cancel", menu, &MainMenuManager::ConnectingDeny);
+  AsPage(menu, dialog);
 }
 
 /// A figure for each character preset, standing on the backdrop's stage; the home page shows the
@@ -232,6 +243,7 @@ void BuildMenuPages() {
   BuildConnection(canvas, menu);
   BuildFindGame(canvas, menu);
   BuildLobby(canvas, menu);
+  BuildConnecting(canvas, menu);
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/fps_fly_camera.h"
+#include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
@@ -100,11 +102,24 @@ void PlayerManager::OnFrame() {
       }
     }
   }
-  if (!Spectre) Spectre = engine::FindNode("SpectreCamera");
-  if (Spectre && PlayingCharacter) {
-    Spectre->SetActive(!PlayingCharacter->IsAlive);
-    if (PlayingCharacter->IsAlive) Spectre->SetPosition(PlayingCharacter->node().Position());
+  WatchWithSpectre();
+}
+
+void PlayerManager::WatchWithSpectre() {
+  if (!Spectre) {
+    const Ref<SpectreCamera> found = engine::FindFirst<SpectreCamera>();
+    if (!found) {
+      return Debuger::LogWarning(
+          "Can't find (SpectreCamera) object in the scene. this is may drain game performance (" +
+          std::to_string(engine::Time::SinceSceneLoad()) + ")");
+    }
+    Spectre = found->node();
   }
+  const Ref<SpectreCamera> camera = Spectre->Get<SpectreCamera>();
+  if (!camera || !PlayingCharacter) return;
+  // While the character lives, its own cameras show; the spectator waits where it stands.
+  camera->Active(!PlayingCharacter->IsAlive);
+  if (PlayingCharacter->IsAlive) camera->LookingAt(PlayingCharacter->node().Position());
 }
 
 void PlayerManager::Respawn(int spawner) {
@@ -118,6 +133,11 @@ void PlayerManager::Respawn(std::uint8_t team, int spawner) {
 
 void PlayerManager::SpectreMode(bool enable) {
   spectreMode = enable;
+  if (Spectre) {
+    if (const Ref<SpectreCamera> camera = Spectre->Get<SpectreCamera>())
+      camera->SetEnabled(!enable);
+    if (const Ref<FPSFlyCamera> fly = Spectre->Get<FPSFlyCamera>()) fly->SetEnabled(enable);
+  }
   if (Corvo::Hud && Corvo::Hud->IsPanelOpened("Lose")) Corvo::Hud->ClosePanelByName("Lose");
 }
 
