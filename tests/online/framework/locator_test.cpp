@@ -8,8 +8,10 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/events/notification_center.h"
+#include "online/framework/panels/fade_component.h"
 #include "online/framework/panels/message_box.h"
 #include "online/framework/panels/panels_manager.h"
+#include "online/framework/panels/style_manager.h"
 #include "support/frames.h"
 
 namespace online {
@@ -194,6 +196,20 @@ TEST(MessageLine, ASecondMessageWaitsUntilTheFirstHasGone) {
   EXPECT_FALSE(panel->IsActiveSelf());
   box->Show("解锁成功!", 1.5f);
   EXPECT_EQ(box->Content->text, "解锁成功!");
+}
+
+TEST(Fade, ItApproachesItsTargetAndSkinsAreFoundFromTheFirst) {
+  const Ref<FadeComponent> fade = engine::CreateNode("Fade")->Add<FadeComponent>();
+  test::RunFrames();
+  fade->Fade(1, 0, 2);
+  test::Advance(1);
+  EXPECT_NEAR(fade->Alpha, std::exp(-2.0f), 0.03f);
+
+  StyleManager styles;
+  styles.Skins = {engine::GuiStyle{.size = 12}, engine::GuiStyle{.size = 20}};
+  EXPECT_EQ(styles.GetSkin(-3)->size, 12);
+  EXPECT_EQ(styles.GetSkin(1)->size, 20);
+  EXPECT_EQ(styles.GetSkin(2), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/network/popup.h"
+#include "online/framework/panels/fade_component.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
@@ -91,6 +92,10 @@ void BuildManagerRoot() {
   root->Add<online::PlayerSave>();
   AddHud(root, *root->Add<online::PlayerHUDCanvas>());
   AddPopups(root);
+  // Over the screen while a match's map loads.
+  const auto fade = root->Add<online::FadeComponent>();
+  fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
+  fade->LoadingBG = fade->BG;
   root->Add<online::CorvoManager>();
 }
 
