@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <thread>
 
 #include "boot_fixture.h"
 #include "loopback_server.h"
@@ -25,17 +26,26 @@ class ConfigurationTest : public BootTest {
   void ServeCommon(std::string body) { server.Serve("/config/allcomman.xml", std::move(body)); }
   void ServeMenuAd(std::string body) { server.Serve("/config/Action.xml", std::move(body)); }
 
-  /// Runs until the first scene opens, and returns the game time that it took. No frame may take
-  /// long, whatever the server does.
-  float UntilFirstScene(float seconds = 9) {
+  /// Runs frames of game time until the condition holds, and says whether it did. No frame may
+  /// take long, whatever the server does. Frames are paced, since unpaced ones would outrun the
+  /// server on its thread.
+  bool RunUntil(const std::function<bool()>& condition, float seconds,
+                std::chrono::milliseconds pace = kPace) {
     for (int frame = 0; frame * test::kFrameLength < seconds; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       RunFrames();
       longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
-      if (IsFirstSceneOpen()) return engine::Time::Now();
+      if (condition()) return true;
+      std::this_thread::sleep_for(pace);
     }
-    return -1;
+    return false;
   }
+  /// The game time at which the first scene opened; -1 when it did not.
+  float UntilFirstScene(float seconds = 9) {
+    return RunUntil(IsFirstSceneOpen, seconds) ? engine::Time::Now() : -1;
+  }
+
+  static constexpr std::chrono::milliseconds kPace{2};
 
   std::string MenuAdDocument(const std::string& picture) const {
     return fmt::format(R"(<games>
@@ -90,7 +100,7 @@ TEST_F(ConfigurationTest, GoodDocumentsReplaceTheDefaultsAndFetchEachPictureOnce
   EXPECT_EQ(log.Count("LoadDummyExitView(https://exit.example.com/)"), 1);
   EXPECT_EQ(log.Count("phone: push start 0b5d7c1e-2f3a-4b6c-8d9e-0a1b2c3d4e5f 555000111222"), 1);
 
-  ASSERT_TRUE(test::AdvanceUntil([] { return LCMoreGames::instance->IsCreatedMGList; }, 2));
+  ASSERT_TRUE(RunUntil([] { return LCMoreGames::instance->IsCreatedMGList; }, 2));
   EXPECT_EQ(Hub().MgImgLinkList.Count(), 3);
   EXPECT_EQ(Hub().MgLinkToList,
             (List<std::string>{"https://a.example.com/", "https://b.example.com/",
@@ -108,14 +118,27 @@ TEST_F(ConfigurationTest, ADocumentThatEndsEarlyKeepsWhatItReadAndAnotherAppUses
   ServeMenuAd(R"(<games><com.example.other mimg="x"/>
       <common mimg="" linkto="https://ads.example.com/" MgLink="" exitLink=""/></games>)");
   Boot();
-  ASSERT_TRUE(
-      test::AdvanceUntil([this] { return log.Count("------------------------ loaded") == 2; }, 2));
+  ASSERT_TRUE(RunUntil([this] { return log.Count("------------------------ loaded") == 2; }, 2));
   EXPECT_EQ(Hub().RatingPopInLevels, List<int>{4});
   EXPECT_EQ(Hub().SharingPopInLevels, List<int>{6});
   EXPECT_EQ(Hub().RateCoins, 0);
   EXPECT_EQ(log.Count("not found"), 1);
   EXPECT_EQ(Hub().MenuAdLinkTo, "https://ads.example.com/");
   EXPECT_EQ(log.Count("phone: push start"), 1);  // With the built-in id.
+}
+
+TEST_F(ConfigurationTest, AMenuAdThatArrivesAfterThreeSecondsOpensTheSceneThenAndOnce) {
+  ServeMenuAd(MenuAdDocument("/pictures/menu.png"));
+  server.Serve("/pictures/menu.png", Picture("menu_ad.png"), std::chrono::seconds(3));
+  Boot();
+  // In real time, since the picture comes after real seconds.
+  const auto realTime = std::chrono::milliseconds(17);
+  ASSERT_TRUE(RunUntil(IsFirstSceneOpen, 6, realTime));
+  EXPECT_GT(engine::Time::Now(), 1.5f);  // Loosely: a busy machine runs fewer frames a second.
+  EXPECT_LT(engine::Time::Now(), 7);
+  EXPECT_EQ(log.Count("-------- CallToOpenMenuScene IsFromXml=True"), 1);
+  RunUntil([] { return false; }, 6);
+  EXPECT_EQ(log.Count("-------- CallToOpenMenuScene IsFromXml="), 1);
 }
 
 enum class Fault { kMissing, kStalled, kMalformed, kOversized, kBrokenPicture };

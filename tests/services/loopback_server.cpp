@@ -64,7 +64,7 @@ LoopbackServer::LoopbackServer() {
 LoopbackServer::~LoopbackServer() {
   stopping_ = true;
   thread_.join();
-  for (const int connection : held_) close(connection);
+  for (std::thread& reply : replies_) reply.join();
   close(socket_);
 }
 
@@ -72,9 +72,10 @@ std::string LoopbackServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-void LoopbackServer::Serve(const std::string& path, std::string body) {
+void LoopbackServer::Serve(const std::string& path, std::string body,
+                           std::chrono::milliseconds delay) {
   const std::lock_guard lock(mutex_);
-  bodies_[path] = std::move(body);
+  answers_[path] = {std::move(body), delay};
 }
 
 void LoopbackServer::Stall(const std::string& path) {
@@ -93,25 +94,32 @@ void LoopbackServer::Listen() {
     pollfd waiting{socket_, POLLIN, 0};
     if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
     const int connection = accept(socket_, nullptr, nullptr);
-    if (connection >= 0) Answer(connection);
+    if (connection >= 0) replies_.emplace_back([this, connection] { Reply(connection); });
   }
 }
 
-void LoopbackServer::Answer(int connection) {
+void LoopbackServer::Reply(int connection) {
   const std::string path = ReadRequestPath(connection);
   std::string response;
+  auto due = std::chrono::steady_clock::now();
+  bool stalls = false;
   {
     const std::lock_guard lock(mutex_);
     ++requests_[path];
-    if (std::ranges::find(stalled_, path) != stalled_.end()) {
-      held_.push_back(connection);
-      return;
+    stalls = std::ranges::find(stalled_, path) != stalled_.end();
+    const auto found = answers_.find(path);
+    if (found == answers_.end()) {
+      response = Response(404, "Not Found", "no such file");
+    } else {
+      response = Response(200, "OK", found->second.body);
+      due += found->second.delay;
     }
-    const auto found = bodies_.find(path);
-    response = found == bodies_.end() ? Response(404, "Not Found", "no such file")
-                                      : Response(200, "OK", found->second);
   }
-  SendAll(connection, response);
+  // A stalled reply holds the connection open until the server stops.
+  while (!stopping_ && (stalls || std::chrono::steady_clock::now() < due)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+  }
+  if (!stalls && !stopping_) SendAll(connection, response);
   close(connection);
 }
 

@@ -16,6 +16,7 @@ using engine::Preferences;
 using playtest::Driver;
 
 constexpr char kBalance[] = "TotalcashNewHarrowmarch";
+constexpr char kFirstScene[] = "StandInMenu";
 
 /// Shows the balance that the services pay into.
 class BalanceLabel : public engine::Component {
@@ -24,8 +25,8 @@ class BalanceLabel : public engine::Component {
   void OnFrame() override { text->text = fmt::format("Balance {}", Preferences::GetInt(kBalance)); }
 };
 
-/// Stands in for the offline game's first scene: it keeps the coins in the game's own preference
-/// and offers what the game's pages ask of the services.
+/// Stands in for the game's first scene, so that the services play the same whatever the games
+/// offer: it keeps the coins in the offline game's preference and asks what its pages ask.
 void BuildStandInMenu() {
   CallbacksController::instance->addCash = [](int coins) {
     Preferences::SetInt(kBalance, Preferences::GetInt(kBalance) + coins);
@@ -37,7 +38,9 @@ void BuildStandInMenu() {
   ui::Button(row, "WatchVideo", "Video",
              [hub] { hub->ShowRewardVideo(1000, AdManager::RewardType::Coins); });
   ui::Button(row, "WinLevel", "Win level 3",
-             [hub] { hub->RunActions(AdManager::PageType::LC, 3, 0); });
+             [hub] { hub->RunActions(AdManager::PageType::LC, 3, 1200); });
+  ui::IconButton(row, "ShowLeaderBoards", ui::Icon::kScores, hub, &AdManager::ShowLeaderBoards);
+  ui::IconButton(row, "ShowAchievements", ui::Icon::kTrophy, hub, &AdManager::ShowAchievements);
   Ref<engine::Node>(ui::Button(row, "RateUs", "Rate us"))->Add<RateBtnHandler>();
   hub->RunActions(AdManager::PageType::Menu, 1, 0);
 }
@@ -46,10 +49,7 @@ class ServicesPlaythrough : public test::Playthrough {
  protected:
   engine::Application MakeApplication() const override {
     engine::Application game = content::GameApplication();
-    const auto named = [](const engine::SceneDefinition& scene) { return scene.name == "Loading"; };
-    if (std::ranges::none_of(game.scenes, named)) {
-      game.scenes.insert(game.scenes.begin() + 1, {"Loading", BuildStandInMenu});
-    }
+    game.scenes.insert(game.scenes.begin() + 1, {kFirstScene, BuildStandInMenu});
     return game;
   }
 
@@ -57,16 +57,35 @@ class ServicesPlaythrough : public test::Playthrough {
   Driver& LaunchLater() {
     WritePreferences(R"({"IsGotWelcomeGift": "true", "SessionCount": 1})");
     Driver& game = Launch();
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.UntilWidget("MenuAdClick", 3);
     game.TapWhenReady("Close");
     return game;
   }
 };
 
+/// The whole game, as a player starts it.
+using GamePlaythrough = test::Playthrough;
+
+TEST_F(GamePlaythrough, TheGiftIsClaimedAtTheChooserAndALaterLaunchIsThereWithinASecond) {
+  PlayEarlierLaunch([](Driver& game) {
+    game.UntilScene("ChooseScene", 1);
+    game.TapWhenReady("ClaimWelcomeGift");
+    game.Wait(1);
+    EXPECT_TRUE(game.CanPress("EnterHarro"));
+  });
+  EXPECT_EQ(StoredPreferences()[kBalance].AsInt(), 500);
+
+  Driver& game = Launch();
+  game.UntilScene("ChooseScene", 1);
+  game.UntilWidget("MenuAdClick", 2);
+  EXPECT_FALSE(game.CanPress("ClaimWelcomeGift"));
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
 TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdOnce) {
   PlayEarlierLaunch([](Driver& game) {
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.TapWhenReady("ClaimWelcomeGift");
     game.UntilText("Balance 500", 2);
     EXPECT_FALSE(game.Shows("Thank you"));
@@ -74,7 +93,7 @@ TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdO
   EXPECT_EQ(StoredPreferences()["IsGotWelcomeGift"].AsString(), "true");
 
   Driver& game = Launch();
-  game.UntilScene("Loading", 1);
+  game.UntilScene(kFirstScene, 1);
   EXPECT_FALSE(game.CanPress("ClaimWelcomeGift"));
   game.UntilWidget("MenuAdClick", 3);
   game.Wait(3);
@@ -121,9 +140,26 @@ TEST_F(ServicesPlaythrough, SharingAndRatingPayTheirCoins) {
   EXPECT_FALSE(game.CanPress("RateUs"));
 }
 
+TEST_F(ServicesPlaythrough, AWinUnlocksItsAchievementAndPostsItsScore) {
+  Driver& game = LaunchLater();
+  game.TapWhenReady("WinLevel");
+  game.UntilText("Achievement unlocked: Steady Hands", 2);
+  game.TapWhenReady("Close");  // The share pop-up of that level.
+  game.TapWhenReady("ShowLeaderBoards");
+  game.UntilText("1200", 1);
+  game.TapWhenReady("CloseBoard");
+  game.TapWhenReady("ShowAchievements");
+  game.UntilText("Steady Hands", 1);
+  const engine::Json profile =
+      *engine::Json::Parse(engine::ReadFile(DataFolder() / "profile.json").value());
+  EXPECT_EQ(profile["achievements"].Members().size(), 1u);
+  EXPECT_TRUE(profile["achievements"]["HarrowmarchLocal02"].AsBool());
+  EXPECT_EQ(profile["best_scores"]["HarrowmarchLocal00"].AsInt(), 1200);
+}
+
 TEST_F(ServicesPlaythrough, ADueReminderPaysWhenItIsOpened) {
   PlayEarlierLaunch([](Driver& game) {
-    game.UntilScene("Loading", 1);
+    game.UntilScene(kFirstScene, 1);
     game.TapWhenReady("ClaimWelcomeGift");
     game.Wait(1);
   });
@@ -153,7 +189,7 @@ TEST_F(ServicesPlaythrough, BackOfflineAsksOnItsOwnPanel) {
   WritePreferences(R"({"IsGotWelcomeGift": "true"})");
   WriteSettings(R"({"services": {"online": false}})");
   Driver& game = Launch();
-  game.UntilScene("Loading", 9);
+  game.UntilScene(kFirstScene, 9);
   game.Press(engine::Key::kEscape);
   game.TapWhenReady("NoClick");
   game.Wait(0.5f);

@@ -39,7 +39,8 @@ void BuildMenuSample() {
   const Ref<Node> page = DemoPage("MenuSample", "Services");
   const auto menu = page->Add<MenuSample>();
   menu->CoinsTxt = ui::CoinChip(ui::TitleBar(page), "CoinsTxt");
-  const auto grid = ui::Grid(page, "Services", {280, 56}, 3).At(ui::kTop);
+  // Left, so that the social strip and the more-games panel have the right side.
+  const auto grid = ui::Grid(page, "Services", {280, 56}, 3).At(ui::kTopLeft);
   ui::PrimaryButton(grid, "PlayClick", "Play", Icon::kPlay, menu, &MenuSample::PlayClick);
   ui::Button(grid, "WatchVideo", "Watch a video", Icon::kVideo, menu, &MenuSample::WatchVideo);
   ui::Button(grid, "ShowRewardVideoAd", "Video for the game", Icon::kCoin, menu,
@@ -90,15 +91,15 @@ void BuildUpgradeSample() {
 }
 
 void BuildLevelComplete(Ref<Node> canvas) {
-  const Ref<Node> dialog = ui::Dialog(canvas, "LevelCompleteSample", "Level complete");
+  const Ref<Node> dialog = ui::Dialog(canvas, "LevelCompleteSample", "Level complete", 600);
   const auto panel = dialog->Add<LevelCompleteSample>();
   panel->PopUp = ui::Parent(dialog).Content();
   panel->LvlCompleteCoins = 500;
   panel->score = 1000;
-  panel->RewardTxt = ui::Heading(dialog, "RewardTxt");
+  panel->RewardTxt = ui::Heading(dialog, "RewardTxt").Justified(engine::Align::kCentre);
   ui::Button(dialog, "WatchVideoDoubleReward", "Double it with a video", Icon::kVideo, panel,
              &LevelCompleteSample::WatchVideoDoubleReward);
-  const auto row = ui::Row(dialog, "Next");
+  const auto row = ui::Row(dialog, "Next").Justified(engine::Align::kCentre);
   ui::Button(row, "Close", "Menu", Icon::kHome, panel, &LevelCompleteSample::Close);
   ui::Button(row, "RetryBtnClick", "Retry", Icon::kRetry, panel,
              &LevelCompleteSample::RetryBtnClick);
@@ -110,7 +111,7 @@ void BuildLevelFail(Ref<Node> canvas) {
   const Ref<Node> dialog = ui::Dialog(canvas, "LevelFailSample", "Level failed");
   const auto panel = dialog->Add<LevelFailSample>();
   panel->PopUp = ui::Parent(dialog).Content();
-  const auto row = ui::Row(dialog, "Next");
+  const auto row = ui::Row(dialog, "Next").Justified(engine::Align::kCentre);
   ui::Button(row, "Close", "Menu", Icon::kHome, panel, &LevelFailSample::Close);
   ui::PrimaryButton(row, "RetryBtnClick", "Retry", Icon::kRetry, panel,
                     &LevelFailSample::RetryBtnClick);
@@ -121,7 +122,7 @@ void BuildResumeOffer(Ref<Node> canvas) {
   const auto offer = dialog->Add<PreLFPage>();
   offer->PopUp = ui::Parent(dialog).Content();
   ui::Paragraph(dialog, "Offer", "Watch a video to get back into the fight.");
-  const auto row = ui::Row(dialog, "Answers");
+  const auto row = ui::Row(dialog, "Answers").Justified(engine::Align::kCentre);
   ui::Button(row, "GiveUpClick", "Give up", offer, &PreLFPage::GiveUpClick);
   ui::PrimaryButton(row, "ResumeClick", "Resume", Icon::kVideo, offer, &PreLFPage::ResumeClick);
 }

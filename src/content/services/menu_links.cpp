@@ -6,7 +6,7 @@
 namespace content {
 
 ui::Piece<engine::Button> RateButton(ui::Parent parent) {
-  const auto button = ui::Button(parent, "ShowRatePopUp", "Rate us", ui::Icon::kStar);
+  const auto button = ui::IconButton(parent, "ShowRatePopUp", ui::Icon::kStar);
   button.Frame()->Add<services::RateBtnHandler>();
   return button;
 }

@@ -18,7 +18,6 @@ using ui::Icon;
 constexpr char kVideo[] = "VideoAd";
 constexpr char kWebPage[] = "WebPage";
 constexpr char kNotice[] = "Notification";
-constexpr float kOpaque = 0.97f;  ///< How far a phone's page hides the game behind it.
 
 /// Hides it at once and removes it at the frame's end, then reports.
 void Dismiss(Ref<Node> screen, const std::function<void()>& report = {}) {
@@ -26,6 +25,13 @@ void Dismiss(Ref<Node> screen, const std::function<void()>& report = {}) {
   screen->SetActive(false);
   screen->Destroy();
   if (report) report();
+}
+
+/// A full page, as the phone's own: it hides the game behind it.
+Ref<Node> PhonePage(const char* name, std::string title) {
+  const Ref<Node> page = ui::Page(PhoneCanvas(), name, std::move(title), 0);
+  Ref<Node>(ui::Plate(ui::Over(page), "Backdrop", ui::kNight))->SetSiblingIndex(0);
+  return page;
 }
 
 /// A screen of that name that is still there, which a new one replaces.
@@ -67,6 +73,7 @@ void PhoneScreens::ShowToast(const std::string& text) { ui::Toast(text); }
 
 void PhoneScreens::ShowDialog(const engine::OverlayDialog& dialog) {
   const Ref<Node> screen = ui::Dialog(PhoneCanvas(), dialog.name, dialog.title);
+  ui::BackButton(screen, "Close", [screen] { Dismiss(screen); });  // Escape, as No.
   ui::Paragraph(screen, "Text", dialog.text);
   const auto row = ui::Row(screen, "Answers").Justified(engine::Align::kEnd);
   if (!dialog.onYes) {
@@ -82,8 +89,7 @@ void PhoneScreens::ShowDialog(const engine::OverlayDialog& dialog) {
 void PhoneScreens::ShowWebPage(const engine::OverlayWebPage& page) {
   RemoveOld(kWebPage);
   const bool isExit = static_cast<bool>(page.onQuit);
-  const Ref<Node> screen =
-      ui::Page(PhoneCanvas(), kWebPage, isExit ? "Before you go" : "More games", kOpaque);
+  const Ref<Node> screen = PhonePage(kWebPage, isExit ? "Before you go" : "More games");
   ui::BackButton(screen, "Close", [screen, onClose = page.onClose] { Dismiss(screen, onClose); });
   const auto column = ui::Column(screen, "Body").FillWidth();
   ui::Paragraph(column, "Intro",
@@ -114,8 +120,10 @@ void PhoneScreens::HideWebPage() { Dismiss(PhoneCanvas()->Find(kWebPage)); }
 
 void PhoneScreens::ShowNotice(const std::string& text, std::function<void(bool)> onEnd) {
   RemoveOld(kNotice);
-  const auto card = ui::Card(PhoneCanvas(), kNotice).Width(520).At(ui::kTop, {0, 24});
-  const Ref<Node> notice = card;
+  // Modal like the other screens, so that a mouse that aims in play is free to answer it.
+  const Ref<Node> notice = ui::Screen(PhoneCanvas(), kNotice);
+  ui::Scrim(notice, ui::kTop, 320, 0.7f);
+  const auto card = ui::Card(notice, "Card").Width(520).At(ui::kTop, {0, 24});
   const auto head = ui::Row(card, "Head", ui::kGap);
   ui::Symbol(head, "Bell", Icon::kBell, 22).Tinted(ui::kAccent);
   ui::Caption(head, "From", "Harrowmarch · now");
@@ -134,7 +142,7 @@ namespace {
 
 void ShowBoard(const char* name, const char* title, const std::vector<engine::OverlayRow>& rows,
                const char* empty) {
-  const Ref<Node> screen = ui::Page(PhoneCanvas(), name, title, kOpaque);
+  const Ref<Node> screen = PhonePage(name, title);
   ui::BackButton(screen, "CloseBoard", [screen] { Dismiss(screen); });
   const auto column = ui::Group(screen, "Board").Width(720).FillHeight().At(ui::kTop);
   if (rows.empty()) ui::Paragraph(column, "Empty", empty).Justified(engine::Align::kCentre);

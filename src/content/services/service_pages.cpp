@@ -104,6 +104,7 @@ void BuildMenuAd(Ref<Node> canvas) {
   const auto link = ui::Tile(dialog, "MenuAdClick", page, &MenuAdPage::MenuAdClick).Size(656, 369);
   page->MenuAdImg = ui::Picture(link, "MenuAdImg").Size(640, 360).At(ui::kCentre);
   page->MenuAdImg->color.a = 0;  // Fades in when shown.
+  ui::Caption(dialog, "Hint", "Tap the picture to see it").Justified(engine::Align::kCentre);
   page->CloseBtn = ui::BackButton(dialog, "Close", page, &MenuAdPage::Close);
 }
 
@@ -129,7 +130,7 @@ Ref<engine::Text> SocialButton(ui::Parent strip, const char* name, std::string l
 
 void BuildSocialStrip(Ref<Node> canvas) {
   const auto strip =
-      ui::Card(canvas, "SocialBtns", ui::kGap).Width(360).At(ui::kBottomLeft, {40, 40});
+      ui::Card(canvas, "SocialBtns", ui::kGap).Width(360).At(ui::kBottomRight, {40, 40});
   const auto social = Ref<Node>(strip)->Add<SocialBtnsController>();
   ui::Caption(strip, "Heading", "Follow the makers");
   social->FBCoinsTxt = SocialButton(strip, "FacebookBtnClick", "Like our page", Icon::kLike, social,

@@ -1,6 +1,5 @@
 #include "services/popups/page_links.h"
 
-#include "services/hub/ad_manager.h"
 #include "services/social/social_btns_controller.h"
 #include "services/web/lc_more_games.h"
 

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
+#include "online/framework/control/player_view.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/players/player_spawner.h"
 #include "playing/playthrough.h"
 #include "support/frames.h"
 
@@ -24,6 +26,10 @@ TEST_F(YardDeath, AKilledPlayerFallsAsARagdollIsWatchedAndComesBack) {
   game.Until(
       "a character", [] { return FindFirst<HumanCharacter>() != nullptr; }, 5);
   const Ref<HumanCharacter> player = FindFirst<HumanCharacter>();
+  game.Wait(0.5f);
+  game.KeyDown(Key::kS);
+  game.Wait(1.5f);
+  game.KeyUp(Key::kS);
   game.KeyDown(Key::kV);
   game.KeyUp(Key::kV);
   game.Wait(1);
@@ -45,8 +51,15 @@ TEST_F(YardDeath, AKilledPlayerFallsAsARagdollIsWatchedAndComesBack) {
 
   game.Until(
       "the respawn", [&] { return player->IsAlive; }, 6);
+  game.RunFrames();
   EXPECT_EQ(player->HP, 100);
   EXPECT_TRUE(player->node().Find("Body")->IsActiveSelf());
+  const Vec3 back = Flat(player->node().Position());
+  const auto isASpawn = [&](const Ref<PlayerSpawner>& spawn) {
+    return Distance(Flat(spawn->node().Position()), back) < 0.2f;
+  };
+  EXPECT_TRUE(std::ranges::any_of(FindAll<PlayerSpawner>(), isASpawn)) << "back at a spawn point";
+  EXPECT_EQ(Camera::World(), player->node().Get<PlayerView>()->FPSCamera->MainCamera);
   game.Wait(4);
   EXPECT_FALSE(FindFirst<RagdollReplace>()) << "the body has settled";
   EXPECT_EQ(game.TakeStats().faults, 0);

@@ -8,6 +8,7 @@
 #include "content/offline/ingame/tutorial_overlays.h"
 #include "content/offline/landscape/battlefield.h"
 #include "content/offline/player/first_person_player.h"
+#include "content/offline/player/mission_pool.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 
@@ -37,6 +38,7 @@ void BuildIngame() {
   BuildSkyDrop(hud, starts);
   const Vec3 fight = field.missions[mission - 1].fightCentre;
   BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
+  BuildMissionPool();
   engine::CreateNode("Setplayerposition", fight)->Add<offline::battle::Setplayerposition>();
   BuildTutorialOverlays(hud);
 }

@@ -3,10 +3,12 @@
 #include "content/art/gear/fixtures.h"
 #include "content/art/modelling/modelling.h"
 #include "content/art/modelling/palette.h"
-#include "content/art/theme/theme.h"
+#include "content/art/people/outfit.h"
+#include "content/art/theme/containers.h"
+#include "content/art/theme/hud.h"
+#include "content/online/player/player_controls.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
-#include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
@@ -14,9 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/mobile_controller.h"
-#include "online/framework/control/player_input_controller.h"
 #include "online/framework/control/spectre_camera.h"
-#include "online/framework/control/touch_controls.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -87,32 +87,6 @@ void AddCameras() {
   spectator->Add<::online::SpectreCamera>();
 }
 
-/// A thumb stick to walk, the screen to look, and buttons for the rest, for a touch screen.
-void AddTouchControls(::online::MobileController& touch) {
-  const Ref<Node> canvas = ui::Canvas("TouchControls");
-  ui::LookArea(canvas).Fill().Frame()->Add<::online::VirtualLookPad>();
-  const ui::StickParts stick = ui::Stick(canvas, "Stick");
-  stick.base.Frame()->Add<::online::VirtualStick>()->knob = stick.knob.Widget();
-  const Ref<::online::VirtualButton> jump = canvas->Add<::online::VirtualButton>();
-  ui::HudButton(canvas, "Jump", ui::Icon::kJump, 104)
-      .At(ui::kBottomRight, {48, 56})
-      .OnPress(jump, &::online::VirtualButton::Press)
-      .OnRelease(jump, &::online::VirtualButton::Release);
-  const Ref<::online::MobileController> controller = touch;
-  ui::HudButton(canvas, "Sit", ui::Icon::kDown)
-      .At(ui::kBottomRight, {176, 48})
-      .OnClick(controller, &::online::MobileController::Sit);
-  const Ref<Node> views = ui::Row(canvas, "Views").At(ui::kTopRight, {40, 40});
-  ui::HudButton(views, "SwithSideView", ui::Icon::kSwap)
-      .OnClick(controller, &::online::MobileController::SwithSideView);
-  ui::HudButton(views, "SwithView", ui::Icon::kEye).OnClick([controller] {
-    controller->SwithView(nullptr);
-  });
-  ui::HudButton(views, "Reload", ui::Icon::kReload)
-      .OnClick(controller, &::online::MobileController::Reload);
-  touch.controls = {canvas};
-}
-
 /// The managers that a match scene finds through the locator, here without a front end.
 void AddManagers() {
   const Ref<Node> managers = CreateNode("YardManagers");
@@ -124,23 +98,21 @@ void AddManagers() {
   const Ref<::online::PlayerManager> players = managers->Add<::online::PlayerManager>();
   players->AutoRespawn = true;
   players->SavePlayer = false;
-  managers->Add<::online::PlayerInputController>();
-  // A joiner builds the yard twice: its second managers give way to the first, which keep the
-  // controls.
-  const Ref<::online::MobileController> survivor = FindFirst<::online::MobileController>();
-  const Ref<::online::MobileController> touch = managers->Add<::online::MobileController>();
-  if (Input::IsTouchDevice()) AddTouchControls(survivor ? *survivor : *touch);
+  const Ref<Node> hud = ui::Canvas("YardHud");
+  ui::Crosshair(hud, "Crosshair");
+  AddPlayerControls(managers, hud);
   managers->Add<::online::CorvoManager>();
 }
 
 void BuildYard(bool joins) {
-  RegisterPlayerTemplates();
   RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
     root->Add<NetIdentity>();
     root->Add<YardSeat>();
   });
   Network::RegisterSpawnable(std::string(kSeatTemplate));
-  Network::RegisterSpawnable(std::string(kPlayerTemplate));
+  for (int outfit = 0; outfit < std::ssize(art::kPlayerOutfits); ++outfit) {
+    Network::RegisterSpawnable(PlayerTemplateName(outfit));
+  }
   AddWeather();
   AddGround();
   AddCover();

@@ -10,6 +10,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/players/players_manager.h"
 
 namespace online {
 
@@ -55,6 +56,12 @@ void PlayerCharacter::SetEnable(bool enable) {
 
 void PlayerCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+}
+
+void PlayerCharacter::OnDestroyed() {
+  if (!IsServer() || NetID == -1) return;
+  if (const Ref<PlayersManager> registry = FindFirst<PlayersManager>())
+    registry->RemovePlayer(NetID);
 }
 
 void PlayerCharacter::OnRespawn(int spawner) {

@@ -22,6 +22,7 @@ class PlayerCharacter : public CharacterSystem {
                      std::uint8_t team) override;
   void SetEnable(bool enable) override;
   void OnThisThingDead() override;
+  void OnDestroyed() override;
   void OnRespawn(int spawner) override;
   void OnDeadBodySpawned(engine::Ref<engine::Node> body) override;
   void PlayAttackAnimation(bool attacking, int attacktype) override;
