@@ -85,6 +85,8 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>
   ui::Button(buttons, "ChangeCharacter", "Characters", ui::Icon::kPerson, menu,
              &MainMenuManager::ChangeCharacter);
   home->ButtonGroup = buttons;
+  ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 
