@@ -192,6 +192,18 @@ TEST_F(Yard, InteractingWithANetworkedObjectAsksItToBePickedUpByTheCharacter) {
   player->Interactive(CreateNode("NotNetworked"));
 }
 
+TEST_F(Yard, ARespawnedPlayerAppearsWhereItsOwnerPutsItRatherThanWalkingThere) {
+  const auto other = Spawn("them", 4);
+  other->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  other->ReSpawn(-1);
+  test::RunFrames(2);
+  ASSERT_TRUE(other->IsAlive);
+  other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(30, 0, 0), 0.0f);
+  test::RunFrames();
+  EXPECT_TRUE(test::IsNear(other->node().Position(), {30, 0, 0}, 0.05f));
+}
+
 TEST_F(Yard, ASeatedCharacterIsLeftWhereItsSeatPutsIt) {
   const auto other = Spawn("them", 4);
   const Ref<Node> seat = CreateNode("Seat", {5, 0.5f, 5});

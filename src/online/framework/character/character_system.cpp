@@ -63,6 +63,11 @@ void CharacterSystem::OnCreate() {
   previousPosition = position;
 }
 
+void CharacterSystem::OnRespawn(int spawner) {
+  jumpsToNextReport_ = !IsMine;
+  DamageManager::OnRespawn(spawner);
+}
+
 void CharacterSystem::OnStart() {
   DamageManager::OnStart();
   timeLastTrip = Time::Now();
@@ -115,6 +120,7 @@ void CharacterSystem::ReceivePose() {
   rotationInterpolate = node().Rotation();
   positionSyncTmp = positionSync;
   rotationYSyncTmp = rotationYSync;
+  if (std::exchange(jumpsToNextReport_, false)) PlaceAt(positionSync);
 }
 
 void CharacterSystem::SendPose() {

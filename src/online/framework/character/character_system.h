@@ -45,6 +45,7 @@ class CharacterSystem : public DamageManager {
   engine::Synced<float> rotationYSync = 0;
 
   void Declare(engine::NetSchema& schema) const override;
+  void OnRespawn(int spawner) override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -147,6 +148,8 @@ class CharacterSystem : public DamageManager {
   float updateTimeTmp = -1e9f;
   bool jumped = false;
   float sidevel = 0;
+  /// The owner places a respawned character itself: its next report is a jump, not a walk.
+  bool jumpsToNextReport_ = false;
 };
 
 }  // namespace online
