@@ -199,9 +199,12 @@ TEST_F(Yard, ARespawnedPlayerAppearsWhereItsOwnerPutsItRatherThanWalkingThere) {
   other->ReSpawn(-1);
   test::RunFrames(2);
   ASSERT_TRUE(other->IsAlive);
+  const auto shown = [&] { return other->node().GetInChildren<Renderer>()->IsEnabled(); };
+  EXPECT_FALSE(shown()) << "not where it fell";
   other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(30, 0, 0), 0.0f);
   test::RunFrames();
   EXPECT_TRUE(test::IsNear(other->node().Position(), {30, 0, 0}, 0.05f));
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(Yard, ASeatedCharacterIsLeftWhereItsSeatPutsIt) {

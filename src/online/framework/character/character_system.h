@@ -130,6 +130,7 @@ class CharacterSystem : public DamageManager {
   void FollowPose();
   void MeasureVelocity();
   void AnimateMovement();
+  void ShowRenderers(bool shown);
   /// A remote sender speaks for itself: it may not name another attacker or team.
   void ClaimAsSender(int& id, std::uint8_t& team) const;
   /// Under which the player's record of this character in this scene is kept.
