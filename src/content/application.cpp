@@ -3,6 +3,8 @@
 #include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
+#include "content/offline/soldiers/soldier_templates.h"
+#include "content/offline/soldiers/soldier_yard.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
@@ -22,6 +24,7 @@ void Append(std::vector<engine::SceneDefinition>& scenes,
 void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
+  RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
 }
 
@@ -39,6 +42,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(OnlineArenaScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
+  game.scenes.push_back(SoldierYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
   Append(game.scenes, ServiceDemoScenes());

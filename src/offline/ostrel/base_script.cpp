@@ -233,7 +233,7 @@ engine::Routine BaseScript::AICycle() {
 engine::Routine BaseScript::PerformanceAICycle() {
   while (IsEnabled()) {
     if (currentBehaviour) currentBehaviour->AICycle();
-    // Kept as the package has it: in this mode only a dodging soldier aims.
+    // In this mode only a dodging soldier aims; the others spare the work.
     if (targetTransform && engaging && !usingDynamicObject && !isMeleeing && !inParkour &&
         isDodging) {
       ActivateAim();
@@ -419,9 +419,7 @@ void BaseScript::KillAI() {
   if (currentBehaviour) currentBehaviour->KillBehaviour();
   node().Send("OnAIDeath");
   if (spawnerScript) spawnerScript->AgentDied();
-  if (animationScript && animationScript->myAIBodyTransform) {
-    animationScript->myAIBodyTransform->Destroy(timeUntilBodyIsDestroyedAfterDeath);
-  }
+  if (animationScript) animationScript->LeaveBody(timeUntilBodyIsDestroyedAfterDeath);
   SetEnabled(false);
   node().Destroy();
 }

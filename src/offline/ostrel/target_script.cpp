@@ -181,7 +181,7 @@ void TargetScript::ChooseTarget() {
   if (currentEnemyTarget) {
     AlertAlliesOfEnemy_Shout();
   } else if (!enemyTargets.empty()) {
-    // Kept as the package has it: with two or more the last enemy is never drawn.
+    // With two or more enemies, the last one of the list is never drawn.
     const int last = std::max(enemyTargets.Count() - 1, 1);
     currentEnemyTarget = enemyTargets[engine::RandomRange(0, last)];
   }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "offline/ostrel/cover_node_script.h"
+#include "offline/ostrel/health_script.h"
 #include "yard.h"
 
 namespace ostrel::test {
@@ -124,6 +125,17 @@ TEST_F(Targets, ChangingTeamsTurnsAllyIntoEnemy) {
   other->SetNewTeam(2);
   EXPECT_EQ(soldier.eyes->enemyTargets.Count(), 1);
   EXPECT_EQ(other->myTeamID, 2);
+}
+
+TEST_F(Targets, DamageSentToAFighterReachesItsHealth) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    const auto health = s.root->Add<HealthScript>();
+    health->shields = 0;
+    health->canStagger = false;
+  });
+  Begin();
+  soldier.eyes->ApplyDamage(30);
+  EXPECT_EQ(soldier.root->Get<HealthScript>()->health, 70);
 }
 
 }  // namespace

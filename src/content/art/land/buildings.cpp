@@ -35,32 +35,49 @@ void FrontDoor(PropBuilder& b, Vec3 at, const Masonry& m) {
   b.shape += Box({0.06f, 2.0f, 1.0f}).At(at + Vec3(-0.55f, 1.0f, -0.55f)).Paint(m.door);
 }
 
+/// A pitched roof, or in a dry land a flat one behind a low parapet.
+void HouseRoof(PropBuilder& b, Vec3 at, Vec2 footprint, float rise, const Masonry& m) {
+  if (!m.flatRoofs) {
+    b.Roof(at, footprint, rise, 0.35f, m.roof);
+    return;
+  }
+  b.Block(at + Vec3(0, 0.1f, 0), {footprint.x + 0.1f, 0.2f, footprint.y + 0.1f},
+          m.wall.Shaded(0.92f));
+  const Vec2 half = footprint / 2.0f;
+  for (float side : {-1.0f, 1.0f}) {
+    b.shape += Box({footprint.x + 0.1f, 0.45f, 0.22f})
+                   .At(at + Vec3(0, 0.42f, side * half.y))
+                   .Paint(m.wall);
+    b.shape +=
+        Box({0.22f, 0.45f, footprint.y}).At(at + Vec3(side * half.x, 0.42f, 0)).Paint(m.wall);
+  }
+}
+
 }  // namespace
 
 Prop Cottage(const Masonry& m) {
   PropBuilder b("Cottage");
   Room(b, {6, 5}, 2.8f, {Door(-0.8f), Window(1.6f)}, {Window(-1.2f), Window(1.4f)}, {Window(0)}, m);
   FrontDoor(b, {-0.8f, 0, 2.5f}, m);
-  b.Roof({0, 2.8f, 0}, {6, 5}, 1.9f, 0.35f, m.roof);
+  HouseRoof(b, {0, 2.8f, 0}, {6, 5}, 1.9f, m);
   b.shape += Box({6.1f, 0.25f, 5.1f}).At(0, 0.12f, 0).Paint(m.wall.Shaded(0.75f));
-  b.Block({1.8f, 4.1f, -0.8f}, {0.6f, 1.6f, 0.6f}, kStone);
+  if (!m.flatRoofs) b.Block({1.8f, 4.1f, -0.8f}, {0.6f, 1.6f, 0.6f}, kStone);
   b.shape.Mottle(0.04f).ShadeUpwards(0, 2.8f, 0.25f);
   return b.Upright().Distances(180, 1600).Finish();
 }
 
 Prop TownHouse(const Masonry& m) {
   PropBuilder b("Town house");
-  Room(b, {7, 6}, 5.4f, {Door(0), Window(-2.2f), Window(2.2f)}, {Window(-1.5f), Window(1.5f)},
-       {Window(0, 1.2f)}, m);
+  Room(b, {7, 6}, 5.4f, {Door(0), Window(-2.2f), Window(2.2f)}, {Window(1.5f)}, {Window(0, 1.2f)},
+       m);
   FrontDoor(b, {0, 0, 3}, m);
   // The upper floor's windows are set into the wall's face.
   for (float x : {-2.2f, 0.0f, 2.2f}) {
     b.shape += Box({0.9f, 1.1f, 0.04f}).At(x, 3.9f, 3.11f).Paint(Color::Hex(0x34424c)).Glow(0.1f);
-    b.shape += Box({1.1f, 0.1f, 0.14f}).At(x, 3.3f, 3.12f).Paint(m.trim);
   }
   b.shape += Box({7.2f, 0.2f, 6.2f}).At(0, 2.8f, 0).Paint(m.trim);
   b.Block({0, 2.75f, 0}, {6.6f, 0.1f, 5.6f}, m.floor);
-  b.Roof({0, 5.4f, 0}, {7, 6}, 1.6f, 0.3f, m.roof);
+  HouseRoof(b, {0, 5.4f, 0}, {7, 6}, 1.6f, m);
   b.shape.Mottle(0.04f).ShadeUpwards(0, 5, 0.25f);
   return b.Upright().Distances(200, 1800).Finish();
 }
@@ -267,12 +284,17 @@ Prop RadioMast(const Masonry&) {
 
 Prop RuinedTower(const Masonry&) {
   PropBuilder b("Ruined tower");
-  Shape tower = Rod({0, 0, 0}, {0, 10, 0}, 2.2f, 9).Paint(kStone).Mottle(0.08f);
-  tower.Warp([](Vec3 p) {
-    if (p.y > 5) p.y -= 3.5f * std::max(0.0f, std::sin(p.x * 1.3f + p.z * 0.7f));
-    return p;
-  });
-  b.shape += tower;
+  // A ring of wall stones, broken off at uneven heights, so the sky shows through its top.
+  constexpr int kStones = 10;
+  constexpr float kHeights[kStones] = {10, 9.2f, 7.5f, 5.4f, 6.8f, 8.6f, 9.8f, 10.4f, 8, 9.4f};
+  for (int i = 0; i < kStones; ++i) {
+    const float angle = 360.0f * i / kStones;
+    b.shape += Box({1.45f, kHeights[i], 0.7f})
+                   .At(0, kHeights[i] / 2, 1.9f)
+                   .Turn(0, angle, 0)
+                   .Paint(kStone.Shaded(0.92f + 0.04f * (i % 3)));
+  }
+  b.shape += Box({4.6f, 0.4f, 4.6f}).At(0, 0.2f, 0).Paint(kStone.Shaded(0.8f));
   b.shape += Box({1, 1.8f, 0.3f}).At(0, 6, 2.15f).Paint(kSoot);
   b.Solid(engine::Bounds::Around({0, 4, 0}, {4.2f, 8, 4.2f}));
   for (int i = 0; i < 4; ++i) {

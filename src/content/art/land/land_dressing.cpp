@@ -139,15 +139,15 @@ void Dress(LandPlan& plan) {
     const engine::Rect& heart = d.heartland;
     for (float z = heart.y + d.coverSpacing / 2; z < heart.y + heart.height; z += d.coverSpacing) {
       for (float x = heart.x + d.coverSpacing / 2; x < heart.x + heart.width; x += d.coverSpacing) {
-        const Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.35f);
-        if (occupancy.IsTaken(at) || IsUnderWater(plan, at) ||
-            plan.HeightAt(at) < d.waterLevel + 0.5f)
-          continue;
-        if (random.Chance(0.25f)) {
-          addPlant(PlantKind::kBoulder, at, random.Range(0.9f, 1.4f), kWhite);
-          occupancy.MarkDisc(at, 2);
-          continue;
+        // A few tries for each cell, so that roads and yards leave no gaps in the cover.
+        const auto isFree = [&](Vec2 p) {
+          return !occupancy.IsTaken(p) && plan.HeightAt(p) > d.waterLevel + 0.5f;
+        };
+        Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.35f);
+        for (int attempt = 0; attempt < 6 && !isFree(at); ++attempt) {
+          at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.5f);
         }
+        if (!isFree(at)) continue;
         const PropKind kind =
             kCoverKinds[random.Range(0, static_cast<int>(std::size(kCoverKinds)))];
         plan.props.push_back(Place(plan, GetProp(kind, random.Range(0, kPropVariants), d.climate),

@@ -80,15 +80,14 @@ Shape Palm() {
   Shape palm =
       Tube({{0, -0.2f, 0}, {0.3f, 2.5f, 0}, {0.9f, 5, 0}, {1.6f, 6.8f, 0}}, 0.2f, 5).Paint(kTan);
   const Vec3 top{1.6f, 6.8f, 0};
+  // Each frond rises a little from the crown and then droops.
   for (int frond = 0; frond < 7; ++frond) {
-    const float yaw = frond * 360.0f / 7;
-    palm += Prism({0.7f, 0.02f}, {0.0f, 0.0f}, 2.8f)
-                .Turn(0, 0, 90)
-                .Turn(-20, 0, 0)
-                .Turn(0, yaw, 0)
-                .At(top)
-                .TwoSided()
-                .Paint(kLeaf.Shaded(0.95f + 0.03f * (frond % 3)));
+    const Quat yaw = engine::Euler(0, frond * 360.0f / 7, 0);
+    const Vec3 root = top, bend = top + yaw * Vec3(0, 0.35f, 1.4f),
+               tip = top + yaw * Vec3(0, -0.6f, 2.8f);
+    const Vec3 side = yaw * Vec3(0.35f, 0, 0);
+    const Color leaf = kLeaf.Shaded(0.95f + 0.04f * (frond % 3));
+    palm += Polygon({root, bend - side, tip, bend + side}).TwoSided().Paint(leaf);
   }
   palm += Gem(Vec3(0.35f)).At(top).Paint(kWalnut);
   return palm;

@@ -21,9 +21,9 @@ Masonry MasonryOf(Climate climate, int variant) {
   const int v = ((variant % kPropVariants) + kPropVariants) % kPropVariants;
   if (climate == Climate::kDesert) {
     constexpr Masonry kDesert[] = {
-        {Color::Hex(0xd9bf92), kChalk, Color::Hex(0xb99b6e), kWalnut, kTan},
-        {Color::Hex(0xc9a677), Color::Hex(0x8c6a48), Color::Hex(0xa4835a), kTeal, kSand},
-        {Color::Hex(0xe4d4b2), Color::Hex(0x5f7f8f), Color::Hex(0xc1a47a), kRust, kTan}};
+        {Color::Hex(0xd9bf92), kChalk, Color::Hex(0xb99b6e), kWalnut, kTan, true},
+        {Color::Hex(0xc9a677), Color::Hex(0x8c6a48), Color::Hex(0xa4835a), kTeal, kSand, true},
+        {Color::Hex(0xe4d4b2), Color::Hex(0x5f7f8f), Color::Hex(0xc1a47a), kRust, kTan, true}};
     return kDesert[v];
   }
   constexpr Masonry kGreen[] = {
@@ -108,6 +108,26 @@ PropBuilder& PropBuilder::Vaultable(float length, float height) {
   return *this;
 }
 
+void PropBuilder::AddCover(const engine::Bounds& box) {
+  const Vec3 size = box.Size();
+  if (size.y < kLeastCover || box.min.y > 0.3f) return;
+  const bool low = size.y < kLowCover;
+  for (int axis : {0, 2}) {
+    const int along = 2 - axis;
+    if (size[along] < 0.9f) continue;
+    for (float side : {-1.0f, 1.0f}) {
+      Vec3 facing(0);
+      facing[axis] = -side;
+      Vec3 at = box.Centre();
+      at.y = 0;
+      at[axis] += side * (size[axis] / 2 + kCoverGap);
+      Vec3 stepOut(0);
+      stepOut[along] = size[along] / 2 + kCoverGap;
+      prop_.cover.push_back({at, facing, low, low ? Vec3(0) : stepOut});
+    }
+  }
+}
+
 PropBuilder& PropBuilder::Rotor(Shape rotor, Vec3 hub) {
   prop_.rotor = rotor.Share();
   prop_.rotorHub = hub;
@@ -119,24 +139,12 @@ Prop PropBuilder::Finish() {
   prop_.mesh = shape.Share();
   if (prop_.farDistance > 0) prop_.farMesh = FarShapeOf(shape).Paint(Color::Hex(0x9a8f7d)).Share();
   if (prop_.drawDistance == 0) prop_.drawDistance = prop_.bounds.Size().y > 4 ? 1600 : 450;
-  for (const engine::Bounds& box : prop_.solidBoxes) {
-    const Vec3 size = box.Size();
-    if (size.y < kLeastCover || box.min.y > 0.3f) continue;
-    const bool low = size.y < kLowCover;
-    for (int axis : {0, 2}) {
-      const int along = 2 - axis;
-      if (size[along] < 1.2f) continue;
-      for (float side : {-1.0f, 1.0f}) {
-        Vec3 facing(0);
-        facing[axis] = -side;
-        Vec3 at = box.Centre();
-        at.y = 0;
-        at[axis] += side * (size[axis] / 2 + kCoverGap);
-        Vec3 stepOut(0);
-        stepOut[along] = size[along] / 2 + kCoverGap;
-        prop_.cover.push_back({at, facing, low, low ? Vec3(0) : stepOut});
-      }
-    }
+  for (const engine::Bounds& box : prop_.solidBoxes) AddCover(box);
+  // A heap of small things shelters as a whole.
+  if (prop_.cover.empty() && !prop_.solidBoxes.empty()) {
+    engine::Bounds whole;
+    for (const engine::Bounds& box : prop_.solidBoxes) whole.Add(box);
+    AddCover(whole);
   }
   return std::move(prop_);
 }

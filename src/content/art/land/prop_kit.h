@@ -21,6 +21,7 @@ struct Masonry {
   Color roof;
   Color door;
   Color floor;
+  bool flatRoofs = false;  ///< Houses of dry lands have flat roofs within a parapet.
 };
 
 Masonry MasonryOf(Climate climate, int variant);
@@ -62,6 +63,9 @@ class PropBuilder {
   Prop Finish();
 
  private:
+  /// Places to crouch or stand on each long side of a box.
+  void AddCover(const engine::Bounds& box);
+
   Prop prop_;
 };
 

@@ -68,18 +68,17 @@ Prop Hedge(const Masonry&) {
 
 Prop Sandbags(const Masonry&) {
   PropBuilder b("Sandbags");
+  constexpr int kBags[] = {4, 3, 2};
   for (int row = 0; row < 3; ++row) {
-    for (int bag = 0; bag < (row == 2 ? 3 : 4); ++bag) {
-      const float x = -0.93f + bag * 0.62f + (row % 2) * 0.31f;
-      b.shape += BevelBox({0.6f, 0.28f, 0.42f}, 0.07f)
-                     .Scale({1, 1, 1})
-                     .At(x, 0.15f + row * 0.28f, 0)
-                     .Paint(kKhaki.Shaded(0.96f + 0.04f * ((bag + row) % 3)));
-      if (b.shape.TriangleCount() > 110) break;
+    for (int bag = 0; bag < kBags[row]; ++bag) {
+      const float x = (bag - (kBags[row] - 1) / 2.0f) * 0.62f;
+      b.shape += Prism({0.6f, 0.44f}, {0.5f, 0.32f}, 0.28f)
+                     .At(x, row * 0.28f, 0)
+                     .Paint(kKhaki.Shaded(0.94f + 0.04f * ((bag + row) % 3)));
     }
   }
-  b.Solid(engine::Bounds::Around({0, 0.45f, 0}, {2.5f, 0.9f, 0.45f}));
-  b.shape.ShadeUpwards(0, 0.9f, 0.25f);
+  b.Solid(engine::Bounds::Around({0, 0.42f, 0}, {2.5f, 0.84f, 0.45f}));
+  b.shape.Roughen(0.02f, 0.15f, 4).ShadeUpwards(0, 0.9f, 0.25f);
   return b.Vaultable(2.5f, 0.9f).Finish();
 }
 
@@ -174,6 +173,7 @@ Prop CarWreck(const Masonry& m) {
                   : m.roof == kTerracotta ? kRust
                                           : kOlive.Shaded(0.8f);
   b.Block({0, 0.65f, 0}, {1.8f, 0.6f, 4.2f}, c, 0.06f);
+  b.Solid(engine::Bounds::Around({0, 0.7f, -0.2f}, {1.7f, 1.4f, 2.2f}));
   b.shape += Prism({1.6f, 2}, {1.3f, 1.2f}, 0.55f)
                  .At(0, 0.95f, -0.2f)
                  .Paint(c.Shaded(0.9f))
@@ -202,7 +202,7 @@ Prop Cart(const Masonry&) {
   PropBuilder b("Cart");
   b.Block({0, 0.8f, 0}, {1.4f, 0.5f, 2.2f}, kWood, 0.03f);
   for (float x : {-0.8f, 0.8f})
-    b.shape += Rod({x, 0.55f, 0}, {x * 1.1f, 0.55f, 0}, 0.55f, 8).Paint(kWalnut);
+    b.shape += Rod({x, 0.55f, 0}, {x * 1.1f, 0.55f, 0}, 0.55f, 6).Paint(kWalnut);
   b.shape += Beam({-0.3f, 0.7f, 1.1f}, {-0.3f, 0.2f, 2.4f}, Vec2(0.08f)).Paint(kWood);
   b.shape += Beam({0.3f, 0.7f, 1.1f}, {0.3f, 0.2f, 2.4f}, Vec2(0.08f)).Paint(kWood);
   return b.Finish();
@@ -227,8 +227,9 @@ Prop MarketStall(const Masonry& m) {
   awning.PaintFaces(
       [&](Vec3 at, Vec3) { return std::fmod(at.x + 10, 0.7f) < 0.35f ? kChalk : m.roof; });
   b.shape += awning;
-  for (int i = 0; i < 4; ++i)
-    b.shape += Gem(Vec3(0.12f)).At(-0.9f + 0.6f * i, 0.98f, 0).Paint(i % 2 ? kOrange : kRed);
+  for (int i = 0; i < 3; ++i)
+    b.shape +=
+        Box({0.3f, 0.14f, 0.3f}).At(-0.8f + 0.8f * i, 0.97f, 0).Paint(i % 2 ? kOrange : kRed);
   return b.Finish();
 }
 

@@ -22,7 +22,6 @@ using namespace offline::battle;
 using art::Motion;
 using engine::AnimatorState;
 using engine::Condition;
-using engine::Transition;
 
 static_assert(kDiverLayer == Playerflycontroller::kDiverLayer);
 constexpr float kMapCameraHeight = 50;
@@ -38,55 +37,41 @@ AnimatorState Pose(std::string name, Motion motion) {
   return art::MotionState(std::move(name), motion, art::Hold::kBareHands);
 }
 
+/// Which pose follows which, on the bool that the sky-diver sets.
+struct PoseChange {
+  const char* from;
+  const char* to;
+  const char* when;
+};
+
+constexpr PoseChange kPoseChanges[] = {
+    {"Door", "Jump", "Jump"},     {"Jump", "Glide", "Fly"},      {"Glide", "Dive", "Downlean"},
+    {"Glide", "Flare", "Uplean"}, {"Dive", "Glide", "Fly"},      {"Dive", "Flare", "Uplean"},
+    {"Flare", "Glide", "Fly"},    {"Flare", "Dive", "Downlean"},
+};
+
 /// The diver's poses: braced in the door, the jump, the glide with its leans, the canopy.
+engine::AnimatorGraphPtr MakeDiverGraph() {
+  engine::AnimatorLayer body{
+      .name = "Body",
+      .states = {Pose("Door", Motion::kDoorway), Pose("Jump", Motion::kExitJump),
+                 Pose("Glide", Motion::kGlide), Pose("Dive", Motion::kDive),
+                 Pose("Flare", Motion::kFlare), Pose("Open", Motion::kOpenCanopy),
+                 Pose("Canopy", Motion::kCanopy)},
+      .transitions = {{.to = "Open", .when = {Condition::Trigger("Parachute")}, .fade = 0.2f},
+                      {.from = "Open", .to = "Canopy", .exitTime = 1}},
+  };
+  for (const PoseChange& change : kPoseChanges) {
+    body.transitions.push_back({.from = change.from,
+                                .to = change.to,
+                                .when = {Condition::IsTrue(change.when)},
+                                .fade = 0.4f});
+  }
+  return engine::Share({.layers = {std::move(body)}});
+}
+
 engine::AnimatorGraphPtr DiverGraph() {
-  static const engine::AnimatorGraphPtr graph =
-      engine::Share(
-          engine::AnimatorGraph{
-              .layers = {
-                  {
-                      .name = "Body",
-                      .states = {Pose("Door", Motion::kDoorway), Pose("Jump", Motion::kExitJump),
-                                 Pose("Glide", Motion::kGlide), Pose("Dive", Motion::kDive),
-                                 Pose("Flare", Motion::kFlare), Pose("Open", Motion::kOpenCanopy),
-                                 Pose("Canopy", Motion::kCanopy)},
-                      .transitions =
-                          {
-                              {.to = "Open",
-                               .when = {Condition::Trigger("Parachute")},
-                               .fade = 0.2f},
-                              {.from = "Open", .to = "Canopy", .exitTime = 1},
-                              {.from = "Door", .to = "Jump", .when = {Condition::IsTrue("Jump")}},
-                              {.from = "Jump",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Glide",
-                               .to = "Dive",
-                               .when = {Condition::IsTrue("Downlean")},
-                               .fade = 0.4f},
-                              {.from = "Glide",
-                               .to = "Flare",
-                               .when = {Condition::IsTrue("Uplean")},
-                               .fade = 0.4f},
-                              {.from = "Dive",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Dive",
-                               .to = "Flare",
-                               .when = {Condition::IsTrue("Uplean")},
-                               .fade = 0.4f},
-                              {.from = "Flare",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Flare",
-                               .to = "Dive",
-                               .when = {Condition::IsTrue("Downlean")},
-                               .fade = 0.4f},
-                          },
-                  }}});
+  static const engine::AnimatorGraphPtr graph = MakeDiverGraph();
   return graph;
 }
 

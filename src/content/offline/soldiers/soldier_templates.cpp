@@ -27,6 +27,9 @@ using AIType = ostrel::BaseScript::AIType;
 using art::Outfit;
 using art::Weapon;
 
+constexpr float kStoppingDistance = 0.5f;  ///< Metres.
+constexpr float kThrowLength = 1.2f;       ///< Seconds of the throwing clip.
+
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
      .outfit = Outfit::kRifleman,
@@ -80,6 +83,7 @@ constexpr SoldierKind kKinds[] = {
      .weapon = Weapon::kThresher,
      .type = AIType::Berserker,
      .rateOfFire = 1,
+     .pelletsPerShot = 6,
      .maxRoundsPerVolley = 4,
      .inaccuracy = 4,
      .oddsToThrowGrenade = 0.3f},
@@ -131,6 +135,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   agent->angularSpeed = 540;
   agent->acceleration = 12;
   agent->autoTraverseLinks = false;
+  agent->stoppingDistance = kStoppingDistance;
   root->Add<engine::AudioSource>()->spatial = true;
 
   const Ref<Node> bodyNode = root->AddChild("Body");
@@ -161,6 +166,8 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->animationScript = body;
   brain->coverFinderScript = coverFinder;
   brain->myAIType = kind.type;
+  // Those who take cover lean round its corners, or rise over it, to fire.
+  brain->useAdvancedCover = kind.type == AIType::Tactical;
   brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
   brain->wanderDiameter = 16;
   brain->runSpeed = kind.runSpeed;
@@ -170,6 +177,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->dodgingSpeed = 5;
   brain->minDistToTargetIfNotInCover = 12;
   brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+  // The grenade leaves the hand where the throwing arm lets go, and the throw ends with its clip.
+  brain->grenadeDelay = art::kThrowReleaseTime;
+  brain->remainingAnimDelay = kThrowLength - art::kThrowReleaseTime;
+  brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
   health->shields = 0;
@@ -202,6 +213,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   gun->reloadSound = art::ReloadSoundOf(kind.weapon);
   gun->rateOfFire = kind.rateOfFire;
   gun->shotsPerBurst = kind.shotsPerBurst;
+  gun->pelletsPerShot = kind.pelletsPerShot;
   gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
   gun->inaccuracy = kind.inaccuracy;
   gun->bulletsUntilReload = 30;

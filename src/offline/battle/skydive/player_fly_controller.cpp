@@ -50,6 +50,8 @@ void Playerflycontroller::OnDestroy() {
 }
 
 void Playerflycontroller::OnStart() {
+  // The land's collision meshes, which the fall would otherwise meet halfway down with a stall.
+  engine::PrepareCollision();
   if (Playerrigidbody) Playerrigidbody->SetUseGravity(false);
   if (Playeranim) Playeranim->applyRootMotion = true;
   _layermaskval = engine::kAllLayers & ~engine::Layers(kDiverLayer);
