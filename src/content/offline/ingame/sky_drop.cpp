@@ -130,6 +130,12 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   diver->Jumpsoundsource = body->Add<engine::AudioSource>();
   diver->Jumpsounds = art::VariantsOf(art::Sfx::kJump);
   diver->Parachuteopendclip = art::SoundOf(art::Sfx::kCanopyOpen);
+  // The wind through the open door, until the fall's own rush takes over.
+  diver->Windobj = body->AddChild("Wind");
+  const auto wind = diver->Windobj->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kGlideLoop));
+  wind->loop = true;
+  wind->volume = 0.35f;
+  wind->playOnEnable = true;
   diver->Autodivetext = hud.countdown;
   diver->Camfollowobj = body->AddChild("Camerapoint", kFallCamera);
   body->AddChild("Lookpoint", {0, 1, 0});

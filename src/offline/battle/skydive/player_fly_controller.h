@@ -23,7 +23,7 @@ class Playerflycontroller : public Component {
   static inline Ref<Playerflycontroller> Obj;
 
   static constexpr int kDiverLayer = 27;          ///< The helicopter and the divers.
-  static constexpr float kCountdown = 15;         ///< Seconds of riding before an automatic jump.
+  static constexpr int kCountdown = 15;           ///< Seconds of riding before an automatic jump.
   static constexpr float kJumpLeadIn = 1.5f;      ///< Seconds from the jump to the free fall.
   static constexpr float kCanopyRayLength = 100;  ///< Nearer than this to anything: open.
   static constexpr float kGroundRayLength = 5;    ///< Nearer than this: the ground is reached.
@@ -67,7 +67,7 @@ class Playerflycontroller : public Component {
   float horizontal = 0;
   float diff = 0.15f;  ///< The joystick's dead zone for pose changes.
   float dragvalue = 0;
-  int temptimercont = 15;  ///< Seconds left on the countdown.
+  int temptimercont = kCountdown;  ///< Seconds left on the countdown.
 
   /// Leaves the helicopter; once a mission.
   void Jumpnow();
