@@ -290,6 +290,8 @@ void playercontroller::EnableGrenadeset() {
     CameraControllesAssaults::IsThrowinggrenade = true;
     prevfovvalue = look->_Camera->fieldOfView;
     look->_Camera->fieldOfView = 60;
+    // The look camera eases toward this while the hidden guns no longer write it.
+    CameraControllesAssaults::_targetFieldOfView = 60;
     if (UIcontrol::Obj && UIcontrol::Obj->Sniperscope) {
       UIcontrol::Obj->Sniperscope->node().SetActive(false);
     }
