@@ -97,16 +97,6 @@ void AddGunPicker(const IngameHud& hud) {
   ui::Button(row, "NextGun", "", ui::Icon::kNext, [] { ChangeGun(1); }).WithKey(ui::Key::kPeriod);
 }
 
-Ref<UIcontrol> AddMissionController() {
-  const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
-  const MissionTables& tables = OfflineMissionTables();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-  mission->LevelRewardvalues = tables.rewards;
-  return mission;
-}
-
 void BuildYard() {
   offline::menu::Upgradepage::Initializedata();  // The stored grenades and launcher shots.
   const Ref<UIcontrol> mission = AddMissionController();
