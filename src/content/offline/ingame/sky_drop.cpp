@@ -181,7 +181,8 @@ void AddMapCamera(Ref<Node> helicopter, const Ref<Playerflycontroller>& diver,
 
 }  // namespace
 
-SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
+SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints,
+                     engine::Rect landingArea) {
   engine::SetLayersCollide(kDiverLayer, kDiverLayer, false);
   engine::SetLayersCollide(kDiverLayer, kBoundaryLayer, false);
   const Ref<Node> levels = AddStartPoints(startPoints);
@@ -195,6 +196,7 @@ SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
   SkyDrop drop{.helicopter = helicopter};
   drop.diver = AddDiver(helicopter, hud);
   drop.diver->Chopper = helicopter;
+  drop.diver->heldWithin = landingArea;
   drop.camera = AddFollowCamera(helicopter, drop.diver);
   AddMapCamera(helicopter, drop.diver, hud);
   return drop;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+
+#include "engine/core/geometry.h"
 #include "engine/core/layer_mask.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -57,6 +60,9 @@ class Playerflycontroller : public Component {
   Ref<Flycontroljoystick> _Joystick;
   Ref<Enableallgraphics> _Enableallgraphicsref;
   engine::LayerMask _layermaskval;
+  /// Where the diver is held while it falls, in x and z, so that it cannot come down beyond the
+  /// ground that the fight can be walked to from; none holds it nowhere.
+  std::optional<engine::Rect> heldWithin;
 
   bool IsJumped = false;  ///< The free fall has begun.
   int Flycount = 0;       ///< 0 free fall, 1 canopy open.
@@ -99,6 +105,7 @@ class Playerflycontroller : public Component {
   void ChoosePose();
   void SteerCanopy(float step);
   void CheckGroundreachedfunc();
+  void KeepWithinHold();
   void Land();
   Ref<CreateAIfromchopper> Helicopter() const;
 
