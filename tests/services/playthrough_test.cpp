@@ -83,6 +83,18 @@ TEST_F(GamePlaythrough, TheGiftIsClaimedAtTheChooserAndALaterLaunchIsThereWithin
   EXPECT_EQ(game.TakeStats().faults, 0);
 }
 
+TEST_F(GamePlaythrough, TheDemonstrationsVideoForTheGamePaysIntoTheGamesBalance) {
+  WritePreferences(R"({"IsGotWelcomeGift": "true"})");
+  PlayEarlierLaunch(
+      [](Driver& game) {
+        game.TapWhenReady("WatchVideo");
+        game.UntilText("Your reward 1000 Coins", 5);
+        game.TapWhenReady("Close");
+      },
+      {.scene = "LevelSelectionSample"});
+  EXPECT_EQ(StoredPreferences()[kBalance].AsInt(), 1000);
+}
+
 TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdOnce) {
   PlayEarlierLaunch([](Driver& game) {
     game.UntilScene(kFirstScene, 1);

@@ -5,6 +5,7 @@
 #include "content/services/service_pages.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/scene/scene.h"
+#include "offline/menu/upgradepage.h"
 #include "services/ads/ad_android_message.h"
 #include "services/configuration/service_settings.h"
 #include "services/configuration/xml_reader.h"
@@ -54,6 +55,13 @@ constexpr ReminderText kReminders[] = {
      250},
     {"New orders have come in. The next mission is ready when you are.", Reminder::None, 0},
     {"Supplies dropped at the forward camp: open to collect 400 coins.", Reminder::Coins, 400},
+};
+
+/// Has the services pay into the game's balance, as the start-up scene does for a game that
+/// passes through it. Created after the reward sink, so that the sink is there.
+class GameBalance : public engine::Component {
+ public:
+  void OnCreate() override { offline::menu::Upgradepage::ConnectRewards(); }
 };
 
 Ref<AdManager> BuildHub(Ref<engine::Node> services) {
@@ -106,7 +114,10 @@ engine::SceneDefinition BootScene() {
 }
 
 void EnsureServices() {
-  if (!AdManager::instance) BuildServices()->IsMenuLoaded = true;
+  if (AdManager::instance) return;
+  const Ref<AdManager> hub = BuildServices();
+  hub->IsMenuLoaded = true;
+  hub->node().Add<GameBalance>();
 }
 
 void SetUpPhone() {
