@@ -57,8 +57,9 @@ constexpr ReminderText kReminders[] = {
     {"Supplies dropped at the forward camp: open to collect 400 coins.", Reminder::Coins, 400},
 };
 
-/// Has the services pay into the game's balance, as the start-up scene does for a game that
-/// passes through it. Created after the reward sink, so that the sink is there.
+/// Has the services pay into the game's balance from the start: a reward may come before the
+/// game's first scene, such as a reminder opened while the menu ad is awaited. Created after the
+/// reward sink, so that the sink is there.
 class GameBalance : public engine::Component {
  public:
   void OnCreate() override { offline::menu::Upgradepage::ConnectRewards(); }
@@ -76,6 +77,7 @@ Ref<AdManager> BuildHub(Ref<engine::Node> services) {
   hub->LcAdDelay = hub->LfAdDelay = 1.5f;
   hub->PreLfAdDelay = hub->LsAdDelay = 0.5f;
   services->Add<CallbacksController>();
+  services->Add<GameBalance>();
   services->Add<XMLReader>();
 
   const auto reminders = services->Add<NotificationController>();
@@ -115,9 +117,7 @@ engine::SceneDefinition BootScene() {
 
 void EnsureServices() {
   if (AdManager::instance) return;
-  const Ref<AdManager> hub = BuildServices();
-  hub->IsMenuLoaded = true;
-  hub->node().Add<GameBalance>();
+  BuildServices()->IsMenuLoaded = true;
 }
 
 void SetUpPhone() {
