@@ -1,7 +1,10 @@
 #include "content/application.h"
 
+#include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
+#include "content/offline/soldiers/soldier_templates.h"
+#include "content/offline/soldiers/soldier_yard.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
@@ -21,6 +24,7 @@ void Append(std::vector<engine::SceneDefinition>& scenes,
 void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
+  RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
 }
 
@@ -33,10 +37,12 @@ engine::Application GameApplication() {
   game.scenes.push_back(LoadingScene());
   game.scenes.push_back(ChooseScene());
   game.scenes.push_back(MenuScene());
+  game.scenes.push_back(IngameScene());
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
+  game.scenes.push_back(SoldierYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
   Append(game.scenes, ServiceDemoScenes());

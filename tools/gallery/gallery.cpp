@@ -4,6 +4,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/core/text.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -18,6 +20,8 @@ constexpr int kCaptionHeight = 22;
 constexpr Color kPaper = Color::Hex(0x22252a);
 constexpr Color kBackdropTop = Color::Hex(0x8d9aa6);
 constexpr Color kBackdropBottom = Color::Hex(0xbdb5a4);
+constexpr Color kInk = Color::Hex(0xd8d2c4);
+constexpr float kCaptionPixels = 15;  ///< Pixels to the em of a caption.
 
 int CountTriangles(Ref<Node> model) {
   int count = 0;
@@ -40,6 +44,27 @@ void Paste(const engine::Bitmap& picture, engine::Rect place, engine::Bitmap& pa
       const Color color = picture.At(x, y).ToColor();
       page.At(place.x + x, place.y + y) = Lerp(backdrop, color.WithAlpha(1), color.a);
     }
+  }
+}
+
+/// Writes a line of text on the page with its baseline at `pen`, up to `right`.
+void Write(engine::Bitmap& page, const std::string& text, Vec2 pen, float right) {
+  for (char32_t character : engine::DecodeUtf8(text)) {
+    const engine::Glyph& glyph = engine::FindGlyph(engine::Typeface::kBold, character);
+    const float advance = glyph.advance * kCaptionPixels;
+    if (pen.x + advance > right) return;
+    const engine::Coverage coverage = engine::RasteriseGlyph(glyph, kCaptionPixels);
+    for (int y = 0; y < coverage.height; ++y) {
+      for (int x = 0; x < coverage.width; ++x) {
+        const int px = engine::RoundToInt(pen.x) + coverage.offset.x + x;
+        const int py = engine::RoundToInt(pen.y) + coverage.offset.y + y;
+        if (px < 0 || py < 0 || px >= page.width || py >= page.height) continue;
+        const float share =
+            coverage.values[static_cast<std::size_t>(y) * coverage.width + x] / 255.0f;
+        page.At(px, py) = Lerp(page.At(px, py).ToColor(), kInk, share);
+      }
+    }
+    pen.x += advance;
   }
 }
 
@@ -87,7 +112,12 @@ void Sheet::Save(const std::string& name) const {
   ClearScene();
   engine::Bitmap page(columns_ * (cellWidth_ + kGap) + kGap,
                       RowCount() * (cellHeight_ + kCaptionHeight) + kGap, kPaper);
-  for (int i = 0; i < std::ssize(cells_); ++i) Paste(cells_[i].picture, PlaceOf(i), page);
+  for (int i = 0; i < std::ssize(cells_); ++i) {
+    const engine::Rect place = PlaceOf(i);
+    Paste(cells_[i].picture, place, page);
+    Write(page, cells_[i].caption, {place.x + 4, place.y - kCaptionHeight + 6},
+          place.x + place.width);
+  }
   SavePicture(name, page);
 }
 

@@ -48,9 +48,9 @@ const Exhibit kPeople("people", [] {
 
   Sheet faces(6, 260, 260);
   for (art::Outfit outfit : art::kPlayerOutfits) {
-    faces.AddModel(
-        std::string(art::OutfitName(outfit)), Figure(outfit, Hold::kBareHands),
-        {.viewAngles = {5, 195, 0}, .frame = engine::Bounds::Around({0, 1.68f, 0}, Vec3(0.2f))});
+    faces.AddModel(std::string(art::OutfitName(outfit)), Figure(outfit, Hold::kBareHands),
+                   {.viewAngles = {5, 195, 0},
+                    .frame = engine::Bounds::Around({0, 1.7f, 0.02f}, Vec3(0.36f))});
   }
   faces.Save("faces");
 

@@ -1,7 +1,9 @@
 #include "content/art/gear/items.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/theme/theme.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/widget_query.h"
 #include "gallery/gallery.h"
 
 namespace gallery {
@@ -132,6 +134,41 @@ void BuildHud(Ref<Node> canvas) {
   ui::Spinner(canvas).At(ui::kRight, {30, 0});
 }
 
+/// Buttons at rest, under the pointer, held down and locked, in each emphasis.
+void BuildStates(Ref<Node> canvas) {
+  AddBackdrop(canvas);
+  auto card = ui::Card(canvas, "States").Width(760).At(ui::kCentre);
+  ui::Heading(card, "StatesHeading", "Rest, hover, pressed, locked");
+  for (ui::Emphasis emphasis : {ui::Emphasis::kPrimary, ui::Emphasis::kNormal, ui::Emphasis::kQuiet,
+                                ui::Emphasis::kDanger}) {
+    auto row = ui::Row(card, "Row", ui::kWideGap);
+    for (int state = 0; state < 4; ++state) {
+      auto button =
+          ui::StyledButton(row, fmt::format("State{}", state), "Deploy", ui::Icon::kPlay, emphasis)
+              .Width(160);
+      if (state == 3) button->interactable = false;
+    }
+  }
+  auto tiles = ui::Row(card, "Tiles", ui::kWideGap);
+  for (int state = 0; state < 4; ++state)
+    ui::Tile(tiles, fmt::format("Tile{}", state)).Size(160, 64);
+}
+
+/// Puts the mouse over the second of each row and a finger on the third.
+void PointAtStates() {
+  for (const engine::PressableWidget& widget : engine::PressableWidgets()) {
+    if (widget.name == "State1" || widget.name == "Tile1") {
+      engine::InputFeed::MoveMouse(widget.screenRect.Centre(), {});
+      Advance(0.05f);
+    }
+  }
+  int finger = 1;
+  for (const engine::PressableWidget& widget : engine::PressableWidgets()) {
+    if (widget.name == "State2" || widget.name == "Tile2")
+      engine::InputFeed::FingerDown(finger++, widget.screenRect.Centre());
+  }
+}
+
 const Exhibit kWidgets("widgets", [] {
   Sheet sheet(2, 960, 540);
   const std::pair<const char*, void (*)(Ref<Node>)> screens[] = {
@@ -145,6 +182,14 @@ const Exhibit kWidgets("widgets", [] {
     Advance(0.5f);
     sheet.AddScreen(caption);
   }
+  ClearScene();
+  BuildStates(ui::Canvas());
+  Advance(0.3f);
+  Screenshot(960, 540);
+  PointAtStates();
+  Advance(0.1f);
+  sheet.AddScreen("Button states");
+  for (int finger = 1; finger < 3; ++finger) engine::InputFeed::FingerUp(finger, {0, 0});
   sheet.Save("widgets");
   for (const auto& [name, size] : {std::pair{"widgets-4x3", glm::ivec2(960, 720)},
                                    std::pair{"widgets-21x9", glm::ivec2(1260, 540)}}) {

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr double kConnectTimeout = 4.5;
-constexpr enet_uint32 kSilenceLimit = 8000;  ///< Milliseconds. Peers are pinged twice a second.
+/// Milliseconds. Peers are pinged twice a second; a frame that stalls for longer is not expected.
+constexpr enet_uint32 kSilenceLimit = 5000;
 constexpr std::size_t kLargestPacket = 1 << 20;
 
 std::uint64_t userSent = 0;

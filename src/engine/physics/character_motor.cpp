@@ -5,6 +5,8 @@ namespace {
 
 /// Metres. A copy's position is smoothed, so it does not stand exactly on the ground.
 constexpr float kGroundReach = 0.25f;
+/// Metres: an upward hair that keeps a level move from settling.
+constexpr float kLadderHold = 1e-5f;
 
 }  // namespace
 
@@ -52,8 +54,10 @@ void CharacterMotor::Walk(CharacterController& controller) {
     velocity.y = std::max(rise - gravity * seconds, -maxFallSpeed);
   }
 
-  const Vec3 meanVelocity(velocity.x, (rise + velocity.y) / 2, velocity.z);
-  const unsigned contacts = controller.Move(meanVelocity * seconds);
+  Vec3 offset = Vec3(velocity.x, (rise + velocity.y) / 2, velocity.z) * seconds;
+  // A level move settles onto the ground below; on a ladder that lifts, that would undo the lift.
+  if (climb && !isClimbing && offset.y == 0) offset.y = kLadderHold;
+  const unsigned contacts = controller.Move(offset);
   if (contacts & CharacterController::kSides) {
     const Vec3 made = ClampLength(Flat(controller.Velocity()), Length(Flat(velocity)));
     velocity = made + kUp * velocity.y;

@@ -132,4 +132,11 @@ void SetLayersCollide(int a, int b, bool collide) {
 
 bool LayersCollide(int a, int b) { return ColliderIndex::Instance().LayersCollide(a, b); }
 
+void PrepareCollision() {
+  ColliderIndex& index = ColliderIndex::Instance();
+  index.Refresh();
+  const Aabb everywhere{Splat(-kLongestCast), Splat(kLongestCast)};
+  for (const ColliderProxy* proxy : index.Find(everywhere, kAllGroups)) proxy->shape.Prepare();
+}
+
 }  // namespace engine

@@ -29,6 +29,11 @@ List<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask mask = kA
 List<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 size, Quat rotation, LayerMask mask = kAllLayers,
                                Triggers triggers = Triggers::kHit);
 
+/// Builds the search trees of every running mesh collider now. They are otherwise built when
+/// something first comes near, which for a large one stalls that frame: call this while a scene
+/// is still loading, or before its first frame.
+void PrepareCollision();
+
 /// (0, -9.81, 0) until it is set. Gravity and the layer matrix return to their defaults when a
 /// scene is unloaded, so a scene's builder sets what its game needs.
 Vec3 Gravity();

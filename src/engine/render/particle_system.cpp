@@ -115,7 +115,11 @@ void ParticleSystem::Update() {
     state.lastPosition = node().Position();
   }
   const auto elapsed = static_cast<float>(now - state.cycleStart);
-  if (elapsed < 0) return;
+  if (elapsed < 0) {
+    // A trail that starts late begins where its emitter is then, not where it was put.
+    state.lastPosition = node().Position();
+    return;
+  }
   if (std::exchange(state.burstIsDue, false) && emissionEnabled) Emit(settings.burst);
   EmitAtRate(Time::Delta());
   if (elapsed < settings.duration) return;

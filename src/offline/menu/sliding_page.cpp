@@ -12,11 +12,6 @@ void SlidingPage::SlideIn() {
   Trigger("Setin");
 }
 
-void SlidingPage::SlideOut(float closeDelay, bool fades) {
-  Trigger("Setout");
-  CloseAfter(closeDelay, fades);
-}
-
 void SlidingPage::CloseAfter(float closeDelay, bool fades) {
   if (fades) Menupage::Showfadeobj();
   CallAfter(closeDelay, &SlidingPage::Disablenow);

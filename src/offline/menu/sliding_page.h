@@ -22,9 +22,7 @@ class SlidingPage : public Component {
  protected:
   /// Shows the page. A close still pending from before would hide it again, so it is called off.
   void SlideIn();
-  /// Starts the slide out; the page is hidden `closeDelay` seconds later.
-  void SlideOut(float closeDelay, bool fades);
-  /// The hiding half of `SlideOut`, without the slide.
+  /// Hides the page `closeDelay` seconds later, once its slide out is over.
   void CloseAfter(float closeDelay, bool fades);
   void Trigger(const char* trigger);
 };

@@ -1,6 +1,8 @@
 #include "offline/menu/upgradepage.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -38,12 +40,15 @@ void Write(const Ref<engine::Text>& text, int value) {
 
 int Upgradepage::CheckCash() { return Preferences::GetInt(Totalcash); }
 
-void Upgradepage::Addcash(int Cashvalue) {
-  Preferences::SetInt(Totalcash, CheckCash() + Cashvalue);
-}
+void Upgradepage::Addcash(int Cashvalue) { StoreCash(std::int64_t{CheckCash()} + Cashvalue); }
 
-void Upgradepage::Deductcash(int Cashvalue) {
-  Preferences::SetInt(Totalcash, CheckCash() - Cashvalue);
+void Upgradepage::Deductcash(int Cashvalue) { StoreCash(std::int64_t{CheckCash()} - Cashvalue); }
+
+void Upgradepage::StoreCash(std::int64_t balance) {
+  // A balance edited beyond the range of an int stays at its end rather than wrapping round.
+  const std::int64_t kept = std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max());
+  Preferences::SetInt(Totalcash, static_cast<int>(kept));
 }
 
 void Upgradepage::Unlockbikenow(int indexvalue) {

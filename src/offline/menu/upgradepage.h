@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -89,6 +90,8 @@ class Upgradepage : public SlidingPage {
 
  private:
   static constexpr int kVideoReward = 1000;
+
+  static void StoreCash(std::int64_t balance);
   static constexpr float kCloseDelay = 0.15f;
 
   int ShownGun() const;

@@ -36,8 +36,8 @@ engine::Routine ThrowGrenade::Throw() {
     animationScript->StopRot();
     animationScript->PlayGrenadeAnimation();
   }
-  if (brain.grenadePoolIndex >= 0 && ObjectPool::Obj) {
-    currentGrenade = ObjectPool::Obj->GetPoolobject(brain.grenadePoolIndex);
+  if (brain.grenadePoolIndex >= 0 && PoolExists()) {
+    currentGrenade = TakeFromPool(brain.grenadePoolIndex);
   }
   if (!currentGrenade) {
     // Nothing to throw: the soldier simply carries on.
@@ -49,12 +49,14 @@ engine::Routine ThrowGrenade::Throw() {
   currentGrenade->SetParent(hand);
   if (const auto body = currentGrenade->Get<engine::RigidBody>()) body->SetKinematic(true);
   co_await engine::Seconds(brain.grenadeDelay);
+  // Cut short in this frame, it has given the grenade back already.
+  if (IsDying() || !currentGrenade) co_return;
   currentGrenade->SetParent(nullptr);
   if (const auto body = currentGrenade->Get<engine::RigidBody>()) body->SetKinematic(false);
   released_ = true;
   currentGrenade->Send("SetTarget", brain.targetPos);
   co_await engine::Seconds(brain.remainingAnimDelay);
-  KillBehaviour();
+  if (!IsDying()) KillBehaviour();
 }
 
 void ThrowGrenade::Recover() {
@@ -62,6 +64,7 @@ void ThrowGrenade::Recover() {
   BaseScript& brain = *baseScript;
   brain.myTransform->SetPosition(BodyOf(*this)->Position());
   navI->EnableAgent();
+  brain.ForgetDestination();
   if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
   if (animationScript) animationScript->StartRot();
   brain.SetSpeed(brain.runSpeed);
@@ -166,6 +169,7 @@ void Parkour::OnEndBehaviour() {
     const Ref<Node> body = BodyOf(*this);
     baseScript->myTransform->SetPose(body->Position(), body->Rotation());
     if (navI->agent) navI->agent->Warp(body->Position());
+    baseScript->ForgetDestination();
   }
   baseScript->inParkour = false;
   if (origRotateToAimGun && rotateToAimGunScript) rotateToAimGunScript->Activate();

@@ -54,6 +54,17 @@ void AnimationScript::OnStart() {
   animator->speed = animatorSpeed;
 }
 
+void AnimationScript::OnDestroy() {
+  if (isPlaying && !bodyLeft_ && myAIBodyTransform && !myAIBodyTransform->IsWithin(node())) {
+    myAIBodyTransform->Destroy();
+  }
+}
+
+void AnimationScript::LeaveBody(float seconds) {
+  bodyLeft_ = true;
+  if (myAIBodyTransform) myAIBodyTransform->Destroy(seconds);
+}
+
 void AnimationScript::OnLateFrame() {
   if (!myAIBodyTransform || !myBaseScript || !animator) return;
   PlaceBody();

@@ -44,6 +44,8 @@ class AnimationScript : public engine::Component {
   void OnStart() override;
   void OnLateFrame() override;
   void OnQuit() override { isPlaying = false; }
+  /// A soldier removed for any other reason than death takes its body with it.
+  void OnDestroy() override;
   void ListMessages(engine::MessageTable& table) const override;
 
   void SetEngaging();
@@ -67,6 +69,8 @@ class AnimationScript : public engine::Component {
   void DynamicObjectAnimation(const std::string& transitionName, Vec3 dir,
                               Ref<DynamicObject> dynamicObjectScript, float timeToWait);
   engine::Routine WaitForAnimationToFinish();
+  /// At death: the body lies where it fell for that long, whatever becomes of the soldier.
+  void LeaveBody(float seconds);
 
   Ref<Node> myTransform;
   Ref<NavmeshInterface> navi;
@@ -93,6 +97,8 @@ class AnimationScript : public engine::Component {
   bool isVLerping = false;
 
  private:
+  bool bodyLeft_ = false;
+
   void SetTriggerIfPresent(std::string_view name);
   void SetBoolIfPresent(std::string_view name, bool value);
   void PlaceBody();

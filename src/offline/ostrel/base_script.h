@@ -163,6 +163,8 @@ class BaseScript : public engine::Component {
   void SetOrigStoppingDistance();
   void StopMelee();
   void StartParkour();
+  /// Makes the next cycle send its point again, after something else has moved the agent.
+  void ForgetDestination() { vectorLast = Vec3(engine::kInfinity); }
   /// Stops the navigation for a pause of the whole fight, and lets it go on afterwards.
   void SetPaused(bool paused);
 
@@ -232,6 +234,7 @@ class BaseScript : public engine::Component {
   bool CanInterruptBody() const;
   void MoveAI();
   void CountDownToDodge();
+  void ShowPatrolPath() const;
   engine::Routine AICycle();
   engine::Routine PerformanceAICycle();
   engine::Routine WaitBetweenDodges();

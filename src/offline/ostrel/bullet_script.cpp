@@ -50,8 +50,8 @@ void BulletScript::Step() {
     node().Move(forward * length);
   }
   if (target && engine::SqrDistance(node().Position(), target->Position()) < minDistToDetonateSqr) {
-    if (ObjectPool::Obj) {
-      if (const auto effect = ObjectPool::Obj->GetPoolobject(pool::kHitEffect)) {
+    if (PoolExists()) {
+      if (const auto effect = TakeFromPool(pool::kHitEffect)) {
         effect->SetPose(node().Position(), node().Rotation());
       }
     }
@@ -62,10 +62,10 @@ void BulletScript::Step() {
 engine::Routine BulletScript::DealDamage(engine::RayHit struck) {
   const Ref<Node> object = struck.colliderNode;
   if (object && object->HasTag(hitEffectTag) && hitEffect) {
-    if (ObjectPool::Obj && fightHasBegun()) {
+    if (PoolExists() && fightHasBegun()) {
       if (const auto box = object->Get<HitBox>()) {
         const Vec3 forward = node().Forward();
-        // Soldiers' bullets between AI teams count twice, as the package has it.
+        // A hit box of an AI team struck by an AI team's bullet takes the damage twice over.
         if (box->IsAITeam && IsAITeamFired) box->Damage(damage, 5, forward, false, false);
         if (object->Layer() == kRobotLayer) {
           box->Damage(damage, 5, forward, false, false);
@@ -77,7 +77,7 @@ engine::Routine BulletScript::DealDamage(engine::RayHit struck) {
       }
       ShowHit(struck);
     }
-  } else if (missEffect && !(object && object->HasTag("Player")) && ObjectPool::Obj) {
+  } else if (missEffect && !(object && object->HasTag("Player")) && PoolExists()) {
     ShowMiss(struck);
   }
   co_await engine::NextFrame();
@@ -89,14 +89,12 @@ engine::Routine BulletScript::DealDamage(engine::RayHit struck) {
 }
 
 void BulletScript::ShowHit(const engine::RayHit& struck) {
-  currentHitEffect =
-      ObjectPool::Obj->GetPoolobject(Ishitabot ? pool::kRobotHitEffect : pool::kHitEffect);
+  currentHitEffect = TakeFromPool(Ishitabot ? pool::kRobotHitEffect : pool::kHitEffect);
   if (currentHitEffect) currentHitEffect->SetPose(struck.point, node().Rotation());
 }
 
 void BulletScript::ShowMiss(const engine::RayHit& struck) {
-  currentMissEffect =
-      ObjectPool::Obj->GetPoolobject(IsMissile ? pool::kMissileMiss : pool::kMuzzleFlash);
+  currentMissEffect = TakeFromPool(IsMissile ? pool::kMissileMiss : pool::kMuzzleFlash);
   if (currentMissEffect) {
     currentMissEffect->SetPose(struck.point + struck.normal * 0.01f,
                                engine::LookRotation(struck.normal));
@@ -109,8 +107,8 @@ void BulletScript::Disableitnow() {
 }
 
 void BulletScript::SetTimeToDestroy() {
-  if (target && ObjectPool::Obj) {
-    if (const auto effect = ObjectPool::Obj->GetPoolobject(pool::kHitEffect)) {
+  if (target && PoolExists()) {
+    if (const auto effect = TakeFromPool(pool::kHitEffect)) {
       effect->SetPose(node().Position(), node().Rotation());
     }
   }

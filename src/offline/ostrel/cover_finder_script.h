@@ -25,7 +25,7 @@ class CoverFinderScript : public engine::Component {
   enum class DynamicCoverMethods { NavmeshScan = 0, Raycasts = 1 };
 
   CoverSeekMethods currentCoverSeekMethod = CoverSeekMethods::WithinCombatRange;
-  /// Compared, as the package has it, with squared distances in the mesh scan.
+  /// Compared unsquared with squared distances in the mesh scan.
   float minDistBetweenLastCover = 20;
   float minDistBetweenLastCoverSquared = 10;
   float minCoverDistFromEnemy = 10;  ///< Metres; squared at start.

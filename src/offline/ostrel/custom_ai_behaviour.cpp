@@ -17,7 +17,9 @@ void CustomAIBehaviour::Initiate() {
   navI = baseScript->navI;
   layerMask = ControllerScript::currentController ? ControllerScript::currentController->layerMask
                                                   : baseScript->layerMask;
-  targetVector = myTransform->Position();
+  // Until it has a point of its own, a behaviour keeps the soldier going where it was going.
+  const Vec3 last = baseScript->vectorLast;
+  targetVector = engine::IsFinite(last) ? last : myTransform->Position();
 }
 
 void CustomAIBehaviour::OnStart() {

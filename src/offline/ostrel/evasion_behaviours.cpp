@@ -78,6 +78,7 @@ void Dodge::Restore() {
   navI->SetStoppingDistance(myOrigStoppingDist);
   brain.SetSpeed(brain.runSpeed);
   brain.isDodging = false;
+  brain.ForgetDestination();
 }
 
 void Stagger::Initiate() {
@@ -119,6 +120,7 @@ void Stagger::OnEndBehaviour() {
   // Cut short or run to its end, the soldier walks, aims and turns again.
   brain.myTransform->SetPosition(BodyOf(*this)->Position());
   navI->EnableAgent();
+  brain.ForgetDestination();
   if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
   if (animationScript) animationScript->StartRot();
   brain.SetSpeed(brain.runSpeed);

@@ -5,8 +5,8 @@
 namespace ostrel {
 using namespace engine::vocabulary;
 
-/// The package's explosion: it hurts what lies in the open within its radius, throws loose bodies
-/// about, and switches itself off after a while.
+/// The soldier AI's explosion: it hurts what lies in the open within its radius, throws loose
+/// bodies about, and switches itself off after a while.
 class ExplosionScript : public engine::Component {
  public:
   std::string damageMethodName = "Damage";

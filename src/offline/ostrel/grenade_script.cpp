@@ -91,8 +91,8 @@ void GrenadeScript::OnCollisionEnter(const engine::Collision&) {
 void GrenadeScript::Detonate() {
   if (!explosion) {
     engine::LogWarning("No explosion object assigned to grenade!");
-  } else if (ObjectPool::Obj) {
-    Explosionobj = ObjectPool::Obj->GetPoolobject(pool::kExplosion);
+  } else if (PoolExists()) {
+    Explosionobj = TakeFromPool(pool::kExplosion);
     if (Explosionobj) Explosionobj->SetPose(node().Position(), Quat());
   }
   node().SetActive(false);

@@ -159,7 +159,7 @@ engine::Routine GunScript::Volley() {
       skip = first && first->colliderNode->HasTag(friendlyTag);
     }
     if (!skip) {
-      // The last two shots of a burst leave together, as the package has it.
+      // Every shot but the last waits first, so the last two of a burst leave together.
       for (int shot = 0; shot < shotsPerBurst; ++shot) {
         if (shot < shotsPerBurst - 1) co_await engine::Seconds(timeBetweenBurstBullets);
         if (!IsEnabled() || !bulletSpawn) co_return;
@@ -193,7 +193,7 @@ void GunScript::Fire() {
   for (int pellet = 0; pellet < pelletsPerShot; ++pellet) {
     fireRotation = base * engine::Euler(engine::RandomRange(-inaccuracy, inaccuracy),
                                         engine::RandomRange(-inaccuracy, inaccuracy), 0);
-    bullet = ObjectPool::Obj ? ObjectPool::Obj->GetPoolobject(Bullettypevalue) : nullptr;
+    bullet = TakeFromPool(Bullettypevalue);
     if (!bullet) continue;
     bullet->SetPose(from, fireRotation);
     bullet->SkipInterpolation();
@@ -213,8 +213,8 @@ void GunScript::Fire() {
 }
 
 void GunScript::ShowFlash() {
-  if (!muzzleFlash || !muzzleFlashSpawn || !ObjectPool::Obj) return;
-  flash = ObjectPool::Obj->GetPoolobject(pool::kMuzzleFlash);
+  if (!muzzleFlash || !muzzleFlashSpawn || !PoolExists()) return;
+  flash = TakeFromPool(pool::kMuzzleFlash);
   if (!flash) return;
   flash->SetPose(muzzleFlashSpawn->Position(), muzzleFlashSpawn->Rotation());
   flash->SetParent(muzzleFlashSpawn);

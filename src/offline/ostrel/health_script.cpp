@@ -14,6 +14,11 @@ void HealthScript::OnCreate() {
   soundScript = node().Get<SoundScript>();
 }
 
+void HealthScript::ListMessages(engine::MessageTable& table) const {
+  table.Add("Damage", static_cast<void (HealthScript::*)(float)>(&HealthScript::Damage));
+  table.Add("SingleHitBoxDamage", &HealthScript::SingleHitBoxDamage);
+}
+
 void HealthScript::OnFrame() {
   const float delta = engine::Time::Delta();
   currentTimeBeforeShieldRegen -= delta;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/message.h"
 
 namespace ostrel {
 using namespace engine::vocabulary;
@@ -38,8 +39,11 @@ class HealthScript : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  /// "Damage" and "SingleHitBoxDamage" with an amount, as a melee blow or a blast sends them.
+  void ListMessages(engine::MessageTable& table) const override;
 
   void Damage(float damage, bool Isshot, bool Isdamagecausebygrenades);
+  void Damage(float damage) { Damage(damage, false, false); }
   void ReduceHealthAndShields(float damage);
   void SingleHitBoxDamage(float damage) { Run(SingleHit(damage)); }
   void DeathCheck(bool Deathbygrenades);

@@ -3,6 +3,31 @@
 #include "engine/scene/scene.h"
 
 namespace ostrel {
+namespace {
+
+PoolSource& Source() {
+  static PoolSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetPoolSource(PoolSource source) { Source() = std::move(source); }
+
+bool PoolExists() { return Source() || ObjectPool::Obj; }
+
+Ref<Node> TakeFromPool(int index) {
+  Ref<Node> taken;
+  if (Source()) {
+    taken = Source()(index);
+  } else if (ObjectPool::Obj) {
+    taken = ObjectPool::Obj->GetPoolobject(index);
+  }
+  // Whoever had it last may have parented it, as a flash rides on a muzzle: a copy handed out
+  // stands on its own.
+  if (taken) taken->SetParent(nullptr);
+  return taken;
+}
 
 Ref<Node> ObjectPool::GetPoolobject(int index) {
   if (!Allbulletobjects.HasIndex(index)) return nullptr;
@@ -10,8 +35,6 @@ Ref<Node> ObjectPool::GetPoolobject(int index) {
   std::erase_if(entry.Objectpool, [](const Ref<Node>& copy) { return !copy; });
   for (const Ref<Node>& copy : entry.Objectpool) {
     if (!copy->IsActiveSelf()) {
-      // Whoever had it last may have parented it; a copy handed out stands on its own.
-      copy->SetParent(nullptr);
       copy->SetActive(true);
       return copy;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -38,6 +40,15 @@ class ObjectPool : public engine::Component {
   /// A copy that was switched off, switched on; none when the entry is empty or all are in use.
   virtual Ref<Node> GetPoolobject(int index);
 };
+
+/// Where soldiers take pooled objects from when the game keeps a pool of its own.
+using PoolSource = std::function<Ref<Node>(int index)>;
+/// None goes back to the scene's `ObjectPool`.
+void SetPoolSource(PoolSource source);
+/// Whether there is a pool to take from.
+bool PoolExists();
+/// A pooled object, switched on; none when the pool has none to spare.
+Ref<Node> TakeFromPool(int index);
 
 /// Switches a pooled effect off a while after each hand-out.
 class TimedSwitchOff : public engine::Component {

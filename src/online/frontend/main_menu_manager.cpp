@@ -1,5 +1,6 @@
 #include "online/frontend/main_menu_manager.h"
 
+#include "engine/net/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/common.h"
@@ -71,8 +72,11 @@ void MainMenuManager::HostGameOnline() {
 }
 
 void MainMenuManager::ConnectIP() {
-  if (Corvo::gameNetwork) Corvo::gameNetwork->MatchSelected.reset();
+  if (!Corvo::gameNetwork) return;
+  Corvo::gameNetwork->MatchSelected.reset();
   EnterGame(CorvoGameType::Connect);
+  // Until the host answers: the lobby or the home page follows.
+  if (engine::Network::IsClientActive()) OpenPanelByNameNoPreviousSave("Connecting");
 }
 
 void MainMenuManager::FindInternetGame() { OpenPanelByName("FindGame"); }
@@ -83,6 +87,7 @@ void MainMenuManager::ChangeCharacter() { OpenPanelByName("ChangeCharacter"); }
 
 void MainMenuManager::ConnectingDeny() {
   if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+  OpenPreviousPanel();
 }
 
 void MainMenuManager::ExitGame() {

@@ -186,6 +186,23 @@ TEST(Motor, WandersThroughClutterWithoutEnteringItOrGettingStuck) {
   }
 }
 
+TEST(Motor, KeepsTheHeightThatALadderLiftsItTo) {
+  Floor();
+  const Ref<Node> node = CreateNode("Climber");
+  const auto controller = node->Add<CharacterController>();
+  const auto motor = node->Add<CharacterMotor>();
+  Advance(0.2f);
+  const float standing = node->Position().y;
+  for (int step = 0; step < 50; ++step) {
+    controller->Move({0, 0.01f, 0});
+    motor->climb = true;
+    Steps();
+  }
+  EXPECT_NEAR(node->Position().y, standing + 0.5f, 0.01f);
+  Advance(1);
+  EXPECT_NEAR(node->Position().y, standing, 0.01f) << "off the ladder it falls again";
+}
+
 TEST(Motor, ACopyFeelsTheGroundWithoutMoving) {
   Floor();
   const Ref<Node> node = CreateNode("Copy");

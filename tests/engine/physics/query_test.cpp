@@ -69,6 +69,20 @@ TEST(Queries, EndlessRaysMeetTheTerrainAtItsOwnHeight) {
   EXPECT_NEAR(cast.point.y, land->Field()->HeightAt(cast.point.x, cast.point.z), 0.002f);
 }
 
+TEST(Queries, MeshesPreparedAheadAnswerAsTheyWouldHaveOnFirstUse) {
+  const auto ground = CreateNode("Ground", kFarAway)->Add<MeshCollider>(CubeMesh());
+  const auto spare = CreateNode("Spare", kFarAway + Vec3(10, 0, 0))->Add<MeshCollider>(CubeMesh());
+  spare->node().SetActive(false);
+  PrepareCollision();
+  PrepareCollision();  // Twice changes nothing.
+  const auto hit = Raycast(kFarAway + kUp * 10.0f, kDown, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->colliderNode, ground->node());
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-4f);
+  spare->node().SetActive(true);
+  EXPECT_TRUE(Raycast(kFarAway + Vec3(10, 10, 0), kDown, 20)) << "one switched on later";
+}
+
 TEST(Queries, RaysFilterByLayerAndTriggerAndNameTheBody) {
   const auto ignored = Block({0, 0, 2}, kOne);
   const auto trigger = Block({0, 0, 4}, kOne);

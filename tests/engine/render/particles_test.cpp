@@ -31,6 +31,22 @@ TEST(ParticlesTest, APooledBurstStartsWhereItIsPutFliesFallsAndEnds) {
   EXPECT_EQ(SharedRandom().Next(), Random(untouched).Next());
 }
 
+TEST(ParticlesTest, ADelayedTrailStartsWhereItsMovingEmitterIsWhenTheDelayEnds) {
+  const auto system = AddParticles({.delay = 0.5f,
+                                    .loops = true,
+                                    .rate = 60,
+                                    .coneAngle = 0,
+                                    .lifetime = 3,
+                                    .speed = 0,
+                                    .size = 0.1f});
+  for (int frame = 0; frame < 40; ++frame) {
+    system->node().Move({0, 0, 0.5f});  // 30 m/s.
+    test::RunFrames(1);
+  }
+  ASSERT_GT(system->ParticleCount(), 0);
+  EXPECT_GT(system->WorldBounds().min.z, 14) << "nothing along the path flown before the start";
+}
+
 TEST(ParticlesTest, PlayAndStopReachChildrenAndWhatWasEmittedLivesOn) {
   const auto parent = AddParticles({.playOnEnable = false});
   const auto child = parent->node().AddChild("Child")->Add<ParticleSystem>(

@@ -64,6 +64,34 @@ TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
   EXPECT_FALSE(game.CanPress("Purchasegunnow"));
 }
 
+TEST_F(MenuPlaythrough, TheWayToTheMissionsGoesByKeysAlone) {
+  WritePreferences(R"({"TotalcashNewHarrowmarch": 600})");
+  Driver& game = Launch({.scene = "Menu"});
+  const auto press = [&game](engine::Key key, std::string_view then) {
+    game.Press(key);
+    game.UntilWidget(then);
+    game.Wait(0.5f);
+  };
+  game.UntilWidget("ShowModeselectionpage");
+  game.Wait(0.5f);
+  press(engine::Key::kReturn, "Singmodesleected");
+  press(engine::Key::kReturn, "Nextbuttonclicked");
+  press(engine::Key::kRight, "Purchasegunnow");
+  press(engine::Key::kB, "Playbuttonclicked");
+  EXPECT_EQ(game.TextOf("Availablecahtext"), "0");
+  press(engine::Key::kReturn, "Challengeclicked");
+  press(engine::Key::kEscape, "Playbuttonclicked");
+}
+
+TEST_F(MenuPlaythrough, TheWelcomeGiftReachesTheShop) {
+  Driver& game = Launch();
+  game.TapWhenReady("ClaimWelcomeGift", 20);
+  game.TapWhenReady("EnterHarro");
+  game.UntilScene("Menu");
+  OpenShop(game);
+  EXPECT_EQ(game.TextOf("Availablecahtext"), "500");
+}
+
 TEST_F(MenuPlaythrough, StoredValuesOutOfRangeAreShownSafely) {
   WritePreferences(R"({"SensitivityvalueNewHarrowmarch": 99, "GunsunlockedHarrowmarch": "10",
                        "TotalmissionsunlockedNewHarrowmarch": 999,

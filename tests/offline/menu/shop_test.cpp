@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "menu_fixture.h"
 #include "offline/menu/gun_table.h"
 #include "offline/menu/mission_rewards.h"
@@ -26,6 +28,14 @@ TEST(StoredProgress, FirstRunDefaultsAreStoredOnceAndNeverOverwritten) {
   EXPECT_EQ(Preferences::GetString(Upgradepage::Gunsunlocked), "11");
   EXPECT_EQ(Upgradepage::CheckCash(), 70);
   EXPECT_EQ(Preferences::GetInt(Upgradepage::Grenadesavailable), 0);
+}
+
+TEST(StoredProgress, ABalanceAtTheEndOfItsRangeStaysThere) {
+  Preferences::SetInt(Upgradepage::Totalcash, std::numeric_limits<int>::max() - 10);
+  Upgradepage::Addcash(1000);
+  EXPECT_EQ(Upgradepage::CheckCash(), std::numeric_limits<int>::max());
+  Upgradepage::Deductcash(600);
+  EXPECT_EQ(Upgradepage::CheckCash(), std::numeric_limits<int>::max() - 600);
 }
 
 TEST(StoredProgress, UnlockingBeyondAShortStringLengthensItAndKeepsTheRest) {

@@ -2,11 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/environment.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
+#include "offline/battle/player/playercontroller.h"
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "offline/battle/skydive/fly_controls.h"
 #include "offline/battle/skydive/player_fly_controller.h"
+#include "offline/battle/tutorial/tutorialnew.h"
 #include "support/frames.h"
 
 namespace offline::battle {
@@ -84,6 +87,59 @@ TEST_F(SkyDive, GroundTaggedGroundOpensNoCanopyButIsStillReached) {
   ASSERT_TRUE(test::AdvanceUntil([&] { return diver->Isreachedground; }, 60));
   EXPECT_EQ(diver->Flycount, 0);
   EXPECT_EQ(diver->prachuteobj->LocalScale().x, 0);
+  test::Advance(1);
+  EXPECT_FALSE(diver->HasLanded()) << "with no walker to hand over to, the diver stays";
+  EXPECT_TRUE(diver->node().IsActive());
+}
+
+TEST_F(SkyDive, ADiverSteeredHardAwayIsHeldOverTheGroundItMayComeDownOn) {
+  chopper->node().SetPosition({0, 330, 40});
+  diver->heldWithin = engine::Rect{-30, -60, 60, 120};
+  diver->Jumpnow();
+  test::Advance(1.6f);
+  diver->_Joystick->inputvector = {1, 0, 1};
+  diver->OpenParachute();
+  float farthest = 0;
+  ASSERT_TRUE(test::AdvanceUntil(
+      [&] {
+        farthest = std::max(farthest, std::abs(diver->node().Position().x));
+        return diver->Isreachedground;
+      },
+      90));
+  EXPECT_LE(farthest, 30.01f);
+  EXPECT_NEAR(std::abs(diver->node().Position().x), 30, 0.5f) << "it pressed on against the edge";
+  EXPECT_TRUE(engine::Rect(-30.5f, -60.5f, 61, 121)
+                  .Contains({diver->node().Position().x, diver->node().Position().z}));
+}
+
+TEST_F(SkyDive, TouchingTheGroundHandsOverToTheWalkerAndItsControls) {
+  UIcontrol::Levelselected = 1;
+  Ref<UIcontrol> hud;
+  Ref<Tutorialnew> tutorial;
+  Ref<playercontroller> walker;
+  engine::BuildWhole([&] {
+    hud = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
+    hud->Flycontrolset = engine::CreateNode("Fly");
+    hud->Shootingcontrolset = engine::CreateNode("Shoot");
+    const Ref<Node> hints = engine::CreateNode("Hints");
+    tutorial = hints->Add<Tutorialnew>();
+    tutorial->Shootcontrolset = hints->AddChild("Shoothint");
+    tutorial->Shootcontrolset->SetActive(false);
+    walker = engine::CreateNode("Walker")->Add<playercontroller>();
+  });
+  test::RunFrames(1);
+  ASSERT_FALSE(walker->node().IsActiveSelf()) << "it waits for the landing";
+  diver->Camerobj = engine::CreateNode("Camera");
+  diver->Jumpnow();
+  ASSERT_TRUE(test::AdvanceUntil([&] { return diver->HasLanded(); }, 90));
+  EXPECT_TRUE(walker->node().IsActive());
+  EXPECT_NEAR(walker->node().Position().y, Playerflycontroller::kLandingLift, 1);
+  EXPECT_FALSE(hud->Flycontrolset->IsActiveSelf());
+  EXPECT_TRUE(hud->Shootingcontrolset->IsActiveSelf());
+  EXPECT_TRUE(tutorial->Shootcontrolset->IsActiveSelf());
+  EXPECT_FALSE(diver->node().IsActiveSelf());
+  EXPECT_FALSE(diver->Camerobj->IsActiveSelf());
+  EXPECT_EQ(engine::SceneEnvironment().fogEnd, 250);
 }
 
 TEST_F(SkyDive, PushingForwardDivesUntilTheSpeedCapThenTheDragGrows) {

@@ -133,5 +133,32 @@ TEST_F(Behaviours, ACutShortThrowGivesTheGrenadeBackAndTheSoldierCarriesOn) {
   EXPECT_TRUE(soldier.body->currentlyRotating);
 }
 
+TEST_F(Behaviours, ASoldierWalksToADynamicObjectUsesItAndFiresAgain) {
+  struct Lever : Component {
+    int pulls = 0;
+    void Pull() { ++pulls; }
+    void ListMessages(engine::MessageTable& table) const override {
+      table.Add("UseDynamicObject", &Lever::Pull);
+    }
+  };
+  const Ref<Node> spot = engine::CreateNode("Lever", {6, 0, 6});
+  const auto lever = spot->Add<Lever>();
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2});
+  Begin();
+  EXPECT_FALSE(soldier.brain->SetDynamicObject(spot, "DynamicObject", "UseDynamicObject", true))
+      << "only while engaging";
+  ASSERT_TRUE(soldier.brain->SetDynamicObject(spot, "DynamicObject", "UseDynamicObject", false, 1));
+  EXPECT_FALSE(soldier.brain->SetDynamicObject(spot, "DynamicObject", "UseDynamicObject", false))
+      << "one at a time";
+  ASSERT_TRUE(AdvanceUntil([&] { return soldier.brain->usingDynamicObject; }, 10));
+  EXPECT_FALSE(soldier.gun->canCurrentlyFire);
+  EXPECT_TRUE(AdvanceUntil([&] { return !soldier.brain->usingDynamicObject; }, 4));
+  EXPECT_EQ(lever->pulls, 1);
+  EXPECT_TRUE(soldier.gun->canCurrentlyFire);
+  EXPECT_TRUE(IsNear(soldier.root->Position(), spot->Position(), 0.6f));
+  Advance(0.5f);
+  EXPECT_FALSE(soldier.brain->currentBehaviour.As<DynamicObject>());
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -56,5 +56,13 @@ TEST_F(Body, TheBodyFollowsItsNavigationNodeWithoutBeingItsChild) {
   EXPECT_TRUE(IsNear(soldier.bodyNode->Position(), {10, 0, -4}, 0.05f));
 }
 
+TEST_F(Body, ASoldierRemovedWithoutDyingTakesItsBodyAlong) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2});
+  Begin();
+  soldier.root->Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(soldier.bodyNode);
+}
+
 }  // namespace
 }  // namespace ostrel::test

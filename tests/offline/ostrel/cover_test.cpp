@@ -117,5 +117,22 @@ TEST_F(Cover, RaysFindAWallToHideBehindWhenNoNodeFits) {
       engine::Linecast(found.hidingPosition, enemy.eyes->targetObjectTransform->Position()));
 }
 
+TEST_F(Cover, AMeshScanLeavesTheMeshsVerticesWhereTheyAre) {
+  AddWall({0, 0.6f, 20}, {10, 1.2f, 0.3f});
+  const Soldier finder = AddFinder({0, 0, 10});
+  AddEnemy();
+  Begin();
+  CoverFinderScript& search = *finder.brain->coverFinderScript;
+  search.dynamicCoverSelectionMode = CoverFinderScript::DynamicCoverMethods::NavmeshScan;
+  search.useOnlyStaticCover = false;
+  search.FindDynamicCover(enemy.eyes->targetObjectTransform->Position(), nullptr);
+  const List<Vec3> before = search.verts;
+  for (int scan = 0; scan < 3; ++scan) {
+    search.FindDynamicCover(enemy.eyes->targetObjectTransform->Position(), nullptr);
+  }
+  EXPECT_EQ(search.verts, before);
+  EXPECT_EQ(engine::NavMeshVertices(), before);
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -1,6 +1,7 @@
 #include "engine/input/input_feed.h"
 #include "online/character/yard.h"
 #include "online/framework/control/camera_default.h"
+#include "online/framework/control/ladder.h"
 #include "online/framework/control/mouse_lock.h"
 
 namespace online {
@@ -103,6 +104,48 @@ TEST_F(Control, CrouchingLowersTheCameraAndOthersCharactersNeverTakeInput) {
   EXPECT_FALSE(theirs->TakesInput());
   EXPECT_FALSE(other->node().Find("FPSCamera")->IsActiveSelf());
   EXPECT_TRUE(other->node().Find("Chest")->IsActiveSelf());
+}
+
+TEST_F(Control, ALadderLiftsOnlyWhileTheStickPushesAhead) {
+  const Ref<Node> ladder = CreateNode("Ladder", {0, 1, 0});
+  ladder->Add<BoxCollider>(Vec3(4, 4, 4))->SetTrigger(true);
+  ladder->Add<Ladder>();
+  test::Advance(0.5f);
+  const float standing = player->node().Position().y;
+  control->MoveCommand(kZero, false);
+  test::Advance(0.5f);
+  EXPECT_NEAR(player->node().Position().y, standing, 0.01f);
+  for (int frame = 0; frame < 30; ++frame) {
+    control->MoveCommand({0, 0, 1}, false);
+    test::RunFrames();
+  }
+  const float climbed = player->node().Position().y;
+  EXPECT_GT(climbed, standing + 0.2f);
+  for (int frame = 0; frame < 10; ++frame) {
+    control->MoveCommand({0, 0, -1}, false);
+    test::RunFrames();
+  }
+  EXPECT_LT(player->node().Position().y, climbed - 0.05f) << "pulling back climbs down";
+}
+
+TEST_F(Control, TheFreeViewMakesItsCameraWhenFirstNeededAndTheLookCirclesIt) {
+  RegisterTemplate("Orbit", [](Ref<Node> root) {
+    root->Add<Camera>();
+    root->Add<OrbitCamera>();
+  });
+  view->FreeCamera = LoadTemplate("Orbit");
+  view->View = PlayerViewType::FreeView;
+  test::RunFrames();
+  ASSERT_TRUE(view->freeCamera) << "without waiting to be told that the character is authorised";
+  EXPECT_FALSE(view->FPSCamera->node().IsActiveSelf());
+  EXPECT_FLOAT_EQ(view->freeCamera->distance, view->OrbitDistance);
+  const float yaw = view->freeCamera->x;
+  control->Aim({1, 0});
+  EXPECT_GT(view->freeCamera->x, yaw);
+  test::RunFrames();
+  EXPECT_NEAR(Distance(view->freeCamera->node().Position(), player->node().Position()), 10, 0.01f);
+  view->OnPlayerAuthorized();
+  EXPECT_EQ(FindAll<OrbitCamera>().Count(), 1) << "made once";
 }
 
 TEST(StandAloneCameras, TheOrbitCameraIgnoresTheMouseWithTheButtonUpAndSmallWheelTurns) {

@@ -151,5 +151,37 @@ TEST_F(Yard, AnotherPlayersCharacterGlidesAfterItsReportsEvenWhenTheyComeAtOnce)
   EXPECT_TRUE(IsFinite(other->MoveVelocity));
 }
 
+TEST_F(Yard, ABotFarFromEveryPlayerReportsItsPoseEveryTwoSecondsAndNearOneFiveTimesASecond) {
+  const auto bot = Spawn("", -1, {40, 0, 0});
+  bot->node().Get<FPSController>()->Destroy();
+  const auto countReports = [&](float seconds) {
+    int reports = 0;
+    Vec3 last = bot->positionSync;
+    for (int frame = 0; frame < RoundToInt(seconds / test::kFrameLength); ++frame) {
+      bot->node().Move({0.001f, 0, 0});
+      test::RunFrames();
+      if (*bot->positionSync != last) ++reports;
+      last = bot->positionSync;
+    }
+    return reports;
+  };
+  test::Advance(1.1f);
+  EXPECT_LE(countReports(4), 2);
+  Spawn("them", 4, {38, 0, 3});
+  test::Advance(1.1f);
+  // A report goes once a fifth of a second has passed, which at 60 frames a second is the 13th.
+  EXPECT_GE(countReports(4), 18);
+}
+
+TEST_F(Yard, ASeatedCharacterIsLeftWhereItsSeatPutsIt) {
+  const auto other = Spawn("them", 4);
+  const Ref<Node> seat = CreateNode("Seat", {5, 0.5f, 5});
+  other->node().SetParent(seat, false);
+  other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(20, 0, 0), 0.0f);
+  test::Advance(0.5f);
+  EXPECT_TRUE(test::IsNear(other->node().Position(), {5, 0.5f, 5}, 0.05f));
+  EXPECT_EQ(other->MoveVelocity, kZero);
+}
+
 }  // namespace
 }  // namespace online

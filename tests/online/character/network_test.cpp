@@ -1,4 +1,6 @@
 #include "engine/net/peers.h"
+#include "engine/net/session/client.h"
+#include "engine/net/session/session.h"
 #include "online/character/yard.h"
 #include "online/framework/control/mouse_lock.h"
 
@@ -126,6 +128,23 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
   chest->Send("OnHit", DamagePackage{.Damage = 60, .ID = 1});
   EXPECT_TRUE(Eventually([&] { return !theirs->IsAlive && Corpses() == 1; }));
   EXPECT_TRUE(joiner.Succeeds());
+}
+
+TEST_F(TwoFighters, AJoinerWhoForgesADeathIsDroppedAndNobodyDies) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    // Past the client's own refusal, as a cheat would: the first call is the death notice.
+    Session::Instance().client->SendCommand(*Find(false), 0, WireWriter(1, 1, "Kill"));
+    EXPECT_TRUE(Eventually([] { return !Network::IsClientActive(); }));
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) != nullptr; }));
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_TRUE(Find(true)->IsAlive);
+  EXPECT_EQ(Corpses(), 0);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ class Yard : public testing::Test {
     const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
     character->UserID = userID;
     character->NetID = netID;
-    Network::Spawn(node);
+    // The local player's belongs to the host's own connection, as a spawned player's would.
+    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
     test::RunFrames(2);
     return character;
   }

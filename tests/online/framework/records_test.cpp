@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/character/yard.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
@@ -42,6 +43,11 @@ TEST(Registry, SeparatorsInNamesCannotShiftTheSections) {
   EXPECT_EQ(client->PlayerList[0].ID, 4);
   EXPECT_EQ(client->PlayerList[0].Name, "Ann.3/X");
   EXPECT_EQ(client->PlayerList[0].Team, "Red/Blue");
+  EXPECT_EQ(PlayersManager::Clean(std::string(5000, 'x')).size(), PlayersManager::kLongestText);
+  EXPECT_EQ(
+      PlayersManager::Clean("准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备"),
+      "准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备准备")
+      << "cut between letters";
 }
 
 TEST(Registry, ShortOrBrokenTextsAreReadSafely) {
@@ -155,6 +161,30 @@ TEST_F(Saves, RecordsAreKeptPerPlayerAndRegisteredOnce) {
   save->DeleteSave("U1", "K1", "Ann");
   EXPECT_EQ(save->ReadData(suffix).ItemData, "");
   EXPECT_EQ(save->ReadData(suffix).Health, 0);
+}
+
+TEST_F(Saves, ACharacterIsSavedAndPutBackWhereItStoodAndAsHurtAsItWas) {
+  const Ref<GameManager> game = engine::CreateNode("Game")->Add<GameManager>();
+  game->UserID = "U1";
+  game->UserName = "Ann";
+  Corvo::gameManager = game;
+  const Ref<engine::Node> fighter = engine::Instantiate(engine::Template("Fighter", BuildFighter),
+                                                        engine::Vec3(4, 0, 9), engine::Quat());
+  const Ref<CharacterSystem> character = fighter->Get<CharacterSystem>();
+  character->CharacterKey = "K1";
+  character->HP = 35;
+  save->SavePlayer(character);
+  EXPECT_EQ(save->GetPlayerSaveToText(character), "U1^Ann^^^0^4,0,9^^0^0^35^K1");
+
+  character->PlaceAt({0, 0, 0});
+  character->HP = 100;
+  save->LoadPlayer(character);
+  EXPECT_TRUE(test::IsNear(fighter->Position(), {4, 0, 9}));
+  EXPECT_EQ(*character->HP, 35);
+
+  save->ApplyPlayerData(PlayerSave::GetSaveDataFromText("U1^Ann^^^0^7,1^^0^0^0^K1"), character);
+  EXPECT_TRUE(test::IsNear(fighter->Position(), {4, 0, 9})) << "a position of two numbers";
+  EXPECT_EQ(*character->HP, character->HPmax) << "a cleared record";
 }
 
 }  // namespace

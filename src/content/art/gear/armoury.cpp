@@ -34,8 +34,8 @@ Shape Bay(int index) {
                {middle + side, kRackGunHeight - 0.1f, kRackWallDepth - 0.07f}, 0.01f)
                .Paint(kSteel);
   }
-  bay += BevelBox({0.34f, 0.08f, 0.015f}, 0.005f)
-             .At(middle, kRackGunHeight - 0.42f, kRackWallDepth - 0.01f)
+  bay += BevelBox({0.26f, 0.06f, 0.015f}, 0.005f)
+             .At(middle, kRackGunHeight - 0.34f, kRackWallDepth - 0.01f)
              .Paint(kBrass);
   // A shelf below, with ammunition boxes on it.
   bay += BevelBox({kRackBayWidth - 0.1f, 0.05f, 0.32f}, 0.01f)

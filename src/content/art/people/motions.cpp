@@ -346,10 +346,12 @@ Pose Doorway(float t) {
   pose.waistAngles = {14, 0, 0};
   pose.headAngles = {30, 0, 0};
   pose.ankles = {Vec3(-0.2f, kAnkleHeight, 0.15f), Vec3(0.2f, kAnkleHeight, -0.1f)};
-  pose.arms[posing::kLeft] = {
-      .wrist = Vec3(-0.5f, 0.7f, 0.1f), .hand = Euler(0, 0, 60), .elbowPole = {-1, -0.5f, 0}};
+  // The hands grip the frame of the door on both sides, at the shoulders' height.
+  pose.arms[posing::kLeft] = {.wrist = Vec3(-0.62f, 0.42f, 0.18f),
+                              .hand = Euler(0, 0, 80),
+                              .elbowPole = {-0.3f, -1, -0.5f}};
   pose.arms[posing::kRight] = {
-      .wrist = Vec3(0.5f, 0.7f, 0.1f), .hand = Euler(0, 0, -60), .elbowPole = {1, -0.5f, 0}};
+      .wrist = Vec3(0.62f, 0.42f, 0.18f), .hand = Euler(0, 0, -80), .elbowPole = {0.3f, -1, -0.5f}};
   return pose;
 }
 

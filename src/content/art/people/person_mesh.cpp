@@ -61,15 +61,15 @@ Shape::Painter Cloth(Color color, float camo, float seed) {
 
 Shape Leg(const Look& look, const Side& side) {
   const float x = side.x * 0.095f, w = look.build;
-  Shape thigh = LoftY({{{x, kHipY + 0.04f, 0.005f}, Vec2(0.17f, 0.19f) * w},
-                       {{x, kHipY - 0.18f, 0.01f}, Vec2(0.15f, 0.165f) * w},
-                       {{x, kKneeY + 0.02f, 0.008f}, Vec2(0.12f, 0.13f) * w}},
+  Shape thigh = LoftY({{{x, kHipY + 0.04f, 0.005f}, Vec2(0.185f, 0.2f) * w},
+                       {{x, kHipY - 0.16f, 0.01f}, Vec2(0.17f, 0.18f) * w},
+                       {{x, kKneeY + 0.02f, 0.008f}, Vec2(0.13f, 0.14f) * w}},
                       Round(7), Ends::kOpen);
   thigh.PaintFaces(Cloth(look.trousers, look.camo, 1))
       .BlendBones(B(Bone::kPelvis), B(side.thigh), {0, kHipY + 0.06f, 0}, {0, kHipY - 0.04f, 0});
-  Shape shin = LoftY({{{x, kKneeY + 0.04f, 0.008f}, Vec2(0.12f, 0.13f) * w},
-                      {{x, kKneeY - 0.12f, -0.005f}, Vec2(0.115f, 0.125f) * w},
-                      {{x, kAnkleHeight + 0.14f, 0}, Vec2(0.095f, 0.1f) * w}},
+  Shape shin = LoftY({{{x, kKneeY + 0.04f, 0.008f}, Vec2(0.13f, 0.14f) * w},
+                      {{x, kKneeY - 0.12f, -0.01f}, Vec2(0.13f, 0.14f) * w},
+                      {{x, kAnkleHeight + 0.14f, 0}, Vec2(0.105f, 0.11f) * w}},
                      Round(7), Ends::kOpen);
   shin.PaintFaces(Cloth(look.trousers, look.camo, 2))
       .BlendBones(B(side.thigh), B(side.shin), {0, kKneeY + 0.05f, 0}, {0, kKneeY - 0.03f, 0});
@@ -528,8 +528,9 @@ Shape GhillieTufts() {
 Shape NearPerson(const Look& look) {
   Shape person = Torso(look) + VestShape(look) + PackShape(look);
   for (const Side& side : {kRightSide, kLeftSide}) person += Leg(look, side) + Arm(look, side);
+  // A head a little larger than life reads better at a distance.
   Shape head = Face(look) + HairShape(look) + HeadgearShape(look);
-  head.Bone(B(Bone::kHead));
+  head.At(0, -kNeckY, 0).Scale(1.06f).At(0, kNeckY, 0).Bone(B(Bone::kHead));
   person += head;
   if (look.ghillie) {
     Shape tufts = GhillieTufts();

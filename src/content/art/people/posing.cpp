@@ -58,12 +58,13 @@ ArmPose Grip(Vec3 grip, Quat turn, Vec3 elbowPole) {
 Solved Solve(const Pose& pose) {
   Solved solved{.waist = pose.waist};
   solved.rotations.fill(Quat());
+  // The waist's turn is handed on to the pelvis and the spine, which hang from it at the same
+  // place: so the legs of one clip never tilt the aim of another on the upper body.
   const Quat waist = Euler(pose.waistAngles), pelvis = Euler(pose.pelvisAngles);
-  const Quat spine =
-      pose.levelSpine ? Inverse(waist) * Euler(pose.spineAngles) : Euler(pose.spineAngles);
+  const Quat spine = pose.levelSpine ? Euler(pose.spineAngles) : waist * Euler(pose.spineAngles);
   const Quat chest = Euler(pose.chestAngles);
-  Set(solved, Bone::kWaist, waist);
-  Set(solved, Bone::kPelvis, pelvis);
+  Set(solved, Bone::kWaist, Quat());
+  Set(solved, Bone::kPelvis, waist * pelvis);
   Set(solved, Bone::kSpine, spine);
   Set(solved, Bone::kChest, chest);
   Set(solved, Bone::kHead, Euler(pose.headAngles));

@@ -10,6 +10,7 @@ namespace {
 using engine::Typeface;
 
 constexpr Vec2 kSwitchSize{60, 34};
+constexpr Vec2 kSwitchTarget{68, 48};
 constexpr float kKnobSize = 26;
 constexpr float kTrackThickness = 8;
 constexpr float kHandleSize = 30;
@@ -25,14 +26,18 @@ Ref<engine::Widget> Knob(Ref<Node> parent, std::string name, float x, Color colo
 /// The pill of a switch, with its marks for on and off.
 Piece<engine::Toggle> Switch(Parent parent, std::string name) {
   const Ref<engine::Widget> widget = engine::AddWidget(parent.Content(), std::move(name));
-  widget->Place(kCentre, {}, kSwitchSize);
+  widget->Place(kCentre, {}, kSwitchTarget);
   Node& node = widget->node();
-  const Ref<engine::Image> track = AddSurface(node, kSunken, kInfinity);
+  AddSurface(node, kClear, 0);
   const auto toggle = node.Add<engine::Toggle>();
-  const Ref<engine::Widget> on = engine::AddWidget(node, "On");
+  // The pill is smaller than the place that a thumb can press.
+  const Ref<engine::Widget> pill = engine::AddWidget(node, "Pill");
+  pill->Place(kCentre, {}, kSwitchSize);
+  const Ref<engine::Image> track = AddSurface(pill->node(), kSunken, kInfinity, false);
+  const Ref<engine::Widget> on = engine::AddWidget(pill->node(), "On");
   AddSurface(on->node(), kAccent, kInfinity, false);
   Knob(on->node(), "Knob", 1, kText);
-  const Ref<engine::Widget> off = engine::AddWidget(node, "Off");
+  const Ref<engine::Widget> off = engine::AddWidget(pill->node(), "Off");
   const Ref<engine::Image> rim = AddSurface(off->node(), kHairline, kInfinity, false);
   rim->outline = 2;
   Knob(off->node(), "Knob", 0, kMutedText);

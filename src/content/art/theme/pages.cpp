@@ -81,7 +81,11 @@ Piece<Node> Dialog(Parent parent, std::string name, std::string title, float wid
   const Ref<engine::Widget> rim = NewFilling(panel.Frame(), "Rim");
   AddSurface(rim->node(), kHairline, kRadius + 6, false)->outline = 1;
   if (!title.empty()) {
-    holder->title = Title(panel, "Title", std::move(title)).TextSize(kTitleSize - 6);
+    // The title keeps clear of the close button in the corner.
+    const Piece<Node> line = Row(panel, "TitleLine", 0);
+    holder->title = Title(line, "Title", std::move(title)).TextSize(kTitleSize - 6).Grow();
+    holder->title->horizontal = Align::kStart;
+    Spacer(line, kBackSize);
   }
   const Ref<engine::Widget> corner = engine::AddWidget(panel.Frame(), "BackSlot");
   corner->followsLayout = false;

@@ -3,6 +3,8 @@
 #include "content/art/gear/scope_overlay.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "offline/battle/projectiles/timed_disable.h"
+#include "services/hub/ad_manager.h"
 
 namespace content {
 namespace {
@@ -16,6 +18,11 @@ constexpr float kMapDiameter = 176;
 constexpr float kBigButton = 112;
 constexpr float kButton = 76;
 constexpr float kSmallButton = 60;
+constexpr float kHurtSeconds = 0.8f;
+constexpr float kHeadShotSeconds = 1.5f;
+/// Finger pixels for each count of a desktop's mouse: a hand's width of mouse turns the view
+/// about half way round, as a desktop player expects.
+constexpr float kMouseLook = 0.3f;
 
 const List<std::string> kLoadingHints = {
     "Open the canopy early to glide farther; a head-down dive gets you there first.",
@@ -42,14 +49,15 @@ engine::TexturePtr AddMinimap(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   return map;
 }
 
-/// Over the whole view: the hurt vignette, the scope, the crosshair and the head-shot marker.
+/// Over the whole view: the hurt vignette and the head-shot marker; and the scopes' pictures.
 void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   const auto hurt = ui::Vignette(parent, "Hiteffect", ui::kDanger.WithAlpha(0.55f), 0.3f);
   mission->Hiteffect = hurt;
   mission->Bloodlevel1 = ui::VignetteSprite(0.25f);
   mission->Bloodlevel2 = ui::VignetteSprite(0.4f);
   mission->Bloodlevel3 = ui::VignetteSprite(0.6f);
-  hurt.Hidden();
+  // Each hit shows it, for a moment.
+  hurt.Hidden()->node().Add<offline::battle::TimedDisable>()->seconds = kHurtSeconds;
 
   for (const art::Weapon gun : art::AllWeapons()) {
     mission->Allsniperscopes.push_back(ui::SpriteOf(art::ScopeOverlay(art::SpecOf(gun).reticle)));
@@ -57,15 +65,21 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
 
   const auto headShot = ui::Display(parent, "Headshotobj", "Head shot");
   headShot.Tinted(ui::kAccent).At(ui::kTop, {0, 150}).Hidden();
+  // Each head shot shows it, for a moment.
+  headShot->node().Add<offline::battle::TimedDisable>()->seconds = kHeadShotSeconds;
   mission->Headshotobj = headShot;
-  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
-                                    "Too few enemies are left to reach the target", 30);
-  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
-  mission->Aliveenemieslesstext = fewLeft;
   const auto chopper =
       ui::HudLabel(parent, "Chopperalertmessageobj", "More soldiers are on their way in");
   chopper.At(ui::kTop, {0, 110}).Hidden();
   mission->Chopperalertmessageobj = chopper;
+}
+
+/// Over everything but the pages: it stays when the controls go, as the mission ends.
+void AddNotices(const Ref<UIcontrol>& mission, Ref<Node> parent) {
+  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
+                                    "Too few enemies are left to reach the target", 30);
+  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
+  mission->Aliveenemieslesstext = fewLeft;
 }
 
 /// The ride and the fall: the jump button with its countdown, the fly stick and the canopy.
@@ -74,19 +88,19 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
   mission->Flycontrolset = fly;
   const ui::StickParts stick = ui::Stick(fly, "Flyjoystick", ui::kBottomRight);
   hud.flyStick = stick.base;
-  ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
-      .WithKey(Key::kSpace);
+  hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
+                         .At(ui::kBottomRight, {60, 70})
+                         .WithKey(Key::kSpace);
   ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
 
-  // Over the canopy button, so that the space bar leaves the helicopter first.
+  // After the canopy button, so that the space bar leaves the helicopter first.
   const auto jump = ui::Group(parent, "Jumpbutton");
   mission->Jumpbutton = jump;
   ui::HudButton(jump, "Jumpfromchopper", Icon::kJump, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
+      .At(ui::kBottomRight, {60, 250})
       .WithKey(Key::kSpace)
       .OnClick(mission, &UIcontrol::Jumpfromchopper);
-  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 40});
+  ui::HudLabel(jump, "Jumphint", "Jump", 18).At(ui::kBottomRight, {100, 220});
   const auto countdown = ui::Row(jump, "Countdown", ui::kGap).At(ui::kBottom, {0, 120});
   ui::HudLabel(countdown, "Countdowncaption", "Jumping in", 24);
   hud.countdown = ui::HudLabel(countdown, "Autodivetext", "15", 40).Tinted(ui::kAccent);
@@ -97,12 +111,12 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   const auto shooting = ui::Group(parent, "Shootingcontrolset");
   mission->Shootingcontrolset = shooting;
   hud.shootingControls = shooting;
-  ui::LookArea(shooting);
+  ui::LookArea(shooting, "LookArea", kMouseLook);
   const auto scope = ui::Picture(shooting, "Sniperscope", mission->Allsniperscopes.front());
   scope.Floating().At(ui::kCentre);
   mission->Sniperscope = scope;
   mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
-  hud.moveStick = ui::Stick(shooting, "Movejoystick", ui::kBottomRight).base;
+  hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
 
   ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
       .At(ui::kBottomRight, {60, 70})
@@ -150,13 +164,19 @@ void AddPausePage(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
                     &UIcontrol::Hidepauseset);
   ui::Button(pause, "Gotohomenow", "Leave the mission", Icon::kHome, mission,
              &UIcontrol::Gotohomenow);
+  // The more-games page comes from the services, which a game started on this scene lacks.
+  if (services::AdManager::instance) {
+    ui::Button(pause, "Showmoregamesfunc", "More games", Icon::kMoreGames, mission,
+               &UIcontrol::Showmoregamesfunc);
+  }
   pause.Hidden();
 }
 
 void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   const auto offer = ui::Dialog(canvas, "Resumepageset", "You are down");
   mission->Resumepageset = offer;
-  mission->Resumefillimg = ui::Ring(offer, "Resumefillimg", 96, ui::kAccent, 8);
+  const auto ring = ui::Row(offer, "Countdown").Justified(ui::Align::kCentre);
+  mission->Resumefillimg = ui::Ring(ring, "Resumefillimg", 96, ui::kAccent, 8);
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
                     &UIcontrol::Watchvideobuttonclicked);
@@ -224,6 +244,8 @@ IngameHud BuildIngameHud(Ref<UIcontrol> mission) {
       .At(ui::kTopRight, {220, 24})
       .WithKey(Key::kEscape)
       .OnClick(mission, &UIcontrol::Showpauseset);
+  AddNotices(mission, hud.canvas);
+  hud.hints = ui::Group(hud.canvas, "Hints");
   AddPausePage(mission, hud.canvas);
   AddResumeOffer(mission, hud.canvas);
   AddEndPanel(mission, hud.canvas);

@@ -12,9 +12,11 @@ struct IngameHud {
   Ref<Node> canvas;
   Ref<Node> flyStick;   ///< For the sky-diver's joystick; its pivot is the lower right corner.
   Ref<Node> moveStick;  ///< For the walker's joystick; its pivot is the lower right corner.
-  Ref<Node> shootingControls;   ///< Where the guns add controls of their own.
-  Ref<engine::Text> countdown;  ///< Seconds left before the diver jumps by itself.
-  engine::TexturePtr map;       ///< What the map cameras draw into; the minimap shows it.
+  Ref<Node> shootingControls;  ///< Where the guns add controls of their own.
+  Ref<Node> hints;  ///< Over the controls and under the pages, for the first mission's hints.
+  Ref<engine::Button> canopyButton;  ///< For the sky-diver to answer.
+  Ref<engine::Text> countdown;       ///< Seconds left before the diver jumps by itself.
+  engine::TexturePtr map;            ///< What the map cameras draw into; the minimap shows it.
 };
 
 /// Builds the mission's HUD and pages and wires them to the mission controller: the ride's jump

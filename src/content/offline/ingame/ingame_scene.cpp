@@ -8,6 +8,7 @@
 #include "content/offline/ingame/tutorial_overlays.h"
 #include "content/offline/landscape/battlefield.h"
 #include "content/offline/player/first_person_player.h"
+#include "content/offline/player/mission_pool.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 
@@ -34,9 +35,10 @@ void BuildIngame() {
   const IngameHud hud = BuildIngameHud(controller);
   List<Vec3> starts;
   for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);
-  BuildSkyDrop(hud, starts);
+  BuildSkyDrop(hud, starts, field.landingArea);
   const Vec3 fight = field.missions[mission - 1].fightCentre;
   BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
+  BuildMissionPool();
   engine::CreateNode("Setplayerposition", fight)->Add<offline::battle::Setplayerposition>();
   BuildTutorialOverlays(hud);
 }

@@ -22,7 +22,6 @@ using namespace offline::battle;
 using art::Motion;
 using engine::AnimatorState;
 using engine::Condition;
-using engine::Transition;
 
 static_assert(kDiverLayer == Playerflycontroller::kDiverLayer);
 constexpr float kMapCameraHeight = 50;
@@ -38,55 +37,41 @@ AnimatorState Pose(std::string name, Motion motion) {
   return art::MotionState(std::move(name), motion, art::Hold::kBareHands);
 }
 
+/// Which pose follows which, on the bool that the sky-diver sets.
+struct PoseChange {
+  const char* from;
+  const char* to;
+  const char* when;
+};
+
+constexpr PoseChange kPoseChanges[] = {
+    {"Door", "Jump", "Jump"},     {"Jump", "Glide", "Fly"},      {"Glide", "Dive", "Downlean"},
+    {"Glide", "Flare", "Uplean"}, {"Dive", "Glide", "Fly"},      {"Dive", "Flare", "Uplean"},
+    {"Flare", "Glide", "Fly"},    {"Flare", "Dive", "Downlean"},
+};
+
 /// The diver's poses: braced in the door, the jump, the glide with its leans, the canopy.
+engine::AnimatorGraphPtr MakeDiverGraph() {
+  engine::AnimatorLayer body{
+      .name = "Body",
+      .states = {Pose("Door", Motion::kDoorway), Pose("Jump", Motion::kExitJump),
+                 Pose("Glide", Motion::kGlide), Pose("Dive", Motion::kDive),
+                 Pose("Flare", Motion::kFlare), Pose("Open", Motion::kOpenCanopy),
+                 Pose("Canopy", Motion::kCanopy)},
+      .transitions = {{.to = "Open", .when = {Condition::Trigger("Parachute")}, .fade = 0.2f},
+                      {.from = "Open", .to = "Canopy", .exitTime = 1}},
+  };
+  for (const PoseChange& change : kPoseChanges) {
+    body.transitions.push_back({.from = change.from,
+                                .to = change.to,
+                                .when = {Condition::IsTrue(change.when)},
+                                .fade = 0.4f});
+  }
+  return engine::Share({.layers = {std::move(body)}});
+}
+
 engine::AnimatorGraphPtr DiverGraph() {
-  static const engine::AnimatorGraphPtr graph =
-      engine::Share(
-          engine::AnimatorGraph{
-              .layers = {
-                  {
-                      .name = "Body",
-                      .states = {Pose("Door", Motion::kDoorway), Pose("Jump", Motion::kExitJump),
-                                 Pose("Glide", Motion::kGlide), Pose("Dive", Motion::kDive),
-                                 Pose("Flare", Motion::kFlare), Pose("Open", Motion::kOpenCanopy),
-                                 Pose("Canopy", Motion::kCanopy)},
-                      .transitions =
-                          {
-                              {.to = "Open",
-                               .when = {Condition::Trigger("Parachute")},
-                               .fade = 0.2f},
-                              {.from = "Open", .to = "Canopy", .exitTime = 1},
-                              {.from = "Door", .to = "Jump", .when = {Condition::IsTrue("Jump")}},
-                              {.from = "Jump",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Glide",
-                               .to = "Dive",
-                               .when = {Condition::IsTrue("Downlean")},
-                               .fade = 0.4f},
-                              {.from = "Glide",
-                               .to = "Flare",
-                               .when = {Condition::IsTrue("Uplean")},
-                               .fade = 0.4f},
-                              {.from = "Dive",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Dive",
-                               .to = "Flare",
-                               .when = {Condition::IsTrue("Uplean")},
-                               .fade = 0.4f},
-                              {.from = "Flare",
-                               .to = "Glide",
-                               .when = {Condition::IsTrue("Fly")},
-                               .fade = 0.4f},
-                              {.from = "Flare",
-                               .to = "Dive",
-                               .when = {Condition::IsTrue("Downlean")},
-                               .fade = 0.4f},
-                          },
-                  }}});
+  static const engine::AnimatorGraphPtr graph = MakeDiverGraph();
   return graph;
 }
 
@@ -98,9 +83,8 @@ Ref<Node> AddStartPoints(const List<Vec3>& startPoints) {
   return levels;
 }
 
-Ref<Node> AddHelicopter() {
-  const Ref<Node> helicopter =
-      engine::CreateNode("Chopper", engine::kZero, engine::Euler(0, 180, 0));
+Ref<Node> AddHelicopter(Vec3 start) {
+  const Ref<Node> helicopter = engine::CreateNode("Chopper", start, engine::Euler(0, 180, 0));
   art::AddHelicopter(helicopter);
   const auto rotor = helicopter->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kRotorLoop));
   rotor->loop = true;
@@ -146,6 +130,12 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   diver->Jumpsoundsource = body->Add<engine::AudioSource>();
   diver->Jumpsounds = art::VariantsOf(art::Sfx::kJump);
   diver->Parachuteopendclip = art::SoundOf(art::Sfx::kCanopyOpen);
+  // The wind through the open door, until the fall's own rush takes over.
+  diver->Windobj = body->AddChild("Wind");
+  const auto wind = diver->Windobj->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kGlideLoop));
+  wind->loop = true;
+  wind->volume = 0.35f;
+  wind->playOnEnable = true;
   diver->Autodivetext = hud.countdown;
   diver->Camfollowobj = body->AddChild("Camerapoint", kFallCamera);
   body->AddChild("Lookpoint", {0, 1, 0});
@@ -153,6 +143,7 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   const auto stick = hud.flyStick->Add<Flycontroljoystick>();
   stick->Joystickimage = hud.flyStick->Find("Knob")->Get<engine::Image>();
   diver->_Joystick = stick;
+  hud.canopyButton->onClick.Add(engine::Bind(diver, &Playerflycontroller::OpenParachute));
   body->SetTreeLayer(kDiverLayer);
   return diver;
 }
@@ -190,11 +181,13 @@ void AddMapCamera(Ref<Node> helicopter, const Ref<Playerflycontroller>& diver,
 
 }  // namespace
 
-SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
+SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints,
+                     engine::Rect landingArea) {
   engine::SetLayersCollide(kDiverLayer, kDiverLayer, false);
   engine::SetLayersCollide(kDiverLayer, kBoundaryLayer, false);
   const Ref<Node> levels = AddStartPoints(startPoints);
-  const Ref<Node> helicopter = AddHelicopter();
+  // Where the first mission starts, for a mission number that has no start point of its own.
+  const Ref<Node> helicopter = AddHelicopter(startPoints.front());
   helicopter->SetTreeLayer(kDiverLayer);
   const auto handler = engine::CreateNode("Levelshandler")->Add<Levelshandler>();
   handler->Alllevels = levels->Children();
@@ -203,6 +196,7 @@ SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
   SkyDrop drop{.helicopter = helicopter};
   drop.diver = AddDiver(helicopter, hud);
   drop.diver->Chopper = helicopter;
+  drop.diver->heldWithin = landingArea;
   drop.camera = AddFollowCamera(helicopter, drop.diver);
   AddMapCamera(helicopter, drop.diver, hud);
   return drop;

@@ -28,7 +28,7 @@ void AddHints(ui::Parent parent, const List<Hint>& hints) {
 }  // namespace
 
 Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
-  const Ref<Node> root = ui::Group(hud.canvas, "Tutorialnew");
+  const Ref<Node> root = ui::Group(hud.hints, "Tutorialnew");
   const auto tutorial = root->Add<Tutorialnew>();
 
   const auto fly = ui::Card(root, "Flycontrolset", ui::kGap).Width(500);

@@ -40,14 +40,21 @@ void AddMesh(const std::string& name, engine::MeshPtr mesh, Vec3 position, float
       ->Add<engine::MeshRenderer>(std::move(mesh));
 }
 
-/// Rolling fields round the range, fading into the haze.
+/// A patchwork of fields round the range, fading into the haze.
 engine::MeshPtr FieldsMesh() {
   return art::CachedMesh("ArmouryFields", [] {
-    art::Shape ground = art::Panel({0, -0.02f, -40}, {400, 400}, engine::kUp);
-    return ground.Roughen(0.4f, 9, 4).PaintCorners([](Vec3 at, Vec3) {
-      const float patch = 0.5f + 0.5f * std::sin(at.x * 0.07f) * std::cos(at.z * 0.05f);
-      return Lerp(kOlive, kStraw, patch * 0.6f);
-    });
+    constexpr int kPlots = 16;
+    constexpr float kPlotSize = 25;
+    constexpr Color kCrops[] = {kOlive, kStraw, kGrass, kMoss, kKhaki};
+    art::Shape fields;
+    for (int row = 0; row < kPlots; ++row) {
+      for (int column = 0; column < kPlots; ++column) {
+        const Vec3 centre{(column - kPlots / 2) * kPlotSize, -0.03f, -row * kPlotSize + 60};
+        const Color crop = kCrops[(row * 7 + column * 3 + row * column) % std::size(kCrops)];
+        fields += art::Panel(centre, Vec2(kPlotSize), engine::kUp).Paint(crop);
+      }
+    }
+    return fields.Mottle(0.06f, 2);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
+#include "content/services/menu_links.h"
 #include "engine/animation/animator.h"
 #include "offline/menu/menu_widgets.h"
 
@@ -56,6 +57,7 @@ void AddMenuButtons(Ref<Node> page, Ref<om::Menupage> menu) {
   auto row = ui::Row(column, "Services", ui::kGap);
   ui::IconButton(row, "Showleaderboard", ui::Icon::kScores, menu, &om::Menupage::Showleaderboard);
   ui::IconButton(row, "Showachievements", ui::Icon::kTrophy, menu, &om::Menupage::Showachievements);
+  content::RateButton(row);
   ui::IconButton(row, "EnterChoose", ui::Icon::kHome, menu, &om::Menupage::EnterChoose)
       .HiddenKey(ui::Key::kEscape);
   // The buttons pop in one after another as the menu slides in.
@@ -87,6 +89,7 @@ Ref<om::Menupage> AddMainMenu(Ref<Node> canvas) {
   menu->Colorvalue = kMenuTint;
   ui::Scrim(page, ui::kLeft, 620, 0.75f);
   AddMenuButtons(page, menu);
+  content::OfferServiceLinks(page);
 
   const Ref<Node> sound = canvas->AddChild("MenuSound");
   menu->AudiosourceMenu = AddMusic(sound, "AudiosourceMenu", art::Sfx::kMenuMusicLoop);

@@ -1,6 +1,7 @@
 #include "content/art/gear/weapons.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
+#include "content/offline/menu/model_pictures.h"
 #include "engine/render/renderer.h"
 #include "offline/menu/modeselectionpage.h"
 #include "offline/menu/zoneselectionpage.h"
@@ -10,28 +11,40 @@ namespace {
 
 constexpr Vec2 kModeTileSize{400, 330};
 
-engine::SpritePtr GunPicture(art::Weapon weapon) {
-  return ui::ModelSprite(fmt::format("MenuGun{}", static_cast<int>(weapon)),
-                         [weapon](Ref<Node> root) { art::AddWeaponRenderer(root, weapon); },
-                         {.width = 512, .height = 256, .viewAngles = {12, 250, 0}});
-}
-
 /// A large tile with a gun's picture, a name and a line on what it offers.
 void AddModeTile(Ref<Node> row, std::string name, std::string title, std::string line,
                  art::Weapon weapon, std::function<void()> choose) {
   auto tile =
       ui::Tile(row, std::move(name), std::move(choose)).Size(kModeTileSize.x, kModeTileSize.y);
-  tile.Silent();
-  ui::Picture(tile, "Picture", GunPicture(weapon)).Size(360, 180).At(ui::kTop, {0, 16});
+  tile.Silent().WithKey(ui::Key::kReturn);
+  ui::Picture(tile, "Picture", WeaponPicture(weapon, {512, 256}, {12, 250, 0}))
+      .Size(360, 180)
+      .At(ui::kTop, {0, 16});
   auto words = ui::Column(tile, "Words", ui::kGap).Width(352).At(ui::kBottom, {0, 24});
   ui::Heading(words, "Name", std::move(title)).Justified(ui::Align::kStart);
   ui::Paragraph(words, "Line", std::move(line));
 }
 
+/// What a mission asks of the player, for a newcomer.
+void AddSteps(Ref<Node> row) {
+  auto card = ui::Card(row, "Steps", ui::kWideGap).Width(400);
+  ui::Heading(card, "StepsHeading", "How a drop goes").Justified(ui::Align::kStart);
+  const std::pair<ui::Icon, const char*> steps[] = {
+      {ui::Icon::kRifle, "Pick a gun in the armoury, or buy a better one."},
+      {ui::Icon::kMap, "Choose one of the missions you have opened."},
+      {ui::Icon::kParachute, "Jump from the helicopter and open your canopy."},
+      {ui::Icon::kSkull, "Reach the kill target to win coins and the next mission."}};
+  for (const auto& [icon, text] : steps) {
+    auto line = ui::Row(card, "Step", ui::kWideGap);
+    ui::Symbol(line, "StepIcon", icon, 26).Tinted(ui::kAccent);
+    ui::Paragraph(line, "StepText", text).Width(300);
+  }
+}
+
 }  // namespace
 
 void AddModePage(Ref<Node> canvas) {
-  auto page = ui::Page(canvas, "Modeselectionpage", "Choose a mode", 0.25f);
+  auto page = ui::Page(canvas, "Modeselectionpage", "Play offline", 0.25f);
   const auto modes = page.Frame()->Add<om::Modeselectionpage>();
   modes->Setanim = ui::Slide(page);
   ui::BackButton(page, "ShowMenunow", modes, &om::Modeselectionpage::ShowMenunow).Silent();
@@ -41,9 +54,7 @@ void AddModePage(Ref<Node> canvas) {
   AddModeTile(row, "Singmodesleected", "Campaign",
               "Thirty drops behind the lines, one after another. Pick a gun and go.",
               art::Weapon::kWarden, engine::Bind(modes, &om::Modeselectionpage::Singmodesleected));
-  AddModeTile(row, "ShowTeammode", "Squad drop",
-              "The same missions with your squad jumping beside you.", art::Weapon::kHarrow,
-              engine::Bind(modes, &om::Modeselectionpage::ShowTeammode));
+  AddSteps(row);
 }
 
 void AddZonePage(Ref<Node> canvas) {

@@ -1,6 +1,7 @@
 #include "content/art/gear/weapons.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
+#include "content/offline/menu/model_pictures.h"
 #include "engine/render/renderer.h"
 #include "offline/menu/storepage.h"
 
@@ -15,10 +16,10 @@ struct Pack {
 constexpr Pack kGrenadePacks[] = {{3, 300}, {8, 700}, {20, 1500}};
 constexpr Pack kLauncherPacks[] = {{2, 500}, {5, 1100}, {12, 2400}};
 
-engine::SpritePtr WeaponPicture(art::Weapon weapon) {
-  return ui::ModelSprite(fmt::format("PackPicture{}", static_cast<int>(weapon)),
-                         [weapon](Ref<Node> root) { art::AddWeaponRenderer(root, weapon); },
-                         {.width = 256, .height = 256, .viewAngles = {20, 235, 0}});
+/// A square picture; a long launcher is seen more from its end, so that it fills one.
+engine::SpritePtr PackPicture(art::Weapon weapon) {
+  const Vec3 view = weapon == art::Weapon::kLauncher ? Vec3(28, 200, 0) : Vec3(20, 235, 0);
+  return WeaponPicture(weapon, {256, 256}, view);
 }
 
 /// A bobbing that draws the eye to a button; the store starts it on one or two of them.
@@ -53,8 +54,8 @@ Ref<Node> AddPackPopup(Ref<Node> canvas, std::string name, std::string title, ar
   coins = ui::CoinChip(status, "Coins");
   auto row = ui::Row(dialog, "Packs", ui::kWideGap);
   for (int pack = 0; pack < 3; ++pack) {
-    auto tile = ui::Tile(row, buyName, [buy, pack] { buy(pack); }).Size(216, 230);
-    ui::Picture(tile, "Picture", WeaponPicture(picture)).Size(120, 120).At(ui::kTop, {0, 12});
+    auto tile = ui::Tile(row, buyName, [buy, pack] { buy(pack); }).Height(230).Grow();
+    ui::Picture(tile, "Picture", PackPicture(picture)).Size(120, 120).At(ui::kTop, {0, 12});
     ui::Heading(tile, "Count", fmt::format("× {}", packs[pack].count)).At(ui::kBottom, {0, 64});
     ui::CoinChip(tile, "Price", std::to_string(packs[pack].price)).At(ui::kBottom, {0, 16});
   }

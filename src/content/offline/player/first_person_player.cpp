@@ -141,13 +141,13 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   const Ref<Node> body = engine::CreateNode("Player", options.position);
   body->SetTag("Player");
   body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
-  // Soldiers aim at this; the controller itself is off between the player's own steps.
-  const Ref<Node> target = body->AddChild("PlayerBody");
-  target->SetTag("Player");
-  target->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->SetTrigger(true);
+  // What soldiers' rays find and tell "DamagePlayer": the controller beside it is off between the
+  // player's own steps, and ignores it.
+  body->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->SetTrigger(true);
 
   const auto player = body->Add<playercontroller>();
   player->waitForLanding = options.waitForLanding;
+  player->jumpHeight = 6.5f;  // m/s: a jump of about a metre, over a low wall.
   player->Normalfootsounds = art::VariantsOf(art::Sfx::kStep);
   player->Waterfootsounds = art::VariantsOf(art::Sfx::kStepWater);
   player->Jumpsounds = {art::SoundOf(art::Sfx::kLand)};
@@ -190,6 +190,8 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   rays->impactnormal = ImpactMarkTemplate();
   rays->impactnormalparticle = ImpactPuffTemplate();
   rays->BloodPart2 = BloodTemplate();
+  // Beside the straight ray, a second one strays a little and marks what it meets.
+  eye->Add<offline::battle::RayCastFire_Assault>()->impactnormal = ImpactMarkTemplate();
 
   const Ref<Node> weaponRoot = eye->AddChild("WeaponRoot");
   weaponRoot->Add<engine::Animator>(art::ViewSwayGraph("speed"));

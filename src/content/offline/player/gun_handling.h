@@ -38,7 +38,9 @@ inline constexpr std::array<GunHandling, 15> kGunHandling = {{
      .rays = 3,
      .reloadSeconds = 1.8f},
     {.weapon = art::Weapon::kFlail, .shotDelay = 0.3f, .aimFieldOfView = 50, .rays = 2},
+    // Its pan stands over the sights, so it aims through a scope like the rifles that have one.
     {.weapon = art::Weapon::kMillstone,
+     .scoped = true,
      .shotDelay = 0.1f,
      .aimFieldOfView = 45,
      .spareClips = 4,

@@ -6,6 +6,7 @@
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
 #include "content/art/sounds/sounds.h"
+#include "content/offline/soldiers/soldier_pool.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -43,49 +44,12 @@ void Flash(Ref<Node> root, float range) {
   flash->Add<TimedDisable>()->seconds = 0.25f;
 }
 
-Ref<Node> TracerTemplate() {
-  return engine::Template("PoolTracer", [](Ref<Node> root) {
-    const engine::MeshPtr mesh = art::CachedMesh("Offline/Tracer", [] {
-      return art::Rod({0, 0, -0.4f}, {0, 0, 0.4f}, 0.012f, 4).Paint(Color::Hex(0xffe29a)).Glow();
-    });
-    root->Add<engine::MeshRenderer>(mesh);
-    GoesAfter(root, 1);
-  });
-}
-
-Ref<Node> ThrownGrenadeTemplate(std::string name, bool players) {
-  return engine::Template(name, [players](Ref<Node> root) {
+Ref<Node> PlayerGrenadeTemplate() {
+  return engine::Template("PoolPlayerGrenade", [](Ref<Node> root) {
     art::AddWeaponRenderer(root, art::Weapon::kGrenade);
     root->Add<engine::RigidBody>(1.0f)->SetAngularDrag(0.5f);
     root->Add<engine::SphereCollider>(0.05f)->SetSurface(0.8f, 0.35f);
-    if (players) {
-      root->Add<offline::battle::Grenade>();
-    } else {
-      GoesAfter(root, 3);
-    }
-  });
-}
-
-Ref<Node> MuzzleFlashTemplate() {
-  return engine::Template("PoolMuzzleFlash", [](Ref<Node> root) {
-    art::AddMuzzleFlash(root);
-    GoesAfter(root, 0.08f);
-  });
-}
-
-Ref<Node> BloodTemplate() {
-  return engine::Template("PoolBlood", [](Ref<Node> root) {
-    art::AddBloodSpray(root);
-    Sounds(root, art::Sfx::kImpactFlesh, 3);
-    GoesAfter(root, 1);
-  });
-}
-
-Ref<Node> SparksTemplate() {
-  return engine::Template("PoolMetalHit", [](Ref<Node> root) {
-    art::AddImpactPuff(root);
-    Sounds(root, art::Sfx::kImpactMetal, 3);
-    GoesAfter(root, 1);
+    root->Add<offline::battle::Grenade>();
   });
 }
 
@@ -112,29 +76,18 @@ Ref<Node> RocketBlastTemplate() {
 
 }  // namespace
 
-Ref<Poolmanager> BuildMissionPool(const SoldierPoolTemplates& soldiers) {
-  const Ref<Node> bullet = soldiers.bullet ? soldiers.bullet : TracerTemplate();
-  const Ref<Node> missile = soldiers.missile ? soldiers.missile : bullet;
-  const Ref<Node> grenade =
-      soldiers.grenade ? soldiers.grenade : ThrownGrenadeTemplate("PoolSoldierGrenade", false);
-  std::vector<Poolmanager::TypeofBullets> entries(Poolmanager::kEntryCount);
-  for (int i = Poolmanager::kRifle; i <= Poolmanager::kMachinebullet; ++i) {
-    entries[i].Objecttoinstantiate = bullet;
-  }
-  entries[Poolmanager::kEightbullet].Objecttoinstantiate = bullet;
-  entries[Poolmanager::kMissile2].Objecttoinstantiate = missile;
-  entries[Poolmanager::kGranade1].Objecttoinstantiate = grenade;
-  entries[Poolmanager::kGranade2].Objecttoinstantiate = grenade;
-  entries[Poolmanager::kMuzzleFlash].Objecttoinstantiate = MuzzleFlashTemplate();
-  entries[Poolmanager::kHitBoxHit].Objecttoinstantiate = BloodTemplate();
-  entries[Poolmanager::kRobotHit].Objecttoinstantiate = SparksTemplate();
-  entries[Poolmanager::kGrenadeBlast].Objecttoinstantiate = GrenadeBlastTemplate();
-  entries[Poolmanager::kPlayerGrenade].Objecttoinstantiate =
-      ThrownGrenadeTemplate("PoolPlayerGrenade", true);
-  entries[Poolmanager::kRocketBlast].Objecttoinstantiate = RocketBlastTemplate();
-
+Ref<Poolmanager> BuildMissionPool() {
   const auto pool = engine::CreateNode("Poolmanager")->Add<Poolmanager>();
-  pool->Allbulletobjects = std::move(entries);
+  FillSoldierPool(*pool);
+  auto& entries = pool->Allbulletobjects;
+  entries.resize(Poolmanager::kEntryCount);
+  // The bullet kinds that the soldiers' own pool leaves out fly like the rest.
+  for (const int kind : {Poolmanager::kMissile2, Poolmanager::kEightbullet}) {
+    entries[kind] = entries[Poolmanager::kRifle];
+  }
+  entries[Poolmanager::kGrenadeBlast] = {.Objecttoinstantiate = GrenadeBlastTemplate()};
+  entries[Poolmanager::kPlayerGrenade] = {.Objecttoinstantiate = PlayerGrenadeTemplate()};
+  entries[Poolmanager::kRocketBlast] = {.Objecttoinstantiate = RocketBlastTemplate()};
   return pool;
 }
 

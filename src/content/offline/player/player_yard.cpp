@@ -4,6 +4,7 @@
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
+#include "content/art/theme/theme.h"
 #include "content/offline/ingame/ingame_hud.h"
 #include "content/offline/ingame/mission_tables.h"
 #include "content/offline/player/first_person_player.h"
@@ -16,6 +17,7 @@
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/ground_start.h"
 #include "offline/battle/weapons/practice_target.h"
+#include "offline/menu/gun_table.h"
 #include "offline/menu/upgradepage.h"
 
 namespace content {
@@ -90,6 +92,25 @@ void AddBoard(Ref<Node> parent, Vec3 at) {
   head->Add<engine::BoxCollider>(Vec3(0.32f, 0.34f, 0.08f));
 }
 
+/// Steps through the shop's guns, the launcher left out, and comes back to the yard with it.
+void ChangeGun(int step) {
+  const int count = offline::menu::kShopGunCount;
+  int& gun = offline::menu::Upgradepage::Gunindexvalue;
+  gun = ((gun + step) % count + count) % count;
+  engine::LoadScene("PlayerYard");
+}
+
+void AddGunPicker(const IngameHud& hud) {
+  const auto row = ui::Row(hud.canvas, "GunPicker", ui::kGap).At(ui::kTop, {0, 24});
+  ui::Button(row, "PreviousGun", "", ui::Icon::kPrevious, [] {
+    ChangeGun(-1);
+  }).WithKey(ui::Key::kComma);
+  const int gun =
+      std::clamp(offline::menu::Upgradepage::Gunindexvalue, 0, offline::menu::kShopGunCount - 1);
+  ui::HudLabel(row, "Gunname", std::string(offline::menu::kGuns[gun].name));
+  ui::Button(row, "NextGun", "", ui::Icon::kNext, [] { ChangeGun(1); }).WithKey(ui::Key::kPeriod);
+}
+
 Ref<UIcontrol> AddMissionController() {
   const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
   const MissionTables& tables = OfflineMissionTables();
@@ -104,6 +125,7 @@ void BuildYard() {
   offline::menu::Upgradepage::Initializedata();  // The stored grenades and launcher shots.
   const Ref<UIcontrol> mission = AddMissionController();
   const IngameHud hud = BuildIngameHud(mission);
+  AddGunPicker(hud);
   mission->node().Add<offline::battle::GroundStart>();
   BuildMissionPool();
   AddDaylight();

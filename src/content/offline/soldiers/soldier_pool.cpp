@@ -42,8 +42,6 @@ Ref<Node> GrenadeTemplate() {
     root->Add<engine::MeshRenderer>(art::WeaponMesh(art::Weapon::kGrenade));
     const auto grenade = root->Add<ostrel::GrenadeScript>();
     grenade->explosion = root;
-    const auto bounce = root->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kGrenadeBounce));
-    bounce->spatial = true;
   });
 }
 
@@ -56,10 +54,12 @@ Ref<Node> FlashTemplate() {
 
 Ref<Node> HitTemplate(bool robot) {
   return engine::Template(robot ? "SoldierSparks" : "SoldierBloodSpray", [robot](Ref<Node> root) {
+    // The effects rise along their node's up axis: back toward the shooter.
+    const Ref<Node> spray = root->AddChild("Spray", engine::kZero, engine::Euler(-90, 0, 0));
     if (robot) {
-      art::AddImpactPuff(root);
+      art::AddImpactPuff(spray);
     } else {
-      art::AddBloodSpray(root);
+      art::AddBloodSpray(spray);
     }
     const auto thud = root->Add<engine::AudioSource>(
         art::SoundOf(robot ? art::Sfx::kImpactMetal : art::Sfx::kImpactFlesh));

@@ -27,6 +27,9 @@ using AIType = ostrel::BaseScript::AIType;
 using art::Outfit;
 using art::Weapon;
 
+constexpr float kStoppingDistance = 0.5f;  ///< Metres.
+constexpr float kThrowLength = 1.2f;       ///< Seconds of the throwing clip.
+
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
      .outfit = Outfit::kRifleman,
@@ -39,6 +42,7 @@ constexpr SoldierKind kKinds[] = {
      .type = AIType::Berserker,
      .rateOfFire = 4,
      .inaccuracy = 3,
+     .oddsToThrowGrenade = 0.2f,
      .runSpeed = 4.5f},
     {.name = "Commando",
      .outfit = Outfit::kCommando,
@@ -46,7 +50,8 @@ constexpr SoldierKind kKinds[] = {
      .type = AIType::Skirmish,
      .rateOfFire = 3,
      .shotsPerBurst = 3,
-     .maxRoundsPerVolley = 12},
+     .maxRoundsPerVolley = 12,
+     .oddsToThrowGrenade = 0.25f},
     {.name = "Heavy",
      .outfit = Outfit::kHeavy,
      .weapon = Weapon::kHarrow,
@@ -80,14 +85,16 @@ constexpr SoldierKind kKinds[] = {
      .weapon = Weapon::kThresher,
      .type = AIType::Berserker,
      .rateOfFire = 1,
+     .pelletsPerShot = 6,
      .maxRoundsPerVolley = 4,
      .inaccuracy = 4,
-     .oddsToThrowGrenade = 0.3f},
+     .oddsToThrowGrenade = 0.5f},
     {.name = "Militia",
      .outfit = Outfit::kMilitia,
      .weapon = Weapon::kDrover,
      .type = AIType::Skirmish,
-     .inaccuracy = 2.5f},
+     .inaccuracy = 2.5f,
+     .oddsToThrowGrenade = 0.25f},
     {.name = "Trooper",
      .outfit = Outfit::kTrooper,
      .weapon = Weapon::kReeve,
@@ -131,6 +138,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   agent->angularSpeed = 540;
   agent->acceleration = 12;
   agent->autoTraverseLinks = false;
+  agent->stoppingDistance = kStoppingDistance;
   root->Add<engine::AudioSource>()->spatial = true;
 
   const Ref<Node> bodyNode = root->AddChild("Body");
@@ -161,6 +169,8 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->animationScript = body;
   brain->coverFinderScript = coverFinder;
   brain->myAIType = kind.type;
+  // Those who take cover lean round its corners, or rise over it, to fire.
+  brain->useAdvancedCover = kind.type == AIType::Tactical;
   brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
   brain->wanderDiameter = 16;
   brain->runSpeed = kind.runSpeed;
@@ -170,6 +180,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->dodgingSpeed = 5;
   brain->minDistToTargetIfNotInCover = 12;
   brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+  // The grenade leaves the hand where the throwing arm lets go, and the throw ends with its clip.
+  brain->grenadeDelay = art::kThrowReleaseTime;
+  brain->remainingAnimDelay = kThrowLength - art::kThrowReleaseTime;
+  brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
   health->shields = 0;
@@ -202,6 +216,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   gun->reloadSound = art::ReloadSoundOf(kind.weapon);
   gun->rateOfFire = kind.rateOfFire;
   gun->shotsPerBurst = kind.shotsPerBurst;
+  gun->pelletsPerShot = kind.pelletsPerShot;
   gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
   gun->inaccuracy = kind.inaccuracy;
   gun->bulletsUntilReload = 30;

@@ -23,6 +23,7 @@ struct SoldierKind {
   float health = 100;
   float rateOfFire = 2;  ///< Bursts a second.
   int shotsPerBurst = 1;
+  int pelletsPerShot = 1;
   int maxRoundsPerVolley = 10;
   float inaccuracy = 1.5f;  ///< Degrees.
   float oddsToThrowGrenade = 0;

@@ -11,6 +11,7 @@
 #include "offline/ostrel/controller_script.h"
 #include "offline/ostrel/cover_node_script.h"
 #include "offline/ostrel/tactical_nav_link.h"
+#include "offline/ostrel/watching_camera.h"
 
 namespace content {
 namespace {
@@ -86,21 +87,23 @@ void AddCoverNode(Ref<Node> controller, const art::CoverSpot& spot) {
   const Ref<Node> node =
       controller->AddChild("CoverNode", spot.position + Vec3(0, 0.5f, 0), facing);
   const auto cover = node->Add<ostrel::CoverNodeScript>();
+  // The kit knows which way the obstacle lies; the nearest wall may be a side one.
+  cover->shouldAutoChooseDirection = false;
+  cover->advancedCoverDirection = engine::Normalize(engine::Flat(spot.facing));
   const Vec3 step = spot.low ? engine::kZero : spot.stepOut;
   cover->SightNodeOffSet = {engine::Dot(step, facing * engine::kForward), 0.9f,
                             engine::Dot(step, facing * engine::kRight)};
 }
 
-void AddCrossing(const art::Crossing& crossing) {
-  const Ref<Node> start = engine::CreateNode(
-      crossing.kind == art::Crossing::Kind::kVault ? "Vault" : "Leap", crossing.from);
+/// A way over a low obstacle, crossed with a vault, or a leap where `leap` says so.
+void AddCrossing(const art::Crossing& crossing, bool leap) {
+  using AnimType = ostrel::TacticalNavLink::AnimType;
+  const Ref<Node> start = engine::CreateNode(leap ? "Leap" : "Vault", crossing.from);
   const auto link = start->Add<engine::NavLink>();
   link->start = start;
   link->end = start->AddChild("End");
   link->end->SetPosition(crossing.to);
-  start->Add<ostrel::TacticalNavLink>()->animtype = crossing.kind == art::Crossing::Kind::kVault
-                                                        ? ostrel::TacticalNavLink::AnimType::Vault
-                                                        : ostrel::TacticalNavLink::AnimType::Leap;
+  start->Add<ostrel::TacticalNavLink>()->animtype = leap ? AnimType::Leap : AnimType::Vault;
 }
 
 void PlaceTeam(std::span<const Post> posts, int team, int enemy, float yaw) {
@@ -128,8 +131,12 @@ void BuildSoldierYard() {
   }
   const auto controller = controllerNode->Add<ostrel::ControllerScript>();
   controller->layerMask = engine::Layers(engine::kDefaultLayer);
+  // Crossings are leapt and vaulted by turns.
+  int crossings = 0;
   for (const art::Crossing& crossing : land.Plan().crossings) {
-    if (InYard(crossing.from) && InYard(crossing.to)) AddCrossing(crossing);
+    if (!InYard(crossing.from) || !InYard(crossing.to)) continue;
+    const bool leap = crossing.kind == art::Crossing::Kind::kLeap || (crossings++ % 2 == 1);
+    AddCrossing(crossing, leap);
   }
   FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
 
@@ -139,6 +146,7 @@ void BuildSoldierYard() {
   const auto camera = eye->Add<engine::Camera>();
   camera->fieldOfView = 50;
   camera->farClip = 1000;
+  eye->Add<ostrel::WatchingCamera>();
 }
 
 void PlaceTeams() {

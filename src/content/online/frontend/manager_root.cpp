@@ -1,6 +1,8 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
 #include "engine/scene/scene.h"
+#include "online/framework/control/mobile_controller.h"
+#include "online/framework/control/player_input_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -84,6 +86,8 @@ void BuildManagerRoot() {
   FillLevelPresets(*root->Add<online::LevelManager>());
   FillCharacterPresets(*root->Add<online::CharacterManager>());
   root->Add<online::PlayerManager>();
+  root->Add<online::PlayerInputController>();
+  root->Add<online::MobileController>();
   root->Add<online::PlayerSave>();
   AddHud(root, *root->Add<online::PlayerHUDCanvas>());
   AddPopups(root);

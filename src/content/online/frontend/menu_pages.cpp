@@ -1,5 +1,9 @@
+#include "content/art/land/backdrop.h"
+#include "content/art/people/motions.h"
+#include "content/art/people/person.h"
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/lobby/game_lobby.h"
@@ -18,9 +22,6 @@ using engine::Ref;
 using online::MainMenuManager;
 
 using Menu = Ref<MainMenuManager>;
-
-constexpr engine::Color kDuskTop = engine::Color::Hex(0x56707f);
-constexpr engine::Color kDuskBottom = engine::Color::Hex(0xc9a77a);
 
 Ref<online::PanelInstance> AsPage(Menu menu, Ref<engine::Node> page) {
   const auto panel = page->Add<online::PanelInstance>();
@@ -52,10 +53,11 @@ void BuildWelcome(Ref<engine::Node> canvas, Menu menu) {
   AsPage(menu, page);
 }
 
-void BuildHome(Ref<engine::Node> canvas, Menu menu) {
+void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>>& previews) {
   auto page = ui::Screen(canvas, "Home");
   ui::Scrim(page, ui::kLeft, 560, 0.8f);
   const auto home = Ref<engine::Node>(page)->Add<online::HomePage>();
+  home->RolePreviews = previews;
 
   auto profile = ui::Column(page, "Profile", ui::kGap).Width(420).At(ui::kTopLeft, {48, 40});
   home->NameLabel = ui::Title(profile, "NameLabel");
@@ -94,8 +96,9 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu) {
   auto card = ui::Card(page, "Create").Width(700).At(ui::kLeft, {0, 0});
   ui::Heading(card, "TitleLabel", "创建角色");
   auto presets = ui::Tabs(card, "CharacterItems");
-  for (std::size_t i = 0; i < std::size(kCharacterNames); ++i) {
-    const auto tab = ui::Tab(presets, "CharacterItem", std::string(kCharacterNames[i]));
+  for (std::size_t i = 0; i < art::kPlayerOutfits.size(); ++i) {
+    const auto tab =
+        ui::Tab(presets, "CharacterItem", std::string(art::OutfitName(art::kPlayerOutfits[i])));
     tab->onChanged.Add([creator, i](bool on) {
       if (on && creator) creator->SelectCreateCharacter(static_cast<int>(i));
     });
@@ -189,8 +192,10 @@ void BuildLobby(Ref<engine::Node> canvas, Menu menu) {
   lobby->warningDirectPlayServer = warning.Frame();
 
   auto controls = ui::Row(page, "Controls", ui::kWideGap).At(ui::kBottomRight, {0, 16});
-  auto bots = ui::Setting(controls, "Bots");
-  lobby->BotNumber = ui::TextField(bots, "BotNumber").Width(90);
+  // The host's alone: the label stands on the field, so that both hide together.
+  auto bots = ui::TextField(controls, "BotNumber").Width(90);
+  ui::Label(bots, "BotsLabel", "Bots").Floating().At(ui::kLeft, {-56, 0});
+  lobby->BotNumber = bots;
   lobby->ReadyIcon = ui::Badge(controls, "ReadyIcon", "Ready", ui::kGood).Frame();
   lobby->ReadyButton = ui::PrimaryButton(controls, "GetReady", "Ready", ui::Icon::kCheck, lobby,
                                          &online::GameLobby::GetReady);
@@ -199,20 +204,46 @@ void BuildLobby(Ref<engine::Node> canvas, Menu menu) {
   AsPage(menu, page);
 }
 
+void BuildConnecting(Ref<engine::Node> canvas, Menu menu) {
+  auto dialog = ui::Dialog(canvas, "Connecting", "Joining");
+  const auto waiting = Ref<engine::Node>(dialog)->Add<online::ConnectingEvent>();
+  waiting->Preloading = ui::Spinner(dialog, "Preloading").Size(48, 48);
+  waiting->TextInfo = ui::Paragraph(dialog, "TextInfo", "Connecting to server");
+  ui::Button(dialog, "ConnectingDeny", "Cancel", menu, &MainMenuManager::ConnectingDeny);
+  AsPage(menu, dialog);
+}
+
+/// A figure for each character preset, standing on the backdrop's stage; the home page shows the
+/// selected one.
+List<Ref<engine::Node>> BuildPreviews(Ref<engine::Node> stage) {
+  List<Ref<engine::Node>> previews;
+  for (const art::Outfit outfit : art::kPlayerOutfits) {
+    const Ref<engine::Node> figure = stage->AddChild(std::string(art::OutfitName(outfit)));
+    engine::AnimatorGraph graph;
+    graph.layers.push_back(
+        {.states = {art::MotionState("Idle", art::Motion::kMenuIdle, art::Hold::kBareHands)}});
+    figure->Add<engine::Animator>(engine::Share(std::move(graph)));
+    art::BuildPerson(figure, outfit, art::PersonPhysics::kNone);
+    figure->SetActive(false);
+    previews.push_back(figure);
+  }
+  return previews;
+}
+
 }  // namespace
 
 void BuildMenuPages() {
+  const art::Backdrop backdrop = art::AddMenuBackdrop();
+  const List<Ref<engine::Node>> previews = BuildPreviews(backdrop.stage);
   const Ref<engine::Node> canvas = ui::Canvas("MainMenu");
-  const auto dusk = ui::Plate(canvas, "Backdrop", kDuskBottom);
-  dusk->fadeDirection = {0, 1};
-  dusk->fadeTint = kDuskTop;
   const Menu menu = canvas->Add<MainMenuManager>();
   BuildWelcome(canvas, menu);
-  BuildHome(canvas, menu);
+  BuildHome(canvas, menu, previews);
   BuildChangeCharacter(canvas, menu);
   BuildConnection(canvas, menu);
   BuildFindGame(canvas, menu);
   BuildLobby(canvas, menu);
+  BuildConnecting(canvas, menu);
 }
 
 }  // namespace content

@@ -40,6 +40,7 @@ void RegisterOnlineTemplates() {
   engine::RegisterTemplate("LobbyPlayer", BuildLobbyPlayer);
   engine::RegisterTemplate("PlayerConnector", BuildConnector);
   engine::RegisterTemplate("MatchRules", BuildMatchRules);
+  RegisterCharacterTemplates();
 }
 
 }  // namespace content

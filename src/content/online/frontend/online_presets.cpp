@@ -1,4 +1,6 @@
+#include "content/art/people/outfit.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/level_manager.h"
@@ -13,27 +15,42 @@ struct MapTuning {
   int maxCount;
   int price;
   std::string_view scene;
-  online::LevelType type;
+  ::online::LevelType type;
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, they
 /// are all played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, kArenaScene,
-     online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale},
     {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
-     online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
-     online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale},
     {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
-     online::LevelType::Sandbox},
+     ::online::LevelType::Sandbox},
 };
 
 constexpr int kCharacterPrices[] = {0, 600, 900, 1200, 1600, 2000};
 
 }  // namespace
 
-void FillLevelPresets(online::LevelManager& levels) {
+std::string CharacterTemplateName(std::size_t preset) {
+  // The first is the player template itself; the others are the same in other outfits.
+  return preset == 0 ? std::string(online::kPlayerTemplate)
+                     : fmt::format("{}{}", online::kPlayerTemplate, preset);
+}
+
+void RegisterCharacterTemplates() {
+  for (std::size_t i = 1; i < art::kPlayerOutfits.size(); ++i) {
+    const art::Outfit outfit = art::kPlayerOutfits[i];
+    engine::RegisterTemplate(CharacterTemplateName(i), [outfit](engine::Ref<engine::Node> root) {
+      online::BuildPlayer(root, outfit);
+    });
+  }
+}
+
+void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
     levels.LevelPresets.push_back({.LevelName = std::string(map.name),
@@ -47,12 +64,13 @@ void FillLevelPresets(online::LevelManager& levels) {
   }
 }
 
-void FillCharacterPresets(online::CharacterManager& characters) {
-  for (std::size_t i = 0; i < std::size(kCharacterNames); ++i) {
-    characters.CharacterPresets.push_back({.CharacterPrefab = engine::LoadTemplate(kPlayerTemplate),
-                                           .Name = std::string(kCharacterNames[i]),
-                                           .Description = "",
-                                           .Price = kCharacterPrices[i]});
+void FillCharacterPresets(::online::CharacterManager& characters) {
+  for (std::size_t i = 0; i < art::kPlayerOutfits.size(); ++i) {
+    characters.CharacterPresets.push_back(
+        {.CharacterPrefab = engine::LoadTemplate(CharacterTemplateName(i)),
+         .Name = std::string(art::OutfitName(art::kPlayerOutfits[i])),
+         .Description = "",
+         .Price = kCharacterPrices[i]});
   }
 }
 

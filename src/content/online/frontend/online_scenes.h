@@ -8,12 +8,8 @@ namespace content {
 
 inline constexpr std::string_view kFrontEndScene = "mainmenu";
 inline constexpr std::string_view kArenaScene = "OnlineArena";
-/// The networked character that every preset spawns.
-inline constexpr std::string_view kPlayerTemplate = "OnlinePlayer";
-
-/// The character presets, in order; each wears the kit's player outfit of the same place.
-inline constexpr std::string_view kCharacterNames[] = {"Rook", "Wren",  "Bram",
-                                                       "Ilse", "Dario", "Suki"};
+/// The networked character of each preset, which wears the kit's player outfit of the same place.
+std::string CharacterTemplateName(std::size_t preset);
 
 engine::SceneDefinition MainMenuScene();
 engine::SceneDefinition OnlineArenaScene();
@@ -26,8 +22,10 @@ void BuildMenuPages();
 
 /// The spawnable templates of the front end and the maps: lobby players, connectors and rules.
 void RegisterOnlineTemplates();
+/// The characters of the presets after the first, which the player templates do not make.
+void RegisterCharacterTemplates();
 /// The maps and the characters that a match can be played with.
-void FillLevelPresets(online::LevelManager& levels);
-void FillCharacterPresets(online::CharacterManager& characters);
+void FillLevelPresets(::online::LevelManager& levels);
+void FillCharacterPresets(::online::CharacterManager& characters);
 
 }  // namespace content

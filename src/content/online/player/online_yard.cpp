@@ -3,6 +3,10 @@
 #include "content/art/gear/fixtures.h"
 #include "content/art/modelling/modelling.h"
 #include "content/art/modelling/palette.h"
+#include "content/art/people/outfit.h"
+#include "content/art/theme/containers.h"
+#include "content/art/theme/hud.h"
+#include "content/online/player/player_controls.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
 #include "engine/net/network.h"
@@ -12,7 +16,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/mobile_controller.h"
-#include "online/framework/control/player_input_controller.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
@@ -95,26 +98,32 @@ void AddManagers() {
   const Ref<::online::PlayerManager> players = managers->Add<::online::PlayerManager>();
   players->AutoRespawn = true;
   players->SavePlayer = false;
-  managers->Add<::online::PlayerInputController>();
-  managers->Add<::online::MobileController>();
+  const Ref<Node> hud = ui::Canvas("YardHud");
+  ui::Crosshair(hud, "Crosshair");
+  AddPlayerControls(managers, hud);
   managers->Add<::online::CorvoManager>();
 }
 
 void BuildYard(bool joins) {
-  RegisterPlayerTemplates();
   RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
     root->Add<NetIdentity>();
     root->Add<YardSeat>();
   });
   Network::RegisterSpawnable(std::string(kSeatTemplate));
-  Network::RegisterSpawnable(std::string(kPlayerTemplate));
+  for (int outfit = 0; outfit < std::ssize(art::kPlayerOutfits); ++outfit) {
+    Network::RegisterSpawnable(PlayerTemplateName(outfit));
+  }
   AddWeather();
   AddGround();
   AddCover();
   AddSpawners();
   AddCameras();
   AddManagers();
-  CreateNode("YardNetwork")->Add<YardNetwork>()->joins = joins;
+  // A joiner loads the host's scene too: its network, which took it there, carries on.
+  if (FindFirst<YardNetwork>()) return;
+  const Ref<Node> network = CreateNode("YardNetwork");
+  network->KeepAlive();
+  network->Add<YardNetwork>()->joins = joins;
 }
 
 }  // namespace

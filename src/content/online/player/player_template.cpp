@@ -82,6 +82,11 @@ AnimatorGraphPtr PlayerGraph() {
   return graph;
 }
 
+std::string BodyTemplateName(art::Outfit outfit) {
+  const auto place = std::ranges::find(art::kPlayerOutfits, outfit) - art::kPlayerOutfits.begin();
+  return std::string(kPlayerBodyTemplate) + std::to_string(place);
+}
+
 void AddHitMarks(const art::Person& person) {
   for (const Ref<Collider>& box : person.hitBoxes) {
     box->node().SetLayer(kHitboxLayer);
@@ -127,7 +132,7 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<::online::HumanCharacter> character = root->Add<::online::HumanCharacter>();
   character->MovementPreset.clear();
   for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
-  character->DeadReplacement = LoadTemplate(kPlayerBodyTemplate);
+  character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
@@ -158,11 +163,21 @@ void BuildFreeCamera(Ref<Node> root) {
   root->Add<::online::OrbitCamera>();
 }
 
-void RegisterPlayerTemplates(art::Outfit outfit) {
-  RegisterTemplate(std::string(kPlayerTemplate),
-                   [outfit](Ref<Node> root) { BuildPlayer(root, outfit); });
-  RegisterTemplate(std::string(kPlayerBodyTemplate),
-                   [outfit](Ref<Node> root) { BuildPlayerBody(root, outfit); });
+std::string PlayerTemplateName(int outfit) {
+  return std::string(kPlayerTemplate) + std::to_string(outfit);
+}
+
+void RegisterPlayerTemplates() {
+  const auto player = [](art::Outfit outfit) {
+    return [outfit](Ref<Node> root) { BuildPlayer(root, outfit); };
+  };
+  RegisterTemplate(std::string(kPlayerTemplate), player(art::kPlayerOutfits[0]));
+  for (int place = 0; place < std::ssize(art::kPlayerOutfits); ++place) {
+    const art::Outfit outfit = art::kPlayerOutfits[place];
+    RegisterTemplate(PlayerTemplateName(place), player(outfit));
+    RegisterTemplate(BodyTemplateName(outfit),
+                     [outfit](Ref<Node> root) { BuildPlayerBody(root, outfit); });
+  }
   RegisterTemplate(std::string(kFreeCameraTemplate), BuildFreeCamera);
 }
 

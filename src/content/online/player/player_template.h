@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "content/art/people/outfit.h"
@@ -25,7 +26,11 @@ void BuildPlayerBody(engine::Ref<engine::Node> root, art::Outfit outfit);
 /// The orbit camera of the free view.
 void BuildFreeCamera(engine::Ref<engine::Node> root);
 
-/// Makes the three known to `LoadTemplate`, for the outfit given.
-void RegisterPlayerTemplates(art::Outfit outfit = art::Outfit::kRook);
+/// The template of a player character in the kit's player outfit of that place, 0 to 5, with its
+/// own dead body: "OnlinePlayer0" and so on. `kPlayerTemplate` wears the first.
+std::string PlayerTemplateName(int outfit);
+
+/// Makes the player templates, their bodies and the free camera known to `LoadTemplate`.
+void RegisterPlayerTemplates();
 
 }  // namespace content::online

@@ -1,5 +1,6 @@
 #include "content/online/player/yard_network.h"
 
+#include "content/art/people/outfit.h"
 #include "content/online/player/player_template.h"
 #include "engine/core/log.h"
 #include "engine/net/network.h"
@@ -47,7 +48,9 @@ void YardSeat::CmdAskForCharacter(const std::string& userID, const std::string& 
     if (*each->UserID == userID) return;
   }
   const Vec3 spawn = ::online::PlayerManager::FindASpawnPoint(-1);
-  const Ref<Node> made = Instantiate(LoadTemplate(kPlayerTemplate), spawn, Quat());
+  // Each newcomer wears the next outfit, so that players tell one another apart.
+  const int outfit = connection->Id() % std::ssize(art::kPlayerOutfits);
+  const Ref<Node> made = Instantiate(LoadTemplate(PlayerTemplateName(outfit)), spawn, Quat());
   const Ref<::online::CharacterSystem> character = made->Get<::online::CharacterSystem>();
   character->NetID = connection->Id() + 1;
   character->UserID = userID;

@@ -41,6 +41,10 @@ class PlacedShape {
   /// The first impact of a moving convex shape, however long its motion.
   std::optional<Impact> Cast(const Convex& convex, const btVector3& motion) const;
   void AppendTriangles(std::vector<Vec3>& corners) const;
+  /// Builds now what the searches build on first use.
+  void Prepare() const {
+    if (surface_) surface_->Prepare();
+  }
 
  private:
   void Resize(const ColliderShape& shape, Vec3 scale);

@@ -59,6 +59,8 @@ class MeshSurface : public Surface {
     return nearest;
   }
 
+  void Prepare() override { Tree(); }
+
  private:
   /// Built on first use: most of a large world is never touched.
   btBvhTriangleMeshShape& Tree() {

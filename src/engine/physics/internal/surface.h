@@ -32,6 +32,8 @@ class Surface {
   virtual void ForEachTriangle(const Aabb& box, const Visitor& visit) = 0;
   /// The first front face along a segment that lies within the bounds. The normal has any length.
   virtual std::optional<Crossing> Raycast(const Segment& ray) = 0;
+  /// Builds now what the searches above build on first use.
+  virtual void Prepare() {}
   /// The faces of the convex hull, turned outwards.
   const std::vector<Triangle>& HullFaces();
   const std::vector<btVector3>& HullCorners();

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "offline/battle/player/playercontroller.h"
-#include "offline/battle/weapons/damageable.h"
+#include "offline/battle/weapons/body_part.h"
 
 namespace offline::battle {
 
@@ -36,9 +36,8 @@ void HurtSoldiersByBlast(Vec3 centre, float reach, float damage, float force, Ve
   for (const Ref<engine::Collider>& collider : engine::OverlapSphere(centre, reach)) {
     Node& part = collider->node();
     if (!IsNeckAndHead(part) || !hurt.insert(&part).second) continue;
-    const Ref<Damageable> body = part.GetInParents<Damageable>();
-    if (!body || !body->IsAlive()) continue;
-    body->ApplyDamage(damage, force, direction, false, byPlayer);
+    if (!IsLivingBodyPart(part)) continue;
+    HurtBodyPart(part, damage, force, direction, false, byPlayer);
     if (!note.empty()) engine::Log("{}", note);
   }
 }

@@ -4,14 +4,18 @@
 
 namespace offline::battle {
 
-void Poolmanager::OnCreate() { Obj = this; }
+void Poolmanager::OnCreate() {
+  ObjectPool::OnCreate();
+  Obj = this;
+}
 
 void Poolmanager::OnDestroy() {
+  ObjectPool::OnDestroy();
   if (Obj == this) Obj = nullptr;
 }
 
 Ref<Node> Poolmanager::GetPoolobject(int indexvalue) {
-  if (indexvalue < 0 || indexvalue >= static_cast<int>(Allbulletobjects.size())) return nullptr;
+  if (!Allbulletobjects.HasIndex(indexvalue)) return nullptr;
   TypeofBullets& entry = Allbulletobjects[indexvalue];
   if (static_cast<int>(entry.Objectpool.size()) < entry.Maximumvalue) {
     if (!entry.Objecttoinstantiate) return nullptr;
@@ -21,6 +25,7 @@ Ref<Node> Poolmanager::GetPoolobject(int indexvalue) {
   }
   for (const Ref<Node>& copy : entry.Objectpool) {
     if (copy && !copy->IsActiveSelf()) {
+      copy->SetParent(nullptr);  // A soldier's grenade may have been stuck to something.
       copy->SetActive(true);
       return copy;
     }

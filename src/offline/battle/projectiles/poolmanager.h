@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "offline/ostrel/object_pool.h"
 
 namespace offline::battle {
 
 using namespace engine::vocabulary;
 
-/// The mission's one object pool: bullets, flashes, hit effects, grenades and explosions. Copies
-/// are made on demand up to each entry's maximum, then handed out again once switched off; none
-/// is destroyed while the mission runs.
-class Poolmanager : public engine::Component {
+/// The mission's one object pool: bullets, flashes, hit effects, grenades and explosions, for the
+/// player and for the soldiers, who find it as their own pool. Copies are made on demand up to
+/// each entry's maximum, then handed out again once switched off; none is destroyed while the
+/// mission runs.
+class Poolmanager : public ostrel::ObjectPool {
  public:
   static inline Ref<Poolmanager> Obj;
 
@@ -39,17 +40,12 @@ class Poolmanager : public engine::Component {
     kRocketBlast = 20,  ///< The drone's bullet; the launcher rocket's explosion.
   };
 
-  struct TypeofBullets {
-    Ref<Node> Objecttoinstantiate;
-    int Maximumvalue = 10;
-    List<Ref<Node>> Objectpool;  ///< In creation order.
-  };
-
-  std::vector<TypeofBullets> Allbulletobjects;
+  /// One entry: its template, how many copies it may make, and those made, oldest first.
+  using TypeofBullets = Entry;
 
   /// A new copy while the entry has fewer than its maximum, then the first one switched off, or
   /// none when all are in use or the index is not in the pool.
-  Ref<Node> GetPoolobject(int indexvalue);
+  Ref<Node> GetPoolobject(int indexvalue) override;
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -7,7 +7,7 @@
 #include "engine/scene/time.h"
 #include "offline/battle/projectiles/checkexplosion.h"
 #include "offline/battle/projectiles/poolmanager.h"
-#include "offline/battle/weapons/damageable.h"
+#include "offline/battle/weapons/body_part.h"
 
 namespace offline::battle {
 
@@ -30,9 +30,8 @@ void ProjectileDestoy::OnCollisionEnter(const engine::Collision& collision) {
   const Ref<Node> struck = collision.colliderNode;
   if (!struck) return;
   if (struck->HasTag("HitBox")) {
-    const Ref<Damageable> part = struck->GetInParents<Damageable>();
-    if (part && part->IsAlive()) {
-      part->ApplyDamage(kDamage, 40, node().Forward(), false, true);
+    if (IsLivingBodyPart(*struck)) {
+      HurtBodyPart(*struck, kDamage, 40, node().Forward(), false, true);
       engine::Log("No of times...");
     }
   } else if (struck->HasTag("AIhitbox")) {

@@ -6,8 +6,8 @@ namespace offline::battle {
 
 using namespace engine::vocabulary;
 
-/// A body part that the player's shots and blasts hurt: a soldier's hit box, or a practice target.
-/// Rays find it on the node they hit or above; blasts find it so from colliders named "NeckHead".
+/// Something other than a soldier that the player's shots and blasts hurt, such as a practice
+/// target; they find it on the node that they struck or above it (see body_part.h).
 class Damageable : public engine::Component {
  public:
   /// `force` pushes the body along `direction` when it falls.

@@ -12,7 +12,6 @@ void PracticeTarget::OnStart() { health_ = health; }
 
 void PracticeTarget::ApplyDamage(float damage, float, Vec3, bool, bool) {
   if (IsDown()) return;
-  ++hits_;
   health_ -= damage;
   if (IsDown()) CallAfter(standUpAfter, &PracticeTarget::StandUp);
 }

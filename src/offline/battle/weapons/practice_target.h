@@ -13,8 +13,6 @@ class PracticeTarget : public Damageable {
   float tipSpeed = 360;    ///< Degrees a second.
   Ref<Node> board;         ///< What tips over, about its own x axis.
 
-  float Health() const { return health_; }
-  int Hits() const { return hits_; }
   bool IsDown() const { return health_ <= 0; }
 
   void ApplyDamage(float damage, float force, Vec3 direction, bool ShotbyMainplayer,
@@ -28,7 +26,6 @@ class PracticeTarget : public Damageable {
   void StandUp();
 
   float health_ = 100;
-  int hits_ = 0;
 };
 
 }  // namespace offline::battle

@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
-#include "offline/battle/weapons/damageable.h"
+#include "offline/battle/weapons/body_part.h"
 #include "offline/battle/weapons/generic_shooter.h"
 
 namespace offline::battle {
@@ -102,9 +102,7 @@ void raycastfire::firebullet() {
     MakeBlood(*hit);
     // Recorded before the damage, which may start the kill-cam that flies to it.
     RecordSoldierHit(struck);
-    if (const Ref<Damageable> part = struck->GetInParents<Damageable>()) {
-      part->ApplyDamage(2.0f * Damagevalue, 50, node().Forward(), true, false);
-    }
+    HurtBodyPart(*struck, 2.0f * Damagevalue, 50, node().Forward(), true, false);
     CountHeadShot(struck);
     return;
   }

@@ -224,7 +224,10 @@ void Shooter::SetHandsShown(bool shown) const {
 
 void Shooter::SetScopeShown(bool shown) {
   const Ref<UIcontrol> hud = UIcontrol::Obj;
-  if (hud && hud->Sniperscope) hud->Sniperscope->SetEnabled(shown);
+  if (!hud || !hud->Sniperscope) return;
+  hud->Sniperscope->SetEnabled(shown);
+  // The mission starts with the scope's object off; showing the picture means showing it.
+  if (shown) hud->Sniperscope->node().SetActive(true);
 }
 
 }  // namespace offline::battle

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/save/player_save.h"
 
 namespace online {
 
@@ -35,6 +39,10 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
+  schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
+  schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
+  schema.Command("CmdGetSaveData", &CharacterSystem::CmdGetSaveData);
+  schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -304,6 +312,85 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
 
 void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3, std::uint8_t, float, float, int,
                                          std::uint8_t) {}
+
+void CharacterSystem::RemoveCharacterData() {
+  // The owner keeps the record itself unless it saves to the host: clearing only the server's
+  // would give a dead player its dropped loot back.
+  if (!Corvo::playerSave || (!IsServer() && !IsMine)) return;
+  Corvo::playerSave->DeleteSave(UserID, CharacterKey, UserName);
+}
+
+void CharacterSystem::Interactive(Ref<Node> target) {
+  const Ref<NetIdentity> identity = target ? target->Get<NetIdentity>() : nullptr;
+  if (!identity) return;
+  if (IsServer()) {
+    target->Send("Pickup", Ref<Node>(node()));
+  } else {
+    Raise(&CharacterSystem::CmdDirectObjectInteractive, identity->NetId());
+  }
+}
+
+void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
+  if (const Ref<Node> target = Network::Find(objectid)) target->Send("Pickup", Ref<Node>(node()));
+}
+
+std::string CharacterSystem::SaveKey() const {
+  return PlayerSave::Suffix(UserID, CurrentSceneName(), CharacterKey, UserName);
+}
+
+void CharacterSystem::SaveCharacterData(bool saveToHost) {
+  if (!Corvo::playerSave) return;
+  const std::string text = Corvo::playerSave->GetPlayerSaveToText(Ref<CharacterSystem>(this));
+  if (text.empty()) return;
+  if (!saveToHost || IsServer()) {
+    Corvo::playerSave->WriteData(PlayerSave::GetSaveDataFromText(text));
+  } else {
+    Raise(&CharacterSystem::CmdSaveCharacterData, text);
+  }
+}
+
+void CharacterSystem::LoadCharacterData(bool saveToHost) {
+  if (!Corvo::playerSave) return;
+  if (saveToHost) return Raise(&CharacterSystem::CmdGetSaveData, SaveKey());
+  Corvo::playerSave->ReceiveDataAndApply(Corvo::playerSave->GetDataFromLocal(SaveKey()),
+                                         Ref<CharacterSystem>(this));
+}
+
+namespace {
+
+/// Three finite numbers, as a record keeps a position, or nothing at all.
+bool IsSoundPosition(const std::string& text) {
+  if (text.empty()) return true;
+  const List<std::string> parts = Split(text, ',');
+  return parts.Count() == 3 && std::ranges::all_of(parts, [](const std::string& part) {
+           const std::optional<float> value = ParseFloat(Trim(part));
+           return value && std::isfinite(*value);
+         });
+}
+
+}  // namespace
+
+void CharacterSystem::CmdSaveCharacterData(const std::string& savedata) {
+  if (!Corvo::playerSave) return;
+  const PlayerSaveData record = PlayerSave::GetSaveDataFromText(savedata);
+  if (record.UID.empty() || record.UID != *UserID || record.CharacterKey != *CharacterKey ||
+      record.PlayerName != *UserName || !IsSoundPosition(record.Position)) {
+    return LogWarning("Refused a saved record of {} from the character of {}", record.UID, *UserID);
+  }
+  Corvo::playerSave->WriteData(record);
+}
+
+void CharacterSystem::CmdGetSaveData(const std::string&) {
+  if (!Corvo::playerSave || UserID->empty()) return;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetGetData,
+          Corvo::playerSave->GetDataFromServer(SaveKey()));
+}
+
+void CharacterSystem::TargetGetData(const std::string& data) {
+  if (!Corvo::playerSave) return;
+  Corvo::playerSave->ApplyPlayerData(PlayerSave::GetSaveDataFromText(data),
+                                     Ref<CharacterSystem>(this));
+}
 
 void CharacterSystem::CmdOnSpawned(Vec3 position) {
   PlaceAt(position);

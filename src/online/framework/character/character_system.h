@@ -76,6 +76,17 @@ class CharacterSystem : public DamageManager {
   virtual void PlayAttackAnimation(bool attacking, int attacktype);
   virtual void PlayMoveAnimation(float forward, float side);
 
+  /// Keeps the player's record of this character: on this device, or through the server when
+  /// `saveToHost` holds on a client.
+  void SaveCharacterData(bool saveToHost);
+  /// For the owning client: puts this character back as the player's record of it has it.
+  void LoadCharacterData(bool saveToHost);
+  /// Forgets the player's saved record of this character, on the server and where the owner
+  /// keeps it.
+  void RemoveCharacterData();
+  /// Asks the object, directly or through the server, to be picked up by this character.
+  void Interactive(engine::Ref<engine::Node> target);
+
   /// Places the character and starts its pose stream afresh there.
   void PlaceAt(engine::Vec3 position);
 
@@ -95,6 +106,14 @@ class CharacterSystem : public DamageManager {
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
+  void CmdDirectObjectInteractive(int objectid);
+  /// Stores the owner's record of this character; a record of another player or character is
+  /// refused.
+  void CmdSaveCharacterData(const std::string& savedata);
+  /// Answers with the record of this character's own player; the key that a client names is not
+  /// trusted.
+  void CmdGetSaveData(const std::string& hasKey);
+  void TargetGetData(const std::string& data);
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
@@ -112,6 +131,8 @@ class CharacterSystem : public DamageManager {
   void AnimateMovement();
   /// A remote sender speaks for itself: it may not name another attacker or team.
   void ClaimAsSender(int& id, std::uint8_t& team) const;
+  /// Under which the player's record of this character in this scene is kept.
+  std::string SaveKey() const;
 
   engine::Vec3 positionSyncTmp;
   float rotationYSyncTmp = 0;

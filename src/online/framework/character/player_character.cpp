@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/control/player_view.h"
@@ -9,6 +10,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/players/players_manager.h"
 
 namespace online {
 
@@ -52,6 +54,16 @@ void PlayerCharacter::SetEnable(bool enable) {
   CharacterSystem::SetEnable(enable);
 }
 
+void PlayerCharacter::OnThisThingDead() {
+  if (NetID != -1) RemoveCharacterData();
+}
+
+void PlayerCharacter::OnDestroyed() {
+  if (!IsServer() || NetID == -1) return;
+  if (const Ref<PlayersManager> registry = FindFirst<PlayersManager>())
+    registry->RemovePlayer(NetID);
+}
+
 void PlayerCharacter::OnRespawn(int spawner) {
   if (IsMine && Corvo::playerManager) PlaceAt(Corvo::playerManager->FindASpawnPoint(spawner));
   node().Send("Respawn");
@@ -60,9 +72,15 @@ void PlayerCharacter::OnRespawn(int spawner) {
 
 void PlayerCharacter::OnDeadBodySpawned(Ref<Node> body) {
   if (!SpectatesBody()) return;
-  if (const Ref<SpectreCamera> spectator = FindFirst<SpectreCamera>()) {
-    spectator->LookingAtObject(body);
-  }
+  // The player manager keeps the spectator's node switched off while its player lives, where a
+  // scene-wide search does not see it.
+  const Ref<Node> known = Corvo::playerManager ? Corvo::playerManager->Spectre : Ref<Node>();
+  const Ref<SpectreCamera> spectator =
+      known ? known->Get<SpectreCamera>() : FindFirst<SpectreCamera>();
+  if (!spectator) return;
+  // The limbs fly while the body's root stays where the character stood: follow the limbs.
+  const Ref<RigidBody> limb = body->GetInChildren<RigidBody>();
+  spectator->LookingAtObject(limb ? Ref<Node>(limb->node()) : body);
 }
 
 void PlayerCharacter::PlayAttackAnimation(bool attacking, int attacktype) {

@@ -21,6 +21,8 @@ class PlayerCharacter : public CharacterSystem {
   void DoApplyDamage(std::uint8_t damage, engine::Vec3 direction, int attackerID,
                      std::uint8_t team) override;
   void SetEnable(bool enable) override;
+  void OnThisThingDead() override;
+  void OnDestroyed() override;
   void OnRespawn(int spawner) override;
   void OnDeadBodySpawned(engine::Ref<engine::Node> body) override;
   void PlayAttackAnimation(bool attacking, int attacktype) override;

@@ -44,6 +44,10 @@ void MobileController::Reload() {
   }
 }
 
+void MobileController::Sit() {
+  if (const Ref<FPSController> control = PlayerInputController::LocalController()) control->Sit();
+}
+
 void MobileController::SwithView(Ref<Button>) {
   if (const Ref<FPSController> control = PlayerInputController::LocalController()) {
     control->SwithView();

@@ -18,6 +18,8 @@ class MobileController : public engine::Component {
   void Interactive();
   void ShowOutPlaneButton();
   void Reload();
+  /// The next body state: crouching, lying down, standing.
+  void Sit();
   void SwithView(engine::Ref<engine::Button> button);
   void SwithSideView();
   void OpenMap();

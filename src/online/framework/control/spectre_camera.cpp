@@ -11,7 +11,8 @@ void SpectreCamera::OnStart() {
   if (Corvo::playerManager) Corvo::playerManager->Spectre = node();
   LookAtPosition = node().Position() + node().Forward() * kFirstLook;
   audioList = node().Get<AudioListener>();
-  Active(false);
+  // A body may have been given to it before its node first came on.
+  if (!lookAtSomething) Active(false);
 }
 
 void SpectreCamera::LookingAt(Vec3 position) {

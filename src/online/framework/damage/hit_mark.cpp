@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
-#include "online/framework/core/corvo.h"
-#include "online/framework/core/game_manager.h"
 
 namespace online {
 
@@ -38,8 +36,6 @@ void HitMark::OnHit(DamagePackage pack) {
 void HitMark::OnHitTest(DamagePackage pack) { ShowHit(pack); }
 
 void HitMark::ShowHit(const DamagePackage& pack) {
-  const Ref<GameManager> game = Corvo::gameManager;
-  if (game && game->PlayerNetID == pack.ID && onLocalPlayerHit) onLocalPlayerHit();
   if (!HitFX) return;
   const Ref<Node> effect = Instantiate(HitFX, pack.Position, LookRotation(pack.Normal));
   effect->Destroy(kHitEffectLife);

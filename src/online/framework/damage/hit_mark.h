@@ -27,9 +27,6 @@ class HitMark : public engine::Component {
   /// The shooter's own prediction: the feedback without the damage.
   void OnHitTest(DamagePackage pack);
 
-  /// Tells the local player's crosshair that its shot landed. Set by the weapons' side.
-  static inline std::function<void()> onLocalPlayerHit;
-
  private:
   void ShowHit(const DamagePackage& pack);
 };

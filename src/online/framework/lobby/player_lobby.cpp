@@ -30,7 +30,7 @@ void PlayerLobby::Declare(engine::NetSchema& schema) const {
 void PlayerLobby::CmdTeamChange() { playerTeam = 0; }
 
 void PlayerLobby::CmdNameChanged(const std::string& name) {
-  playerName = PlayersManager::Clean(name.substr(0, kLongestName));
+  playerName = PlayersManager::Clean(name);
   if (Name) Name->text = playerName;
 }
 
@@ -38,7 +38,7 @@ void PlayerLobby::CmdUpdatePlayerInfo(const std::string& name, int characterInde
                                       const std::string& playerID) {
   CmdNameChanged(name);
   CharacterIndex = characterIndex;
-  PlayerID = PlayersManager::Clean(playerID.substr(0, kLongestName * 2));
+  PlayerID = PlayersManager::Clean(playerID);
 }
 
 void PlayerLobby::RpcUpdateCountdown(int) {

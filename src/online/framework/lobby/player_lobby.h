@@ -11,9 +11,6 @@ namespace online {
 /// A connection's row in the lobby: its name, character, user id, team and ready state.
 class PlayerLobby : public engine::LobbyPlayer {
  public:
-  /// Longest name that the server keeps.
-  static constexpr std::size_t kLongestName = 24;
-
   engine::Synced<std::string> playerName;
   engine::Synced<int> CharacterIndex;
   engine::Synced<std::string> PlayerID;

@@ -4,12 +4,15 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/fps_fly_camera.h"
+#include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_spawner.h"
+#include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
 
 namespace online {
@@ -64,6 +67,8 @@ void PlayerManager::findPlayerCharacter() {
     if (!character->IsMine) continue;
     PlayingCharacter = character;
     spectreMode = false;
+    // What it carried and where it stood, as this device keeps it.
+    if (SavePlayer && Corvo::playerSave) Corvo::playerSave->LoadPlayer(character);
     return;
   }
   Debuger::LogWarning(
@@ -78,6 +83,11 @@ void PlayerManager::OnFrame() {
   if (!PlayingCharacter) findPlayerCharacter();
   const Ref<PlayerHUDCanvas> hud = Corvo::Hud;
   if (PlayingCharacter && PlayingCharacter->IsAlive) {
+    const float now = engine::Time::Now();
+    if (Corvo::playerSave && SavePlayer && now - timeTemp_ >= SaveInterval) {
+      Corvo::playerSave->SavePlayer(PlayingCharacter);
+      timeTemp_ = now;
+    }
     if (hud && hud->IsPanelOpened("Lose")) hud->ClosePanelByName("Lose");
     timeAlivetmp_ = engine::Time::Now();
   } else if (PlayingCharacter) {
@@ -92,11 +102,24 @@ void PlayerManager::OnFrame() {
       }
     }
   }
-  if (!Spectre) Spectre = engine::FindNode("SpectreCamera");
-  if (Spectre && PlayingCharacter) {
-    Spectre->SetActive(!PlayingCharacter->IsAlive);
-    if (PlayingCharacter->IsAlive) Spectre->SetPosition(PlayingCharacter->node().Position());
+  WatchWithSpectre();
+}
+
+void PlayerManager::WatchWithSpectre() {
+  if (!Spectre) {
+    const Ref<SpectreCamera> found = engine::FindFirst<SpectreCamera>();
+    if (!found) {
+      return Debuger::LogWarning(
+          "Can't find (SpectreCamera) object in the scene. this is may drain game performance (" +
+          std::to_string(engine::Time::SinceSceneLoad()) + ")");
+    }
+    Spectre = found->node();
   }
+  const Ref<SpectreCamera> camera = Spectre->Get<SpectreCamera>();
+  if (!camera || !PlayingCharacter) return;
+  // While the character lives, its own cameras show; the spectator waits where it stands.
+  camera->Active(!PlayingCharacter->IsAlive);
+  if (PlayingCharacter->IsAlive) camera->LookingAt(PlayingCharacter->node().Position());
 }
 
 void PlayerManager::Respawn(int spawner) {
@@ -110,6 +133,11 @@ void PlayerManager::Respawn(std::uint8_t team, int spawner) {
 
 void PlayerManager::SpectreMode(bool enable) {
   spectreMode = enable;
+  if (Spectre) {
+    if (const Ref<SpectreCamera> camera = Spectre->Get<SpectreCamera>())
+      camera->SetEnabled(!enable);
+    if (const Ref<FPSFlyCamera> fly = Spectre->Get<FPSFlyCamera>()) fly->SetEnabled(enable);
+  }
   if (Corvo::Hud && Corvo::Hud->IsPanelOpened("Lose")) Corvo::Hud->ClosePanelByName("Lose");
 }
 

@@ -40,6 +40,9 @@ class PlayerManager : public engine::Component {
   void findPlayerCharacter();
 
  private:
+  /// The spectator camera shows only while the character is dead.
+  void WatchWithSpectre();
+
   float timeTemp_ = 0;
   bool savePlayerTemp_ = true;
   bool autoRespawntmp_ = false;

@@ -24,7 +24,9 @@ void PlayersManager::Declare(engine::NetSchema& schema) const {
 }
 
 std::string PlayersManager::Clean(const std::string& text) {
-  std::string cleaned = text;
+  std::u32string letters = engine::DecodeUtf8(text);
+  if (letters.size() > kLongestText) letters.resize(kLongestText);
+  std::string cleaned = engine::EncodeUtf8(letters);
   std::ranges::replace(cleaned, ',', '.');
   std::ranges::replace(cleaned, '|', '/');
   return cleaned;

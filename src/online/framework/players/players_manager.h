@@ -40,7 +40,10 @@ class PlayersManager : public engine::NetBehaviour {
   void ReadData(const std::string& data);
   void OnDataChanged(const std::string& data);
 
-  /// A name or team as the registry can hold it: its separators replaced.
+  /// Longest name or team that the registry keeps.
+  static constexpr std::size_t kLongestText = 32;
+
+  /// A name or team as the registry can hold it: its separators replaced, and cut to length.
   static std::string Clean(const std::string& text);
 };
 

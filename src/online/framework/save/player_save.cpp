@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/log/debuger.h"
@@ -187,6 +188,48 @@ PlayerSaveData PlayerSave::GetSaveDataFromText(const std::string& text) {
           .Food = ByteOr0(part(7)),
           .Water = ByteOr0(part(8)),
           .Health = ByteOr0(part(9))};
+}
+
+std::string PlayerSave::GetPlayerSaveToText(engine::Ref<CharacterSystem> character) {
+  if (!Corvo::gameManager || !character) return "";
+  const GameManager& game = *Corvo::gameManager;
+  PlayersRegister(game.UserID);
+  const engine::Vec3 at = character->node().Position();
+  // The inventory's texts and its first-person slot stay empty until the character has one.
+  return PlayerSaveDataText({.UID = game.UserID,
+                             .PlayerName = game.UserName,
+                             .CharacterKey = character->CharacterKey,
+                             .Position = fmt::format("{},{},{}", at.x, at.y, at.z),
+                             .LevelName = engine::CurrentSceneName(),
+                             .Health = character->HP});
+}
+
+void PlayerSave::SavePlayer(engine::Ref<CharacterSystem> character) {
+  const std::string text = GetPlayerSaveToText(character);
+  if (!text.empty()) WriteData(GetSaveDataFromText(text));
+}
+
+void PlayerSave::LoadPlayer(engine::Ref<CharacterSystem> character) {
+  if (!Corvo::gameManager || !character) return;
+  MainCharacter = character;
+  const GameManager& game = *Corvo::gameManager;
+  ApplyPlayerData(ReadData(Suffix(game.UserID, engine::CurrentSceneName(), character->CharacterKey,
+                                  game.UserName)),
+                  character);
+}
+
+void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
+                                 engine::Ref<CharacterSystem> character) {
+  if (!character) return;
+  const engine::List<std::string> position = engine::Split(data.Position, ',');
+  if (position.size() >= 3) {
+    const auto coordinate = [&](std::size_t i) {
+      return engine::ParseFloat(engine::Trim(position[i])).value_or(0);
+    };
+    character->PlaceAt({coordinate(0), coordinate(1), coordinate(2)});
+  }
+  const bool isCleared = data.Food == 0 && data.Water == 0 && data.Health == 0;
+  character->HP = isCleared ? character->HPmax : data.Health;
 }
 
 void PlayerSave::SaveToServer(const std::string& text) { WriteData(GetSaveDataFromText(text)); }

@@ -56,6 +56,17 @@ class PlayerSave : public engine::Component {
   static std::string PlayerSaveDataText(const PlayerSaveData& data);
   /// Missing or unreadable fields read empty or 0.
   static PlayerSaveData GetSaveDataFromText(const std::string& text);
+  /// The character's record as it stands. Empty without a game manager or a character.
+  std::string GetPlayerSaveToText(engine::Ref<CharacterSystem> character);
+  void SavePlayer(engine::Ref<CharacterSystem> character);
+  /// Reads this player's record of the character in this scene and applies it.
+  void LoadPlayer(engine::Ref<CharacterSystem> character);
+  /// A short position is ignored; a cleared record gives full health.
+  void ApplyPlayerData(const PlayerSaveData& data, engine::Ref<CharacterSystem> character);
+  void ApplyPlayerData(const PlayerSaveData& data) { ApplyPlayerData(data, MainCharacter); }
+  void ReceiveDataAndApply(const std::string& text, engine::Ref<CharacterSystem> character) {
+    ApplyPlayerData(GetSaveDataFromText(text), character);
+  }
   void SaveToServer(const std::string& text);
   void SaveToLocal(const std::string& text);
   std::string GetDataFromServer(const std::string& key) const;

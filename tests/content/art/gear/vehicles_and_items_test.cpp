@@ -2,6 +2,7 @@
 #include "content/art/gear/fixtures.h"
 #include "content/art/gear/items.h"
 #include "content/art/gear/vehicles.h"
+#include "content/art/gear/weapons.h"
 #include "engine/render/renderer.h"
 #include "support/frames.h"
 
@@ -23,6 +24,13 @@ TEST(VehicleTest, EachKeepsItsBudget) {
   EXPECT_LE(TrianglesOf(AddTransportPlane), 2000);
   EXPECT_LE(TrianglesOf([](Ref<Node> node) { AddCar(node, -1); }), 2000);
   EXPECT_LE(TrianglesOf(AddAnimal), 1200);
+}
+
+TEST(WeaponTest, EachKeepsItsBudget) {
+  for (Weapon weapon : AllWeapons()) {
+    EXPECT_LE(WeaponMesh(weapon)->TriangleCount(), 1000) << SpecOf(weapon).name;
+    EXPECT_LE(SimpleWeaponMesh(weapon)->TriangleCount(), WeaponMesh(weapon)->TriangleCount());
+  }
 }
 
 TEST(VehicleTest, RotorsTurnOnTheOriginalAndOnACopy) {

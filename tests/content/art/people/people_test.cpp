@@ -1,8 +1,11 @@
+#include <chrono>
 #include <set>
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/fault.h"
 #include "engine/physics/collider.h"
 #include "support/frames.h"
 
@@ -52,6 +55,22 @@ TEST(PersonMeshTest, EveryOutfitKeepsItsBudgetAndHasAShapeOfItsOwn) {
   EXPECT_EQ(shapes.size(), 16u);
 }
 
+TEST(PersonKitTest, TheCrowdOfAMissionIsMadeInAFractionOfASecond) {
+  const auto start = std::chrono::steady_clock::now();
+  for (Outfit outfit : kSoldierOutfits) {
+    PersonMesh(outfit);
+    PersonMesh(outfit, PersonDetail::kFar);
+  }
+  for (Hold hold : {Hold::kLongGun, Hold::kPistol}) {
+    for (int motion = 0; motion < kMotionCount; ++motion)
+      PersonClip(static_cast<Motion>(motion), hold);
+    MoveState("Move", {.side = "X", .forward = "Z", .hold = hold});
+  }
+  const float seconds =
+      std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 1.0f);  // About a tenth of that on a desktop.
+}
+
 TEST_F(PersonTest, AStrideKeepsTheFootOnTheGroundStill) {
   const Person person = Build();
   for (const auto& [motion, speed] :
@@ -93,6 +112,23 @@ TEST_F(PersonTest, EveryClipOfEveryHoldIsWholeAndLoopsWithoutAJump) {
       }
     }
   }
+}
+
+TEST_F(PersonTest, AnAnimatorMovesTheFigureInEveryDirectionWithAnAimingUpperBody) {
+  const Person person = Build();
+  engine::AnimatorLayer legs{.states = {MoveState("Move", {.side = "X", .forward = "Z"})}};
+  engine::AnimatorLayer arms{.states = {MotionState("Aim", Motion::kAimIdle)},
+                             .mask = UpperBodyMask()};
+  const auto animator = root->Add<engine::Animator>(
+      engine::Share(engine::AnimatorGraph{.layers = {std::move(legs), std::move(arms)}}));
+  for (Vec2 velocity : {Vec2(0, 1.5f), Vec2(-1.5f, 0), Vec2(2, -2), Vec2(0, 6)}) {
+    animator->SetFloat("X", velocity.x);
+    animator->SetFloat("Z", velocity.y);
+    test::Advance(0.5f);
+    EXPECT_TRUE(test::IsNear(person.gunSocket->Forward(), engine::kForward, 0.05f));
+    EXPECT_GT(person[Bone::kHead]->Position().y, 1.3f);
+  }
+  EXPECT_EQ(engine::TakeFaultCount(), 0);
 }
 
 TEST_F(PersonTest, AnArmedFigureHasItsSocketsAndHitBoxesAndFallsLimpInOnePiece) {

@@ -1,0 +1,207 @@
+#include <cmath>
+
+#include "content/art/land/land_stages.h"
+#include "engine/core/noise.h"
+#include "engine/core/random.h"
+
+namespace art::land_stages {
+namespace {
+
+using engine::kWhite;
+
+constexpr float kOccupancyCell = 2;
+constexpr float kScatterStep = 5.5f;
+
+/// Which cells of the area something already stands on.
+class Occupancy {
+ public:
+  explicit Occupancy(const engine::Rect& area)
+      : area_(area),
+        columns_(engine::FloorToInt(area.width / kOccupancyCell) + 1),
+        rows_(engine::FloorToInt(area.height / kOccupancyCell) + 1),
+        cells_(static_cast<std::size_t>(columns_) * rows_, false) {}
+
+  void MarkBox(Vec2 min, Vec2 max) {
+    const glm::ivec2 low = Cell(min), high = Cell(max);
+    for (int row = low.y; row <= high.y; ++row) {
+      for (int column = low.x; column <= high.x; ++column) cells_[Index(column, row)] = true;
+    }
+  }
+  void MarkDisc(Vec2 centre, float radius) { MarkBox(centre - radius, centre + radius); }
+  bool IsTaken(Vec2 point) const { return cells_[Index(Cell(point).x, Cell(point).y)]; }
+
+ private:
+  glm::ivec2 Cell(Vec2 point) const {
+    const Vec2 local = (point - area_.Min()) / kOccupancyCell;
+    return glm::clamp(glm::ivec2(engine::FloorToInt(local.x), engine::FloorToInt(local.y)),
+                      glm::ivec2(0), glm::ivec2(columns_ - 1, rows_ - 1));
+  }
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>(row) * columns_ + column;
+  }
+
+  engine::Rect area_;
+  int columns_;
+  int rows_;
+  std::vector<bool> cells_;
+};
+
+PlacedProp Place(const LandPlan& plan, const Prop& prop, Vec2 at, float yaw, float lift) {
+  Quat rotation = engine::Euler(0, yaw, 0);
+  if (!prop.isUpright) rotation = engine::FromToRotation(engine::kUp, plan.NormalAt(at)) * rotation;
+  return {&prop, plan.OnGround(at) + Vec3(0, lift, 0), rotation};
+}
+
+void MarkProp(Occupancy& occupancy, const PlacedProp& placed) {
+  const Vec3 size = placed.prop->bounds.Size();
+  const float radius = std::max(size.x, size.z) / 2 + 1;
+  const Vec3 centre = placed.ToWorld(placed.prop->bounds.Centre());
+  occupancy.MarkDisc(OnPlan(centre), radius);
+}
+
+constexpr PropKind kCoverKinds[] = {
+    PropKind::kStoneWall, PropKind::kSandbags, PropKind::kCarWreck,
+    PropKind::kLogPile,   PropKind::kHayBale,  PropKind::kCrateStack,
+    PropKind::kRubble,    PropKind::kTankTrap, PropKind::kStoneWall};
+
+PlantKind TreeFor(Climate climate, float pick) {
+  if (climate == Climate::kDesert) {
+    return pick < 0.35f   ? PlantKind::kPalm
+           : pick < 0.7f  ? PlantKind::kAcacia
+           : pick < 0.85f ? PlantKind::kDeadTree
+                          : PlantKind::kCactus;
+  }
+  return pick < 0.38f   ? PlantKind::kPine
+         : pick < 0.72f ? PlantKind::kOak
+         : pick < 0.88f ? PlantKind::kBirch
+                        : PlantKind::kPoplar;
+}
+
+}  // namespace
+
+void Dress(LandPlan& plan) {
+  const LandDescription& d = plan.description;
+  const Layout& layout = d.layout;
+  Occupancy occupancy(d.area);
+  engine::Random random(static_cast<std::uint64_t>(d.seed) * 7919 + 13);
+  const Vec3 corner = plan.Corner();
+  const auto addPlant = [&](PlantKind kind, Vec2 at, float scale, Color tint) {
+    const Vec3 world = plan.OnGround(at);
+    plan.plants.push_back({.kind = static_cast<int>(kind),
+                           .position = world - corner,
+                           .yaw = random.Range(0.0f, 360.0f),
+                           .scale = scale,
+                           .tint = tint});
+  };
+
+  for (const Road& road : plan.roads) {
+    for (Vec2 point : road.points) occupancy.MarkDisc(point, road.width / 2 + 1);
+  }
+  for (const Terrace& terrace : layout.terraces)
+    occupancy.MarkDisc(terrace.centre, engine::Length(terrace.size) / 2);
+  for (const engine::Rect& clearing : d.clearings)
+    occupancy.MarkBox(clearing.Min(), clearing.Max());
+  for (Vec2 spot : layout.spareSpots) occupancy.MarkDisc(spot, 2);
+
+  plan.props.clear();
+  plan.plants.clear();
+  for (const PlannedProp& planned : layout.props) {
+    const Prop& prop = GetProp(planned.kind, planned.variant, d.climate);
+    plan.props.push_back(Place(plan, prop, planned.position, planned.yaw, planned.lift));
+    MarkProp(occupancy, plan.props.back());
+  }
+  for (const PlannedPlant& planned : layout.plants) {
+    addPlant(planned.kind, planned.position, random.Range(0.9f, 1.2f), kWhite);
+    occupancy.MarkDisc(planned.position, 1.5f);
+  }
+  // Crops in rows along each field's own x.
+  for (const Plot& plot : layout.plots) {
+    const bool wheat = plot.surface == Surface::kWheat,
+               cabbages = plot.surface == Surface::kCabbages;
+    if (wheat || cabbages) {
+      const float step = wheat ? 1.5f : 1.2f;
+      for (float x = -plot.size.x / 2 + step / 2; x < plot.size.x / 2; x += step) {
+        for (float z = -plot.size.y / 2 + step / 2; z < plot.size.y / 2;
+             z += step * (wheat ? 1 : 1.6f)) {
+          const Vec2 at = plot.centre + Turned({x, z}, plot.yaw);
+          if (!occupancy.IsTaken(at))
+            addPlant(wheat ? PlantKind::kWheat : PlantKind::kCabbages, at,
+                     random.Range(0.9f, 1.15f), kWhite);
+        }
+      }
+    }
+    occupancy.MarkBox(plot.centre - engine::Length(plot.size) / 2 * 0.7f,
+                      plot.centre + engine::Length(plot.size) / 2 * 0.7f);
+  }
+
+  // Cover across the open heartland, never far from anywhere.
+  if (d.coverSpacing > 0) {
+    const engine::Rect& heart = d.heartland;
+    for (float z = heart.y + d.coverSpacing / 2; z < heart.y + heart.height; z += d.coverSpacing) {
+      for (float x = heart.x + d.coverSpacing / 2; x < heart.x + heart.width; x += d.coverSpacing) {
+        // A few tries for each cell, so that roads and yards leave no gaps in the cover.
+        const auto isFree = [&](Vec2 p) {
+          return !occupancy.IsTaken(p) && plan.HeightAt(p) > d.waterLevel + 0.5f;
+        };
+        Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.35f);
+        for (int attempt = 0; attempt < 6 && !isFree(at); ++attempt) {
+          at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.5f);
+        }
+        if (!isFree(at)) continue;
+        const PropKind kind =
+            kCoverKinds[random.Range(0, static_cast<int>(std::size(kCoverKinds)))];
+        plan.props.push_back(Place(plan, GetProp(kind, random.Range(0, kPropVariants), d.climate),
+                                   at, random.Range(0.0f, 360.0f), 0));
+        MarkProp(occupancy, plan.props.back());
+      }
+    }
+  }
+
+  // Woods, and what grows in the open.
+  const float threshold = 0.35f - d.woodland * 0.7f;
+  const bool green = d.climate == Climate::kGreen;
+  for (float z = d.area.y + kScatterStep / 2; z < d.area.y + d.area.height; z += kScatterStep) {
+    for (float x = d.area.x + kScatterStep / 2; x < d.area.x + d.area.width; x += kScatterStep) {
+      const Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (kScatterStep * 0.45f);
+      if (occupancy.IsTaken(at)) continue;
+      const float height = plan.HeightAt(at);
+      if (height < d.waterLevel + 0.4f) continue;
+      const float slope = 1 - plan.NormalAt(at).y;
+      const float woods = engine::FractalNoise(at / 220.0f, 3, d.seed + 5);
+      const Color tint = Color(random.Range(0.88f, 1.08f), random.Range(0.9f, 1.08f),
+                               random.Range(0.88f, 1.02f), 1);
+      if (slope > 0.35f) {
+        if (random.Chance(0.12f)) addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
+        continue;
+      }
+      if (woods > threshold) {
+        // Woods grow thicker toward their middles.
+        const int trees = woods > threshold + 0.1f ? 2 : 1;
+        for (int tree = 0; tree < trees; ++tree) {
+          const Vec2 spot = at + random.InsideUnitCircle() * (kScatterStep * 0.5f);
+          if (random.Chance(green ? 0.75f : 0.35f)) {
+            addPlant(TreeFor(d.climate, random.Value()), spot, random.Range(0.8f, 1.4f), tint);
+          } else if (random.Chance(0.4f)) {
+            addPlant(PlantKind::kBush, spot, random.Range(0.7f, 1.3f), tint);
+          }
+        }
+        continue;
+      }
+      const float pick = random.Value();
+      if (pick < 0.025f)
+        addPlant(TreeFor(d.climate, random.Value()), at, random.Range(0.8f, 1.3f), tint);
+      else if (pick < 0.09f)
+        addPlant(PlantKind::kBush, at, random.Range(0.6f, 1.2f), tint);
+      else if (pick < 0.11f)
+        addPlant(PlantKind::kStones, at, random.Range(0.8f, 1.5f), kWhite);
+      else if (pick < 0.12f)
+        addPlant(PlantKind::kBoulder, at, random.Range(0.6f, 1.2f), kWhite);
+      else if (pick < (green ? 0.42f : 0.2f))
+        addPlant(PlantKind::kGrass, at, random.Range(0.8f, 1.4f), tint);
+      else if (green && pick < 0.47f)
+        addPlant(PlantKind::kFlowers, at, random.Range(0.8f, 1.2f), kWhite);
+    }
+  }
+}
+
+}  // namespace art::land_stages

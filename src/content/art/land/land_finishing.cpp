@@ -1,0 +1,156 @@
+#include <cmath>
+
+#include "content/art/land/land_stages.h"
+#include "content/art/modelling/modelling.h"
+#include "engine/core/noise.h"
+
+namespace art::land_stages {
+namespace {
+
+constexpr float kSceneryReach = 2600;  ///< Metres beyond the area that the scenery covers.
+constexpr float kSceneryCell = 80;
+constexpr float kPavingLift = 0.06f;
+constexpr int kPavingPiece = 30;  ///< Road points in one piece of paving.
+
+bool IsInsideProp(const LandPlan& plan, Vec3 point) {
+  for (const PlacedProp& placed : plan.props) {
+    if (engine::Distance(OnPlan(placed.position), OnPlan(point)) > 25) continue;
+    const Vec3 local =
+        engine::Inverse(placed.rotation) * (point - placed.position) + Vec3(0, 0.5f, 0);
+    for (const engine::Bounds& box : placed.prop->solidBoxes) {
+      engine::Bounds grown = box;
+      grown.min -= Vec3(0.25f, 0, 0.25f);
+      grown.max += Vec3(0.25f, 0, 0.25f);
+      if (grown.Contains(local)) return true;
+    }
+  }
+  return false;
+}
+
+engine::MeshPtr WaterMesh(const LandPlan& plan) {
+  const LandDescription& d = plan.description;
+  bool wet = d.outskirts != Outskirts::kHills;
+  for (std::size_t i = 0; !wet && i < plan.ground->heights.size(); ++i) {
+    wet = plan.ground->heights[i] < d.waterLevel;
+  }
+  if (!wet) return nullptr;
+  const float reach = d.outskirts == Outskirts::kHills ? 0 : kSceneryReach;
+  const Vec2 min = d.area.Min() - reach, max = d.area.Max() + reach;
+  const GroundColors& colors = GroundColorsOf(d.climate);
+  constexpr int kTiles = 12;
+  Shape water;
+  for (int row = 0; row < kTiles; ++row) {
+    for (int column = 0; column < kTiles; ++column) {
+      const Vec2 a = engine::Lerp(min, max, 0) + (max - min) * Vec2(column, row) / float(kTiles);
+      const Vec2 b = a + (max - min) / float(kTiles);
+      water += Polygon({AtHeight(a, d.waterLevel), AtHeight({a.x, b.y}, d.waterLevel),
+                        AtHeight(b, d.waterLevel), AtHeight({b.x, a.y}, d.waterLevel)});
+    }
+  }
+  water.PaintCorners([&](Vec3 at, Vec3) {
+    const Vec2 p = OnPlan(at);
+    const bool inside = d.area.Contains(p);
+    const float depth = inside ? d.waterLevel - plan.HeightAt(p) : 10;
+    return Lerp(colors.shallowWater, colors.deepWater, engine::SmoothStep(0, 6, depth));
+  });
+  return water.Share();
+}
+
+/// Coarse land from the area's edge to the horizon, continuing its outskirts.
+engine::MeshPtr SceneryMesh(const LandPlan& plan) {
+  const LandDescription& d = plan.description;
+  if (d.outskirts == Outskirts::kSea) return nullptr;
+  const GroundColors& colors = GroundColorsOf(d.climate);
+  const Vec2 min = d.area.Min() - kSceneryReach, max = d.area.Max() + kSceneryReach;
+  const int count = engine::RoundToInt((max.x - min.x) / kSceneryCell);
+  const auto heightAt = [&](Vec2 p) {
+    const Vec2 edge = glm::clamp(p, d.area.Min(), d.area.Max());
+    const float beyond = engine::Distance(edge, p);
+    const float base = plan.HeightAt(edge);
+    if (d.outskirts == Outskirts::kSouthCoast && p.y < d.heartland.y) return d.waterLevel - 20.0f;
+    const float hills =
+        d.outskirtsHeight * (0.6f + 0.8f * engine::FractalNoise(p / 600.0f, 3, d.seed + 9));
+    return engine::Lerp(base, hills, engine::SmoothStep(0, 500, beyond));
+  };
+  Shape scenery;
+  for (int row = 0; row < count; ++row) {
+    for (int column = 0; column < count; ++column) {
+      const Vec2 a = min + Vec2(column, row) * kSceneryCell, b = a + Vec2(kSceneryCell);
+      const Vec2 centre = (a + b) / 2.0f;
+      if (d.area.Contains(centre)) continue;
+      scenery += Polygon({AtHeight(a, heightAt(a)), AtHeight({a.x, b.y}, heightAt({a.x, b.y})),
+                          AtHeight(b, heightAt(b)), AtHeight({b.x, a.y}, heightAt({b.x, a.y}))});
+    }
+  }
+  scenery.PaintCorners([&](Vec3 at, Vec3 normal) {
+    const float patch = engine::FractalNoise(OnPlan(at) / 300.0f, 2, d.seed + 3);
+    Color c = Lerp(colors.high, colors.underWoods, engine::SmoothStep(-0.1f, 0.35f, patch));
+    return Lerp(c, colors.rock, engine::SmoothStep(0.82f, 0.65f, normal.y));
+  });
+  return scenery.Share();
+}
+
+List<engine::MeshPtr> PavingMeshes(const LandPlan& plan) {
+  List<engine::MeshPtr> pieces;
+  for (const Road& road : plan.roads) {
+    const Color color = SurfaceColor(road.surface, plan.description.climate);
+    for (std::size_t start = 0; start + 1 < road.points.size(); start += kPavingPiece) {
+      const std::size_t end = std::min(start + kPavingPiece, road.points.size() - 1);
+      Shape piece;
+      for (std::size_t i = start; i < end; ++i) {
+        const Vec2 a = road.points[i], b = road.points[i + 1];
+        const Vec2 along = engine::Normalize(b - a);
+        const Vec2 side = Vec2(along.y, -along.x) * (road.width / 2);
+        const auto at = [&](Vec2 p) { return AtHeight(p, plan.HeightAt(p) + kPavingLift); };
+        piece += Polygon({at(a - side), at(b - side), at(b + side), at(a + side)});
+      }
+      pieces.push_back(piece.Paint(color).Mottle(0.04f).Share());
+    }
+  }
+  return pieces;
+}
+
+engine::MeshPtr TrunksAndRocks(const LandPlan& plan) {
+  Shape solids;
+  const Vec3 corner = plan.Corner();
+  for (const engine::TreeInstance& tree : plan.plants) {
+    const Plant& plant = GetPlant(static_cast<PlantKind>(tree.kind), plan.description.climate);
+    if (plant.solidRadius <= 0 || !plan.description.solidTrees) continue;
+    const Vec3 base = corner + tree.position;
+    solids += Rod(base - Vec3(0, 0.5f, 0), base + Vec3(0, plant.solidHeight * tree.scale, 0),
+                  plant.solidRadius * tree.scale, 5);
+  }
+  return solids.IsEmpty() ? nullptr : solids.Share();
+}
+
+}  // namespace
+
+void Finish(LandPlan& plan) {
+  plan.cover.clear();
+  plan.crossings.clear();
+  plan.lootSpots.clear();
+  plan.spareSpots.clear();
+  for (const PlacedProp& placed : plan.props) {
+    for (const CoverSpot& spot : placed.prop->cover) {
+      Vec3 at = placed.ToWorld(spot.position);
+      at = plan.OnGround(OnPlan(at));
+      if (IsUnderWater(plan, OnPlan(at)) || IsInsideProp(plan, at)) continue;
+      const auto level = [&](Vec3 v) { return engine::Flat(placed.rotation * v); };
+      plan.cover.push_back(
+          {at, engine::Normalize(level(spot.facing)), spot.low, level(spot.stepOut)});
+    }
+    for (const Crossing& crossing : placed.prop->crossings) {
+      plan.crossings.push_back({crossing.kind, plan.OnGround(OnPlan(placed.ToWorld(crossing.from))),
+                                plan.OnGround(OnPlan(placed.ToWorld(crossing.to)))});
+    }
+    for (Vec3 loot : placed.prop->lootSpots) plan.lootSpots.push_back(placed.ToWorld(loot));
+  }
+  for (Vec2 spot : plan.description.layout.spareSpots)
+    plan.spareSpots.push_back(plan.OnGround(spot));
+  plan.water = WaterMesh(plan);
+  plan.scenery = SceneryMesh(plan);
+  plan.paving = PavingMeshes(plan);
+  plan.trunksAndRocks = TrunksAndRocks(plan);
+}
+
+}  // namespace art::land_stages

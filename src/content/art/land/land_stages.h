@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/art/land/land_plan.h"
+
+/// The steps by which a land is generated, each filling in more of its plan.
+namespace art::land_stages {
+
+/// Rounds the roads' corners and gives them points a few metres apart.
+void PlanRoads(LandPlan& plan);
+/// The height field: rolling heartland, outskirts, hills, terraces and roads.
+void ShapeGround(LandPlan& plan);
+/// The colours of the ground by height, slope and patch, with roads, fields and shores.
+void ColourGround(LandPlan& plan);
+/// The props and plants of the layout, then cover and woods scattered across the rest.
+void Dress(LandPlan& plan);
+/// Cover, crossings and loot in the world, and the meshes of water, paving, scenery and trunks.
+void Finish(LandPlan& plan);
+
+/// The colour that a surface gives the ground, and its ground map's.
+Color SurfaceColor(Surface surface, Climate climate);
+/// Whether a point lies in a turned rectangle.
+bool IsInside(Vec2 point, Vec2 centre, Vec2 size, float yaw, float margin = 0);
+
+/// The height of the water's surface where there is water, for painting maps.
+bool IsUnderWater(const LandPlan& plan, Vec2 point);
+
+}  // namespace art::land_stages

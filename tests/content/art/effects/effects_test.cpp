@@ -1,0 +1,60 @@
+#include "content/art/effects/effects.h"
+
+#include "engine/core/fault.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+#include "support/frames.h"
+
+namespace art {
+namespace {
+
+TEST(EffectsTest, EachPlaysAndThenTidiesItselfAway) {
+  const Ref<Node> muzzle = engine::CreateNode("Muzzle");
+  const std::function<Ref<Node>()> effects[] = {
+      [&] { return MuzzleFlash(muzzle); },
+      [] {
+        return Tracer({0, 1, 0}, {0, 1, 100});
+      },
+      [] {
+        return EjectShell({0, 1, 0}, Quat());
+      },
+      [] {
+        return Impact({0, 0, 0}, engine::kUp, ImpactSurface::kMetal);
+      },
+      [] {
+        return Impact({0, 0, 0}, engine::kUp, ImpactSurface::kWater);
+      },
+      [] {
+        return BloodSpray({0, 1, 0}, engine::kForward);
+      },
+      [] {
+        return Explosion({0, 0, 0}, 2);
+      },
+  };
+  for (const auto& make : effects) {
+    const Ref<Node> effect = make();
+    test::RunFrames(3);
+    ASSERT_TRUE(effect);
+    EXPECT_GT(effect->GetAllInChildren<engine::ParticleSystem>().Count(), 0) << effect->Name();
+    test::Advance(13);
+    EXPECT_FALSE(effect) << "still there";
+  }
+  EXPECT_EQ(engine::TakeFaultCount(), 0);
+}
+
+TEST(EffectsTest, SmokeAndFireLastUntilTheyAreDestroyed) {
+  const Ref<Node> smoke = SmokeColumn({0, 0, 0});
+  const Ref<Node> fire = Blaze({5, 0, 0});
+  test::Advance(20);
+  ASSERT_TRUE(smoke);
+  ASSERT_TRUE(fire);
+  for (const Ref<Node>& node : {smoke, fire}) {
+    int particles = 0;
+    for (const auto& system : node->GetAllInChildren<engine::ParticleSystem>())
+      particles += system->ParticleCount();
+    EXPECT_GT(particles, 10) << node->Name();
+  }
+}
+
+}  // namespace
+}  // namespace art

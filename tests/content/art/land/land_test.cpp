@@ -1,0 +1,122 @@
+#include "content/art/land/land.h"
+
+#include <chrono>
+
+#include "content/art/land/backdrop.h"
+#include "content/art/land/settlements.h"
+#include "engine/physics/physics.h"
+#include "engine/render/terrain.h"
+#include "support/frames.h"
+
+namespace art {
+namespace {
+
+LandDescription Sample(int seed, Outskirts outskirts = Outskirts::kHills) {
+  LandDescription description{.seed = seed, .outskirts = outskirts};
+  description.layout.roads.push_back({{{-500, 0}, {0, 10}, {500, -20}}, 7, Surface::kAsphalt});
+  description.layout.Add(VillageLayout(), {0, 0});
+  description.layout.Add(OutpostLayout(), {200, -180}, 20);
+  description.layout.Add(FarmLayout(), {-220, 160});
+  return description;
+}
+
+TEST(LandSetTest, EveryPieceKeepsItsBudget) {
+  for (Climate climate : {Climate::kGreen, Climate::kDesert}) {
+    for (int kind = 0; kind < static_cast<int>(PropKind::kCount); ++kind) {
+      for (int variant = 0; variant < kPropVariants; ++variant) {
+        const Prop& prop = GetProp(static_cast<PropKind>(kind), variant, climate);
+        SCOPED_TRACE(prop.name);
+        const bool isBuilding = kind < static_cast<int>(PropKind::kStoneWall);
+        EXPECT_LE(prop.mesh->TriangleCount(), isBuilding ? 600 : 120);
+        EXPECT_FALSE(prop.solidBoxes.empty());
+        EXPECT_NEAR(prop.bounds.min.y, 0, 0.3f);
+      }
+    }
+    for (int kind = 0; kind < static_cast<int>(PlantKind::kCount); ++kind) {
+      const Plant& plant = GetPlant(static_cast<PlantKind>(kind), climate);
+      EXPECT_LE(plant.look.mesh->TriangleCount(), 120) << plant.name;
+      EXPECT_LE(plant.look.farMesh->TriangleCount(), 12) << plant.name;
+    }
+  }
+}
+
+TEST(LandSetTest, BuildingsThatCanBeEnteredHaveRoomInside) {
+  for (PropKind kind :
+       {PropKind::kCottage, PropKind::kTownHouse, PropKind::kBarn, PropKind::kChapel,
+        PropKind::kWarehouse, PropKind::kBarracks, PropKind::kBunker, PropKind::kRuin,
+        PropKind::kTent, PropKind::kWatchtower}) {
+    const Prop& prop = GetProp(kind);
+    SCOPED_TRACE(prop.name);
+    ASSERT_FALSE(prop.lootSpots.empty());
+    for (Vec3 spot : prop.lootSpots) {
+      for (const engine::Bounds& box : prop.solidBoxes) {
+        EXPECT_FALSE(box.Contains(spot + Vec3(0, 0.9f, 0)));
+      }
+    }
+  }
+}
+
+TEST(LandTest, AWholeLandIsGeneratedQuicklyAndTheSameEachTime) {
+  const auto start = std::chrono::steady_clock::now();
+  Land land(Sample(4));
+  const LandPlan& plan = land.Plan();
+  const float seconds =
+      std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 1.5f);  // About 0.1 s on a desktop.
+
+  Land again(Sample(4));
+  EXPECT_EQ(again.Plan().props.Count(), plan.props.Count());
+  EXPECT_EQ(again.Plan().plants.Count(), plan.plants.Count());
+  EXPECT_EQ(again.Plan().ground->heights, plan.ground->heights);
+  EXPECT_NE(Land(Sample(5)).Plan().ground->heights, plan.ground->heights);
+}
+
+TEST(LandTest, PropsStandOnTheGroundAndCoverIsNeverFar) {
+  Land land(Sample(2));
+  const LandPlan& plan = land.Plan();
+  for (const PlacedProp& placed : plan.props) {
+    EXPECT_NEAR(placed.position.y, plan.HeightAt(OnPlan(placed.position)), 0.05f)
+        << placed.prop->name;
+  }
+  ASSERT_GT(plan.cover.Count(), 100);
+  engine::Random random(9);
+  const engine::Rect& heart = plan.description.heartland;
+  for (int i = 0; i < 200; ++i) {
+    const Vec2 point{random.Range(heart.x, heart.x + heart.width),
+                     random.Range(heart.y, heart.y + heart.height)};
+    float nearest = engine::kInfinity;
+    for (const CoverSpot& spot : plan.cover)
+      nearest = std::min(nearest, engine::Distance(OnPlan(spot.position), point));
+    EXPECT_LT(nearest, 32) << point.x << ", " << point.y;
+  }
+}
+
+TEST(LandTest, AnIslandHasWaterAllRoundAndGroundToStandOn) {
+  Land land(Sample(3, Outskirts::kSea));
+  land.AddToScene();
+  test::RunFrames();
+  const LandPlan& plan = land.Plan();
+  ASSERT_TRUE(plan.water);
+  EXPECT_FALSE(plan.scenery);
+  EXPECT_LT(plan.HeightAt({-500, 0}), plan.description.waterLevel);
+  EXPECT_GT(plan.HeightAt({60, -60}), plan.description.waterLevel);
+  const auto hit = engine::Raycast({60, 200, -60}, engine::kDown);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, plan.HeightAt({60, -60}), 0.3f);
+  EXPECT_TRUE(engine::FindNode("Land/Terrain")->Get<engine::Terrain>());
+}
+
+TEST(LandTest, TheMenuBackdropHasAStageBeforeItsCamera) {
+  const Backdrop backdrop = AddMenuBackdrop();
+  test::RunFrames();
+  const Vec3 eye = backdrop.camera->node().Position();
+  EXPECT_NEAR(engine::Distance(engine::Flat(eye), engine::Flat(backdrop.stage->Position())), 6,
+              0.5f);
+  EXPECT_GT(
+      engine::Dot(backdrop.stage->Forward(), engine::Normalize(eye - backdrop.stage->Position())),
+      0.9f);
+  EXPECT_TRUE(backdrop.camera->node().HasTag("MainCamera"));
+}
+
+}  // namespace
+}  // namespace art

@@ -1,0 +1,94 @@
+#include "content/offline/soldiers/soldier_pool.h"
+#include "content/offline/soldiers/soldier_templates.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "offline/ostrel/animation_script.h"
+#include "offline/ostrel/base_script.h"
+#include "offline/ostrel/controller_script.h"
+#include "offline/ostrel/cover_node_script.h"
+#include "offline/ostrel/gun_script.h"
+#include "offline/ostrel/health_script.h"
+#include "offline/ostrel/rotate_to_aim_gun_script.h"
+#include "support/frames.h"
+
+namespace content {
+namespace {
+
+using test::Advance;
+using test::AdvanceUntil;
+
+/// Open ground with a controller and a pool, where soldiers of the game can meet.
+class Soldiers : public testing::Test {
+ protected:
+  Soldiers() {
+    const Ref<Node> ground = engine::CreateNode("Ground");
+    ground->AddChild("Floor", {0, -0.5f, 0})->Add<engine::BoxCollider>(Vec3(100, 1, 100));
+    ground->Add<engine::NavSurface>();
+    const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
+    controllerNode->SetTag("AI Controller");
+    FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
+    ground->AddChild("Wall", {4, 0.6f, 12})->Add<engine::BoxCollider>(Vec3(3, 1.2f, 0.3f));
+    engine::BuildWhole([&] {
+      const auto node =
+          controllerNode->AddChild("CoverNode", {4, 0.5f, 11})->Add<ostrel::CoverNodeScript>();
+      node->SightNodeOffSet = {0, 0.9f, 0};
+    });
+    controllerNode->Add<ostrel::ControllerScript>();
+  }
+};
+
+TEST_F(Soldiers, EveryKindAimsItsBarrelAtAnEnemyAndHitsHim) {
+  for (int kind = 1; kind <= static_cast<int>(SoldierKinds().size()); ++kind) {
+    const Ref<Node> shooter = PlaceSoldier(kind, {0, 0, -9}, Quat(), 1, {2});
+    const Ref<Node> target = PlaceSoldier(2, {0, 0, 9}, engine::Euler(0, 180, 0), 2, {1});
+    target->Get<ostrel::GunScript>()->SetEnabled(false);
+    target->Get<ostrel::BaseScript>()->canParkour = false;
+    const auto health = target->Get<ostrel::HealthScript>();
+    const float start = health->health;
+    EXPECT_TRUE(AdvanceUntil([&] { return !health || health->health < start; }, 12))
+        << SoldierKinds()[kind - 1].name << " never hit";
+    shooter->Destroy();
+    if (target) target->Destroy();
+    test::RunFrames();
+  }
+}
+
+TEST_F(Soldiers, AKilledSoldierFallsAsARagdoll) {
+  const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
+  const Ref<Node> body = soldier->Find("Body");
+  Advance(0.5f);
+  const auto health = soldier->Get<ostrel::HealthScript>();
+  health->Damage(500, false, false);
+  Advance(3);
+  EXPECT_FALSE(soldier);
+  ASSERT_TRUE(body);
+  EXPECT_LT(body->FindDescendant("NeckHead")->Position().y, 0.6f);
+}
+
+TEST_F(Soldiers, BehindCoverASoldierHidesBetweenVolleysAndRisesToFire) {
+  const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
+  const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
+  enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
+  const auto brain = soldier->Get<ostrel::BaseScript>();
+  const auto body = soldier->Get<ostrel::AnimationScript>();
+  const auto gun = soldier->Get<ostrel::GunScript>();
+  bool hid = false;
+  bool rose = false;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (body->enteredCover) {
+          const std::string& state = body->animator->StateName(0);
+          hid = hid || (state == "CoverHide" && !gun->IsFiring());
+          rose = rose || (state == "Combat" && gun->IsFiring());
+        }
+        return hid && rose;
+      },
+      9))
+      << "hid " << hid << ", rose " << rose;
+  EXPECT_TRUE(brain->inCover);
+  EXPECT_TRUE(test::IsNear(engine::Flat(soldier->Position()), {4, 0, 11}, 0.3f));
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,108 @@
+#include "content/application.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widget.h"
+#include "offline/battle/player/playercontroller.h"
+#include "offline/battle/player/virtualjoystick.h"
+#include "offline/battle/skydive/fly_controls.h"
+#include "offline/battle/skydive/player_fly_controller.h"
+#include "playing/playthrough.h"
+
+namespace offline::battle {
+namespace {
+
+using engine::Key;
+using playtest::Driver;
+
+class MissionPlaythrough : public test::Playthrough {
+ protected:
+  static Vec3 DiverPosition() { return Playerflycontroller::Obj->node().Position(); }
+  static Vec3 PlayerPosition() { return playercontroller::Obj->node().Position(); }
+  template <class Stick>
+  static Vec2 CentreOf() {
+    return engine::FindFirst<Stick>()->node().template Get<engine::Widget>()->ScreenRect().Centre();
+  }
+
+  /// From the landing on, the same by keys and by thumbs: close the hint, walk, pause, resume,
+  /// pause again and go home.
+  static void WalkPauseAndGoHome(Driver& game, const std::function<void()>& walk) {
+    game.TapWhenReady("Hideshootcontrolset", 90);
+    const Vec3 landed = PlayerPosition();
+    EXPECT_LT(landed.y, 20) << "on the ground near y = 0";
+    walk();
+    EXPECT_GT(engine::Distance(PlayerPosition(), landed), 3) << "it walked";
+    game.Tap("Showpauseset");
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    game.Tap("Hidepauseset", 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    game.Tap("Showpauseset");
+    game.Tap("Gotohomenow");
+    game.UntilScene("Menu", 30);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+  }
+};
+
+TEST_F(MissionPlaythrough, ByKeysTheDiverRidesJumpsSteersOpensTheCanopyLandsAndWalksHome) {
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.Wait(1);
+  EXPECT_TRUE(game.CanPress("Jumpfromchopper"));
+  game.Press(Key::kSpace);
+  game.Wait(2);
+  ASSERT_TRUE(Playerflycontroller::Obj->IsJumped);
+  const Vec3 out = DiverPosition();
+  game.KeyDown(Key::kD);
+  game.Wait(3);
+  game.KeyUp(Key::kD);
+  EXPECT_GT(engine::Distance(DiverPosition() * Vec3(1, 0, 1), out * Vec3(1, 0, 1)), 2)
+      << "it drifted sideways";
+  game.Press(Key::kSpace);
+  game.Wait(0.5f);
+  EXPECT_EQ(Playerflycontroller::Obj->Flycount, 1) << "the canopy is open";
+  WalkPauseAndGoHome(game, [&] {
+    game.KeyDown(Key::kW);
+    game.Wait(2);
+    game.KeyUp(Key::kW);
+  });
+}
+
+TEST_F(MissionPlaythrough, ByThumbsTheDiverJumpsSteersOpensTheCanopyLandsAndWalksHome) {
+  WriteSettings(R"({"touch": true})");
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.TapWhenReady("Jumpfromchopper");
+  game.Until(
+      "the free fall", [] { return Playerflycontroller::Obj->IsJumped; }, 3);
+  const Vec3 out = DiverPosition();
+  game.Until(
+      "the fly stick", [] { return bool(engine::FindFirst<Flycontroljoystick>()); }, 5);
+  const Vec2 stick = CentreOf<Flycontroljoystick>();
+  game.TouchDown(1, stick);
+  game.TouchMove(1, stick + Vec2(60, 0));
+  game.Wait(3);
+  game.TouchUp(1, stick + Vec2(60, 0));
+  EXPECT_GT(engine::Distance(DiverPosition() * Vec3(1, 0, 1), out * Vec3(1, 0, 1)), 2)
+      << "it drifted sideways";
+  game.Tap("OpenParachute");
+  EXPECT_EQ(Playerflycontroller::Obj->Flycount, 1) << "the canopy is open";
+  WalkPauseAndGoHome(game, [&] {
+    const Vec2 centre = CentreOf<Virtualjoystick>();
+    game.TouchDown(1, centre);
+    game.TouchMove(1, centre + Vec2(0, 70));
+    game.Wait(2);
+    game.TouchUp(1, centre);
+  });
+}
+
+TEST_F(MissionPlaythrough, ADiverWhoDoesNothingStillComesDownNearTheFightUnderACanopy) {
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.Until(
+      "the jump", [] { return Playerflycontroller::Obj->IsJumped; }, 20);
+  game.Until(
+      "the canopy", [] { return Playerflycontroller::Obj->Flycount == 1; }, 60);
+  EXPECT_GT(DiverPosition().y, 60) << "well above the ground";
+  game.Until(
+      "the landing", [] { return Playerflycontroller::Obj->HasLanded(); }, 60);
+  EXPECT_LT(DiverPosition().z, -900) << "by the coast road, where the fight is";
+}
+
+}  // namespace
+}  // namespace offline::battle

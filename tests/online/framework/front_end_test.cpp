@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/net/peers.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace online {
+namespace {
+
+using test::PlaytestProcess;
+
+/// A player of the real game in a process of its own, with a data folder of its own.
+class Player {
+ public:
+  Player(const std::string& name, const std::string& settings) {
+    std::ofstream(folder_.Path() / "settings.json") << settings;
+    game_.emplace(std::vector<std::string>{"--scene", "mainmenu", "--speed", "1", "--data",
+                                           folder_.Path().string()});
+    Do("until widget EnterHomePage 20");
+    Do("tap EnterHomePage");
+    Do("tap ChangeCharacter");
+    Do("tap NameInputField");
+    Do("type " + name);
+    Do("tap CreateCharacter");
+    Do("until widget HostGame 5");
+  }
+
+  engine::Json Do(const std::string& command) { return game_->Do(command); }
+  bool Shows(const std::string& text, float seconds) {
+    game_->Send("until text \"" + text + "\" " + std::to_string(seconds));
+    return game_->ReadLine().find("\"ok\":true") != std::string::npos;
+  }
+  int Count(const std::string& className) {
+    return static_cast<int>(Do("objects " + className)["objects"].Items().size());
+  }
+  /// Seconds until `className` counts `count` objects, or -1 after `seconds`.
+  double SecondsUntilCount(const std::string& className, int count, double seconds) {
+    const double start = engine::WallSeconds();
+    while (engine::WallSeconds() - start < seconds) {
+      if (Count(className) == count) return engine::WallSeconds() - start;
+      Do("wait 0.25");
+    }
+    return -1;
+  }
+  void Kill() { game_->Signal(SIGKILL); }
+
+ private:
+  engine::TemporaryFolder folder_;
+  std::optional<PlaytestProcess> game_;
+};
+
+std::string Settings(int port, int relayPort) {
+  return "{\"network\": {\"port\": " + std::to_string(port) +
+         ", \"relay_port\": " + std::to_string(relayPort) + "}}";
+}
+
+/// Both say ready and start, and are then on the map.
+void StartTogether(Player& host, Player& joiner) {
+  joiner.Do("tap GetReady");
+  ASSERT_TRUE(host.Shows("准备", 5));
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene OnlineArena 20");
+  joiner.Do("until scene OnlineArena 20");
+  // The match's rules object, which the server spawns, stands on both, and so do both players'
+  // characters, which each connection asks for a second after the map has loaded.
+  EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 5), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("PlayersManager", 1, 5), 0);
+  EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 5), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
+}
+
+TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {
+  const std::string settings = Settings(engine::FreePort(), engine::FreePort());
+  Player host("Annika", settings);
+  Player joiner("Boris", settings);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  ASSERT_TRUE(joiner.Shows("Connecting to server", 1));
+  ASSERT_TRUE(joiner.Shows("Unable to connect", 8)) << "nobody hosts yet";
+  joiner.Do("tap Ok");
+
+  host.Do("tap HostGame");
+  ASSERT_TRUE(host.Shows("Lobby", 5));
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  ASSERT_TRUE(joiner.Shows("Annika", 10));
+  ASSERT_TRUE(host.Shows("Boris", 10));
+  ASSERT_TRUE(joiner.Shows("Boris", 5)) << "the joiner's own row, named by the server";
+  EXPECT_EQ(host.Count("PlayerLobby"), 2);
+  EXPECT_EQ(joiner.Count("PlayerLobby"), 2);
+  StartTogether(host, joiner);
+
+  host.Kill();
+  const double start = engine::WallSeconds();
+  ASSERT_TRUE(joiner.Shows("Lost the connection to the host", 10));
+  EXPECT_LT(engine::WallSeconds() - start, 10);
+  joiner.Do("until scene mainmenu 5");
+  joiner.Do("tap Ok");
+  EXPECT_TRUE(joiner.Shows("Join or host online", 5)) << "back home";
+  EXPECT_EQ(joiner.Count("GameManager"), 1) << "the front end's managers, loaded once";
+}
+
+TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby) {
+  const int relayPort = engine::FreePort();
+  const std::string settings = Settings(engine::FreePort(), relayPort);
+  engine::TemporaryFolder relayData;
+  std::filesystem::create_directories(relayData.Path() / "harrowmarch");
+  std::ofstream(relayData.Path() / "harrowmarch" / "settings.json") << settings;
+  test::ChildProcess relay("harrowmarch-relay", {}, {"XDG_DATA_HOME=" + relayData.Path().string()});
+
+  Player host("Annika", settings);
+  Player joiner("Boris", settings);
+  host.Do("tap OpenConnection");
+  host.Do("tap PaasswordText");
+  host.Do("type opensesame");
+  host.Do("tap HostGameOnline");
+  ASSERT_TRUE(host.Shows("Lobby", 8));
+
+  joiner.Do("tap FindInternetGame");
+  joiner.Do("until widget JoinRoom 12");
+  EXPECT_TRUE(joiner.Shows("is Private", 1));
+  joiner.Do("tap JoinRoom");
+  joiner.Do("until widget Password 5");
+  joiner.Do("tap Password");
+  joiner.Do("type wrong");
+  joiner.Do("tap Ok");
+  ASSERT_TRUE(joiner.Shows("Unable to connect", 8));
+  joiner.Do("tap Ok");
+  joiner.Do("tap Refresh");
+  joiner.Do("until widget JoinRoom 12");
+  joiner.Do("tap JoinRoom");
+  joiner.Do("until widget Password 5");
+  joiner.Do("tap Password");
+  joiner.Do("type opensesame");
+  joiner.Do("tap Ok");
+  ASSERT_TRUE(joiner.Shows("Annika", 10));
+  ASSERT_TRUE(host.Shows("Boris", 10));
+
+  joiner.Kill();
+  const double noticed = host.SecondsUntilCount("PlayerLobby", 1, 10);
+  EXPECT_GE(noticed, 0) << "the host still lists a killed joiner";
+}
+
+}  // namespace
+}  // namespace online

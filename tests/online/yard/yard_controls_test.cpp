@@ -1,0 +1,81 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "online/framework/character/player_character.h"
+#include "online/framework/control/player_view.h"
+#include "online/framework/core/corvo.h"
+#include "playing/playthrough.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+/// The yard's player, by keys and mouse or by touch: each walks, looks, jumps and crouches.
+class YardControls : public test::Playthrough {
+ protected:
+  Ref<HumanCharacter> Enter(playtest::Driver& game) {
+    game.Until(
+        "a character", [] { return FindFirst<HumanCharacter>() != nullptr; }, 5);
+    game.Wait(0.5f);
+    return FindFirst<HumanCharacter>();
+  }
+};
+
+TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
+  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  const Ref<HumanCharacter> player = Enter(game);
+  EXPECT_FALSE(Corvo::IsMobile);
+  const Vec3 start = player->node().Position();
+  game.KeyDown(Key::kW);
+  game.Wait(1);
+  game.KeyUp(Key::kW);
+  EXPECT_NEAR(player->node().Position().z - start.z, 4, 0.6f) << "a run of four metres a second";
+  game.MoveMouse({40, 0});
+  game.Wait(0.5f);
+  EXPECT_NEAR(player->node().EulerAngles().y, 60, 5);
+
+  game.Press(Key::kSpace);
+  game.Wait(0.25f);
+  EXPECT_GT(player->node().Position().y, start.y + 0.5f);
+  game.Wait(1.5f);
+  game.Press(Key::kC);
+  game.Wait(0.5f);
+  EXPECT_EQ(player->MovementIndex, 1);
+  EXPECT_LT(Camera::World()->node().Position().y, start.y + 1.2f) << "the eyes come down";
+  game.Press(Key::kV);
+  game.Wait(0.5f);
+  EXPECT_EQ(player->node().Get<PlayerView>()->View, PlayerViewType::ThirdView);
+  EXPECT_GT(Distance(Camera::World()->node().Position(), player->node().Position()), 1.5f);
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
+  WriteSettings(R"({"touch": true})");
+  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  const Ref<HumanCharacter> player = Enter(game);
+  EXPECT_TRUE(Corvo::IsMobile);
+  const Vec3 start = player->node().Position();
+  game.TouchDown(1, {144, 144});
+  game.TouchMove(1, {144, 232});
+  game.Wait(1);
+  game.TouchUp(1, {144, 232});
+  EXPECT_GT(player->node().Position().z - start.z, 3);
+
+  game.TouchDown(2, {640, 400});
+  game.TouchMove(2, {680, 400});
+  game.Wait(0.5f);
+  game.TouchUp(2, {680, 400});
+  EXPECT_NEAR(player->node().EulerAngles().y, 60, 5);
+
+  game.Tap("Jump");
+  game.Wait(0.1f);
+  EXPECT_GT(player->node().Position().y, start.y + 0.3f);
+  game.Wait(1.5f);
+  game.Tap("Sit");
+  game.Wait(0.5f);
+  EXPECT_EQ(player->MovementIndex, 1);
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+}  // namespace
+}  // namespace online

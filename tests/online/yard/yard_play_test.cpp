@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/core/math.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace {
+
+using namespace engine;
+
+/// A player's own data folder, whose settings choose the yard's port.
+class Profile {
+ public:
+  explicit Profile(int port) {
+    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
+    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
+  }
+  std::string Path() const { return folder_.Path().string(); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+/// Where a character is, as the player sees it: "mine" or the other's.
+struct Seen {
+  Vec3 mine;
+  Vec3 theirs;
+};
+
+Vec3 PositionOf(const Json& object) {
+  const auto& at = object["position"].Items();
+  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
+          static_cast<float>(*at[2].AsNumber())};
+}
+
+/// The player's own character carries the camera; the other is the one farther from it.
+Seen Look(test::PlaytestProcess& player) {
+  const Json camera = player.Do("camera");
+  const Json found = player.Do("objects HumanCharacter");
+  const auto& characters = found["objects"].Items();
+  EXPECT_EQ(characters.size(), 2u);
+  if (characters.size() != 2) return {};
+  const Vec3 eye = PositionOf(camera);
+  Vec3 a = PositionOf(characters[0]);
+  Vec3 b = PositionOf(characters[1]);
+  if (Distance(Flat(a), Flat(eye)) > Distance(Flat(b), Flat(eye))) std::swap(a, b);
+  return {a, b};
+}
+
+/// Keeps the joiner's view when `YARD_SHOTS` names a folder for it.
+void Shoot(test::PlaytestProcess& player, const std::string& name) {
+  const char* folder = std::getenv("YARD_SHOTS");
+  if (folder) player.Do("shot " + std::string(folder) + "/" + name + ".png");
+}
+
+TEST(OnlineYard, AHostAndAJoinerSeeEachOtherWalkAndJump) {
+  const int port = 17000 + getpid() % 1000;
+  const Profile hostData(port);
+  const Profile joinerData(port);
+  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
+  host.Do("wait 1");
+  test::PlaytestProcess joiner(
+      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
+  joiner.Do("wait 3");
+  const Seen before = Look(joiner);
+  const Seen hostBefore = Look(host);
+  EXPECT_LT(Distance(before.theirs, hostBefore.mine), 0.2f) << "both agree where the host is";
+
+  host.Do("key W down");
+  joiner.Do("key D down");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  host.Do("key W up");
+  joiner.Do("key D up");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  const Seen after = Look(joiner);
+  const Seen hostAfter = Look(host);
+  EXPECT_GT(Distance(after.theirs, before.theirs), 3) << "the joiner saw the host walk";
+  EXPECT_GT(Distance(hostAfter.theirs, hostBefore.theirs), 3) << "the host saw the joiner walk";
+  EXPECT_LT(Distance(after.theirs, hostAfter.mine), 0.2f);
+  EXPECT_LT(Distance(hostAfter.theirs, after.mine), 0.2f);
+  joiner.Do("key V down");
+  joiner.Do("key V up");
+  joiner.Do("mouse move -15 0");
+  joiner.Do("wait 1");
+  Shoot(joiner, "walked");
+
+  host.Do("key Space down");
+  float jumpSeen = 0;
+  for (int look = 0; look < 20; ++look) {
+    jumpSeen = std::max(jumpSeen, Look(joiner).theirs.y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  host.Do("key Space up");
+  EXPECT_GT(jumpSeen, hostAfter.mine.y + 0.3f) << "the joiner saw the host jump";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  host.Do("key C down");
+  host.Do("key C up");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  Shoot(joiner, "crouched");
+  EXPECT_EQ(joiner.Do("stats")["faults"], 0);
+  EXPECT_EQ(host.Do("stats")["faults"], 0);
+}
+
+}  // namespace
