@@ -46,7 +46,7 @@ void AddHud(Ref<engine::Node> root, online::PlayerHUDCanvas& hud) {
   process->slider = bar;
   hud.ProcessPopup = progress;
 
-  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 120}).Hidden();
+  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 190}).Hidden();
   const auto box = root->Add<online::MessageBox>();
   box->Panel = chip;
   box->Content = ui::Label(chip, "Content");
