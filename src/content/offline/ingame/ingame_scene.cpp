@@ -35,7 +35,7 @@ void BuildIngame() {
   const IngameHud hud = BuildIngameHud(controller);
   List<Vec3> starts;
   for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);
-  BuildSkyDrop(hud, starts);
+  BuildSkyDrop(hud, starts, field.landingArea);
   const Vec3 fight = field.missions[mission - 1].fightCentre;
   BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
   BuildMissionPool();
