@@ -8,6 +8,7 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/events/notification_center.h"
+#include "online/framework/network/popup.h"
 #include "online/framework/panels/fade_component.h"
 #include "online/framework/panels/message_box.h"
 #include "online/framework/panels/panels_manager.h"
@@ -92,13 +93,15 @@ TEST(GameManagerReload, TheFrontEndLoadedAgainKeepsTheFirstManagers) {
     const Ref<engine::Node> root = engine::CreateNode("Managers");
     root->Add<GameManager>();
     root->Add<DataManager>();
+    root->Add<Popup>();
     root->Add<CorvoManager>();
   };
   engine::SetSceneList({{"Front", build}, {"Map", [] {}}});
   engine::LoadScene("Front");
   test::RunFrames(2);
   const Ref<GameManager> first = Corvo::gameManager;
-  ASSERT_TRUE(first);
+  const Ref<Popup> firstPopup = Popup::Pop;
+  ASSERT_TRUE(first && firstPopup);
   first->UserName = "Ann";
   engine::LoadScene("Map");
   test::RunFrames(2);
@@ -107,6 +110,7 @@ TEST(GameManagerReload, TheFrontEndLoadedAgainKeepsTheFirstManagers) {
   EXPECT_EQ(engine::FindAll<GameManager>().Count(), 1);
   EXPECT_EQ(Corvo::gameManager, first);
   EXPECT_EQ(Corvo::gameManager->UserName, "Ann");
+  EXPECT_EQ(Popup::Pop, firstPopup);
 }
 
 TEST(Events, ListenersHearInOrderUntilOneFailsOrIsRemoved) {

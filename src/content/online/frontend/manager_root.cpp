@@ -39,14 +39,14 @@ void AddHud(Ref<engine::Node> root, online::PlayerHUDCanvas& hud) {
   // The match view: shown only while this device has a living character.
   hud.Canvas = ui::Group(root, "Canvas").Hidden();
 
-  auto progress = ui::Dialog(root, "ProcessPopup", "Starting the match", 420).Hidden();
+  auto progress = ui::Dialog(root, "ProcessPopup", "Please wait", 420).Hidden();
   const auto bar = ui::Slider(progress, "Progress", 0, 100);
   bar->interactable = false;
   const auto process = Ref<engine::Node>(progress)->Add<online::PopProcess>();
   process->slider = bar;
   hud.ProcessPopup = progress;
 
-  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 120}).Hidden();
+  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 190}).Hidden();
   const auto box = root->Add<online::MessageBox>();
   box->Panel = chip;
   box->Content = ui::Label(chip, "Content");
