@@ -1,8 +1,8 @@
 #include "offline/ostrel/base_script.h"
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 #include "offline/ostrel/action_behaviours.h"
 #include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/combat_behaviours.h"
@@ -89,10 +89,6 @@ Ref<CustomAIBehaviour> BaseScript::GetNewBehaviour(AIBehaviour code) {
       break;
     case AIBehaviour::Custom:
       return nullptr;
-  }
-  if (!behaviour) {
-    engine::LogWarning("The behaviour {} could not be added", static_cast<int>(code));
-    return nullptr;
   }
   behaviour->Initiate();
   return behaviour;
@@ -261,6 +257,17 @@ void BaseScript::OnLateFrame() {
   }
   if (navI->OnNavmeshLink() && !inParkour && canParkour) StartParkour();
   CountDownToDodge();
+  if (shouldShowPatrolPath) ShowPatrolPath();
+}
+
+void BaseScript::ShowPatrolPath() const {
+  if (!engine::IsDebugDrawEnabled()) return;
+  const engine::Color color = engine::Color::Hex(0x60A0F0);
+  for (int i = 0; i < patrolNodes.Count(); ++i) {
+    const Ref<Node>& from = patrolNodes[i];
+    const Ref<Node>& to = patrolNodes[(i + 1) % patrolNodes.Count()];
+    if (from && to) engine::DebugLine(from->Position(), to->Position(), color);
+  }
 }
 
 void BaseScript::CountDownToDodge() {

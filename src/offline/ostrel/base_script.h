@@ -234,6 +234,7 @@ class BaseScript : public engine::Component {
   bool CanInterruptBody() const;
   void MoveAI();
   void CountDownToDodge();
+  void ShowPatrolPath() const;
   engine::Routine AICycle();
   engine::Routine PerformanceAICycle();
   engine::Routine WaitBetweenDodges();

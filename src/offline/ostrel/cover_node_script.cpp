@@ -1,6 +1,7 @@
 #include "offline/ostrel/cover_node_script.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 
 namespace ostrel {
 
@@ -12,6 +13,14 @@ void CoverNodeScript::OnStart() {
   if (shouldAutoChooseDirection) ChooseDirection();
   const Vec3 across = engine::AngleAxis(90, engine::kUp) * advancedCoverDirection;
   faceDir = engine::RoundToInt(engine::Dot(sightNodePosition - myPosition, across));
+}
+
+void CoverNodeScript::OnLateFrame() {
+  if (!alwaysDisplay || !engine::IsDebugDrawEnabled()) return;
+  const engine::Color free = engine::Color::Hex(isActive && !occupied ? 0x40C060 : 0xC04040);
+  engine::DebugSphere(myPosition, nodeRadiusVisualization, free);
+  engine::DebugSphere(sightNodePosition, nodeRadiusVisualization, engine::Color::Hex(0x4080E0));
+  engine::DebugLine(myPosition, myPosition + advancedCoverDirection, free);
 }
 
 void CoverNodeScript::ChooseDirection() {

@@ -23,6 +23,7 @@ class CoverNodeScript : public engine::Component {
   Vec3 advancedCoverDirection{0, 0, 1};
 
   void OnStart() override;
+  void OnLateFrame() override;
 
   /// Hidden from the target here, and in view of it from the firing spot.
   bool ValidCoverCheck(Vec3 targetPos) const;

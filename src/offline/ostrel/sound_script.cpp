@@ -23,6 +23,7 @@ const SoundClip* SoundScript::PickClip(const List<SoundClip>& clips, int roll) {
 
 void SoundScript::PlayAClip(const List<SoundClip>& clips) {
   if (!audioEnabled || !audioSource || audioSource->IsPlaying() || clips.empty()) return;
+  if (engine::Time::ExactNow() < quietFrom_) return;
   int total = 0;
   for (const SoundClip& clip : clips) total += clip.oddsToPlay;
   const SoundClip* chosen = PickClip(clips, engine::RandomRange(0, total));
@@ -33,6 +34,7 @@ void SoundScript::PlayAClip(const List<SoundClip>& clips) {
   source->volume = 1;
   source->Play();
   voice->Destroy(chosen->audioClip->Length() * std::max(engine::Time::Scale(), 0.01f));
+  quietFrom_ = engine::Time::ExactNow() + chosen->audioClip->Length();
 }
 
 }  // namespace ostrel

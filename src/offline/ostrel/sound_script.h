@@ -38,6 +38,10 @@ class SoundScript : public engine::Component {
   void PlayReloadAudio() { PlayAClip(reloadAudio); }
   void PlayDeathAudio() { PlayAClip(deathAudio); }
   void OnAIDeath() { PlayDeathAudio(); }
+
+ private:
+  /// One call at a time: a soldier hit by a burst cries out once, not once a bullet.
+  double quietFrom_ = 0;
 };
 
 }  // namespace ostrel

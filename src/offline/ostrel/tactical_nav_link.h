@@ -17,6 +17,7 @@ class TacticalNavLink : public engine::Component {
   float visualizationRadius = 0.5f;
 
   void OnCreate() override;
+  void OnLateFrame() override;
 
   AnimType GetAnimationType() const { return animtype; }
 

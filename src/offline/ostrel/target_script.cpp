@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 #include "offline/ostrel/base_script.h"
 
 namespace ostrel {
@@ -14,15 +15,15 @@ void TargetScript::OnCreate() {
   if (!healthScriptHolder) healthScriptHolder = node();
   effectiveFOV = myFieldOfView / 2;
   maxDistToNoticeTarget *= 20;
+  // The brain knows its eyes before the registration below tells them of their enemies.
+  if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
   const Ref<ControllerScript> controller = ControllerScript::currentController;
   if (!controller) {
     engine::LogWarning("No AI Controller Found!");
-  } else {
-    layerMask = controller->layerMask;
-    if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
-    myUniqueID = controller->AddTarget(myTeamID, targetObjectTransform, this);
+    return;
   }
-  if (myAIBaseScript) myAIBaseScript->myTargetScript = this;
+  layerMask = controller->layerMask;
+  myUniqueID = controller->AddTarget(myTeamID, targetObjectTransform, this);
 }
 
 void TargetScript::OnStart() {
@@ -33,6 +34,16 @@ void TargetScript::OnStart() {
 
 void TargetScript::OnDestroy() {
   if (isPlaying) RemoveThisTargetFromPLay();
+}
+
+void TargetScript::OnLateFrame() {
+  if (!debugFieldOfView || !eyeTransform || !engine::IsDebugDrawEnabled()) return;
+  const Vec3 eye = eyeTransform->Position();
+  const Vec3 ahead = eyeTransform->Forward() * 10.0f;
+  const engine::Color edge = engine::Color::Hex(0xF0C040);
+  for (const float side : {-effectiveFOV, effectiveFOV}) {
+    engine::DebugLine(eye, eye + engine::AngleAxis(side, engine::kUp) * ahead, edge);
+  }
 }
 
 bool TargetScript::HasLiveBrain() const { return myAIBaseScript && myAIBaseScript->IsEnabled(); }

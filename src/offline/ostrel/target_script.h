@@ -38,6 +38,7 @@ class TargetScript : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnLateFrame() override;
   void OnDestroy() override;
   void OnQuit() override { isPlaying = false; }
 

@@ -59,9 +59,10 @@ bool WatchingCamera::Follow(Vec3& position, Vec3& lookAt) const {
   const Vec3 at = followed_->Position();
   const Vec3 ahead = engine::Normalize(engine::Flat(followed_->Forward()));
   if (engine::SqrLength(ahead) < 0.5f) return false;
+  // Over the shoulder, looking down past the fighter to what lies ahead of it.
   position =
-      at - ahead * followDistance + Vec3(0, 1.6f, 0) + engine::Cross(engine::kUp, ahead) * 1.2f;
-  lookAt = at + ahead * 8.0f;
+      at - ahead * followDistance + Vec3(0, 1.2f, 0) + engine::Cross(engine::kUp, ahead) * 1.4f;
+  lookAt = at + ahead * 6.0f - Vec3(0, 0.6f, 0);
   return true;
 }
 

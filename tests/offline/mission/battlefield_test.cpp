@@ -44,12 +44,22 @@ TEST_F(BattlefieldGround, EveryMissionFliesInHighAndDropsAnIdleDiverOnItsFight) 
 }
 
 TEST_F(BattlefieldGround, WhereverADiverIsHeldThereIsDryGroundBelowTheMapCamera) {
-  for (float x = kDiverArea.x; x <= kDiverArea.x + kDiverArea.width; x += 50) {
-    for (float z = kDiverArea.y; z <= kDiverArea.y + kDiverArea.height; z += 50) {
-      const float height = GroundAt({x, z});
-      EXPECT_GT(height, -2) << x << ", " << z;
-      EXPECT_LT(height, kMapCameraHeight - 30) << x << ", " << z;
+  for (const engine::Rect area : {kDiverArea, field.landingArea}) {
+    SCOPED_TRACE(area.y);
+    for (float x = area.x; x <= area.x + area.width; x += 50) {
+      for (float z = area.y; z <= area.y + area.height; z += 50) {
+        const float height = GroundAt({x, z});
+        EXPECT_GT(height, -2) << x << ", " << z;
+        EXPECT_LT(height, kMapCameraHeight - 30) << x << ", " << z;
+      }
     }
+  }
+  const engine::Rect& land = field.mapArea;
+  EXPECT_TRUE(land.Contains(field.landingArea.Min()));
+  EXPECT_TRUE(land.Contains(field.landingArea.Max()));
+  for (const MissionGround& ground : field.missions) {
+    EXPECT_TRUE(field.landingArea.Contains(art::OnPlan(ground.helicopterStart)))
+        << "the diver can jump out at once";
   }
 }
 

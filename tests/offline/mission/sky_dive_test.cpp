@@ -92,6 +92,26 @@ TEST_F(SkyDive, GroundTaggedGroundOpensNoCanopyButIsStillReached) {
   EXPECT_TRUE(diver->node().IsActive());
 }
 
+TEST_F(SkyDive, ADiverSteeredHardAwayIsHeldOverTheGroundItMayComeDownOn) {
+  chopper->node().SetPosition({0, 330, 40});
+  diver->heldWithin = engine::Rect{-30, -60, 60, 120};
+  diver->Jumpnow();
+  test::Advance(1.6f);
+  diver->_Joystick->inputvector = {1, 0, 1};
+  diver->OpenParachute();
+  float farthest = 0;
+  ASSERT_TRUE(test::AdvanceUntil(
+      [&] {
+        farthest = std::max(farthest, std::abs(diver->node().Position().x));
+        return diver->Isreachedground;
+      },
+      90));
+  EXPECT_LE(farthest, 30.01f);
+  EXPECT_NEAR(std::abs(diver->node().Position().x), 30, 0.5f) << "it pressed on against the edge";
+  EXPECT_TRUE(engine::Rect(-30.5f, -60.5f, 61, 121)
+                  .Contains({diver->node().Position().x, diver->node().Position().z}));
+}
+
 TEST_F(SkyDive, TouchingTheGroundHandsOverToTheWalkerAndItsControls) {
   UIcontrol::Levelselected = 1;
   Ref<UIcontrol> hud;

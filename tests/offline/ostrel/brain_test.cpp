@@ -195,6 +195,27 @@ TEST_F(Brain, AMarkedVaultSlidesTheBodyOverTheWall) {
   EXPECT_TRUE(AdvanceUntil([&] { return soldier.root->Position().z > 12; }, 10));
 }
 
+TEST_F(Brain, InPerformanceModeTheBrainDecidesEveryTwoSecondsAndDoesNotAim) {
+  MakeController();
+  ControllerScript::pMode = true;
+  const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 30});
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
+    s.brain->myAIType = AIType::Berserker;
+    s.brain->keyTransform = goal;
+  });
+  AddSoldier({-20, 0, 10}, 2, {1});
+  Begin();
+  soldier.eyes->CheckForLOSAwareness(true);
+  Advance(0.5f);
+  goal->SetPosition({20, 0, 0});
+  Advance(1);
+  EXPECT_GT(soldier.root->Position().z, 1) << "still heading for the old point";
+  Advance(1.5f);
+  EXPECT_GT(soldier.root->Position().x, 1) << "the next decision turned it";
+  EXPECT_FALSE(soldier.aim->isEnabled);
+  EXPECT_FALSE(soldier.brain->isSprinting);
+}
+
 TEST_F(Brain, ADeadSoldierLeavesItsBodyForAWhileAndTellsItsNode) {
   struct Listener : Component {
     int deaths = 0;

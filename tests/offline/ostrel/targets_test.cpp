@@ -19,14 +19,19 @@ Ref<TargetScript> AddDummy(Vec3 at, int team, float priority = 1) {
   return dummy;
 }
 
-TEST_F(Targets, AnEnemyOffTheFieldOfViewIsNoticedOnlyOnceTheSoldierLooksRound) {
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2});
+TEST_F(Targets, AnEnemyOffTheFieldOfViewIsNoticedOnlyOnceTheSoldierIsHit) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    const auto health = s.root->Add<HealthScript>();
+    health->myTargetScript = s.eyes;
+    health->myAIBaseScript = s.brain;
+    health->canStagger = false;
+  });
   Begin();
   const float off = engine::Radians(66);
   AddDummy({20 * std::sin(off), 1.6f, 20 * std::cos(off)}, 2);
   Advance(2);
   EXPECT_FALSE(soldier.eyes->engaging);
-  soldier.eyes->CheckForLOSAwareness(true);
+  soldier.root->Get<HealthScript>()->Damage(5, false, false);  // A hit makes it look round.
   EXPECT_TRUE(soldier.eyes->engaging);
   EXPECT_TRUE(soldier.brain->engaging);
   EXPECT_EQ(soldier.gun->targetTransform, soldier.eyes->currentEnemyTarget->transform);

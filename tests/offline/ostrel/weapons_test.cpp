@@ -231,5 +231,28 @@ TEST(SoundClips, AWeightedDrawWalksTheListSubtractingEachWeight) {
   }
 }
 
+TEST(Voices, ASoldierCriesOutOnceAtATime) {
+  const auto call = std::make_shared<engine::Sound>("Call", 0.5f, [](std::vector<float>&) {});
+  Ref<SoundScript> voice;
+  engine::BuildWhole([&] {
+    const Ref<Node> soldier = engine::CreateNode("Soldier");
+    soldier->Add<engine::AudioSource>();
+    voice = soldier->Add<SoundScript>();
+    voice->damagedAudio = {{call, 1}};
+  });
+  const auto calls = [] {
+    return std::ranges::count_if(engine::RootNodes(), [](const Ref<Node>& node) {
+      return node->Name() == "One shot audio";
+    });
+  };
+  voice->PlayDamagedAudio();
+  voice->PlayDamagedAudio();
+  EXPECT_EQ(calls(), 1);
+  Advance(0.6f);
+  EXPECT_EQ(calls(), 0);
+  voice->PlayDamagedAudio();
+  EXPECT_EQ(calls(), 1);
+}
+
 }  // namespace
 }  // namespace ostrel::test

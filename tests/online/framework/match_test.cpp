@@ -30,6 +30,17 @@ class DeafNetwork : public GameNetwork {
   int drops = 0;
 };
 
+/// Counts the begin messages, and still answers them as the game does.
+class CountingNetwork : public GameNetwork {
+ public:
+  void OnClientSignal(int signal) override {
+    begins += signal == MsgBegin;
+    GameNetwork::OnClientSignal(signal);
+  }
+
+  int begins = 0;
+};
+
 /// The game's managers over a front end of no pages and a map with the registry and a spawner.
 class Match : public testing::Test {
  protected:
@@ -140,6 +151,29 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
   ASSERT_EQ(registry->PlayerList.Count(), 2);
   for (const PlayerData& player : registry->PlayerList) EXPECT_NE(player.ID, 999) << player.Name;
   EXPECT_EQ(FindAll<CharacterSystem>().Count(), 1) << "the host's alone";
+}
+
+TEST_F(Match, AJoinerIsToldOnceThatTheMatchBeginsAndFollowsTheHostToTheMap) {
+  engine::OtherProcess joiner([&] {
+    const Ref<CountingNetwork> network = Managers<CountingNetwork>();
+    network->JoinGame();
+    ASSERT_TRUE(EveryoneInTheLobby(2));
+    for (const Ref<PlayerLobby>& player : FindAll<PlayerLobby>()) {
+      if (player->IsLocalPlayer()) player->SendReadyToBeginMessage();
+    }
+    ASSERT_TRUE(Eventually([] { return engine::CurrentSceneName() == "Map"; }));
+    ASSERT_TRUE(Eventually([] { return engine::FindFirst<PlayersManager>() != nullptr; }));
+    test::Advance(0.5f);
+    EXPECT_EQ(network->begins, 1);
+  });
+  const Ref<GameNetwork> network = Managers();
+  network->HostGame(0, false);
+  ASSERT_TRUE(EveryoneInTheLobby(2));
+  ASSERT_TRUE(Eventually([&] { return network->StartServerGame(); }));
+  EXPECT_TRUE(network->startingServer);
+  EXPECT_TRUE(network->StartServerGame()) << "a second start while counting down";
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(engine::CurrentSceneName(), "Map");
 }
 
 TEST_F(Match, AKickedJoinerIsDroppedEvenIfItIgnoresTheKick) {

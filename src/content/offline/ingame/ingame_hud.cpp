@@ -18,6 +18,8 @@ constexpr float kMapDiameter = 176;
 constexpr float kBigButton = 112;
 constexpr float kButton = 76;
 constexpr float kSmallButton = 60;
+constexpr float kHurtSeconds = 0.8f;
+constexpr float kHeadShotSeconds = 1.5f;
 /// Finger pixels for each count of a desktop's mouse: a hand's width of mouse turns the view
 /// about half way round, as a desktop player expects.
 constexpr float kMouseLook = 0.3f;
@@ -47,14 +49,15 @@ engine::TexturePtr AddMinimap(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   return map;
 }
 
-/// Over the whole view: the hurt vignette, the scope, the crosshair and the head-shot marker.
+/// Over the whole view: the hurt vignette and the head-shot marker; and the scopes' pictures.
 void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   const auto hurt = ui::Vignette(parent, "Hiteffect", ui::kDanger.WithAlpha(0.55f), 0.3f);
   mission->Hiteffect = hurt;
   mission->Bloodlevel1 = ui::VignetteSprite(0.25f);
   mission->Bloodlevel2 = ui::VignetteSprite(0.4f);
   mission->Bloodlevel3 = ui::VignetteSprite(0.6f);
-  hurt.Hidden();
+  // Each hit shows it, for a moment.
+  hurt.Hidden()->node().Add<offline::battle::TimedDisable>()->seconds = kHurtSeconds;
 
   for (const art::Weapon gun : art::AllWeapons()) {
     mission->Allsniperscopes.push_back(ui::SpriteOf(art::ScopeOverlay(art::SpecOf(gun).reticle)));
@@ -62,17 +65,21 @@ void AddOverlays(const Ref<UIcontrol>& mission, Ref<Node> parent) {
 
   const auto headShot = ui::Display(parent, "Headshotobj", "Head shot");
   headShot.Tinted(ui::kAccent).At(ui::kTop, {0, 150}).Hidden();
-  headShot->node().Add<offline::battle::TimedDisable>()->seconds =
-      1.5f;  // Shown by each head shot.
+  // Each head shot shows it, for a moment.
+  headShot->node().Add<offline::battle::TimedDisable>()->seconds = kHeadShotSeconds;
   mission->Headshotobj = headShot;
-  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
-                                    "Too few enemies are left to reach the target", 30);
-  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
-  mission->Aliveenemieslesstext = fewLeft;
   const auto chopper =
       ui::HudLabel(parent, "Chopperalertmessageobj", "More soldiers are on their way in");
   chopper.At(ui::kTop, {0, 110}).Hidden();
   mission->Chopperalertmessageobj = chopper;
+}
+
+/// Over everything but the pages: it stays when the controls go, as the mission ends.
+void AddNotices(const Ref<UIcontrol>& mission, Ref<Node> parent) {
+  const auto fewLeft = ui::HudLabel(parent, "Aliveenemieslesstext",
+                                    "Too few enemies are left to reach the target", 30);
+  fewLeft.At(ui::kCentre, {0, 120}).Hidden();
+  mission->Aliveenemieslesstext = fewLeft;
 }
 
 /// The ride and the fall: the jump button with its countdown, the fly stick and the canopy.
@@ -237,6 +244,7 @@ IngameHud BuildIngameHud(Ref<UIcontrol> mission) {
       .At(ui::kTopRight, {220, 24})
       .WithKey(Key::kEscape)
       .OnClick(mission, &UIcontrol::Showpauseset);
+  AddNotices(mission, hud.canvas);
   hud.hints = ui::Group(hud.canvas, "Hints");
   AddPausePage(mission, hud.canvas);
   AddResumeOffer(mission, hud.canvas);

@@ -17,17 +17,6 @@ namespace {
 
 using offline::battle::UIcontrol;
 
-/// The mission controller comes first, so that it is created before anything that reads it.
-Ref<UIcontrol> AddMissionController() {
-  const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
-  const MissionTables& tables = OfflineMissionTables();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-  mission->LevelRewardvalues = tables.rewards;
-  return mission;
-}
-
 void BuildIngame() {
   const int mission = std::clamp(UIcontrol::Levelselected, 1, kBattlefieldMissions);
   const Ref<UIcontrol> controller = AddMissionController();
@@ -35,7 +24,7 @@ void BuildIngame() {
   const IngameHud hud = BuildIngameHud(controller);
   List<Vec3> starts;
   for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);
-  BuildSkyDrop(hud, starts);
+  BuildSkyDrop(hud, starts, field.landingArea);
   const Vec3 fight = field.missions[mission - 1].fightCentre;
   BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
   BuildMissionPool();

@@ -130,6 +130,12 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   diver->Jumpsoundsource = body->Add<engine::AudioSource>();
   diver->Jumpsounds = art::VariantsOf(art::Sfx::kJump);
   diver->Parachuteopendclip = art::SoundOf(art::Sfx::kCanopyOpen);
+  // The wind through the open door, until the fall's own rush takes over.
+  diver->Windobj = body->AddChild("Wind");
+  const auto wind = diver->Windobj->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kGlideLoop));
+  wind->loop = true;
+  wind->volume = 0.35f;
+  wind->playOnEnable = true;
   diver->Autodivetext = hud.countdown;
   diver->Camfollowobj = body->AddChild("Camerapoint", kFallCamera);
   body->AddChild("Lookpoint", {0, 1, 0});
@@ -175,7 +181,8 @@ void AddMapCamera(Ref<Node> helicopter, const Ref<Playerflycontroller>& diver,
 
 }  // namespace
 
-SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
+SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints,
+                     engine::Rect landingArea) {
   engine::SetLayersCollide(kDiverLayer, kDiverLayer, false);
   engine::SetLayersCollide(kDiverLayer, kBoundaryLayer, false);
   const Ref<Node> levels = AddStartPoints(startPoints);
@@ -189,6 +196,7 @@ SkyDrop BuildSkyDrop(const IngameHud& hud, const List<Vec3>& startPoints) {
   SkyDrop drop{.helicopter = helicopter};
   drop.diver = AddDiver(helicopter, hud);
   drop.diver->Chopper = helicopter;
+  drop.diver->heldWithin = landingArea;
   drop.camera = AddFollowCamera(helicopter, drop.diver);
   AddMapCamera(helicopter, drop.diver, hud);
   return drop;

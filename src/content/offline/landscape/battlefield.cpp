@@ -18,6 +18,8 @@ constexpr float kHelicopterStartZ = 700;
 constexpr float kFightRadius = 220;  ///< Cover and prop spots are kept within this of the centre.
 constexpr float kWallHeight = 60;
 constexpr float kWallThickness = 4;
+/// Between the boundary and where a diver may come down, clear of the beach.
+constexpr float kLandingMargin = 40;
 
 struct Place {
   std::string_view name;
@@ -120,6 +122,9 @@ Battlefield BuildBattlefield(int mission) {
   Battlefield field;
   field.root = land.AddToScene();
   field.boundary = AddBoundary(plan.description.heartland);
+  const engine::Rect& heartland = plan.description.heartland;
+  field.landingArea = {heartland.x + kLandingMargin, heartland.y + kLandingMargin,
+                       heartland.width - 2 * kLandingMargin, heartland.height - 2 * kLandingMargin};
   for (int i = 1; i <= kBattlefieldMissions; ++i) field.missions.push_back(GroundOfMission(i));
   const MissionGround& ground = field.missions[std::clamp(mission, 1, kBattlefieldMissions) - 1];
   art::AddDaylight(ground.daylight);

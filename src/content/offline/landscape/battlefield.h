@@ -43,6 +43,9 @@ struct Battlefield {
   List<art::CoverSpot> cover;
   List<Vec3> propSpots;  ///< Free ground for a random prop of up to 3 m.
 
+  /// Inside the boundary, on dry ground: the player's diver is held over it.
+  engine::Rect landingArea;
+
   engine::TexturePtr map;  ///< From above, +z up and +x right.
   engine::Rect mapArea;    ///< What `map` shows, in x and z.
 };

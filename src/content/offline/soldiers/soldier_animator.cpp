@@ -54,7 +54,10 @@ engine::AnimatorLayer BodyLayer(art::Hold hold, float unitSpeed) {
   };
   change("Patrol", "Combat", Condition::IsTrue("Engaging"));
   change("Combat", "Patrol", Condition::IsFalse("Engaging"));
-  change("Combat", "CoverHide", Condition::IsTrue("Cover"));
+  // Behind cover the body hides, unless it has risen to fire over it.
+  to.push_back({.from = "Combat",
+                .to = "CoverHide",
+                .when = {Condition::IsTrue("Cover"), Condition::IsFalse("CoverCenter")}});
   change("Combat", "Crouch", Condition::IsTrue("Crouching"));
   change("Crouch", "Combat", Condition::IsFalse("Crouching"));
   change("CoverHide", "LeanLeft", Condition::IsTrue("CoverLeft"));

@@ -87,6 +87,9 @@ void AddCoverNode(Ref<Node> controller, const art::CoverSpot& spot) {
   const Ref<Node> node =
       controller->AddChild("CoverNode", spot.position + Vec3(0, 0.5f, 0), facing);
   const auto cover = node->Add<ostrel::CoverNodeScript>();
+  // The kit knows which way the obstacle lies; the nearest wall may be a side one.
+  cover->shouldAutoChooseDirection = false;
+  cover->advancedCoverDirection = engine::Normalize(engine::Flat(spot.facing));
   const Vec3 step = spot.low ? engine::kZero : spot.stepOut;
   cover->SightNodeOffSet = {engine::Dot(step, facing * engine::kForward), 0.9f,
                             engine::Dot(step, facing * engine::kRight)};

@@ -60,7 +60,7 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>
   home->RolePreviews = previews;
 
   auto profile = ui::Column(page, "Profile", ui::kGap).Width(420).At(ui::kTopLeft, {48, 40});
-  home->NameLabel = ui::Title(profile, "NameLabel");
+  home->NameLabel = ui::Title(profile, "NameLabel").Justified(ui::Align::kStart);
   auto line = ui::Row(profile, "Standing", ui::kGap);
   home->CoinLabel = ui::CoinChip(line, "CoinLabel");
   home->GradeLabel = ui::Badge(line, "GradeLabel", "Grade 1");
@@ -85,6 +85,8 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>
   ui::Button(buttons, "ChangeCharacter", "Characters", ui::Icon::kPerson, menu,
              &MainMenuManager::ChangeCharacter);
   home->ButtonGroup = buttons;
+  ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 

@@ -150,6 +150,7 @@ void Playerflycontroller::OnPhysicsStep() {
     SteerCanopy(step);
   }
 
+  KeepWithinHold();
   if (engine::Input::WasPressed(engine::Key::kSpace)) OpenParachute();
   const Vec3 down = -node().Up();
   if (const auto hit = engine::Raycast(node().Position(), down, kCanopyRayLength, _layermaskval)) {
@@ -190,6 +191,17 @@ void Playerflycontroller::SteerCanopy(float step) {
   node().SetRotation(engine::Slerp(node().Rotation(), wanted, 2 * step));
   Playerrigidbody->AddForce(node().Right() * h * kCanopyPush, engine::ForceMode::kImpulse);
   Playerrigidbody->AddForce(node().Forward() * v * kCanopyPush, engine::ForceMode::kImpulse);
+}
+
+void Playerflycontroller::KeepWithinHold() {
+  if (!heldWithin) return;
+  const Vec3 position = node().Position();
+  const Vec2 held = glm::clamp(Vec2(position.x, position.z), heldWithin->Min(), heldWithin->Max());
+  if (held == Vec2(position.x, position.z)) return;
+  node().SetPosition({held.x, position.y, held.y});
+  const Vec3 velocity = Playerrigidbody->Velocity();
+  Playerrigidbody->SetVelocity(
+      {held.x == position.x ? velocity.x : 0, velocity.y, held.y == position.z ? velocity.z : 0});
 }
 
 void Playerflycontroller::OpenParachute() {

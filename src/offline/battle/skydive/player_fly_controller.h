@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+
+#include "engine/core/geometry.h"
 #include "engine/core/layer_mask.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -23,7 +26,7 @@ class Playerflycontroller : public Component {
   static inline Ref<Playerflycontroller> Obj;
 
   static constexpr int kDiverLayer = 27;          ///< The helicopter and the divers.
-  static constexpr float kCountdown = 15;         ///< Seconds of riding before an automatic jump.
+  static constexpr int kCountdown = 15;           ///< Seconds of riding before an automatic jump.
   static constexpr float kJumpLeadIn = 1.5f;      ///< Seconds from the jump to the free fall.
   static constexpr float kCanopyRayLength = 100;  ///< Nearer than this to anything: open.
   static constexpr float kGroundRayLength = 5;    ///< Nearer than this: the ground is reached.
@@ -57,6 +60,9 @@ class Playerflycontroller : public Component {
   Ref<Flycontroljoystick> _Joystick;
   Ref<Enableallgraphics> _Enableallgraphicsref;
   engine::LayerMask _layermaskval;
+  /// Where the diver is held while it falls, in x and z, so that it cannot come down beyond the
+  /// ground that the fight can be walked to from; none holds it nowhere.
+  std::optional<engine::Rect> heldWithin;
 
   bool IsJumped = false;  ///< The free fall has begun.
   int Flycount = 0;       ///< 0 free fall, 1 canopy open.
@@ -67,7 +73,7 @@ class Playerflycontroller : public Component {
   float horizontal = 0;
   float diff = 0.15f;  ///< The joystick's dead zone for pose changes.
   float dragvalue = 0;
-  int temptimercont = 15;  ///< Seconds left on the countdown.
+  int temptimercont = kCountdown;  ///< Seconds left on the countdown.
 
   /// Leaves the helicopter; once a mission.
   void Jumpnow();
@@ -99,6 +105,7 @@ class Playerflycontroller : public Component {
   void ChoosePose();
   void SteerCanopy(float step);
   void CheckGroundreachedfunc();
+  void KeepWithinHold();
   void Land();
   Ref<CreateAIfromchopper> Helicopter() const;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 
@@ -42,7 +43,10 @@ void GameLobby::StartMatch() {
   if (!currentPlayerLobby || !currentPlayerLobby->IsServer() || !Corvo::gameNetwork) return;
   Debuger::Log("+++++");
   Corvo::gameNetwork->AssignPlayersToSpawn(players);
-  Corvo::gameNetwork->StartServerGame();
+  const bool started = Corvo::gameNetwork->StartServerGame();
+  if (!started && Corvo::Hud && Corvo::Hud->messageBox) {
+    Corvo::Hud->messageBox->Show("Someone is not ready", 1.5f);
+  }
 }
 
 void GameLobby::GetReady() {

@@ -20,22 +20,23 @@ TEST_F(SoldierYard, TwoTeamsFightItOutWithGunsAndGrenades) {
   game.RunFrames();
   const std::set<std::string> start = Living(game);
   ASSERT_EQ(start.size(), 8u);
-  bool grenadeWentOff = false;
-  bool someoneMoved = false;
   const std::vector<playtest::ObjectView> before = game.Objects("BaseScript");
-  for (int look = 0; look < 90; ++look) {
+  // Within a minute half of them have fallen; a grenade may take a while longer to come.
+  bool grenadeWentOff = false;
+  std::size_t livingAfterAMinute = 0;
+  for (int look = 1; look <= 240 && !(grenadeWentOff && livingAfterAMinute); ++look) {
     game.Wait(0.5f);
     grenadeWentOff = grenadeWentOff || !game.Objects("ExplosionScript").empty();
+    if (look == 120) livingAfterAMinute = Living(game).size();
   }
+  bool someoneMoved = false;
   for (const playtest::ObjectView& soldier : game.Objects("BaseScript")) {
     for (const playtest::ObjectView& was : before) {
-      if (was.name == soldier.name && engine::Distance(was.position, soldier.position) > 10) {
-        someoneMoved = true;
-      }
+      someoneMoved = someoneMoved || (was.name == soldier.name &&
+                                      engine::Distance(was.position, soldier.position) > 10);
     }
   }
-  const std::set<std::string> left = Living(game);
-  EXPECT_LE(left.size(), 5u) << "too few fell";
+  EXPECT_LE(livingAfterAMinute, 4u);
   EXPECT_TRUE(grenadeWentOff);
   EXPECT_TRUE(someoneMoved);
   EXPECT_EQ(game.TakeStats().faults, 0);

@@ -3,8 +3,10 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/base_script.h"
 #include "offline/ostrel/controller_script.h"
+#include "offline/ostrel/cover_node_script.h"
 #include "offline/ostrel/gun_script.h"
 #include "offline/ostrel/health_script.h"
 #include "offline/ostrel/rotate_to_aim_gun_script.h"
@@ -25,8 +27,14 @@ class Soldiers : public testing::Test {
     ground->Add<engine::NavSurface>();
     const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
     controllerNode->SetTag("AI Controller");
-    controllerNode->Add<ostrel::ControllerScript>();
     FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
+    ground->AddChild("Wall", {4, 0.6f, 12})->Add<engine::BoxCollider>(Vec3(3, 1.2f, 0.3f));
+    engine::BuildWhole([&] {
+      const auto node =
+          controllerNode->AddChild("CoverNode", {4, 0.5f, 11})->Add<ostrel::CoverNodeScript>();
+      node->SightNodeOffSet = {0, 0.9f, 0};
+    });
+    controllerNode->Add<ostrel::ControllerScript>();
   }
 };
 
@@ -56,6 +64,30 @@ TEST_F(Soldiers, AKilledSoldierFallsAsARagdoll) {
   EXPECT_FALSE(soldier);
   ASSERT_TRUE(body);
   EXPECT_LT(body->FindDescendant("NeckHead")->Position().y, 0.6f);
+}
+
+TEST_F(Soldiers, BehindCoverASoldierHidesBetweenVolleysAndRisesToFire) {
+  const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
+  const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
+  enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
+  const auto brain = soldier->Get<ostrel::BaseScript>();
+  const auto body = soldier->Get<ostrel::AnimationScript>();
+  const auto gun = soldier->Get<ostrel::GunScript>();
+  bool hid = false;
+  bool rose = false;
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (body->enteredCover) {
+          const std::string& state = body->animator->StateName(0);
+          hid = hid || (state == "CoverHide" && !gun->IsFiring());
+          rose = rose || (state == "Combat" && gun->IsFiring());
+        }
+        return hid && rose;
+      },
+      9))
+      << "hid " << hid << ", rose " << rose;
+  EXPECT_TRUE(brain->inCover);
+  EXPECT_TRUE(test::IsNear(engine::Flat(soldier->Position()), {4, 0, 11}, 0.3f));
 }
 
 }  // namespace
