@@ -148,6 +148,27 @@ TEST_F(MissionFlow, AWinClosesTheResumeOfferSoItsCountdownCannotFailTheMission) 
   EXPECT_FALSE(Shown(hud->Resumepageset));
 }
 
+TEST_F(MissionFlow, OnceTheKillTargetIsReachedNoDeathBeforeThePanelFailsTheMission) {
+  Preferences::SetInt(Upgradepage::Totalmissionsunlocked, 1);
+  Start(1);
+  hud->ShowResuemPage();  // A death a few seconds before the winning grenade.
+  test::Advance(4);
+  UIcontrol::Noofenemieskilled = UIcontrol::Leveltarget;  // The grenade's kills.
+  hud->CallAfter(2, &UIcontrol::ShowLevelComplete);       // As the death check asks.
+  test::Advance(1.2f);                                    // The offer runs out.
+  EXPECT_FALSE(hud->Isresumepageopened);
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kUndecided);
+  hud->ShowResuemPage();  // The blast's own damage to the player, a second and a third time.
+  EXPECT_FALSE(Shown(hud->Resumepageset));
+  hud->ShowLevelFail();
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kUndecided);
+  test::Advance(1);
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kComplete);
+  EXPECT_TRUE(Shown(hud->Levelcompletstarset));
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(Unlocked(), 2);
+}
+
 TEST_F(MissionFlow, TheResumeOfferFailsTheMissionAfterFiveSecondsOfGameTimeOnly) {
   Start(1);
   hud->ShowResuemPage();

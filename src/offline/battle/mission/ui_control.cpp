@@ -140,8 +140,15 @@ void UIcontrol::EnableEngageallAgents() {
   }
 }
 
+bool UIcontrol::TargetReached() { return Leveltarget > 0 && Noofenemieskilled >= Leveltarget; }
+
 bool UIcontrol::Decide(Outcome outcome) {
   if (outcome_ != Outcome::kUndecided && outcome_ != outcome) return false;
+  // The panel of a win follows the winning kill by a few seconds; a failure asked for in between,
+  // by a death or a resume offer running out, would put itself in its place.
+  if (outcome_ == Outcome::kUndecided && outcome == Outcome::kFailed && TargetReached()) {
+    return false;
+  }
   outcome_ = outcome;
   return true;
 }
@@ -190,7 +197,7 @@ void UIcontrol::ShowLevelFail() {
 }
 
 void UIcontrol::ShowResuemPage() {
-  if (outcome_ != Outcome::kUndecided) return;
+  if (outcome_ != Outcome::kUndecided || TargetReached()) return;
   DisEngageallAgents();
   timervalue = kResumeSeconds;
   Show(Resumepageset, true);
