@@ -112,6 +112,16 @@ TEST_F(MissionFlow, WinningTheHighestUnlockedMissionPaysOnceAndUnlocksTheNext) {
   EXPECT_EQ(hud->Totalcoinstext->text, "300");
 }
 
+TEST_F(MissionFlow, AStoredCountBelowOneIsReadAsTheFirstMissionAndPaysOnce) {
+  Preferences::SetInt(Upgradepage::Totalmissionsunlocked, -2);
+  Start(1);
+  hud->ShowLevelComplete();
+  EXPECT_EQ(Unlocked(), 2);
+  Start(1);
+  hud->ShowLevelComplete();
+  EXPECT_EQ(Coins(), 300);
+}
+
 TEST_F(MissionFlow, AnEarlierMissionWonAgainShowsItsRewardButPaysNothing) {
   Preferences::SetInt(Upgradepage::Totalmissionsunlocked, 3);
   Start(2);

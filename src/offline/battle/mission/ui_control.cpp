@@ -174,7 +174,8 @@ void UIcontrol::ShowLevelComplete() {
   engine::Log("Show levelcomplete page...");
   const int reward = MissionEntry(LevelRewardvalues, Levelselected);
   SetText(Totalreward, std::to_string(reward));
-  const int unlocked = engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked, 1);
+  // As the mission list reads it: the first mission is always open.
+  const int unlocked = std::max(engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked), 1);
   if (Levelselected >= unlocked) {
     engine::Preferences::SetInt(Upgradepage::Totalmissionsunlocked, unlocked + 1);
     Upgradepage::Addcash(reward);
