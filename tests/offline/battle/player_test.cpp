@@ -165,9 +165,12 @@ TEST_F(PlayerTest, ASecondGrenadePressDuringAThrowStartsNothing) {
 TEST_F(PlayerTest, LeavingTheAimDuringAThrowLetsTheCameraZoomAgain) {
   UIcontrol::Enablezoom = true;
   look->fieldOfView = 45;
+  CameraControllesAssaults::_targetFieldOfView = 45;  // As the aiming gun left it.
   player->EnableGrenadeset();
   EXPECT_TRUE(CameraControllesAssaults::IsThrowinggrenade);
   EXPECT_FLOAT_EQ(look->fieldOfView, 60);
+  test::Advance(0.5f);
+  EXPECT_NEAR(look->fieldOfView, 60, 1) << "held while the grenade goes";
   UIcontrol::Enablezoom = false;
   test::Advance(1.6f);
   EXPECT_FALSE(CameraControllesAssaults::IsThrowinggrenade);

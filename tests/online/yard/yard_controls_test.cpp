@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/player_view.h"
 #include "online/framework/core/corvo.h"
@@ -74,6 +75,23 @@ TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
   game.Tap("Sit");
   game.Wait(0.5f);
   EXPECT_EQ(player->MovementIndex, 1);
+  game.Tap("Sit");
+  game.Tap("Sit");
+  game.Wait(0.5f);
+
+  game.Tap("RunBtnToggle");
+  const Vec3 before = player->node().Position();
+  game.Wait(1);
+  EXPECT_GT(Distance(player->node().Position(), before), 3) << "the run toggle runs on its own";
+  game.TouchDown(1, {144, 144});
+  game.TouchMove(1, {144, 200});
+  game.Wait(0.2f);
+  game.TouchUp(1, {144, 200});
+  game.Wait(0.5f);
+  const Vec3 stopped = player->node().Position();
+  game.Wait(0.5f);
+  EXPECT_LT(Distance(player->node().Position(), stopped), 0.05f) << "letting go of the stick stops";
+  EXPECT_FALSE(FindNode("YardHud")->FindDescendant("RunBtnToggle")->Get<Toggle>()->IsOn());
   EXPECT_EQ(game.TakeStats().faults, 0);
 }
 

@@ -17,17 +17,6 @@ namespace {
 
 using offline::battle::UIcontrol;
 
-/// The mission controller comes first, so that it is created before anything that reads it.
-Ref<UIcontrol> AddMissionController() {
-  const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
-  const MissionTables& tables = OfflineMissionTables();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-  mission->LevelRewardvalues = tables.rewards;
-  return mission;
-}
-
 void BuildIngame() {
   const int mission = std::clamp(UIcontrol::Levelselected, 1, kBattlefieldMissions);
   const Ref<UIcontrol> controller = AddMissionController();

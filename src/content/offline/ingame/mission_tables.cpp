@@ -1,6 +1,8 @@
 #include "content/offline/ingame/mission_tables.h"
 
 #include "content/offline/landscape/battlefield.h"
+#include "engine/scene/scene.h"
+#include "offline/battle/mission/ui_control.h"
 #include "offline/menu/mission_rewards.h"
 
 namespace content {
@@ -29,6 +31,16 @@ MissionTables MakeTables() {
 const MissionTables& OfflineMissionTables() {
   static const MissionTables tables = MakeTables();
   return tables;
+}
+
+Ref<offline::battle::UIcontrol> AddMissionController() {
+  const auto mission = engine::CreateNode("UIcontrol")->Add<offline::battle::UIcontrol>();
+  const MissionTables& tables = OfflineMissionTables();
+  mission->LevelTargetValues = tables.targets;
+  mission->LevelEnemycountvalues = tables.enemyCounts;
+  mission->LevelHealthvalues = tables.health;
+  mission->LevelRewardvalues = tables.rewards;
+  return mission;
 }
 
 }  // namespace content

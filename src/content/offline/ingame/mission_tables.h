@@ -2,6 +2,10 @@
 
 #include "engine/core/vocabulary.h"
 
+namespace offline::battle {
+class UIcontrol;
+}  // namespace offline::battle
+
 /// What each of the offline game's 30 missions asks and pays, for the mission controller's tables.
 namespace content {
 using namespace engine::vocabulary;
@@ -15,5 +19,9 @@ struct MissionTables {
 
 /// Missions grow from a handful of soldiers to several helicopter passes of them.
 const MissionTables& OfflineMissionTables();
+
+/// The mission controller with these tables. It comes first, so that it is created before
+/// anything that reads it.
+Ref<offline::battle::UIcontrol> AddMissionController();
 
 }  // namespace content

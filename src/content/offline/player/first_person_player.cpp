@@ -80,7 +80,8 @@ Ref<Node> RocketTemplate() {
 
 engine::MeshPtr MapArrowMesh() {
   return art::CachedMesh("Offline/PlayerMapArrow", [] {
-    art::Shape arrow = art::ExtrudeY({{0, 1.4f}, {1, -1}, {0, -0.5f}, {-1, -1}}, 0.2f);
+    // Drawn upright and pointing up; the player lays it flat, facing its way, for the map.
+    art::Shape arrow = art::ExtrudeZ({{0, 1.4f}, {1, -1}, {0, -0.5f}, {-1, -1}}, 0.2f);
     return arrow.Paint(art::palette::kAmber).Glow();
   });
 }
@@ -127,7 +128,7 @@ void AddMinimap(Ref<Node> body, Ref<playercontroller> player, engine::TexturePtr
   player->MapCamera = mapCamera;
 
   const Ref<Node> icon = body->AddChild("MapIcon");
-  icon->AddChild("Arrow", {0, 20, 0}, {})
+  icon->AddChild("Arrow", {0, 0, -20}, {})  // Lying flat, its -z is up: above trees and roofs.
       ->Add<engine::MeshRenderer>(MapArrowMesh())
       ->node()
       .SetLocalScale(5);

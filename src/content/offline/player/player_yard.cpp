@@ -1,6 +1,7 @@
 #include "content/offline/player/player_yard.h"
 
 #include "content/art/gear/fixtures.h"
+#include "content/art/land/daylight.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
@@ -10,8 +11,6 @@
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/player/mission_pool.h"
 #include "engine/physics/collider.h"
-#include "engine/render/environment.h"
-#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
@@ -50,19 +49,6 @@ engine::MeshPtr GroundMesh() {
     }
     return ground.Mottle(0.08f);
   });
-}
-
-void AddDaylight() {
-  engine::Environment& environment = engine::SceneEnvironment();
-  environment.fogMode = engine::FogMode::kLinear;
-  environment.fogStart = 60;
-  environment.fogEnd = 260;
-  environment.skyHorizon = Color::Hex(0xeadcc0);
-  environment.fogColor = environment.skyHorizon;
-  const auto sun = engine::CreateNode("Sun", {}, engine::Euler(35, -140, 0));
-  const auto light = sun->Add<engine::Light>(engine::Light::Kind::kSun);
-  light->color = Color::Hex(0xfff0d8);
-  light->intensity = 1.1f;
 }
 
 void AddGround() {
@@ -111,16 +97,6 @@ void AddGunPicker(const IngameHud& hud) {
   ui::Button(row, "NextGun", "", ui::Icon::kNext, [] { ChangeGun(1); }).WithKey(ui::Key::kPeriod);
 }
 
-Ref<UIcontrol> AddMissionController() {
-  const auto mission = engine::CreateNode("UIcontrol")->Add<UIcontrol>();
-  const MissionTables& tables = OfflineMissionTables();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-  mission->LevelRewardvalues = tables.rewards;
-  return mission;
-}
-
 void BuildYard() {
   offline::menu::Upgradepage::Initializedata();  // The stored grenades and launcher shots.
   const Ref<UIcontrol> mission = AddMissionController();
@@ -128,7 +104,7 @@ void BuildYard() {
   AddGunPicker(hud);
   mission->node().Add<offline::battle::GroundStart>();
   BuildMissionPool();
-  AddDaylight();
+  art::AddDaylight(art::Daylight::kAfternoon, 400);
   AddGround();
   const Ref<Node> range = engine::CreateNode("Range");
   for (const Vec3& at : kBoards) AddBoard(range, at);

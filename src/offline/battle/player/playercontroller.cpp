@@ -10,6 +10,7 @@
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/camera_controlles_assaults.h"
 #include "offline/battle/player/virtualjoystick.h"
+#include "offline/battle/weapons/generic_shooter.h"
 #include "offline/battle/weapons/generic_shooter_assault.h"
 #include "offline/battle/weapons/raycastfire.h"
 #include "offline/menu/upgradepage.h"
@@ -239,6 +240,7 @@ void playercontroller::Showguns() {
     ShowGun(kLauncherEntry);
   } else if (const int gun = ShownGun(); gun >= 0) {
     ShowGun(gun);
+    if (Allguns[gun]->Get<genericShooter>()) engine::Log("222222222222............");
     ShowScope(gun);
   }
   if (Grenadeset) Grenadeset->SetActive(false);
@@ -288,6 +290,8 @@ void playercontroller::EnableGrenadeset() {
     CameraControllesAssaults::IsThrowinggrenade = true;
     prevfovvalue = look->_Camera->fieldOfView;
     look->_Camera->fieldOfView = 60;
+    // The look camera eases toward this while the hidden guns no longer write it.
+    CameraControllesAssaults::_targetFieldOfView = 60;
     if (UIcontrol::Obj && UIcontrol::Obj->Sniperscope) {
       UIcontrol::Obj->Sniperscope->node().SetActive(false);
     }
