@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/net/net_behaviour.h"
+
+namespace online {
+
+class CharacterSystem;
+class Seat;
+class Vehicle;
+
+/// A character's way into and out of vehicles. The server seats it; every peer follows.
+class CharacterDriver : public engine::NetBehaviour {
+ public:
+  engine::Ref<Seat> DrivingSeat;
+  engine::Ref<CharacterSystem> character;
+  engine::Ref<Vehicle> CurrentVehicle;
+  bool NeedParachute = false;  ///< The vehicle's, while seated.
+
+  void Declare(engine::NetSchema& schema) const override;
+  void OnCreate() override;
+  void OnStart() override;
+  void ListMessages(engine::MessageTable& table) const override;
+
+  void Drive(engine::Vec2 input, bool brake);
+  /// Asks the server to let the character out.
+  void OutVehicle();
+  /// Off the seat, with the capsule back on.
+  void NoVehicle();
+  void PickupCarCallback(engine::Ref<Vehicle> car);
+
+  void CmdDrive(engine::Vec2 input, bool brake);
+  void CmdOutVehicle();
+  void RpcOutVehicle();
+  void CmdRequstToGetCar(int carid);
+  void RpcCarCallback(int carid, int seatid);
+};
+
+}  // namespace online
