@@ -11,6 +11,8 @@
 #include "online/framework/core/game_manager.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 
@@ -53,11 +55,17 @@ void PlayerCharacter::SetEnable(bool enable) {
     Motor->Reset();
   }
   if (controller) controller->SetEnabled(enable);
+  if (const Ref<CharacterDriver> driver = node().Get<CharacterDriver>()) driver->NoVehicle();
   CharacterSystem::SetEnable(enable);
 }
 
 void PlayerCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+}
+
+void PlayerCharacter::OnKilled(int, int, const std::string&) {
+  const Ref<NetworkGameplayManager> rules = Corvo::NetworkGameplay;
+  if (rules && NetID != -1) rules->PlayerKilled(ConnectionToClient());
 }
 
 void PlayerCharacter::OnDestroyed() {

@@ -22,6 +22,7 @@ class PlayerCharacter : public CharacterSystem {
                      std::uint8_t team) override;
   void SetEnable(bool enable) override;
   void OnThisThingDead() override;
+  void OnKilled(int killer, int me, const std::string& killtype) override;
   void OnDestroyed() override;
   void OnRespawn(int spawner) override;
   void OnDeadBodySpawned(engine::Ref<engine::Node> body) override;

@@ -4,6 +4,8 @@
 
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/character_sky_driving.h"
 
 namespace online {
 
@@ -31,6 +33,8 @@ void FPSController::OnStart() {
   if (!character) character = node().Get<CharacterSystem>();
   if (!motor) motor = node().Get<CharacterMotor>();
   if (!PlayerView) PlayerView = node().Get<online::PlayerView>();
+  if (!Driver) Driver = node().Get<CharacterDriver>();
+  if (!SkyDrive) SkyDrive = node().Get<CharacterSkyDriving>();
   if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(kFreezeRotation);
   originalRotation = node().LocalRotation();
   if (const Ref<Camera> camera = MainCamera()) fovTemp = fovTarget = camera->fieldOfView;
@@ -151,6 +155,15 @@ void FPSController::SwithSideView() {
 void FPSController::FixedRotation() {
   mouseDirection = Vec2(0);
   rotationX = rotationY = rotationXtemp = rotationYtemp = 0;
+}
+
+void FPSController::OutVehicle() {
+  if (SkyDrive) SkyDrive->ReleaseParachute();
+  if (Driver) Driver->OutVehicle();
+}
+
+void FPSController::Drive(Vec2 axis, bool jump) {
+  if (Driver) Driver->Drive(axis, jump);
 }
 
 void FPSController::OnFrame() {

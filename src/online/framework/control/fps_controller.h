@@ -5,6 +5,8 @@
 
 namespace online {
 
+class CharacterDriver;
+class CharacterSkyDriving;
 class CharacterSystem;
 
 /// The command layer between the input sources and the local player's character: walking with
@@ -17,6 +19,8 @@ class FPSController : public engine::Component {
   engine::Ref<CharacterSystem> character;
   engine::Ref<engine::CharacterMotor> motor;
   engine::Ref<online::PlayerView> PlayerView;
+  engine::Ref<CharacterDriver> Driver;
+  engine::Ref<CharacterSkyDriving> SkyDrive;
   engine::Vec3 inputDirection;
   engine::Vec2 mouseDirection;
   float sensitivityXMult = 1;
@@ -61,6 +65,9 @@ class FPSController : public engine::Component {
   void SwithView();
   void SwithSideView();
   void FixedRotation();
+  /// One action for both: in a fall it opens the parachute, in a vehicle it gets out.
+  void OutVehicle();
+  void Drive(engine::Vec2 axis, bool jump);
 
   /// The local player's, while the mouse is held for it or touch controls steer it.
   bool TakesInput() const;

@@ -31,6 +31,9 @@ void MobileController::OnFrame() {
 }
 
 void MobileController::Interactive() {
+  if (const Ref<FPSController> control = PlayerInputController::LocalController()) {
+    control->OutVehicle();
+  }
   if (OutPlaneButton) OutPlaneButton->SetActive(false);
 }
 

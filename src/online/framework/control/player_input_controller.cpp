@@ -37,6 +37,7 @@ void PlayerInputController::OnFrame() {
   control->MoveCommand(Vec3(Input::Axis("Horizontal"), 0, Input::Axis("Vertical")),
                        Input::IsButtonHeld("Jump"));
   if (Input::WasPressed(Key::kC)) control->Sit();
+  if (Input::WasPressed(Key::kF)) control->OutVehicle();
   control->Sprint(Input::IsHeld(Key::kLeftShift));
   if (MouseLock::MouseLocked()) {
     control->Aim(Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")));
