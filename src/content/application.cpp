@@ -6,6 +6,7 @@
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/maps/battle_maps.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
 #include "content/services/boot_scene.h"
@@ -24,6 +25,7 @@ void Append(std::vector<engine::SceneDefinition>& scenes,
 void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
+  RegisterBattleTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
 }
@@ -40,6 +42,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(IngameScene());
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
+  game.scenes.push_back(HarrowFieldsScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back(SoldierYardScene());

@@ -21,7 +21,7 @@ struct MapTuning {
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, they
 /// are all played on the arena.
 constexpr MapTuning kMaps[] = {
-    {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, kArenaScene,
+    {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale},
     {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
      ::online::LevelType::BattleRoyale},

@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/online/maps/battle_maps.h"
 #include "engine/net/net_identity.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
@@ -152,6 +153,7 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};
   AddCameraRig(root);
+  AddRiding(root);
 
   const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
   steps->audios = voice;

@@ -1,0 +1,131 @@
+#include "content/art/gear/vehicles.h"
+#include "content/art/modelling/mesh_cache.h"
+#include "content/art/modelling/solids.h"
+#include "content/art/sounds/sounds.h"
+#include "content/online/maps/battle_maps.h"
+#include "engine/audio/audio_source.h"
+#include "engine/net/net_identity.h"
+#include "engine/net/network.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "online/framework/players/players_manager.h"
+#include "online/framework/vehicles/airplane.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/character_sky_driving.h"
+#include "online/framework/vehicles/seat.h"
+#include "online/modes/battle_royale_game_play.h"
+
+namespace content {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr std::string_view kSafeRingTemplate = "SafeRing";
+constexpr std::string_view kZoneRingTemplate = "ZoneRing";
+constexpr float kRingHeight = 600;  ///< Metres of the rings' walls, from well below the ground.
+constexpr int kPlaneSeats = 16;     ///< One for each place in the lobby.
+constexpr float kSeatSpacing = 0.9f;
+constexpr Vec3 kFirstSeat{-0.8f, -1.3f, -6.5f};  ///< Of the two benches along the hold.
+constexpr Vec3 kShoulders{0, 1.45f, -0.1f};      ///< Where the parachute's lines meet.
+constexpr float kParachuteUpForce = 48;          ///< Leaves about 7 m/s of a 55 m/s fall.
+
+/// The zone, step by step: the first is the open map, the last a few metres across.
+const online::DeadArea kZoneSteps[] = {
+    {.Time = 60, .EscapeTime = 20, .Radius = 450, .Damage = 0},
+    {.Time = 60, .EscapeTime = 40, .Radius = 300, .Damage = 2},
+    {.Time = 45, .EscapeTime = 35, .Radius = 180, .Damage = 4},
+    {.Time = 40, .EscapeTime = 30, .Radius = 90, .Damage = 6},
+    {.Time = 30, .EscapeTime = 25, .Radius = 35, .Damage = 10},
+    {.Time = 20, .EscapeTime = 20, .Radius = 8, .Damage = 15},
+};
+
+/// An open wall a metre across and a metre high, standing on its middle.
+engine::MeshPtr RingWallMesh() {
+  return art::CachedMesh("ZoneRingWall", [] {
+    constexpr int kSides = 96;
+    std::vector<Vec3> bottom;
+    std::vector<Vec3> top;
+    for (int i = 0; i < kSides; ++i) {
+      const float angle = 2 * std::numbers::pi_v<float> * i / kSides;
+      const Vec2 rim = Vec2(std::cos(angle), std::sin(angle)) * 0.5f;
+      bottom.push_back({rim.x, -0.5f, rim.y});
+      top.push_back({rim.x, 0.5f, rim.y});
+    }
+    return art::Skin({bottom, top}, art::Ends::kOpen);
+  });
+}
+
+void BuildRing(Ref<engine::Node> root, engine::Color color) {
+  root->SetLocalScale({1, kRingHeight, 1});
+  const auto wall = root->Add<engine::MeshRenderer>(
+      RingWallMesh(), engine::Share(engine::Material{.shading = engine::Shading::kUnlit,
+                                                     .blend = engine::Blend::kAlpha,
+                                                     .color = color,
+                                                     .doubleSided = true,
+                                                     .fogged = false}));
+  wall->castsShadows = false;
+}
+
+void BuildTroopPlane(Ref<engine::Node> root) {
+  root->Add<engine::NetIdentity>();
+  art::AddTransportPlane(root);
+  const auto engines = root->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kPlaneLoop));
+  engines->loop = true;
+  engines->spatial = true;
+  for (int i = 0; i < kPlaneSeats; ++i) {
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const Vec3 place{kFirstSeat.x * side, kFirstSeat.y, kFirstSeat.z + (i / 2) * kSeatSpacing * 2};
+    const auto seat = root->AddChild("Seat" + std::to_string(i + 1), place)->Add<online::Seat>();
+    seat->SeatID = "S" + std::to_string(i + 1);
+    seat->ForceView = online::PlayerViewType::FreeView;
+    seat->FixRotation = true;
+  }
+  const auto plane = root->Add<online::Airplane>();
+  plane->NeedParachute = true;
+  plane->VehicleName = "Plane";
+  plane->EjectDistance = 750;
+  plane->FlyDistance = 1100;
+  plane->Speed = 22;
+  plane->HPmax = 255;
+  plane->HP = std::uint8_t{255};
+  plane->DestroyOnDead = false;
+}
+
+void BuildRules(Ref<engine::Node> root) {
+  root->Add<engine::NetIdentity>();
+  root->Add<online::PlayersManager>();
+  const auto rules = root->Add<online::BattleRoyaleGamePlay>();
+  rules->AirplaneObject = engine::LoadTemplate(kTroopPlaneTemplate);
+  rules->SafeArea = engine::LoadTemplate(kSafeRingTemplate);
+  rules->DeadArea = engine::LoadTemplate(kZoneRingTemplate);
+  rules->DeadAreas.assign(std::begin(kZoneSteps), std::end(kZoneSteps));
+}
+
+}  // namespace
+
+void RegisterBattleTemplates() {
+  engine::RegisterTemplate(std::string(kSafeRingTemplate), [](Ref<engine::Node> root) {
+    BuildRing(root, engine::Color::Hex(0xF4F8FF, 0.18f));
+  });
+  engine::RegisterTemplate(std::string(kZoneRingTemplate), [](Ref<engine::Node> root) {
+    BuildRing(root, engine::Color::Hex(0x3A7BFF, 0.35f));
+  });
+  engine::RegisterTemplate(std::string(kTroopPlaneTemplate), BuildTroopPlane);
+  engine::RegisterTemplate(std::string(kBattleRulesTemplate), BuildRules);
+  engine::Network::RegisterSpawnable(std::string(kTroopPlaneTemplate));
+  engine::Network::RegisterSpawnable(std::string(kBattleRulesTemplate));
+}
+
+void AddRiding(Ref<engine::Node> root) {
+  root->Add<online::CharacterDriver>();
+  const auto diving = root->Add<online::CharacterSkyDriving>();
+  diving->UpForce = kParachuteUpForce;
+  const Ref<engine::Node> canopy = root->AddChild("Parachute", kShoulders);
+  canopy->Add<engine::MeshRenderer>(art::ParachuteMesh(0));
+  canopy->SetActive(false);
+  diving->Parachute = canopy;
+}
+
+}  // namespace content

@@ -1,0 +1,115 @@
+#include "content/art/land/daylight.h"
+#include "content/art/land/land.h"
+#include "content/art/land/settlements.h"
+#include "content/art/theme/theme.h"
+#include "content/online/maps/battle_maps.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "online/framework/control/spectre_camera.h"
+#include "online/framework/players/player_spawner.h"
+#include "online/framework/vehicles/airplane.h"
+#include "online/modes/battle_royale_game_play.h"
+
+namespace content {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kHalfSize = 512;      ///< Metres from the middle to each edge of the land.
+constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the plane appears.
+constexpr float kFlightHeight = 260;  ///< Metres above the middle's ground.
+constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
+constexpr float kSpawnHeight = 0.2f;
+constexpr int kHudOrder = -5;  ///< Under the match view's own pages.
+
+/// Farmland in the middle, villages, a depot and an outpost around it, woods between.
+art::LandDescription Description() {
+  art::LandDescription land{.seed = 41,
+                            .area = {-kHalfSize, -kHalfSize, 2 * kHalfSize, 2 * kHalfSize},
+                            .heartland = {-350, -350, 700, 700},
+                            .relief = 9,
+                            .woodland = 0.22f,
+                            .coverSpacing = 28,
+                            .clearings = {{-30, -30, 60, 60}}};
+  land.layout.Add(art::FarmLayout(), {0, 40});
+  land.layout.Add(art::VillageLayout(), {-210, 170}, 20);
+  land.layout.Add(art::VillageLayout(), {200, -190}, -30);
+  land.layout.Add(art::DepotLayout(), {230, 180}, 90);
+  land.layout.Add(art::OutpostLayout(), {-220, -200});
+  land.layout.Add(art::RuinsLayout(), {40, -260});
+  land.layout.Add(art::HomesteadLayout(1), {-90, -60});
+  land.layout.Add(art::CampLayout(), {120, 40});
+  return land;
+}
+
+art::Land& FieldsLand() {
+  static art::Land land(Description());
+  return land;
+}
+
+Ref<engine::Node> Marker(std::string name, Vec3 position) {
+  return engine::CreateNode(std::move(name), position);
+}
+
+void AddSpawners(art::Land& land) {
+  for (int x = -1; x <= 1; ++x) {
+    for (int z = -1; z <= 1; ++z) {
+      const Vec3 ground = land.Plan().OnGround({x * kSpawnSpread, z * kSpawnSpread});
+      const Ref<engine::Node> spawner =
+          engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
+      spawner->SetLocalScale({6, 1, 6});
+      spawner->Add<online::PlayerSpawner>();
+    }
+  }
+  const Ref<engine::Node> planes = Marker("AirplaneSpawner", land.Plan().OnGround({0, 0}));
+  planes->SetLocalScale({kPlaneCircle, 1, kPlaneCircle});
+  planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
+}
+
+void AddCameras(art::Land& land) {
+  // Shows the field until this player's character stands, beneath every other camera.
+  const Ref<engine::Node> overview =
+      engine::CreateNode("Overview", land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0));
+  overview->LookAt(land.Plan().OnGround({0, 20}));
+  overview->Add<engine::Camera>()->depth = -10;
+  // Watches this player's body after a death, over the character's own cameras.
+  const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", overview->Position());
+  spectator->Add<engine::Camera>()->depth = 5;
+  spectator->Add<online::SpectreCamera>();
+}
+
+/// The countdown, the line that the server broadcasts and the count of those alive and killed.
+void AddRulesView(online::NetworkGameplayManager& rules) {
+  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
+  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
+  rules.CountdownText = ui::Display(canvas, "CountdownText").At(ui::kTop, {0, 140});
+  auto counts = ui::Row(canvas, "Counts").At(ui::kTopRight, {24, 24});
+  rules.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
+  rules.KillText = ui::Counter(counts, "KillText", ui::Icon::kSkull);
+  ui::KeyHint(canvas, {engine::Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 24});
+}
+
+void BuildFields() {
+  art::AddDaylight(art::Daylight::kMorning);
+  art::Land& land = FieldsLand();
+  land.AddToScene();
+  Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
+      ->Add<online::CentreOfBattle>();
+  Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
+  Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
+  AddSpawners(land);
+  AddCameras(land);
+  const Ref<engine::Node> rules =
+      engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
+  AddRulesView(*rules->Get<online::BattleRoyaleGamePlay>());
+}
+
+}  // namespace
+
+engine::SceneDefinition HarrowFieldsScene() {
+  return {std::string(kHarrowFieldsScene), BuildFields, FieldsLand().Preparations()};
+}
+
+}  // namespace content
