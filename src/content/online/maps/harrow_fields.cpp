@@ -19,7 +19,7 @@ using engine::Vec3;
 
 constexpr float kHalfSize = 512;      ///< Metres from the middle to each edge of the land.
 constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the plane appears.
-constexpr float kFlightHeight = 260;  ///< Metres above the middle's ground.
+constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
 constexpr int kHudOrder = -5;  ///< Under the match view's own pages.

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/net/peers.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace online {
+namespace {
+
+using test::PlaytestProcess;
+
+constexpr std::string_view kMap = "HarrowFields";
+constexpr float kInThePlane = 200;  ///< Metres above the map's middle that only flying reaches.
+constexpr float kOnTheGround = 40;
+
+/// Somebody at the front end of the real game, with a profile and a data folder of their own.
+class Fighter {
+ public:
+  Fighter(const std::string& name, int port, float speed) {
+    std::ofstream(folder_.Path() / "settings.json")
+        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
+    std::vector<std::string> arguments{"--scene", "mainmenu", "--data", folder_.Path().string()};
+    if (speed > 0) arguments.insert(arguments.end(), {"--speed", std::to_string(speed)});
+    game_.emplace(arguments);
+    const std::vector<std::string> profile{"until widget EnterHomePage 20",
+                                           "tap EnterHomePage",
+                                           "tap ChangeCharacter",
+                                           "tap NameInputField",
+                                           "type " + name,
+                                           "tap CreateCharacter",
+                                           "until widget HostGame 5"};
+    for (const std::string& command : profile) Do(command);
+  }
+
+  engine::Json Do(const std::string& command) { return game_->Do(command); }
+
+  /// The heights of every player's character that this peer sees.
+  std::vector<float> Heights() {
+    std::vector<float> heights;
+    for (const engine::Json& each : Do("objects HumanCharacter")["objects"].Items()) {
+      heights.push_back(static_cast<float>(each["position"].Items()[1].AsNumber().value_or(-1)));
+    }
+    return heights;
+  }
+
+  /// As the match view counts those alive.
+  std::string Alive() {
+    for (const engine::Json& each : Do("texts")["texts"].Items()) {
+      if (each["name"].AsString() == "AliveText") return each["text"].AsString().value_or("");
+    }
+    return "";
+  }
+
+  int Count(const std::string& className) {
+    return static_cast<int>(Do("objects " + className)["objects"].Items().size());
+  }
+
+  /// Waits in steps of game time until `done` holds, for at most `seconds` of it.
+  bool WaitFor(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      if (done()) return true;
+      Do("wait 0.5");
+    }
+    return done();
+  }
+
+  void PressOut() {
+    Do("key F down");
+    Do("wait 0.1");
+    Do("key F up");
+  }
+
+ private:
+  engine::TemporaryFolder folder_;
+  std::optional<PlaytestProcess> game_;
+};
+
+bool AllAbove(const std::vector<float>& heights, float height, std::size_t count) {
+  return heights.size() == count &&
+         std::ranges::all_of(heights, [&](float y) { return y > height; });
+}
+
+bool AllBelow(const std::vector<float>& heights, float height, std::size_t count) {
+  return heights.size() == count &&
+         std::ranges::all_of(heights, [&](float y) { return y < height; });
+}
+
+TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
+  Fighter player("Annika", engine::FreePort(), 0);
+  player.Do("tap HostGame");
+  player.Do("until text Lobby 5");
+  player.Do("tap StartMatch");
+  player.Do("until scene " + std::string(kMap) + " 30");
+  player.Do("wait 2");
+  EXPECT_EQ(player.Count("BattleRoyaleGamePlay"), 1);
+  EXPECT_EQ(player.Count("Airplane"), 0) << "the plane waits for the countdown";
+  ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
+  player.Do("wait 1");
+  ASSERT_TRUE(AllAbove(player.Heights(), kInThePlane, 1)) << "seated in the plane";
+  const float seated = player.Heights().at(0);
+
+  player.PressOut();
+  player.Do("wait 2");
+  EXPECT_LT(player.Heights().at(0), seated - 20) << "out and falling";
+  player.PressOut();  // The same key opens the parachute at once.
+  player.Do("wait 1");
+  ASSERT_TRUE(player.WaitFor([&] { return AllBelow(player.Heights(), kOnTheGround, 1); }, 60));
+  const engine::Json camera = player.Do("camera");
+  EXPECT_LT(camera["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5)
+      << "the view came down too";
+
+  EXPECT_EQ(player.Alive(), "1");
+  // Unless it stands in the last few metres, the zone catches up with it.
+  ASSERT_TRUE(player.WaitFor([&] { return player.Alive() == "0"; }, 600));
+  EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
+  const int port = engine::FreePort();
+  Fighter host("Annika", port, 1);
+  Fighter joiner("Boris", port, 1);
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text Annika 10");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 5");
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene " + std::string(kMap) + " 20");
+  joiner.Do("until scene " + std::string(kMap) + " 20");
+
+  ASSERT_TRUE(joiner.WaitFor([&] { return AllAbove(joiner.Heights(), kInThePlane, 2); }, 30))
+      << "both ride the plane, as the joiner sees it";
+  EXPECT_TRUE(AllAbove(host.Heights(), kInThePlane, 2));
+  EXPECT_GT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kInThePlane);
+
+  joiner.PressOut();
+  host.PressOut();
+  EXPECT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kInThePlane, 2); }, 5))
+      << "both jumped";
+  ASSERT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kOnTheGround, 2); }, 60));
+  EXPECT_TRUE(host.WaitFor([&] { return AllBelow(host.Heights(), kOnTheGround, 2); }, 5));
+  EXPECT_LT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5);
+  EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+  EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+}  // namespace
+}  // namespace online
