@@ -63,8 +63,8 @@ void StartTogether(Player& host, Player& joiner) {
   ASSERT_TRUE(host.Shows("准备", 5));
   host.Do("wait 0.5");
   host.Do("tap StartMatch");
-  host.Do("until scene OnlineArena 20");
-  joiner.Do("until scene OnlineArena 20");
+  host.Do("until scene HarrowFields 20");
+  joiner.Do("until scene HarrowFields 20");
   // The match's rules object, which the server spawns, stands on both, and so do both players'
   // characters, which each connection asks for a second after the map has loaded.
   EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 5), 0);
