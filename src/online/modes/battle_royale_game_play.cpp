@@ -33,6 +33,12 @@ Ref<Node> SpawnOnNetwork(Ref<Node> source, Vec3 position, Quat rotation) {
   return copy;
 }
 
+Ref<Node> HiddenCopy(Ref<Node> source) {
+  const Ref<Node> copy = Instantiate(source, kZero, Quat());
+  copy->SetActive(false);
+  return copy;
+}
+
 }  // namespace
 
 void BattleRoyaleGamePlay::Declare(NetSchema& schema) const {
@@ -67,8 +73,9 @@ void BattleRoyaleGamePlay::OnFrame() {
     UpdateCountdown();
   } else {
     if (!std::exchange(begunHere_, true)) BeginLocally();
-    if (!safeArea && SafeArea) safeArea = Instantiate(SafeArea, kZero, Quat());
-    if (!lastDeadArea && DeadArea) lastDeadArea = Instantiate(DeadArea, kZero, Quat());
+    // Hidden until placed: the boundary is never a point at the origin that everybody is outside.
+    if (!safeArea && SafeArea) safeArea = HiddenCopy(SafeArea);
+    if (!lastDeadArea && DeadArea) lastDeadArea = HiddenCopy(DeadArea);
     if (isServer) {
       UpdateZone();
       damageUpdate();

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "online/character/yard.h"
+#include "online/framework/vehicles/airplane.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/character_sky_driving.h"
+#include "online/framework/vehicles/seat.h"
+#include "online/modes/battle_royale_game_play.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+constexpr int kSeats = 3;
+
+/// A fighter who can ride and come down by parachute.
+void BuildRider(Ref<Node> root) {
+  BuildFighter(root);
+  root->SetTag("Player");
+  root->Add<CharacterDriver>();
+  const Ref<CharacterSkyDriving> diving = root->Add<CharacterSkyDriving>();
+  diving->Parachute = root->AddChild("Parachute");
+}
+
+/// A still plane high above the yard with three seats.
+void BuildPlane(Ref<Node> root) {
+  root->Add<NetIdentity>();
+  for (int i = 0; i < kSeats; ++i) root->AddChild("Seat", {i * 1.0f, 0, 0})->Add<Seat>();
+  const Ref<Airplane> plane = root->Add<Airplane>();
+  plane->NeedParachute = true;
+  plane->Speed = 0;
+}
+
+/// Rules of a battle that starts at once, on a zone of two steps and no plane.
+void BuildRules(Ref<Node> root) {
+  root->Add<NetIdentity>();
+  const Ref<BattleRoyaleGamePlay> rules = root->Add<BattleRoyaleGamePlay>();
+  rules->CountdownToPlane = 0;
+  rules->SafeArea = LoadTemplate("Ring");
+  rules->DeadArea = LoadTemplate("Ring");
+  rules->DeadAreas = {{.Time = 2, .EscapeTime = 1, .Radius = 20, .Damage = 50},
+                      {.Time = 100, .EscapeTime = 10, .Radius = 10, .Damage = 5}};
+}
+
+class Rules : public Yard {
+ protected:
+  Rules() {
+    RegisterTemplate("Rider", BuildRider);
+    RegisterTemplate("Plane", BuildPlane);
+    RegisterTemplate("Rules", BuildRules);
+    RegisterTemplate("Ring", [](Ref<Node> root) { root->SetLocalScale({1, 4, 1}); });
+    for (const char* name : {"Rider", "Plane", "Rules"}) Network::RegisterSpawnable(name);
+  }
+
+  static Ref<BattleRoyaleGamePlay> StartRules() {
+    const Ref<Node> node = Instantiate(LoadTemplate("Rules"), kZero, Quat());
+    Network::Spawn(node);
+    test::RunFrames(3);
+    return node->Get<BattleRoyaleGamePlay>();
+  }
+
+  static Ref<HumanCharacter> Rider(const std::string& userID, int netID, Vec3 at = kZero) {
+    const Ref<Node> node = Instantiate(LoadTemplate("Rider"), at, Quat());
+    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
+    character->UserID = userID;
+    character->NetID = netID;
+    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
+    test::RunFrames(2);
+    return character;
+  }
+
+  static Ref<Airplane> Plane() {
+    const Ref<Node> node = Instantiate(LoadTemplate("Plane"), {0, 300, 0}, Quat());
+    Network::Spawn(node);
+    test::RunFrames(2);
+    return node->Get<Airplane>();
+  }
+
+  static void Seat(const Ref<Airplane>& plane, const Ref<HumanCharacter>& rider) {
+    const Ref<CharacterDriver> driver = rider->node().Get<CharacterDriver>();
+    plane->GetInTheVehicle(driver, plane->FindOpenSeatID());
+  }
+
+  static void Kill(const Ref<HumanCharacter>& character) {
+    character->ApplyDamage(255, kUp, -1, 0);
+    test::RunFrames(3);
+  }
+};
+
+TEST_F(Rules, AVictimRanksBehindThoseStillAliveAndTheLastOneWins) {
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  const Ref<HumanCharacter> other = Rider("other", 2, {3, 0, 0});
+  const Ref<HumanCharacter> third = Rider("third", 3, {-3, 0, 0});
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  ASSERT_TRUE(rules->IsBattleStart);
+  EXPECT_EQ(rules->PlayersAlive, 3);
+  Kill(third);
+  EXPECT_EQ(rules->PlayersAlive, 2);
+  EXPECT_FALSE(rules->IsBattleEnded);
+  Kill(other);
+  EXPECT_TRUE(rules->IsBattleEnded);
+  EXPECT_EQ(rules->EndgameRanked, 1) << "the last one alive won, once";
+  Kill(me);
+  EXPECT_EQ(rules->EndgameRanked, 1) << "a death after the end ranks nobody again";
+}
+
+TEST_F(Rules, AKilledPlayerIsRankedByACountThatNoLongerHoldsThem) {
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Rider("other", 2, {3, 0, 0});
+  Rider("third", 3, {-3, 0, 0});
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  me->ApplyDamage(255, kUp, -1, 0);
+  test::RunFrames(3);
+  EXPECT_EQ(rules->EndgameRanked, 3) << "two are left, so the victim came third";
+}
+
+TEST_F(Rules, TheFirstStepShowsNoRingAndLaterOnlyThoseOutsideTakeTheStepsDamageEachSecond) {
+  const Ref<HumanCharacter> inside = Rider("me", 1, {5, 0, 0});
+  const Ref<HumanCharacter> outside = Rider("other", 2, {30, 0, 0});
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  test::RunFrames(60);
+  ASSERT_TRUE(rules->lastDeadArea);
+  EXPECT_FALSE(rules->lastDeadArea->IsActive());
+  EXPECT_EQ(outside->HP, 100) << "the first step's damage never applies";
+
+  test::RunFrames(150);  // Past the first step's wait and shrink.
+  ASSERT_EQ(rules->currentArea, 1);
+  EXPECT_TRUE(rules->lastDeadArea->IsActive());
+  EXPECT_FLOAT_EQ(rules->lastDeadArea->LocalScale().x, 40);
+  const int before = outside->HP;
+  test::RunFrames(180);
+  EXPECT_EQ(before - outside->HP, 15) << "5 a second for three seconds";
+  EXPECT_EQ(inside->HP, 100);
+}
+
+TEST_F(Rules, APlaneSeatsAsManyAsItHasSeatsAndTellsTheClientsWho) {
+  const Ref<Airplane> plane = Plane();
+  List<Ref<HumanCharacter>> riders;
+  for (int i = 0; i < kSeats + 1; ++i) riders.push_back(Rider("r" + std::to_string(i), i + 1));
+  for (const Ref<HumanCharacter>& rider : riders) Seat(plane, rider);
+  test::RunFrames(2);
+  EXPECT_EQ(*plane->SeatsData, "r0,r1,r2,");
+  for (int i = 0; i < kSeats; ++i) EXPECT_TRUE(riders[i]->node().Parent());
+  EXPECT_FALSE(riders[kSeats]->node().Parent()) << "no seat was left for the fourth";
+
+  Kill(riders[1]);
+  EXPECT_EQ(*plane->SeatsData, "r0,none,r2,") << "a dead rider's seat is free";
+  EXPECT_FALSE(riders[1]->node().Parent());
+}
+
+TEST_F(Rules, TheOutActionJumpsFromThePlaneThenOpensTheParachute) {
+  const Ref<Airplane> plane = Plane();
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Seat(plane, me);
+  test::RunFrames(2);
+  const Ref<CharacterSkyDriving> diving = me->node().Get<CharacterSkyDriving>();
+  const Ref<FPSController> control = me->node().Get<FPSController>();
+  control->OutVehicle();
+  test::RunFrames(2);
+  EXPECT_FALSE(me->node().Parent());
+  EXPECT_TRUE(diving->isJumpped);
+  EXPECT_FALSE(diving->Released);
+  control->OutVehicle();
+  test::RunFrames(2);
+  EXPECT_TRUE(diving->Released);
+  EXPECT_TRUE(diving->Parachute->IsActiveSelf());
+}
+
+TEST_F(Rules, LeavingAVehicleWithoutParachutesStartsNoFall) {
+  const Ref<Airplane> plane = Plane();
+  plane->NeedParachute = false;
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Seat(plane, me);
+  test::RunFrames(2);
+  me->node().Get<CharacterDriver>()->OutVehicle();
+  test::RunFrames(2);
+  EXPECT_FALSE(me->node().Parent());
+  EXPECT_FALSE(me->node().Get<CharacterSkyDriving>()->isJumpped);
+}
+
+TEST_F(Rules, ATroopPlaneThrowsEverybodyOutPastItsEjectDistance) {
+  const Ref<Airplane> plane = Plane();
+  plane->Speed = 100;
+  plane->EjectDistance = 50;
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Seat(plane, me);
+  test::RunFrames(60);
+  EXPECT_TRUE(plane->ejected);
+  EXPECT_FALSE(me->node().Parent());
+  EXPECT_TRUE(me->node().Get<CharacterSkyDriving>()->isJumpped);
+}
+
+}  // namespace
+}  // namespace online
