@@ -7,6 +7,7 @@
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/score/score_manager.h"
 
 namespace online {
 
@@ -29,6 +30,7 @@ void NetworkGameplayManager::OnCreate() {
     Corvo::gameManager->IsPlaying = true;
   }
   if (!playersManager) playersManager = node().Get<PlayersManager>();
+  if (!scoreManager) scoreManager = node().Get<ScoreManager>();
 }
 
 void NetworkGameplayManager::OnStart() {

@@ -9,6 +9,7 @@
 namespace online {
 
 class PlayersManager;
+class ScoreManager;
 
 /// The match rules that every mode shares: the view type, the alive count, the battle-started
 /// flag, each player's end of the match and broadcast lines. One stands in every map.
@@ -17,6 +18,7 @@ class NetworkGameplayManager : public engine::NetBehaviour {
   static constexpr float kGameOverDelay = 3;  ///< Seconds from the end to the end screen.
 
   engine::Ref<PlayersManager> playersManager;  ///< The same node's when not set.
+  engine::Ref<ScoreManager> scoreManager;      ///< The same node's when not set.
   bool MapEnabled = true;
   engine::Synced<GameView> View = GameView::FPS;
   engine::Synced<int> PlayersAlive = 0;

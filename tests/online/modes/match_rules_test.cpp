@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "online/character/yard.h"
+#include "online/framework/score/gui_kill_badge_manager.h"
+#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
@@ -35,6 +37,8 @@ void BuildPlane(Ref<Node> root) {
 /// Rules of a battle that starts at once, on a zone of two steps and no plane.
 void BuildRules(Ref<Node> root) {
   root->Add<NetIdentity>();
+  root->Add<PlayersManager>();
+  root->Add<ScoreManager>();
   const Ref<BattleRoyaleGamePlay> rules = root->Add<BattleRoyaleGamePlay>();
   rules->CountdownToPlane = 0;
   rules->SafeArea = LoadTemplate("Ring");
@@ -82,8 +86,8 @@ class Rules : public Yard {
     plane->GetInTheVehicle(driver, plane->FindOpenSeatID());
   }
 
-  static void Kill(const Ref<HumanCharacter>& character) {
-    character->ApplyDamage(255, kUp, -1, 0);
+  static void Kill(const Ref<HumanCharacter>& character, int killer = -1) {
+    character->ApplyDamage(255, kUp, killer, 0);
     test::RunFrames(3);
   }
 };
@@ -189,6 +193,34 @@ TEST_F(Rules, ATroopPlaneThrowsEverybodyOutPastItsEjectDistance) {
   EXPECT_TRUE(plane->ejected);
   EXPECT_FALSE(me->node().Parent());
   EXPECT_TRUE(me->node().Get<CharacterSkyDriving>()->isJumpped);
+}
+
+TEST_F(Rules, AKillScoresInTheRegistryAndTheFeedNamesBothWithABotForNobody) {
+  RegisterTemplate("Badge", [](Ref<Node> root) {
+    root->Add<Widget>()->SetSizeDelta({300, 30});
+    root->Add<GUIKillBadge>()->KillText = root->Add<Text>();
+  });
+  const Ref<GUIKillBadgeManager> feed = CreateNode("Feed")->Add<GUIKillBadgeManager>();
+  feed->killBadge = LoadTemplate("Badge");
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  const Ref<HumanCharacter> other = Rider("other", 2, {3, 0, 0});
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  rules->playersManager->UpdatePlayerInfo(1, 0, 0, "Annika", "", "", true);
+  rules->playersManager->UpdatePlayerInfo(2, 0, 0, "Boris", "", "", true);
+
+  Kill(other, 1);
+  Kill(me);
+  EXPECT_EQ(rules->playersManager->GetPlayerData(1).Score, 1);
+  EXPECT_EQ(rules->playersManager->GetPlayerData(1).Dead, 1);
+  EXPECT_EQ(rules->playersManager->GetPlayerData(2).Dead, 1);
+  ASSERT_EQ(feed->badgeList.Count(), 2);
+  EXPECT_EQ(feed->badgeList[0]->KillText->text, "Annika(1) <color='#F0C200FF'>Kill</color> Boris");
+  EXPECT_EQ(feed->badgeList[1]->KillText->text, "Bot(0) <color='#F0C200FF'>Kill</color> Annika");
+
+  for (int i = 0; i < 3; ++i) feed->PushText("more");
+  test::RunFrames();
+  EXPECT_EQ(feed->badgeList.Count(), 4) << "a fifth badge pushes the oldest out";
+  EXPECT_EQ(feed->badgeList[0]->KillText->text.substr(0, 3), "Bot");
 }
 
 }  // namespace

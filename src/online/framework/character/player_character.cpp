@@ -11,6 +11,7 @@
 #include "online/framework/core/game_manager.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/modes/network_gameplay_manager.h"
 
@@ -65,7 +66,9 @@ void PlayerCharacter::OnThisThingDead() {
 
 void PlayerCharacter::OnKilled(int, int, const std::string&) {
   const Ref<NetworkGameplayManager> rules = Corvo::NetworkGameplay;
-  if (rules && NetID != -1) rules->PlayerKilled(ConnectionToClient());
+  if (!rules || !rules->scoreManager) return;
+  if (NetID != -1) rules->PlayerKilled(ConnectionToClient());
+  rules->scoreManager->UpdateScore(LastHitByID, NetID, 1);
 }
 
 void PlayerCharacter::OnDestroyed() {
