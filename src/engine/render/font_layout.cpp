@@ -36,6 +36,13 @@ std::optional<Color> ParseColor(std::string_view name) {
   return name.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 0xff) / 255.0f);
 }
 
+/// A tag's value may stand in single or double quotes.
+std::string_view Unquoted(std::string_view value) {
+  const bool quoted = value.size() >= 2 && (value.front() == '\'' || value.front() == '"') &&
+                      value.back() == value.front();
+  return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
 /// The tags that are open at some place in a text.
 struct OpenTags {
   int bold = 0;
@@ -52,7 +59,7 @@ struct OpenTags {
       if (!colors.empty()) colors.pop_back();
     } else {
       if (!tag.starts_with(kColorTag)) return false;
-      const std::optional<Color> color = ParseColor(tag.substr(kColorTag.size()));
+      const std::optional<Color> color = ParseColor(Unquoted(tag.substr(kColorTag.size())));
       if (!color) return false;
       colors.push_back(*color);
     }

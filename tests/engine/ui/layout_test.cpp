@@ -79,6 +79,10 @@ TEST(TextLayoutTest, OnlyTagsThatAreUnderstoodDisappear) {
   const TextBlock block = SetText("<color=#ff0000>a</color>b", {});
   EXPECT_EQ(block.glyphs[0].color, Color::Hex(0xff0000));
   EXPECT_EQ(block.glyphs[1].color, std::nullopt);
+  const TextBlock quoted = SetText("<color='#F0C200FF'>a</color><color=\"red\">b</color>", {});
+  EXPECT_EQ(quoted.glyphs[0].color, Color::Hex(0xF0C200));
+  EXPECT_TRUE(quoted.glyphs[1].color.has_value());
+  EXPECT_EQ(WithoutTags("<color='#F0C200FF'>a</color> <color='red>b"), "a <color='red>b");
 }
 
 TEST(TextLayoutTest, AMissingFontNamesItsPackage) {
