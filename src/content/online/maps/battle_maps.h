@@ -9,6 +9,7 @@ namespace content {
 inline constexpr std::string_view kHarrowFieldsScene = "HarrowFields";
 inline constexpr std::string_view kBattleRulesTemplate = "BattleRoyaleRules";
 inline constexpr std::string_view kTroopPlaneTemplate = "TroopPlane";
+inline constexpr std::string_view kKillBadgeTemplate = "KillBadge";
 
 /// Farmland between villages and a depot, where a match lasts six to ten minutes.
 engine::SceneDefinition HarrowFieldsScene();

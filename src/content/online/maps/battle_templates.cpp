@@ -2,6 +2,7 @@
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/solids.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/theme/theme.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/net_identity.h"
@@ -9,6 +10,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/score/gui_kill_badge_manager.h"
+#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
@@ -93,9 +96,20 @@ void BuildTroopPlane(Ref<engine::Node> root) {
   plane->DestroyOnDead = false;
 }
 
+/// One line of the kill feed, right-aligned under the top right corner.
+void BuildKillBadge(Ref<engine::Node> root) {
+  const auto shape = root->Add<engine::Widget>();
+  shape->SetAnchors({1, 1}, {1, 1});
+  shape->SetSizeDelta({420, 30});
+  const auto badge = root->Add<online::GUIKillBadge>();
+  badge->KillText = ui::HudLabel(root, "KillText").Fill();
+  badge->KillText->horizontal = engine::Align::kEnd;
+}
+
 void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<online::PlayersManager>();
+  root->Add<online::ScoreManager>();
   const auto rules = root->Add<online::BattleRoyaleGamePlay>();
   rules->AirplaneObject = engine::LoadTemplate(kTroopPlaneTemplate);
   rules->SafeArea = engine::LoadTemplate(kSafeRingTemplate);
@@ -114,6 +128,7 @@ void RegisterBattleTemplates() {
   });
   engine::RegisterTemplate(std::string(kTroopPlaneTemplate), BuildTroopPlane);
   engine::RegisterTemplate(std::string(kBattleRulesTemplate), BuildRules);
+  engine::RegisterTemplate(std::string(kKillBadgeTemplate), BuildKillBadge);
   engine::Network::RegisterSpawnable(std::string(kTroopPlaneTemplate));
   engine::Network::RegisterSpawnable(std::string(kBattleRulesTemplate));
 }

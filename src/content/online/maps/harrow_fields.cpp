@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/players/player_spawner.h"
+#include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/modes/battle_royale_game_play.h"
 
@@ -88,6 +89,9 @@ void AddRulesView(online::NetworkGameplayManager& rules) {
   auto counts = ui::Row(canvas, "Counts").At(ui::kTopRight, {24, 24});
   rules.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
   rules.KillText = ui::Counter(counts, "KillText", ui::Icon::kSkull);
+  const auto feed =
+      ui::Group(canvas, "KillFeed").Fill(24).FillHeight(24, 88)->Add<online::GUIKillBadgeManager>();
+  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
   ui::KeyHint(canvas, {engine::Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 24});
 }
 
