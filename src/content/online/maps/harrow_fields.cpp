@@ -88,7 +88,7 @@ void AddRulesView(online::NetworkGameplayManager& rules) {
   rules.CountdownText = ui::Display(canvas, "CountdownText").At(ui::kTop, {0, 140});
   auto counts = ui::Row(canvas, "Counts").At(ui::kTopRight, {24, 24});
   rules.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
-  rules.KillText = ui::Counter(counts, "KillText", ui::Icon::kSkull);
+  rules.KillText = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
   const auto feed =
       ui::Group(canvas, "KillFeed").Fill(24).FillHeight(24, 88)->Add<online::GUIKillBadgeManager>();
   feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
