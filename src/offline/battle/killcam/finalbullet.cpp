@@ -38,6 +38,10 @@ void Finalbullet::Begin() {
   node().LookAt(target);
   node().SkipInterpolation();
   start_ = node().Position();
+  // The gun stays where the shot left it.
+  for (const Ref<Node>& gun : Allweapons) {
+    if (gun && gun->IsWithin(Ref<Node>(node()))) gun->SetParent(nullptr);
+  }
   if (Bulletobj) {
     Bulletobj->SetUseGravity(false);
     Bulletobj->SetKinematic(false);

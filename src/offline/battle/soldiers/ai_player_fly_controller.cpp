@@ -32,12 +32,36 @@ void AIplayerflycontroller::ListMessages(engine::MessageTable& table) const {
 }
 
 void AIplayerflycontroller::OnStart() {
-  if (Dropzone && !Dropzone->Contains(Vec2(node().Position().x, node().Position().z))) {
-    const engine::Rect& zone = *Dropzone;
-    node().SetPosition({engine::RandomRange(zone.x, zone.x + zone.width), node().Position().y,
-                        engine::RandomRange(zone.y, zone.y + zone.height)});
-    node().SkipInterpolation();
+  const Vec2 at{node().Position().x, node().Position().z};
+  if (!Dropzone || Dropzone->Contains(at)) {
+    Jump();
+    return;
   }
+  const engine::Rect& zone = *Dropzone;
+  const Vec2 nearest{std::clamp(at.x, zone.x, zone.x + zone.width),
+                     std::clamp(at.y, zone.y, zone.y + zone.height)};
+  aboard_ = true;
+  ++Waitingaboard;
+  node().SetActive(false);
+  CallAfter(engine::Distance(at, nearest) / kHelicopterSpeed,
+            &AIplayerflycontroller::JumpOverDropzone);
+}
+
+void AIplayerflycontroller::OnDestroy() {
+  if (std::exchange(aboard_, false)) --Waitingaboard;
+}
+
+void AIplayerflycontroller::JumpOverDropzone() {
+  const engine::Rect& zone = *Dropzone;
+  node().SetPosition({engine::RandomRange(zone.x, zone.x + zone.width), node().Position().y,
+                      engine::RandomRange(zone.y, zone.y + zone.height)});
+  node().SkipInterpolation();
+  if (std::exchange(aboard_, false)) --Waitingaboard;
+  node().SetActive(true);
+  Jump();
+}
+
+void AIplayerflycontroller::Jump() {
   _Playeranimatestate = AIanimstate::Fly;
   _Prevstate = AIanimstate::Fly;
   if (_AIplayeranim) _AIplayeranim->SetTrigger("Fly");

@@ -24,10 +24,14 @@ class AIplayerflycontroller : public Component {
   /// No diver leaves this, in x and z.
   static constexpr engine::Rect kHeldArea{-1100, -940, 3100, 1590};
 
-  /// Where the mission's soldiers are to come down, in x and z. A diver let go outside it is taken
-  /// into it at once, at its height, so that all of them fight where the player lands. None:
-  /// wherever the helicopter let them go.
+  /// Where the mission's soldiers are to come down, in x and z. A diver let go before the
+  /// helicopter is over it waits aboard for as long as the flight there takes at
+  /// `kHelicopterSpeed`, and then jumps over it, so that all of them fight where the player lands.
+  /// None: they jump wherever the helicopter lets them go.
   static inline std::optional<engine::Rect> Dropzone;
+  static constexpr float kHelicopterSpeed = 100;  ///< Metres a second.
+  /// Divers that wait aboard.
+  static inline int Waitingaboard = 0;
 
   Ref<engine::Animator> _AIplayeranim;  ///< Triggers "Fly", "Downlean", "Parachute".
   Ref<engine::RigidBody> _Playerrigidbody;
@@ -55,17 +59,22 @@ class AIplayerflycontroller : public Component {
   bool IsFalling() const { return !IsDead && Created != 1; }
 
   void OnStart() override;
+  void OnDestroy() override;
   void OnPhysicsStep() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void ListMessages(engine::MessageTable& table) const override;
 
  private:
+  void Jump();
+  void JumpOverDropzone();
   void EnterState();
   void FreeFallStep();
   void CanopyStep();
   void Nudge(Vec3 direction);
   std::optional<engine::RayHit> Down(float length) const;
   void Land();
+
+  bool aboard_ = false;
 };
 
 }  // namespace offline::battle

@@ -113,7 +113,7 @@ void SoldierDeaths::CallNextPassWhenNobodyIsLeft() {
 }
 
 int SoldierDeaths::LivingSoldiers() {
-  int living = 0;
+  int living = AIplayerflycontroller::Waitingaboard;
   for (const Ref<AIproperties>& soldier : engine::FindAll<AIproperties>()) {
     const auto health = soldier->_Healthscriptref;
     if (health && !health->Isdead && !health->deathHeld) ++living;
