@@ -69,8 +69,8 @@ void AIproperties::OnCreate() {
     _Basescriptref->OffsetZvalue = 0;
     _Basescriptref->OffsetXvalue = 0;
     _Basescriptref->Runnow = false;
-    _Thisagent = _Basescriptref->node().Get<engine::NavAgent>();
   }
+  _Thisagent = (_Basescriptref ? _Basescriptref->node() : node()).Get<engine::NavAgent>();
   if (!Movesounds.empty()) Randomnum = engine::RandomRange(0, Movesounds.Count());
   if (_Thisagent) {
     _Thisagent->stoppingDistance =
