@@ -13,6 +13,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "offline/battle/effects/shell_eject.h"
 #include "offline/battle/killcam/finalbullet.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
@@ -26,6 +27,7 @@ namespace {
 
 using offline::battle::AIplayerflycontroller;
 using offline::battle::playercontroller;
+using offline::battle::ShellEject;
 using offline::battle::UIcontrol;
 
 constexpr int kFirstCount = 6;  ///< Soldiers of the first mission.
@@ -139,6 +141,27 @@ void AddKillCam(const Ref<playercontroller>& player) {
   cam->Clips = {art::SoundOf(art::Sfx::kWhizz), art::SoundOf(art::Sfx::kImpactFlesh)};
 }
 
+/// A spent case in flight, seen by the gun camera alone, like the gun that throws it.
+Ref<Node> ShellCaseTemplate() {
+  return engine::Template("MissionShellCase", [](Ref<Node> root) {
+    root->Add<engine::MeshRenderer>(art::ShellCaseMesh())->castsShadows = false;
+    root->Add<engine::RigidBody>(0.01f)->SetAngularVelocity({0, 20, 12});
+    root->SetTreeLayer(kFirstPersonLayer);
+  });
+}
+
+/// Every gun in the hands throws its cases from its ejection port, outwards.
+void AddShellEjects(const Ref<playercontroller>& player) {
+  for (const Ref<Node>& gun : player->Allguns) {
+    const Ref<Node> port = gun ? gun->FindDescendant("EjectionPort") : nullptr;
+    if (!port) continue;
+    // The thrower casts along its own -x, the port's outward side is its +x.
+    const auto eject =
+        port->AddChild("ShellEject", engine::kZero, engine::Euler(0, 180, 0))->Add<ShellEject>();
+    eject->bulletCasing = ShellCaseTemplate();
+  }
+}
+
 void UseSoldierTables() {
   const Ref<UIcontrol> mission = engine::FindFirst<UIcontrol>();
   if (!mission) return;
@@ -165,6 +188,7 @@ void AddMissionSoldiers(const Battlefield& field, int mission) {
   if (const Ref<playercontroller> player = engine::FindFirst<playercontroller>()) {
     MakePlayerATarget(player);
     AddKillCam(player);
+    AddShellEjects(player);
   }
 }
 

@@ -18,9 +18,9 @@ const MissionSoldierTables& SoldierTablesOfMissions();
 
 /// Adds the soldiers' side of a mission: the "AI Controller" with cover nodes at the walls and
 /// props round the fight, a navigation mesh over it, the rules by which their deaths count, the
-/// drop zone where the helicopter's sky-divers come down, the player as their target, and the
-/// player's final-bullet kill-cam. Call it after the mission controller, the player and the pool
-/// are built; it gives the controller the soldier tables above.
+/// drop zone where the helicopter's sky-divers come down, the player as their target, the
+/// player's final-bullet kill-cam and the cases its guns throw. Call it after the mission
+/// controller, the player and the pool are built; it gives the controller the soldier tables above.
 void AddMissionSoldiers(const Battlefield& field, int mission);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/art/effects/combat_effects.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene.h"
+#include "offline/battle/effects/muzzle_flash.h"
 #include "offline/battle/soldiers/ai_properties.h"
 #include "offline/battle/soldiers/check_map_object.h"
 #include "offline/ostrel/animation_script.h"
@@ -150,9 +152,22 @@ engine::MeshPtr MapDotMesh() {
   });
 }
 
-/// The mission's glue: bullet, footsteps and the red dot on the minimap.
-void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animator> animator) {
+/// A flame at the muzzle that flickers and turns about the barrel while the soldier fires.
+Ref<Node> AddGunFlash(Ref<Node> muzzle) {
+  // Its own y axis runs along the barrel, about which it turns.
+  const Ref<Node> effects = muzzle->AddChild("Guneffects", engine::kZero, engine::Euler(90, 0, 0));
+  const Ref<Node> flame = effects->AddChild("Flame", engine::kZero, engine::Euler(-90, 0, 0));
+  flame->Add<engine::MeshRenderer>(art::MuzzleFlashMesh())->castsShadows = false;
+  flame->SetLocalScale(0.3f);
+  effects->Add<offline::battle::MuzzzleFlash1>();
+  return effects;
+}
+
+/// The mission's glue: bullet, gun flash, footsteps and the red dot on the minimap.
+void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animator> animator,
+                     Ref<Node> muzzle) {
   const auto properties = root->Add<offline::battle::AIproperties>();
+  properties->Guneffects = AddGunFlash(muzzle);
   properties->_Currentbullettype = BulletOf(kind.weapon);
   properties->AIanim = animator;
   properties->Stopingdistance = kStoppingDistance;
@@ -310,7 +325,7 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
     coverFinder->defendingDist = 30;
   }
 
-  AddMissionParts(root, kind, animator);
+  AddMissionParts(root, kind, animator, muzzle);
 
   eyes->myAIBaseScript = brain;
   eyes->eyeTransform = person.headSocket;
