@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "offline/battle/mission/ui_control.h"
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
 #include "playing/playthrough.h"
@@ -73,7 +74,9 @@ class SoldiersPlaythrough : public test::Playthrough {
   static void DropIn(Driver& game) {
     game.Until(
         "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
-    game.TapWhenReady("Hideshootcontrolset", 10);
+    game.Wait(1.5f);
+    // The first mission explains the controls on landing.
+    if (game.CanPress("Hideshootcontrolset")) game.Tap("Hideshootcontrolset");
   }
 
   /// Shoots the nearest soldiers one after another until the end panel shows.
@@ -137,6 +140,29 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   EXPECT_EQ(stored[Upgradepage::Totalcash], paid) << "paid once, though complete runs twice";
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
 }
+
+/// Later missions, from one pass of soldiers to three, each played until its end panel shows.
+class LaterMission : public SoldiersPlaythrough, public testing::WithParamInterface<int> {};
+
+TEST_P(LaterMission, IsPlayedToItsEndPanel) {
+  // As the menu leaves it when that mission is chosen.
+  UIcontrol::Levelselected = GetParam();
+  Driver& game = Launch({.scene = "Ingame1"});
+  DropIn(game);
+  for (float spent = 0; spent < 600 && !game.Shows("下一关") && !game.Shows("再试一次");) {
+    if (InKillCam(game)) {
+      game.Wait(0.5f);
+      spent += 0.5f;
+      continue;
+    }
+    FightToTheEnd(game, 5);
+    spent += 5;
+  }
+  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次")) << "an end panel";
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, LaterMission, testing::Values(6, 18, 30));
 
 }  // namespace
 }  // namespace offline::battle
