@@ -128,9 +128,10 @@ TEST_F(NotificationTest, ADueNotificationShowsAndPaysItsCoinsOnceWhenOpened) {
   EXPECT_EQ(screens.notices.size(), 1u);
 
   NotificationController::instance->HandleNotificationOpened({"Supplies", due("lots")["data"]});
+  NotificationController::instance->HandleNotificationOpened({"Supplies", due("-500")["data"]});
   NotificationController::instance->HandleNotificationOpened({"Supplies", Json()});
   EXPECT_EQ(balance, 250);
-  EXPECT_EQ(log.Count("phone: push clear tray"), 3);
+  EXPECT_EQ(log.Count("phone: push clear tray"), 4);
   EXPECT_EQ(log.Count("[HandleNotificationOpened] Additional Data == null"), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "content/art/theme/theme.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/preferences.h"
+#include "loopback_server.h"
 #include "playing/playthrough.h"
 #include "services/hub/ad_manager.h"
 #include "services/hub/callbacks_controller.h"
@@ -81,6 +82,40 @@ TEST_F(GamePlaythrough, TheGiftIsClaimedAtTheChooserAndALaterLaunchIsThereWithin
   game.UntilWidget("MenuAdClick", 2);
   EXPECT_FALSE(game.CanPress("ClaimWelcomeGift"));
   EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+TEST_F(GamePlaythrough, TheDemonstrationsVideoForTheGamePaysIntoTheGamesBalance) {
+  WritePreferences(R"({"IsGotWelcomeGift": "true"})");
+  PlayEarlierLaunch(
+      [](Driver& game) {
+        game.TapWhenReady("WatchVideo");
+        game.UntilText("Your reward 1000 Coins", 5);
+        game.TapWhenReady("Close");
+      },
+      {.scene = "LevelSelectionSample"});
+  EXPECT_EQ(StoredPreferences()[kBalance].AsInt(), 1000);
+}
+
+TEST_F(GamePlaythrough, AReminderOpenedWhileTheMenuAdIsAwaitedStillPays) {
+  PlayEarlierLaunch([](Driver& game) { game.TapWhenReady("ClaimWelcomeGift"); });
+  LoopbackServer server;
+  server.Serve("/config/Action.xml",
+               fmt::format(R"(<games><common mimg="{}" linkto="" MgLink="" exitLink=""/></games>)",
+                           server.Url("/menu_ad.png")));
+  server.Stall("/menu_ad.png");
+  WriteSettings(fmt::format(R"({{"services": {{"endpoint": "{}"}}}})", server.Url("/config")));
+  engine::Calendar::Advance(std::chrono::hours(25));
+
+  Driver& game = Launch();
+  game.UntilWidget("OpenNotification", 3);
+  EXPECT_EQ(game.Scene(), "Boot");  // Up to eight seconds more for the menu ad.
+  game.Tap("OpenNotification");
+  game.UntilText("Your reward 250 Coins", 2);
+  game.TapWhenReady("Close");
+  game.UntilScene("ChooseScene", 9);
+  game.TapWhenReady("EnterHarro");
+  game.TapWhenReady("ShowUpgradenow");
+  game.UntilText("750", 2);
 }
 
 TEST_F(ServicesPlaythrough, TheFirstLaunchPaysTheGiftAndALaterOneShowsTheMenuAdOnce) {

@@ -132,14 +132,27 @@ TEST_F(PopUpTest, TheSocialStripOffersOneUnusedPagePerOpeningInTurn) {
   EXPECT_TRUE(ShownSocialButtons().empty());
 }
 
-TEST_F(PopUpTest, AMenuPageOffersTheStripWhileItShows) {
+TEST_F(PopUpTest, AMenuPageOffersTheStripAndTheMoreGamesPanelWhileItShows) {
   Boot();
   const auto page = engine::CreateNode("Menu");
   page->Add<PageServiceLinks>();
   RunFrames();
   EXPECT_TRUE(SocialBtnsController::instance->node().IsActiveSelf());
+  EXPECT_FALSE(LCMoreGames::instance->IsOpen());  // No pictures yet.
+
+  const auto picture = engine::Share(engine::Sprite{});
+  Hub().MgImgList = {picture};
+  LCMoreGames::instance->CreateMGList(1);
+  RunFrames();
+  EXPECT_TRUE(LCMoreGames::instance->IsOpen());
+  LCMoreGames::instance->Close();  // The player's choice, for this showing of the page.
+  RunFrames();
+  EXPECT_FALSE(LCMoreGames::instance->IsOpen());
+
   page->SetActive(false);
   EXPECT_FALSE(SocialBtnsController::instance->node().IsActiveSelf());
+  page->SetActive(true);
+  EXPECT_TRUE(LCMoreGames::instance->IsOpen());
 }
 
 TEST_F(BootTest, WhenTheWebViewFailsBackOpensTheNativePanelAndMoreGamesOnlyLogs) {

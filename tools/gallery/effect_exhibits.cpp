@@ -20,10 +20,7 @@ void Stage(Vec3 target, float distance = 3) {
           .Mottle(0.1f)
           .Share());
   art::AddProp(engine::CreateNode("Set"), art::GetProp(art::PropKind::kConcreteWall), {0, 0, 1.2f});
-  const Ref<Node> camera = engine::CreateNode("Camera", target + Vec3(-0.5f, 0.6f, -1) * distance);
-  camera->SetTag("MainCamera");
-  camera->LookAt(target);
-  camera->Add<engine::Camera>()->fieldOfView = 45;
+  AddCamera(target + Vec3(-0.5f, 0.6f, -1) * distance, target, 45);
 }
 
 const Exhibit kEffects("effects", [] {

@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
@@ -26,7 +27,7 @@ constexpr float kCaptionPixels = 15;  ///< Pixels to the em of a caption.
 int CountTriangles(Ref<Node> model) {
   int count = 0;
   for (const auto& renderer : model->GetAllInChildren<engine::MeshRenderer>()) {
-    if (renderer->GetMesh()) count += renderer->GetMesh()->TriangleCount();
+    if (renderer->IsEnabled() && renderer->GetMesh()) count += renderer->GetMesh()->TriangleCount();
   }
   return count;
 }
@@ -148,11 +149,26 @@ void ClearScene() {
   Advance(kFrameLength);
 }
 
+namespace {
+engine::DrawStats lastStats;
+}  // namespace
+
+void AddCamera(Vec3 from, Vec3 to, float fieldOfView) {
+  const Ref<Node> node = engine::CreateNode("Camera", from);
+  node->SetTag("MainCamera");
+  node->LookAt(to);
+  const auto camera = node->Add<engine::Camera>();
+  camera->fieldOfView = fieldOfView;
+  camera->farClip = 2600;
+}
+
 engine::Bitmap Screenshot(int width, int height) {
   engine::Screen::width = width;
   engine::Screen::height = height;
-  engine::FrameLoop::RunFrame(0, [] { engine::Graphics::DrawFrame(); });
+  engine::FrameLoop::RunFrame(0, [] { lastStats = engine::Graphics::DrawFrame(); });
   return engine::Graphics::ReadScreen();
 }
+
+engine::DrawStats LastDrawStats() { return lastStats; }
 
 }  // namespace gallery

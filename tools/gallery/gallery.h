@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/mesh.h"
 #include "engine/core/vocabulary.h"
+#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 
 /// Pictures and recordings of the art kit, for judging it outside the games. Each file of this
@@ -67,8 +68,12 @@ class Sheet {
 /// Runs the scene's frames, without drawing.
 void Advance(float seconds);
 void ClearScene();
+/// A camera tagged "MainCamera" at `from`, looking at `to`, that sees to the horizon.
+void AddCamera(Vec3 from, Vec3 to, float fieldOfView = 50);
 /// Draws the scene as it stands, on a screen of that size.
 engine::Bitmap Screenshot(int width, int height);
+/// What the last screenshot drew.
+engine::DrawStats LastDrawStats();
 
 /// Each writes a file of that name, which may include a folder, and adds the extension.
 void SavePicture(const std::string& name, const engine::Bitmap& picture);

@@ -2,14 +2,19 @@
 
 #include <chrono>
 
+#include "content/art/gear/weapons.h"
 #include "content/art/land/backdrop.h"
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/plants.h"
 #include "content/art/land/prop.h"
 #include "content/art/land/settlements.h"
+#include "content/art/people/motions.h"
+#include "content/art/people/person.h"
 #include "content/art/theme/containers.h"
 #include "content/art/theme/pictures.h"
+#include "content/art/theme/theme.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -43,6 +48,10 @@ const Exhibit kBuildings("buildings", [] {
   for (int variant = 1; variant < 3; ++variant)
     AddProps(sheet, 0, 3, art::Climate::kGreen, variant);
   AddProps(sheet, 0, 6, art::Climate::kDesert, 0);
+  for (int index = 0; index < 6; ++index) {
+    const art::Prop& prop = art::GetProp(static_cast<art::PropKind>(index));
+    sheet.AddMesh(prop.name + " far", prop.farMesh, {.viewAngles = {22, 215, 0}});
+  }
   sheet.Save("buildings");
 });
 
@@ -96,15 +105,6 @@ art::LandDescription SampleLand(art::Climate climate) {
 
 float Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-void AddCamera(Vec3 at, Vec3 lookAt, float fieldOfView = 50) {
-  const Ref<Node> node = engine::CreateNode("Camera", at);
-  node->SetTag("MainCamera");
-  node->LookAt(lookAt);
-  const auto camera = node->Add<engine::Camera>();
-  camera->fieldOfView = fieldOfView;
-  camera->farClip = 2600;
 }
 
 const Exhibit kLand("land", [] {
@@ -166,6 +166,7 @@ const Exhibit kSky("sky", [] {
     ClearScene();
     const art::Backdrop backdrop = art::AddMenuBackdrop(
         daylight == art::Daylight::kDesertNoon ? art::Climate::kDesert : art::Climate::kGreen);
+    engine::FindNode("Sun")->Destroy();  // The backdrop's own, at sunset.
     art::AddDaylight(daylight);
     backdrop.camera->node().LookAt(backdrop.camera->node().Position() + Vec3(0.3f, 0.12f, 1));
     Advance(0.1f);
@@ -173,10 +174,21 @@ const Exhibit kSky("sky", [] {
   }
   ClearScene();
   const auto start = std::chrono::steady_clock::now();
-  art::AddMenuBackdrop();
+  const art::Backdrop backdrop = art::AddMenuBackdrop();
   fmt::print("Menu backdrop added in {:.0f} ms\n", Milliseconds(start));
-  Advance(0.1f);
-  sheet.AddScreen("Menu backdrop");
+  const art::Person person =
+      art::BuildPerson(backdrop.stage, art::Outfit::kWren, art::PersonPhysics::kNone);
+  art::AddWeaponRenderer(person.gunSocket, art::Weapon::kWarden);
+  backdrop.stage->Add<engine::ClipPlayer>(std::vector{art::PersonClip(art::Motion::kMenuIdle)})
+      ->Play();
+  const Ref<Node> canvas = ui::Canvas();
+  ui::Title(canvas, "Name", "Harrowmarch").At(ui::kTopLeft, {40, 40});
+  auto buttons = ui::Column(canvas, "Buttons").Width(320).At(ui::kBottomLeft, {40, 40});
+  ui::PrimaryButton(buttons, "Play", "Play", ui::Icon::kPlay);
+  ui::Button(buttons, "Armoury", "Armoury", ui::Icon::kRifle);
+  ui::Button(buttons, "Settings", "Settings", ui::Icon::kSettings);
+  Advance(1);
+  sheet.AddScreen("Menu in front of its backdrop");
   sheet.Save("sky");
 });
 

@@ -16,6 +16,10 @@ engine::TemplateBuilder Figure(art::Outfit outfit, Hold hold, int level = 0) {
   return [=](Ref<Node> root) {
     const art::Person person = art::BuildPerson(root, outfit, art::PersonPhysics::kNone);
     root->Get<engine::LodGroup>()->forcedLevel = level;
+    // Only the level shown counts toward the caption.
+    root->Find(level == 0 ? "FarSkin" : "Skin")
+        ->Get<engine::SkinnedMeshRenderer>()
+        ->SetEnabled(false);
     const auto weapon = hold == Hold::kLongGun    ? art::Weapon::kWarden
                         : hold == Hold::kPistol   ? art::Weapon::kBailiff
                         : hold == Hold::kLauncher ? art::Weapon::kLauncher
@@ -26,7 +30,7 @@ engine::TemplateBuilder Figure(art::Outfit outfit, Hold hold, int level = 0) {
 }
 
 const Exhibit kPeople("people", [] {
-  Sheet sheet(8, 240, 400);
+  Sheet sheet(10, 200, 360);
   for (const auto outfits : {std::span<const art::Outfit>(art::kSoldierOutfits),
                              std::span<const art::Outfit>(art::kPlayerOutfits)}) {
     for (art::Outfit outfit : outfits) {

@@ -84,6 +84,27 @@ const Exhibit kTimings("timings", [] {
       land, people, gear, effects, hud, firstFrame,
       land + people + gear + effects + hud + firstFrame, firstDrawing);
   fmt::print("Menu with its backdrop and a figure: {:.0f} ms\n", menu);
+  ClearScene();
+  std::vector<float> stages;
+  const float wide = Time([&] {
+    art::LandDescription description{.seed = 9,
+                                     .area = {-1408, -1280, 3712, 2304},
+                                     .heartland = {-1250, -1120, 3400, 1990},
+                                     .outskirts = art::Outskirts::kSouthCoast};
+    description.layout.roads.push_back(
+        {{{-1300, -940}, {0, -930}, {2200, -950}}, 7, art::Surface::kAsphalt});
+    for (int place = 0; place < 5; ++place) {
+      description.layout.Add(place % 2 ? art::FarmLayout() : art::VillageLayout(),
+                             {-1000.0f + place * 700, -940});
+    }
+    static art::Land coast(description);
+    for (const auto& step : coast.Preparations()) stages.push_back(Time(step));
+    coast.AddToScene();
+  });
+  fmt::print(
+      "A coast of 3.7 by 2.3 km with five places: {:.0f} ms (stages {:.0f} {:.0f} {:.0f} {:.0f} "
+      "{:.0f})\n",
+      wide, stages[0], stages[1], stages[2], stages[3], stages[4]);
   fmt::print("Every sound of the set, synthesised: {:.0f} ms\n", sounds);
 });
 

@@ -5,6 +5,7 @@
 #include "content/services/service_pages.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/scene/scene.h"
+#include "offline/menu/upgradepage.h"
 #include "services/ads/ad_android_message.h"
 #include "services/configuration/service_settings.h"
 #include "services/configuration/xml_reader.h"
@@ -56,6 +57,14 @@ constexpr ReminderText kReminders[] = {
     {"Supplies dropped at the forward camp: open to collect 400 coins.", Reminder::Coins, 400},
 };
 
+/// Has the services pay into the game's balance from the start: a reward may come before the
+/// game's first scene, such as a reminder opened while the menu ad is awaited. Created after the
+/// reward sink, so that the sink is there.
+class GameBalance : public engine::Component {
+ public:
+  void OnCreate() override { offline::menu::Upgradepage::ConnectRewards(); }
+};
+
 Ref<AdManager> BuildHub(Ref<engine::Node> services) {
   const auto hub = services->Add<AdManager>();
   hub->Game_Category = AdManager::GameCategory::Action;
@@ -68,6 +77,7 @@ Ref<AdManager> BuildHub(Ref<engine::Node> services) {
   hub->LcAdDelay = hub->LfAdDelay = 1.5f;
   hub->PreLfAdDelay = hub->LsAdDelay = 0.5f;
   services->Add<CallbacksController>();
+  services->Add<GameBalance>();
   services->Add<XMLReader>();
 
   const auto reminders = services->Add<NotificationController>();
@@ -106,7 +116,8 @@ engine::SceneDefinition BootScene() {
 }
 
 void EnsureServices() {
-  if (!AdManager::instance) BuildServices()->IsMenuLoaded = true;
+  if (AdManager::instance) return;
+  BuildServices()->IsMenuLoaded = true;
 }
 
 void SetUpPhone() {

@@ -82,7 +82,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
 void Play(Window& window) {
   FrameClock clock;
   while (!FrameLoop::IsQuitRequested() && !WasToldToEnd()) {
-    const float seconds = clock.Tick(window.RefreshInterval() * kLimiterSlack);
+    const float wished = Screen::targetFrameRate > 0 ? 1.0f / Screen::targetFrameRate : 0;
+    const float seconds = clock.Tick(std::max(window.RefreshInterval(), wished) * kLimiterSlack);
     window.ReadEvents();
     FrameLoop::RunFrame(seconds, [&window] {
       if (!window.IsShowing()) return;

@@ -149,7 +149,9 @@ void NotificationController::HandleNotificationOpened(const engine::PushNotifica
   const Json& sent = result.data["coins"];
   if (result.data.IsNull()) {
     engine::Log("[HandleNotificationOpened] Additional Data == null");
-  } else if (const auto coins = engine::ParseInt(sent.AsString().value_or(sent.ToText()))) {
+  } else if (const auto coins = engine::ParseInt(sent.AsString().value_or(sent.ToText()));
+             coins > 0) {
+    // Anyone who knows the device's id can post to it, so a reward never takes coins away.
     CallbacksController::instance->AddCoins(*coins, AdManager::RewardDescType::WatchVideo,
                                             AdManager::RewardType::Coins);
     engine::Log("coins={}", *coins);

@@ -8,12 +8,23 @@ namespace services {
 // The checks matter at the end of the run, when the services may have gone before the page.
 void PageServiceLinks::OnEnable() {
   if (SocialBtnsController::instance) SocialBtnsController::instance->Open();
-  if (LCMoreGames::instance) LCMoreGames::instance->Open();
+  hasOfferedMoreGames_ = false;
+  OfferMoreGames();
+}
+
+void PageServiceLinks::OnFrame() {
+  if (!hasOfferedMoreGames_) OfferMoreGames();
 }
 
 void PageServiceLinks::OnDisable() {
   if (SocialBtnsController::instance) SocialBtnsController::instance->Close();
   if (LCMoreGames::instance) LCMoreGames::instance->Close();
+}
+
+void PageServiceLinks::OfferMoreGames() {
+  const Ref<LCMoreGames> panel = LCMoreGames::instance;
+  hasOfferedMoreGames_ = panel && panel->IsCreatedMGList;
+  if (hasOfferedMoreGames_) panel->Open();
 }
 
 }  // namespace services

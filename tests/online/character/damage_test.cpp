@@ -173,6 +173,40 @@ TEST_F(Yard, ABotFarFromEveryPlayerReportsItsPoseEveryTwoSecondsAndNearOneFiveTi
   EXPECT_GE(countReports(4), 18);
 }
 
+TEST_F(Yard, InteractingWithANetworkedObjectAsksItToBePickedUpByTheCharacter) {
+  struct Loot : Component {
+    Ref<Node> takenBy;
+    void Pickup(Ref<Node> by) { takenBy = by; }
+    void ListMessages(MessageTable& table) const override { table.Add("Pickup", &Loot::Pickup); }
+  };
+  const auto player = Spawn("me", 1);
+  const Ref<Node> crate = Instantiate(LoadTemplate("Crate"));
+  const auto loot = crate->Add<Loot>();
+  Network::Spawn(crate);
+  test::RunFrames();
+  player->Interactive(crate);
+  EXPECT_EQ(loot->takenBy, Ref<Node>(player->node()));
+  loot->takenBy = nullptr;
+  player->Raise(&CharacterSystem::CmdDirectObjectInteractive, crate->Get<NetIdentity>()->NetId());
+  EXPECT_EQ(loot->takenBy, Ref<Node>(player->node()));
+  player->Interactive(CreateNode("NotNetworked"));
+}
+
+TEST_F(Yard, ARespawnedPlayerAppearsWhereItsOwnerPutsItRatherThanWalkingThere) {
+  const auto other = Spawn("them", 4);
+  other->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  other->ReSpawn(-1);
+  test::RunFrames(2);
+  ASSERT_TRUE(other->IsAlive);
+  const auto shown = [&] { return other->node().GetInChildren<Renderer>()->IsEnabled(); };
+  EXPECT_FALSE(shown()) << "not where it fell";
+  other->Raise(&CharacterSystem::CmdUpdateTransform, Vec3(30, 0, 0), 0.0f);
+  test::RunFrames();
+  EXPECT_TRUE(test::IsNear(other->node().Position(), {30, 0, 0}, 0.05f));
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(Yard, ASeatedCharacterIsLeftWhereItsSeatPutsIt) {
   const auto other = Spawn("them", 4);
   const Ref<Node> seat = CreateNode("Seat", {5, 0.5f, 5});

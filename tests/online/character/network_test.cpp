@@ -130,6 +130,23 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
   EXPECT_TRUE(joiner.Succeeds());
 }
 
+TEST_F(TwoFighters, AKillWithTheFirstHitLeavesABodyOnTheJoinerToo) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const auto mine = Find(true);
+    EXPECT_TRUE(Eventually([&] { return !mine->IsAlive && Corpses() == 1; }));
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  static_cast<void>(Eventually([] { return false; }, 0.5));
+  Find(false)->node().Find("Chest")->Send("OnHit", DamagePackage{.Damage = 250, .ID = 1});
+  EXPECT_EQ(Corpses(), 1);
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
 TEST_F(TwoFighters, AJoinerWhoForgesADeathIsDroppedAndNobodyDies) {
   OtherProcess joiner([&] {
     game->UserID = "player-1";

@@ -3,6 +3,7 @@
 #include "engine/net/net_manager.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/character/player_character.h"
@@ -31,6 +32,7 @@ inline void BuildFighter(engine::Ref<engine::Node> root) {
 
   const Ref<Node> chest = root->AddChild("Chest", {0, 1.3f, 0});
   chest->Add<SphereCollider>(0.3f);
+  chest->Add<MeshRenderer>();
   chest->Add<HitMark>();
 
   const Ref<Node> rig = root->AddChild("FPSCamera", {0, 1.5f, 0});

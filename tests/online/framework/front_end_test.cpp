@@ -117,6 +117,7 @@ TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby
   host.Do("tap OpenConnection");
   host.Do("tap PaasswordText");
   host.Do("type opensesame");
+  EXPECT_FALSE(host.Shows("opensesame", 0.1f)) << "a password is shown masked";
   host.Do("tap HostGameOnline");
   ASSERT_TRUE(host.Shows("Lobby", 8));
 
@@ -136,6 +137,7 @@ TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby
   joiner.Do("until widget Password 5");
   joiner.Do("tap Password");
   joiner.Do("type opensesame");
+  EXPECT_FALSE(joiner.Shows("opensesame", 0.1f));
   joiner.Do("tap Ok");
   ASSERT_TRUE(joiner.Shows("Annika", 10));
   ASSERT_TRUE(host.Shows("Boris", 10));

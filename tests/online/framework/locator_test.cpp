@@ -8,8 +8,11 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/events/notification_center.h"
+#include "online/framework/network/popup.h"
+#include "online/framework/panels/fade_component.h"
 #include "online/framework/panels/message_box.h"
 #include "online/framework/panels/panels_manager.h"
+#include "online/framework/panels/style_manager.h"
 #include "support/frames.h"
 
 namespace online {
@@ -90,13 +93,15 @@ TEST(GameManagerReload, TheFrontEndLoadedAgainKeepsTheFirstManagers) {
     const Ref<engine::Node> root = engine::CreateNode("Managers");
     root->Add<GameManager>();
     root->Add<DataManager>();
+    root->Add<Popup>();
     root->Add<CorvoManager>();
   };
   engine::SetSceneList({{"Front", build}, {"Map", [] {}}});
   engine::LoadScene("Front");
   test::RunFrames(2);
   const Ref<GameManager> first = Corvo::gameManager;
-  ASSERT_TRUE(first);
+  const Ref<Popup> firstPopup = Popup::Pop;
+  ASSERT_TRUE(first && firstPopup);
   first->UserName = "Ann";
   engine::LoadScene("Map");
   test::RunFrames(2);
@@ -105,6 +110,7 @@ TEST(GameManagerReload, TheFrontEndLoadedAgainKeepsTheFirstManagers) {
   EXPECT_EQ(engine::FindAll<GameManager>().Count(), 1);
   EXPECT_EQ(Corvo::gameManager, first);
   EXPECT_EQ(Corvo::gameManager->UserName, "Ann");
+  EXPECT_EQ(Popup::Pop, firstPopup);
 }
 
 TEST(Events, ListenersHearInOrderUntilOneFailsOrIsRemoved) {
@@ -194,6 +200,20 @@ TEST(MessageLine, ASecondMessageWaitsUntilTheFirstHasGone) {
   EXPECT_FALSE(panel->IsActiveSelf());
   box->Show("解锁成功!", 1.5f);
   EXPECT_EQ(box->Content->text, "解锁成功!");
+}
+
+TEST(Fade, ItApproachesItsTargetAndSkinsAreFoundFromTheFirst) {
+  const Ref<FadeComponent> fade = engine::CreateNode("Fade")->Add<FadeComponent>();
+  test::RunFrames();
+  fade->Fade(1, 0, 2);
+  test::Advance(1);
+  EXPECT_NEAR(fade->Alpha, std::exp(-2.0f), 0.03f);
+
+  StyleManager styles;
+  styles.Skins = {engine::GuiStyle{.size = 12}, engine::GuiStyle{.size = 20}};
+  EXPECT_EQ(styles.GetSkin(-3)->size, 12);
+  EXPECT_EQ(styles.GetSkin(1)->size, 20);
+  EXPECT_EQ(styles.GetSkin(2), nullptr);
 }
 
 }  // namespace

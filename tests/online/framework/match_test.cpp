@@ -30,6 +30,17 @@ class DeafNetwork : public GameNetwork {
   int drops = 0;
 };
 
+/// Counts the begin messages, and still answers them as the game does.
+class CountingNetwork : public GameNetwork {
+ public:
+  void OnClientSignal(int signal) override {
+    begins += signal == MsgBegin;
+    GameNetwork::OnClientSignal(signal);
+  }
+
+  int begins = 0;
+};
+
 /// The game's managers over a front end of no pages and a map with the registry and a spawner.
 class Match : public testing::Test {
  protected:
@@ -116,11 +127,15 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
     ASSERT_TRUE(Eventually([] { return FindAll<CharacterSystem>().Count() == 1; }));
     const Ref<PlayerConnector> own = OwnConnector();
     ASSERT_TRUE(own);
-    own->Raise(&PlayerConnector::CmdTellServerMyInfo, 999, std::string("Mallory"), std::string(),
-               Corvo::GameKeyVersion);
+    own->Raise(&PlayerConnector::CmdTellServerMyInfo, 999, "Mallory|" + std::string(5000, 'x'),
+               std::string("Red,Blue"), Corvo::GameKeyVersion);
     own->Raise(&PlayerConnector::CmdRequestSpawnPlayer, engine::kZero, 999, std::string(kHostsUser),
                std::string("Mallory"), 0, std::string(), -1);
-    test::Advance(1.5f);
+    // The server has heard both once the registry names the team and the connector is gone.
+    ASSERT_TRUE(Eventually([] {
+      const Ref<PlayersManager> registry = engine::FindFirst<PlayersManager>();
+      return registry && registry->TeamsList.Contains("Red.Blue") && !Match::OwnConnector();
+    }));
     for (const Ref<CharacterSystem>& character : FindAll<CharacterSystem>()) {
       EXPECT_FALSE(character->node().Get<engine::NetIdentity>()->IsLocalPlayer());
     }
@@ -138,8 +153,40 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
 
   const Ref<PlayersManager> registry = engine::FindFirst<PlayersManager>();
   ASSERT_EQ(registry->PlayerList.Count(), 2);
-  for (const PlayerData& player : registry->PlayerList) EXPECT_NE(player.ID, 999) << player.Name;
+  for (const PlayerData& player : registry->PlayerList) {
+    EXPECT_NE(player.ID, 999) << player.Name;
+    EXPECT_LE(player.Name.size(), PlayersManager::kLongestText);
+  }
+  const auto joiners = std::ranges::find_if(registry->PlayerList, [](const PlayerData& player) {
+    return player.Name.starts_with("Mallory");
+  });
+  ASSERT_NE(joiners, registry->PlayerList.end());
+  EXPECT_TRUE(joiners->Name.starts_with("Mallory/xxx")) << "its separator replaced";
+  EXPECT_EQ(registry->TeamsList.back(), "Red.Blue");
   EXPECT_EQ(FindAll<CharacterSystem>().Count(), 1) << "the host's alone";
+}
+
+TEST_F(Match, AJoinerIsToldOnceThatTheMatchBeginsAndFollowsTheHostToTheMap) {
+  engine::OtherProcess joiner([&] {
+    const Ref<CountingNetwork> network = Managers<CountingNetwork>();
+    network->JoinGame();
+    ASSERT_TRUE(EveryoneInTheLobby(2));
+    for (const Ref<PlayerLobby>& player : FindAll<PlayerLobby>()) {
+      if (player->IsLocalPlayer()) player->SendReadyToBeginMessage();
+    }
+    ASSERT_TRUE(Eventually([] { return engine::CurrentSceneName() == "Map"; }));
+    ASSERT_TRUE(Eventually([] { return engine::FindFirst<PlayersManager>() != nullptr; }));
+    test::Advance(0.5f);
+    EXPECT_EQ(network->begins, 1);
+  });
+  const Ref<GameNetwork> network = Managers();
+  network->HostGame(0, false);
+  ASSERT_TRUE(EveryoneInTheLobby(2));
+  ASSERT_TRUE(Eventually([&] { return network->StartServerGame(); }));
+  EXPECT_TRUE(network->startingServer);
+  EXPECT_TRUE(network->StartServerGame()) << "a second start while counting down";
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(engine::CurrentSceneName(), "Map");
 }
 
 TEST_F(Match, AKickedJoinerIsDroppedEvenIfItIgnoresTheKick) {

@@ -1,5 +1,9 @@
+#include <string>
+
+#include "engine/net/peers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/player_view.h"
 #include "online/framework/core/corvo.h"
@@ -13,6 +17,12 @@ using namespace engine;
 /// The yard's player, by keys and mouse or by touch: each walks, looks, jumps and crouches.
 class YardControls : public test::Playthrough {
  protected:
+  /// The yard hosts; a port of its own keeps it clear of tests that run beside it.
+  playtest::Driver& LaunchYard(bool touch) {
+    WriteSettings(R"({"touch": )" + std::string(touch ? "true" : "false") +
+                  R"(, "network": {"port": )" + std::to_string(FreePort()) + "}}");
+    return Launch({.scene = "OnlineYard"});
+  }
   Ref<HumanCharacter> Enter(playtest::Driver& game) {
     game.Until(
         "a character", [] { return FindFirst<HumanCharacter>() != nullptr; }, 5);
@@ -22,7 +32,7 @@ class YardControls : public test::Playthrough {
 };
 
 TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
-  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  playtest::Driver& game = LaunchYard(false);
   const Ref<HumanCharacter> player = Enter(game);
   EXPECT_FALSE(Corvo::IsMobile);
   const Vec3 start = player->node().Position();
@@ -50,8 +60,7 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
 }
 
 TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
-  WriteSettings(R"({"touch": true})");
-  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  playtest::Driver& game = LaunchYard(true);
   const Ref<HumanCharacter> player = Enter(game);
   EXPECT_TRUE(Corvo::IsMobile);
   const Vec3 start = player->node().Position();
@@ -74,6 +83,23 @@ TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
   game.Tap("Sit");
   game.Wait(0.5f);
   EXPECT_EQ(player->MovementIndex, 1);
+  game.Tap("Sit");
+  game.Tap("Sit");
+  game.Wait(0.5f);
+
+  game.Tap("RunBtnToggle");
+  const Vec3 before = player->node().Position();
+  game.Wait(1);
+  EXPECT_GT(Distance(player->node().Position(), before), 3) << "the run toggle runs on its own";
+  game.TouchDown(1, {144, 144});
+  game.TouchMove(1, {144, 200});
+  game.Wait(0.2f);
+  game.TouchUp(1, {144, 200});
+  game.Wait(0.5f);
+  const Vec3 stopped = player->node().Position();
+  game.Wait(0.5f);
+  EXPECT_LT(Distance(player->node().Position(), stopped), 0.05f) << "letting go of the stick stops";
+  EXPECT_FALSE(FindNode("YardHud")->FindDescendant("RunBtnToggle")->Get<Toggle>()->IsOn());
   EXPECT_EQ(game.TakeStats().faults, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/math.h"
+#include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
 
@@ -57,7 +58,7 @@ void Shoot(test::PlaytestProcess& player, const std::string& name) {
 }
 
 TEST(OnlineYard, AHostAndAJoinerSeeEachOtherWalkAndJump) {
-  const int port = 17000 + getpid() % 1000;
+  const int port = FreePort();
   const Profile hostData(port);
   const Profile joinerData(port);
   test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});

@@ -1,6 +1,7 @@
 #include "content/art/effects/effects.h"
 
 #include "content/art/modelling/modelling.h"
+#include "engine/animation/tween.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -34,20 +35,32 @@ engine::MaterialPtr Mark() {
   });
 }
 
+/// A star of four flames round the muzzle, and a shorter tongue out along it.
 engine::MeshPtr FlashMesh() {
   return CachedMesh("MuzzleFlash", [] {
     Shape flash;
     for (int petal = 0; petal < 4; ++petal) {
-      flash += Prism({0.07f, 0.02f}, {0, 0}, 0.22f)
-                   .Turn(-90, 0, 0)
-                   .Turn(0, 0, 45.0f + 90 * petal)
-                   .Turn(0, 25, 0)
-                   .Turn(0, 0, 0);
+      const Quat turn = engine::Euler(0, 0, 45.0f + 90.0f * petal);
+      const Vec3 out = turn * Vec3(0, 0.09f, 0), side = turn * Vec3(0.018f, 0, 0);
+      flash += Polygon({{0, 0, 0.01f},
+                        side + out * 0.4f + Vec3(0, 0, 0.03f),
+                        out + Vec3(0, 0, 0.05f),
+                        -side + out * 0.4f + Vec3(0, 0, 0.03f)});
     }
-    flash += Cone({0, 0, 0}, {0, 0, 0.34f}, 0.06f, 0.0f, 5);
+    flash += Cone({0, 0, 0}, {0, 0, 0.2f}, 0.035f, 0.0f, 5);
     return flash.TwoSided()
         .PaintCorners([](Vec3 at, Vec3) {
-          return Lerp(kHotFlame, kEmber, engine::Clamp01(engine::Length(at) / 0.3f));
+          return Lerp(kHotFlame, kEmber, engine::Clamp01(engine::Length(at) / 0.16f));
+        })
+        .Glow();
+  });
+}
+
+engine::MeshPtr StreakMesh() {
+  return CachedMesh("TracerStreak", [] {
+    return Beam({0, 0, -2.4f}, {0, 0, 0}, Vec2(0.012f), Vec2(0.035f))
+        .PaintCorners([](Vec3 at, Vec3) {
+          return Lerp(kFlame.WithAlpha(0), kHotFlame, engine::Clamp01(1 + at.z / 2.4f));
         })
         .Glow();
   });
@@ -162,18 +175,10 @@ Ref<Node> MuzzleFlash(Ref<Node> muzzle, float size) {
 Ref<Node> Tracer(Vec3 from, Vec3 to, float speed) {
   const float length = engine::Distance(from, to);
   const float time = length / std::max(speed, 1.0f);
-  const Ref<Node> node = Effect("Tracer", from, engine::LookRotation(to - from), time + 0.1f);
-  Emitter(node, "Streak",
-          {.duration = 0.01f,
-           .burst = 1,
-           .maxParticles = 1,
-           .coneAngle = 0,
-           .lifetime = time,
-           .speed = speed,
-           .size = 0.1f,
-           .colorOverLife = {{0, kHotFlame}, {1, kFlame}},
-           .stretch = 0.03f},
-          nullptr);
+  const Ref<Node> node = Effect("Tracer", from, engine::LookRotation(to - from), time + 0.05f);
+  // A glowing streak that flies the whole way, so that it is never culled with its start.
+  node->Add<engine::MeshRenderer>(StreakMesh(), Glowing())->castsShadows = false;
+  engine::TweenPosition(node, to, time, {.ease = engine::Ease::kLinear});
   return node;
 }
 

@@ -167,7 +167,7 @@ void Dress(LandPlan& plan) {
       const float height = plan.HeightAt(at);
       if (height < d.waterLevel + 0.4f) continue;
       const float slope = 1 - plan.NormalAt(at).y;
-      const float woods = engine::FractalNoise(at / 220.0f, 3, d.seed + 5);
+      const float woods = engine::FractalNoise(at / 220.0f, 2, d.seed + 5);
       const Color tint = Color(random.Range(0.88f, 1.08f), random.Range(0.9f, 1.08f),
                                random.Range(0.88f, 1.02f), 1);
       if (slope > 0.35f) {

@@ -12,9 +12,33 @@ constexpr float kSceneryCell = 80;
 constexpr float kPavingLift = 0.06f;
 constexpr int kPavingPiece = 30;  ///< Road points in one piece of paving.
 
-bool IsInsideProp(const LandPlan& plan, Vec3 point) {
-  for (const PlacedProp& placed : plan.props) {
-    if (engine::Distance(OnPlan(placed.position), OnPlan(point)) > 25) continue;
+constexpr float kBucketSize = 25;
+
+/// The props of a land by the square of ground that they stand in, for nearby searches.
+class PropBuckets {
+ public:
+  explicit PropBuckets(const LandPlan& plan) : plan_(plan) {
+    for (int i = 0; i < plan.props.Count(); ++i)
+      buckets_[KeyOf(OnPlan(plan.props[i].position))].push_back(i);
+  }
+
+  /// Whether the point lies within, or right against, any prop's solid part.
+  bool IsInsideProp(Vec3 point) const {
+    const glm::ivec2 cell = CellOf(OnPlan(point));
+    for (int dz = -1; dz <= 1; ++dz) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const auto found = buckets_.find(Key(cell + glm::ivec2(dx, dz)));
+        if (found == buckets_.end()) continue;
+        for (int index : found->second) {
+          if (IsInside(plan_.props[index], point)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  static bool IsInside(const PlacedProp& placed, Vec3 point) {
     const Vec3 local =
         engine::Inverse(placed.rotation) * (point - placed.position) + Vec3(0, 0.5f, 0);
     for (const engine::Bounds& box : placed.prop->solidBoxes) {
@@ -23,9 +47,19 @@ bool IsInsideProp(const LandPlan& plan, Vec3 point) {
       grown.max += Vec3(0.25f, 0, 0.25f);
       if (grown.Contains(local)) return true;
     }
+    return false;
   }
-  return false;
-}
+  static glm::ivec2 CellOf(Vec2 point) {
+    return {engine::FloorToInt(point.x / kBucketSize), engine::FloorToInt(point.y / kBucketSize)};
+  }
+  static std::int64_t Key(glm::ivec2 cell) {
+    return (static_cast<std::int64_t>(cell.x) << 32) ^ static_cast<std::uint32_t>(cell.y);
+  }
+  static std::int64_t KeyOf(Vec2 point) { return Key(CellOf(point)); }
+
+  const LandPlan& plan_;
+  std::unordered_map<std::int64_t, std::vector<int>> buckets_;
+};
 
 engine::MeshPtr WaterMesh(const LandPlan& plan) {
   const LandDescription& d = plan.description;
@@ -110,17 +144,35 @@ List<engine::MeshPtr> PavingMeshes(const LandPlan& plan) {
   return pieces;
 }
 
+/// Four-sided posts round the solid trunks and rocks near where people go, written straight
+/// into a mesh: a land has tens of thousands of them.
 engine::MeshPtr TrunksAndRocks(const LandPlan& plan) {
-  Shape solids;
+  engine::Mesh mesh;
   const Vec3 corner = plan.Corner();
+  constexpr float kPlayMargin = 60;
+  const engine::Rect& heart = plan.description.heartland;
+  const engine::Rect play{heart.x - kPlayMargin, heart.y - kPlayMargin,
+                          heart.width + 2 * kPlayMargin, heart.height + 2 * kPlayMargin};
+  constexpr Vec2 kCorners[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   for (const engine::TreeInstance& tree : plan.plants) {
     const Plant& plant = GetPlant(static_cast<PlantKind>(tree.kind), plan.description.climate);
     if (plant.solidRadius <= 0 || !plan.description.solidTrees) continue;
     const Vec3 base = corner + tree.position;
-    solids += Rod(base - Vec3(0, 0.5f, 0), base + Vec3(0, plant.solidHeight * tree.scale, 0),
-                  plant.solidRadius * tree.scale, 5);
+    if (!play.Contains(OnPlan(base))) continue;  // Nobody walks the far outskirts.
+    const float radius = plant.solidRadius * tree.scale, top = plant.solidHeight * tree.scale;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (Vec2 side : kCorners) {
+      const Vec3 foot = base + AtHeight(side * radius, -0.5f);
+      mesh.vertices.push_back({.position = foot});
+      mesh.vertices.push_back({.position = foot + Vec3(0, top + 0.5f, 0)});
+    }
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      const std::uint32_t a = first + 2 * i, b = first + 2 * ((i + 1) % 4);
+      // Outward-facing: from below a, up, across to b's top, and back down.
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
   }
-  return solids.IsEmpty() ? nullptr : solids.Share();
+  return mesh.vertices.empty() ? nullptr : engine::Share(std::move(mesh));
 }
 
 }  // namespace
@@ -130,11 +182,12 @@ void Finish(LandPlan& plan) {
   plan.crossings.clear();
   plan.lootSpots.clear();
   plan.spareSpots.clear();
+  const PropBuckets buckets(plan);
   for (const PlacedProp& placed : plan.props) {
     for (const CoverSpot& spot : placed.prop->cover) {
       Vec3 at = placed.ToWorld(spot.position);
       at = plan.OnGround(OnPlan(at));
-      if (IsUnderWater(plan, OnPlan(at)) || IsInsideProp(plan, at)) continue;
+      if (IsUnderWater(plan, OnPlan(at)) || buckets.IsInsideProp(at)) continue;
       const auto level = [&](Vec3 v) { return engine::Flat(placed.rotation * v); };
       plan.cover.push_back(
           {at, engine::Normalize(level(spot.facing)), spot.low, level(spot.stepOut)});

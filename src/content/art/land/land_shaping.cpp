@@ -21,25 +21,33 @@ float DistanceOutside(const engine::Rect& rect, Vec2 point) {
 float NaturalHeight(const LandDescription& d, Vec2 p) {
   const float rolling = 0.5f * (1 + engine::FractalNoise(p / 190.0f, 4, d.seed));
   float height = d.relief * rolling;
-  const float outside = DistanceOutside(d.heartland, p);
-  const float ramp = engine::SmoothStep(0, kOutskirtsRamp, outside);
-  const float hills =
-      d.outskirtsHeight * (0.5f + 0.5f * engine::FractalNoise(p / 280.0f, 4, d.seed + 1));
-  const float seaFloor = d.waterLevel - 14 + 4 * engine::FractalNoise(p / 120.0f, 2, d.seed + 2);
-  bool sea = d.outskirts == Outskirts::kSea;
-  float seaRamp = ramp;
-  if (d.outskirts == Outskirts::kSouthCoast) {
-    const float south = d.heartland.y - p.y;
-    seaRamp = engine::SmoothStep(0, kOutskirtsRamp, south);
-    sea = seaRamp > 0;
-    height +=
-        engine::SmoothStep(0, kOutskirtsRamp,
-                           DistanceOutside(d.heartland, {p.x, std::max(p.y, d.heartland.y)})) *
-        hills;
-  } else if (!sea) {
-    height += ramp * hills;
+  // The noises of the hills and of the sea floor cost the most, so they are only made where
+  // they count.
+  const auto hills = [&] {
+    return d.outskirtsHeight * (0.5f + 0.5f * engine::FractalNoise(p / 280.0f, 4, d.seed + 1));
+  };
+  const auto seaFloor = [&] {
+    return d.waterLevel - 14 + 4 * engine::FractalNoise(p / 120.0f, 2, d.seed + 2);
+  };
+  const float ramp = engine::SmoothStep(0, kOutskirtsRamp, DistanceOutside(d.heartland, p));
+  float seaRamp = 0;
+  switch (d.outskirts) {
+    case Outskirts::kSea:
+      seaRamp = ramp;
+      break;
+    case Outskirts::kSouthCoast: {
+      seaRamp = engine::SmoothStep(0, kOutskirtsRamp, d.heartland.y - p.y);
+      const Vec2 inland{p.x, std::max(p.y, d.heartland.y)};
+      const float rise =
+          engine::SmoothStep(0, kOutskirtsRamp, DistanceOutside(d.heartland, inland));
+      if (rise > 0) height += rise * hills();
+      break;
+    }
+    case Outskirts::kHills:
+      if (ramp > 0) height += ramp * hills();
+      break;
   }
-  if (sea) height = engine::Lerp(height, seaFloor, seaRamp);
+  if (seaRamp > 0) height = engine::Lerp(height, seaFloor(), seaRamp);
   for (const Hill& hill : d.hills) {
     const float share = engine::Clamp01(1 - glm::dot(p - hill.centre, p - hill.centre) /
                                                 engine::Square(hill.radius));
@@ -199,18 +207,26 @@ void ColourGround(LandPlan& plan) {
       const Vec2 local = Vec2(column, row) * field->cellSize;
       const Vec2 p = d.area.Min() + local;
       const float height = field->heights[field->Index(column, row)];
-      const float slope = 1 - field->NormalAt(local.x, local.y).y;
+      // The slope from the neighbouring points, which is all that the colour needs.
+      const float cell = field->cellSize;
+      const float dx = field->heights[field->Index(column + 1, row)] -
+                       field->heights[field->Index(column - 1, row)];
+      const float dz = field->heights[field->Index(column, row + 1)] -
+                       field->heights[field->Index(column, row - 1)];
+      const float slope = 1 - 2 * cell / engine::Length(Vec3(dx, 2 * cell, dz));
       const float rise =
           engine::SmoothStep(0, std::max(d.relief, 1.0f) * 1.5f, height - d.waterLevel - 2);
       Color c = Lerp(colors.low, colors.high, rise);
-      const float patch = engine::FractalNoise(p / 45.0f, 3, d.seed + 7);
+      const float patch = engine::FractalNoise(p / 45.0f, 2, d.seed + 7);
       c = Lerp(c, colors.patch, engine::SmoothStep(0.05f, 0.35f, patch));
       // A mosaic of meadows, some lusher and some drier, that reads from high up.
       const float meadow = engine::Noise(p / 140.0f, d.seed + 11);
-      c = c.Shaded(1 + 0.12f * meadow).WithAlpha(1);
+      // Stepped, so that meadows meet along edges as fields do when seen from the air.
+      const float stepped = std::round(meadow * 3) / 3;
+      c = c.Shaded(1 + 0.06f * meadow + 0.1f * stepped).WithAlpha(1);
       c = Lerp(c, colors.dirt,
                0.35f * engine::SmoothStep(0.35f, 0.6f, engine::Noise(p / 23.0f, d.seed + 12)));
-      const float woods = engine::FractalNoise(p / 220.0f, 3, d.seed + 5);
+      const float woods = engine::FractalNoise(p / 220.0f, 2, d.seed + 5);
       c = Lerp(c, colors.underWoods, 0.6f * engine::SmoothStep(0.25f, 0.45f, woods));
       c = Lerp(c, colors.rock, engine::SmoothStep(0.12f, 0.3f, slope));
       const float shore = height - d.waterLevel;

@@ -21,7 +21,7 @@ Color SurfaceColor(Surface surface, Climate climate);
 /// Whether a point lies in a turned rectangle.
 bool IsInside(Vec2 point, Vec2 centre, Vec2 size, float yaw, float margin = 0);
 
-/// The height of the water's surface where there is water, for painting maps.
+/// Whether the ground there lies below the water's surface.
 bool IsUnderWater(const LandPlan& plan, Vec2 point);
 
 }  // namespace art::land_stages

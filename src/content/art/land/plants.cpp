@@ -158,7 +158,10 @@ Shape Tuft(Color color, float height, int blades, int seed) {
   engine::Random random(seed);
   for (int blade = 0; blade < blades; ++blade) {
     const float yaw = random.Range(0.0f, 360.0f), lean = random.Range(5.0f, 25.0f);
-    tuft += Prism({0.09f, 0.02f}, {0, 0}, height * random.Range(0.7f, 1.1f))
+    // A blade is one triangle, seen from both sides: grass is everywhere, so it must be cheap.
+    const float tall = height * random.Range(0.7f, 1.1f);
+    tuft += Polygon({{-0.05f, 0, 0}, {0, tall, 0}, {0.05f, 0, 0}})
+                .TwoSided()
                 .Turn(lean, yaw, 0)
                 .At(random.Range(-0.2f, 0.2f), -0.02f, random.Range(-0.2f, 0.2f))
                 .Paint(color.Shaded(random.Range(0.9f, 1.12f)));
@@ -169,9 +172,15 @@ Shape Tuft(Color color, float height, int blades, int seed) {
 Shape Flowers(const Leaves& leaves) {
   Shape flowers = Tuft(leaves.grass, 0.35f, 6, 4);
   constexpr Color kPetals[] = {Color::Hex(0xe8d24a), Color::Hex(0xf0f0ea), Color::Hex(0xd2603e)};
+  // Each head sits on a stem of its own, a little above the grass.
   for (int i = 0; i < 4; ++i) {
-    flowers += Gem(Vec3(0.045f))
-                   .At(-0.15f + 0.1f * i, 0.36f + 0.03f * (i % 2), 0.1f * ((i * 7) % 3 - 1))
+    const Vec3 head{-0.15f + 0.1f * i, 0.34f + 0.04f * (i % 2), 0.1f * ((i * 7) % 3 - 1)};
+    flowers += Polygon({{head.x - 0.008f, 0, head.z}, head, {head.x + 0.008f, 0, head.z}})
+                   .TwoSided()
+                   .Paint(leaves.grass.Shaded(0.85f));
+    flowers += Prism({0.07f, 0.07f}, {0.03f, 0.03f}, 0.04f)
+                   .Turn(0, 45.0f * i, 0)
+                   .At(head)
                    .Paint(kPetals[i % 3]);
   }
   return flowers;
@@ -180,8 +189,9 @@ Shape Flowers(const Leaves& leaves) {
 Shape Cabbages() {
   Shape cabbages;
   for (int i = 0; i < 3; ++i) {
-    cabbages += Gem({0.2f, 0.15f, 0.2f})
-                    .At(i * 0.5f - 0.5f, 0.12f, 0)
+    cabbages += Prism({0.36f, 0.36f}, {0.2f, 0.2f}, 0.22f)
+                    .Turn(0, 30.0f * i, 0)
+                    .At(i * 0.5f - 0.5f, 0, 0)
                     .Paint(kCabbage.Shaded(0.95f + 0.05f * i));
   }
   return cabbages;
@@ -200,17 +210,17 @@ struct PlantPlan {
 PlantPlan PlanOf(PlantKind kind) {
   switch (kind) {
     case PlantKind::kOak:
-      return {"Oak", Oak, 110, 900, 0.3f, 4};
+      return {"Oak", Oak, 75, 900, 0.3f, 4};
     case PlantKind::kPine:
-      return {"Pine", [](const Leaves&) { return Pine(); }, 110, 900, 0.25f, 4};
+      return {"Pine", [](const Leaves&) { return Pine(); }, 75, 900, 0.25f, 4};
     case PlantKind::kBirch:
-      return {"Birch", Birch, 110, 900, 0.18f, 4};
+      return {"Birch", Birch, 75, 900, 0.18f, 4};
     case PlantKind::kPoplar:
-      return {"Poplar", Poplar, 110, 900, 0.22f, 4};
+      return {"Poplar", Poplar, 75, 900, 0.22f, 4};
     case PlantKind::kPalm:
-      return {"Palm", [](const Leaves&) { return Palm(); }, 110, 900, 0.22f, 4};
+      return {"Palm", [](const Leaves&) { return Palm(); }, 75, 900, 0.22f, 4};
     case PlantKind::kAcacia:
-      return {"Acacia", Acacia, 110, 900, 0.2f, 3};
+      return {"Acacia", Acacia, 75, 900, 0.2f, 3};
     case PlantKind::kDeadTree:
       return {"Dead tree", [](const Leaves&) { return DeadTree(); }, 90, 700, 0.22f, 3};
     case PlantKind::kCactus:
@@ -239,14 +249,14 @@ PlantPlan PlanOf(PlantKind kind) {
   throw engine::Fault("Not a plant");
 }
 
-/// What is seen of a plant from afar: its outline in a handful of triangles.
+/// What is seen of a plant from afar: its outline in four triangles, which the far woods of a
+/// land draw by the thousand.
 Shape FarShape(const Shape& near) {
   const engine::Bounds bounds = near.Bounds();
-  Shape far;
   const Vec3 size = bounds.Size();
-  far += Prism({size.x * 0.8f, size.z * 0.8f}, {size.x * 0.25f, size.z * 0.25f}, size.y)
-             .At(bounds.Centre().x, bounds.min.y, bounds.Centre().z);
-  return far;
+  const Vec3 base(bounds.Centre().x, bounds.min.y, bounds.Centre().z);
+  return Cone(base, base + Vec3(0, size.y, 0), std::max(size.x, size.z) * 0.45f, 0, 4)
+      .RemoveFacing(engine::kDown);
 }
 
 }  // namespace
@@ -259,13 +269,19 @@ const Plant& GetPlant(PlantKind kind, Climate climate) {
     const Leaves leaves = LeavesOf(climate);
     Shape near = plan.build(leaves);
     const engine::Mesh mesh = near.ToMesh();
-    // The far mesh takes the mean colour of the near one, at its middle height.
+    // The far mesh takes the mean colour of the upper part, which is what is seen of a tree from
+    // afar and above: its crown rather than its trunk.
+    const engine::Bounds bounds = near.Bounds();
+    const float crown = bounds.min.y + bounds.Size().y * 0.4f;
     Color mean(0, 0, 0, 1);
+    float count = 0;
     for (const engine::Vertex& vertex : mesh.vertices) {
+      if (vertex.position.y < crown) continue;
       const Color c = vertex.color.ToColor();
       mean.r += c.r, mean.g += c.g, mean.b += c.b;
+      ++count;
     }
-    const float count = static_cast<float>(std::max<std::size_t>(mesh.vertices.size(), 1));
+    count = std::max(count, 1.0f);
     mean = Color(mean.r / count, mean.g / count, mean.b / count, 1);
     Plant plant{.name = plan.name,
                 .look = {.mesh = engine::Share(mesh),

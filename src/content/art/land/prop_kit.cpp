@@ -9,10 +9,35 @@ constexpr float kCoverGap = 0.55f;  ///< From the obstacle to where one crouches
 constexpr float kLowCover = 1.45f;  ///< Lower than this, one fires over it.
 constexpr float kLeastCover = 0.75f;
 
-/// A coarse version for far away: the solid boxes and the roof's outline.
+/// A coarse version for far away: a block in the colour of the walls under a roof in the colour
+/// of what faces the sky.
 Shape FarShapeOf(const Shape& near) {
+  const engine::Mesh mesh = near.ToMesh();
+  const engine::Bounds whole = near.Bounds();
+  const float eaves = whole.min.y + whole.Size().y * 0.6f;
+  Color walls(0, 0, 0, 0), roof(0, 0, 0, 0);
+  for (const engine::Vertex& vertex : mesh.vertices) {
+    const bool isRoof = vertex.normal.y > 0.3f && vertex.position.y > eaves;
+    const bool isWall = std::abs(vertex.normal.y) < 0.3f && vertex.position.y < eaves;
+    if (!isRoof && !isWall) continue;
+    Color& sum = isRoof ? roof : walls;
+    const Color c = vertex.color.ToColor();
+    sum = Color(sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + 1);
+  }
+  const auto mean = [](Color sum) {
+    return sum.a > 0 ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1)
+                     : Color(0.6f, 0.56f, 0.5f, 1);
+  };
   const engine::Bounds bounds = near.Bounds();
-  return Box(bounds.Size()).At(bounds.Centre());
+  const Vec3 size = bounds.Size();
+  const float wallHeight = size.y * 0.7f;
+  Shape far = Box({size.x, wallHeight, size.z})
+                  .At(bounds.Centre().x, bounds.min.y + wallHeight / 2, bounds.Centre().z)
+                  .Paint(mean(walls));
+  far += Prism({size.x, size.z}, {size.x * 0.9f, size.z * 0.2f}, size.y - wallHeight)
+             .At(bounds.Centre().x, bounds.min.y + wallHeight, bounds.Centre().z)
+             .Paint(mean(roof));
+  return far;
 }
 
 }  // namespace
@@ -95,16 +120,15 @@ PropBuilder& PropBuilder::Roof(Vec3 centre, Vec2 footprint, float rise, float ov
 }
 
 PropBuilder& PropBuilder::Floor(Vec3 centre, Vec2 size, Color color) {
-  shape += Box({size.x, 0.1f, size.y}).At(centre + Vec3(0, 0.05f, 0)).Paint(color);
-  return *this;
+  // Solid, so that feet stand on the boards rather than in them; a step of 0.1 m.
+  return Block(centre + Vec3(0, 0.05f, 0), {size.x, 0.1f, size.y}, color);
 }
 
-PropBuilder& PropBuilder::Vaultable(float length, float height) {
+PropBuilder& PropBuilder::Vaultable(float length) {
   for (float x = -length / 2 + 0.6f; x <= length / 2 - 0.6f + 1e-3f;
        x += std::max(length - 1.2f, 1.0f)) {
     prop_.crossings.push_back({Crossing::Kind::kVault, {x, 0, -0.9f}, {x, 0, 0.9f}});
   }
-  (void)height;
   return *this;
 }
 
@@ -137,7 +161,7 @@ PropBuilder& PropBuilder::Rotor(Shape rotor, Vec3 hub) {
 Prop PropBuilder::Finish() {
   prop_.bounds = shape.Bounds();
   prop_.mesh = shape.Share();
-  if (prop_.farDistance > 0) prop_.farMesh = FarShapeOf(shape).Paint(Color::Hex(0x9a8f7d)).Share();
+  if (prop_.farDistance > 0) prop_.farMesh = FarShapeOf(shape).Share();
   if (prop_.drawDistance == 0) prop_.drawDistance = prop_.bounds.Size().y > 4 ? 1600 : 450;
   for (const engine::Bounds& box : prop_.solidBoxes) AddCover(box);
   // A heap of small things shelters as a whole.

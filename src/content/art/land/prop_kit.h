@@ -46,8 +46,8 @@ class PropBuilder {
     prop_.lootSpots.push_back(point);
     return *this;
   }
-  /// A low obstacle along x that one vaults across z.
-  PropBuilder& Vaultable(float length, float height);
+  /// A low obstacle `length` metres along x, that one vaults across z.
+  PropBuilder& Vaultable(float length);
   PropBuilder& Upright() {
     prop_.isUpright = true;
     return *this;

@@ -21,7 +21,7 @@ Prop StoneWall(const Masonry&) {
   b.Block({0, 0.5f, 0}, {4, 1.0f, 0.6f}, kStone, 0.08f);
   b.shape += Box({4.05f, 0.14f, 0.66f}).At(0, 1.05f, 0).Paint(kStone.Shaded(0.85f));
   b.shape.Roughen(0.04f, 0.3f, 3).Mottle(0.1f).ShadeUpwards(0, 1, 0.3f);
-  return b.Vaultable(4, 1.1f).Finish();
+  return b.Vaultable(4).Finish();
 }
 
 Prop ConcreteWall(const Masonry&) {
@@ -40,7 +40,7 @@ Prop Fence(const Masonry& m) {
     b.shape += Box({0.12f, 1.1f, 0.12f}).At(x, 0.55f, 0).Paint(wood.Shaded(0.85f));
   for (float y : {0.35f, 0.85f}) b.shape += Box({3, 0.12f, 0.05f}).At(0, y, 0.07f).Paint(wood);
   b.Solid(engine::Bounds::Around({0, 0.55f, 0}, {3, 1.1f, 0.2f}));
-  return b.Vaultable(3, 1.1f).Finish();
+  return b.Vaultable(3).Finish();
 }
 
 Prop WireFence(const Masonry&) {
@@ -79,7 +79,7 @@ Prop Sandbags(const Masonry&) {
   }
   b.Solid(engine::Bounds::Around({0, 0.42f, 0}, {2.5f, 0.84f, 0.45f}));
   b.shape.Roughen(0.02f, 0.15f, 4).ShadeUpwards(0, 0.9f, 0.25f);
-  return b.Vaultable(2.5f, 0.9f).Finish();
+  return b.Vaultable(2.5f).Finish();
 }
 
 // ---- Loose things ------------------------------------------------------------------------------
@@ -164,7 +164,7 @@ Prop LogPile(const Masonry&) {
     }
   }
   b.Solid(engine::Bounds::Around({0, 0.5f, 0}, {2.6f, 1, 1.1f}));
-  return b.Vaultable(2.6f, 1).Finish();
+  return b.Vaultable(2.6f).Finish();
 }
 
 Prop CarWreck(const Masonry& m) {

@@ -165,6 +165,7 @@ Pose Lying(float t) {
   pose.ankles = {Vec3(-0.2f, 0.1f, -0.98f), Vec3(0.16f, 0.1f, -1.0f)};
   pose.feet = {Vec3(-80, -20, 0), Vec3(-80, 15, 0)};
   pose.kneePole = {0, -1, 0};
+  pose.kneeSpread = 2.5f;
   return pose;
 }
 

@@ -41,6 +41,7 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
   pose.chestAngles = Mix(a.chestAngles, b.chestAngles, t);
   pose.headAngles = Mix(a.headAngles, b.headAngles, t);
   pose.kneePole = Mix(a.kneePole, b.kneePole, t);
+  pose.kneeSpread = engine::Lerp(a.kneeSpread, b.kneeSpread, t);
   for (int side : {posing::kLeft, posing::kRight}) {
     pose.ankles[side] = Mix(a.ankles[side], b.ankles[side], t);
     pose.feet[side] = Mix(a.feet[side], b.feet[side], t);

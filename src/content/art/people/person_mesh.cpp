@@ -353,7 +353,10 @@ Shape Face(const Look& look) {
               .At(0, 1.64f, 0.1f)
               .Paint(look.skin.Shaded(0.95f));
   for (float x : {-0.036f, 0.036f}) {
-    face += Panel({x, eyeY, 0.1f}, {0.026f, 0.016f}, engine::kForward).Paint(kEyes);
+    face +=
+        Panel({x, eyeY, 0.0995f}, {0.03f, 0.017f}, engine::kForward).Paint(kChalk.Shaded(0.92f));
+    face += Panel({x + 0.002f, eyeY - 0.001f, 0.1005f}, {0.014f, 0.015f}, engine::kForward)
+                .Paint(kEyes);
     face += Beam({x - 0.018f, eyeY + 0.024f, 0.097f},
                  {x + 0.018f, eyeY + 0.02f + (x > 0 ? 0 : 0.004f), 0.097f}, {0.008f, 0.008f})
                 .Paint(look.hairColor.Shaded(0.8f));
@@ -557,9 +560,10 @@ Shape FarPerson(const Look& look) {
                             {0, kWaistHeight + 0.08f, 0});
   Shape head = Gem({0.085f, 0.13f, 0.1f}).At(0, 1.68f, 0.005f).Paint(look.skin);
   if (look.headgear != Headgear::kNone) {
-    head += Prism({0.25f, 0.27f}, {0.1f, 0.1f}, 0.1f).At(0, 1.73f, 0).Paint(look.headgearColor);
+    head +=
+        Prism({0.23f, 0.26f}, {0.17f, 0.19f}, 0.1f).At(0, 1.72f, -0.005f).Paint(look.headgearColor);
   } else if (look.hair != Hair::kShaved) {
-    head += Prism({0.2f, 0.23f}, {0.08f, 0.1f}, 0.09f).At(0, 1.73f, -0.01f).Paint(look.hairColor);
+    head += Prism({0.19f, 0.22f}, {0.14f, 0.16f}, 0.08f).At(0, 1.72f, -0.01f).Paint(look.hairColor);
   }
   person += head.Bone(B(Bone::kHead));
   if (look.pack != Pack::kNone) {

@@ -75,8 +75,9 @@ Solved Solve(const Pose& pose) {
     const Bone thigh = kThighs[side];
     const Vec3 hip = ShapeOf(thigh).offset;
     const Vec3 ankle = Inverse(legsTurn) * (pose.ankles[side] - pose.waist);
-    const Bend bend =
-        SolveLimb(hip, ankle, kThighLength, kShinLength, Inverse(legsTurn) * pose.kneePole);
+    const Vec3 outwards{side == kRight ? pose.kneeSpread : -pose.kneeSpread, 0, 0};
+    const Bend bend = SolveLimb(hip, ankle, kThighLength, kShinLength,
+                                Inverse(legsTurn) * (pose.kneePole + outwards));
     Set(solved, thigh, bend.upper);
     Set(solved, Below(thigh), bend.lower);
     Set(solved, Below(Below(thigh)),

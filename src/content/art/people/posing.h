@@ -33,6 +33,7 @@ struct Pose {
   std::array<Vec3, 2> ankles{Vec3(-0.1f, kAnkleHeight, 0), Vec3(0.1f, kAnkleHeight, 0)};
   std::array<Vec3, 2> feet{};  ///< The feet's angles in the figure's space.
   Vec3 kneePole{0, 0, 1};      ///< In the figure's space.
+  float kneeSpread = 0;        ///< Turns each knee's pole out to its own side, as in a crawl.
   std::array<ArmPose, 2> arms;
 };
 

@@ -84,10 +84,11 @@ Ref<engine::Animator> Slide(Parent page, Vec2 edge) {
       .states = {{.name = "In", .clip = in},
                  {.name = "Shown", .clip = shown},
                  {.name = "Out", .clip = out}},
-      .transitions = {
-          {.from = "In", .to = "Shown", .fade = 0, .exitTime = 1.0f},
-          {.to = "Out", .when = {engine::Condition::Trigger("Setout")}, .fade = 0},
-          {.from = "Out", .to = "In", .when = {engine::Condition::Trigger("Setin")}, .fade = 0}}};
+      // "Setin" is taken from any state, so that it is spent at once rather than waiting to undo
+      // the next "Setout".
+      .transitions = {{.from = "In", .to = "Shown", .fade = 0, .exitTime = 1.0f},
+                      {.to = "In", .when = {engine::Condition::Trigger("Setin")}, .fade = 0},
+                      {.to = "Out", .when = {engine::Condition::Trigger("Setout")}, .fade = 0}}};
   const auto animator = node.GetOrAdd<engine::Animator>();
   animator->SetGraph(engine::Share(engine::AnimatorGraph{.layers = {std::move(layer)}}));
   animator->useRealTime = true;

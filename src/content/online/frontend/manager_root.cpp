@@ -10,6 +10,7 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/network/popup.h"
+#include "online/framework/panels/fade_component.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
@@ -38,14 +39,14 @@ void AddHud(Ref<engine::Node> root, online::PlayerHUDCanvas& hud) {
   // The match view: shown only while this device has a living character.
   hud.Canvas = ui::Group(root, "Canvas").Hidden();
 
-  auto progress = ui::Dialog(root, "ProcessPopup", "Starting the match", 420).Hidden();
+  auto progress = ui::Dialog(root, "ProcessPopup", "Please wait", 420).Hidden();
   const auto bar = ui::Slider(progress, "Progress", 0, 100);
   bar->interactable = false;
   const auto process = Ref<engine::Node>(progress)->Add<online::PopProcess>();
   process->slider = bar;
   hud.ProcessPopup = progress;
 
-  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 120}).Hidden();
+  auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 190}).Hidden();
   const auto box = root->Add<online::MessageBox>();
   box->Panel = chip;
   box->Content = ui::Label(chip, "Content");
@@ -91,6 +92,10 @@ void BuildManagerRoot() {
   root->Add<online::PlayerSave>();
   AddHud(root, *root->Add<online::PlayerHUDCanvas>());
   AddPopups(root);
+  // Over the screen while a match's map loads.
+  const auto fade = root->Add<online::FadeComponent>();
+  fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
+  fade->LoadingBG = fade->BG;
   root->Add<online::CorvoManager>();
 }
 

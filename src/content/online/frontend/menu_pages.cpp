@@ -60,7 +60,7 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>
   home->RolePreviews = previews;
 
   auto profile = ui::Column(page, "Profile", ui::kGap).Width(420).At(ui::kTopLeft, {48, 40});
-  home->NameLabel = ui::Title(profile, "NameLabel");
+  home->NameLabel = ui::Title(profile, "NameLabel").Justified(ui::Align::kStart);
   auto line = ui::Row(profile, "Standing", ui::kGap);
   home->CoinLabel = ui::CoinChip(line, "CoinLabel");
   home->GradeLabel = ui::Badge(line, "GradeLabel", "Grade 1");
@@ -85,6 +85,8 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, const List<Ref<engine::Node>
   ui::Button(buttons, "ChangeCharacter", "Characters", ui::Icon::kPerson, menu,
              &MainMenuManager::ChangeCharacter);
   home->ButtonGroup = buttons;
+  ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 
@@ -109,6 +111,17 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu) {
   creator->infoLabel = ui::Caption(card, "infoLabel");
   ui::PrimaryButton(card, "CreateCharacter", "Create", ui::Icon::kAdd, creator,
                     &online::CharacterCreatorCanvas::CreateCharacter);
+
+  auto saved = ui::Card(page, "Saved").Width(420).Height(420).At(ui::kRight, {0, 0});
+  ui::Heading(saved, "SavedHeading", "Play as");
+  auto list = ui::ScrollList(saved, "Characters", ui::Flow::kFree).Height(330);
+  creator->Canvas = list->content;
+  auto badge = ui::Tile(page, "PlayThisCharacter").Height(ui::kControlHeight).Floating().Hidden();
+  const auto part = Ref<engine::Node>(badge)->Add<online::CharacterBadge>();
+  part->GUIName = ui::Label(badge, "GUIName").At(ui::kLeft, {ui::kPadding, 0});
+  part->GUIType = ui::Caption(badge, "GUIType").At(ui::kRight, {ui::kPadding, 0});
+  badge->onClick.Add(engine::Bind(part, &online::CharacterBadge::PlayThisCharacter));
+  creator->CharacterBadgePrefab = badge;
   AsPage(menu, page);
 }
 

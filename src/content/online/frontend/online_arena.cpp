@@ -49,13 +49,15 @@ void BuildArena() {
       spawner->Add<online::PlayerSpawner>();
     }
   }
-  // Watches the field while this player has no living character.
-  const Ref<engine::Node> watch =
-      engine::CreateNode("SpectreCamera", land.Plan().OnGround({0, -40}) + Vec3(0, 18, 0));
-  watch->SetTag("MainCamera");
-  watch->LookAt(land.Plan().OnGround({0, 0}));
-  watch->Add<engine::Camera>();
-  watch->Add<online::SpectreCamera>();
+  // Shows the field until this player's character stands, beneath every other camera.
+  const Ref<engine::Node> overview =
+      engine::CreateNode("Overview", land.Plan().OnGround({0, -40}) + Vec3(0, 18, 0));
+  overview->LookAt(land.Plan().OnGround({0, 0}));
+  overview->Add<engine::Camera>()->depth = -10;
+  // Watches this player's body after a death, over the character's own cameras.
+  const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", overview->Position());
+  spectator->Add<engine::Camera>()->depth = 5;
+  spectator->Add<online::SpectreCamera>();
 }
 
 }  // namespace

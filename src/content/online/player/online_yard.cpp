@@ -9,6 +9,7 @@
 #include "content/online/player/player_controls.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
+#include "engine/audio/audio_source.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
@@ -84,6 +85,7 @@ void AddCameras() {
   overview->Add<Camera>()->depth = -10;
   const Ref<Node> spectator = CreateNode("SpectreCamera", {0, 4, -4});
   spectator->Add<Camera>()->depth = 5;
+  spectator->Add<AudioListener>();
   spectator->Add<::online::SpectreCamera>();
 }
 

@@ -23,6 +23,11 @@ void AddTouchControls(Ref<Node> canvas, Ref<MobileController> controller) {
       .At(ui::kBottomRight, {48, 56})
       .OnPress(jump, &::online::VirtualButton::Press)
       .OnRelease(jump, &::online::VirtualButton::Release);
+  // Runs ahead with the stick let go, until the stick is pulled back.
+  const Ref<engine::Toggle> run =
+      ui::Toggle(canvas, "RunBtnToggle", "Run").At(ui::kBottomLeft, {56, 248});
+  run->onChanged.Add([controller, run](bool) { controller->RunBtnToggle(run); });
+  controller->RunToggle = run;
   ui::HudButton(canvas, "Sit", ui::Icon::kDown)
       .At(ui::kBottomRight, {176, 48})
       .OnClick(controller, &MobileController::Sit);

@@ -53,7 +53,7 @@ const BodyState kBodyStates[] = {
 };
 
 /// Walking in each body state by the character's "Velocity" and "SideVelocity", with
-/// "BodyState" choosing between them, and a jump on "Jump".
+/// "BodyState" choosing between them, a jump on "Jump", and a fall while not "Grounded".
 AnimatorGraphPtr PlayerGraph() {
   static const AnimatorGraphPtr graph = [] {
     AnimatorLayer body{.name = "Body"};
@@ -67,7 +67,16 @@ AnimatorGraphPtr PlayerGraph() {
           {.from = state.name, .to = "Jump", .when = {Condition::Trigger("Jump")}, .fade = 0.1f});
     }
     body.states.push_back(art::MotionState("Jump", art::Motion::kJump, art::Hold::kBareHands));
-    body.transitions.push_back({.from = "Jump", .to = "Stand", .exitTime = 0.9f});
+    body.states.push_back(art::MotionState("Fall", art::Motion::kFall, art::Hold::kBareHands));
+    body.transitions.push_back({.from = "Jump", .to = "Fall", .exitTime = 0.9f});
+    body.transitions.push_back(
+        {.from = "Fall", .to = "Stand", .when = {Condition::IsTrue("Grounded")}, .fade = 0.1f});
+    for (const BodyState& state : kBodyStates) {
+      body.transitions.push_back({.from = state.name,
+                                  .to = "Fall",
+                                  .when = {Condition::IsFalse("Grounded")},
+                                  .fade = 0.2f});
+    }
     for (int index = 0; index < std::ssize(kBodyStates); ++index) {
       for (int other = 0; other < std::ssize(kBodyStates); ++other) {
         if (other == index) continue;

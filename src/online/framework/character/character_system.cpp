@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
@@ -63,6 +64,19 @@ void CharacterSystem::OnCreate() {
   previousPosition = position;
 }
 
+void CharacterSystem::OnRespawn(int spawner) {
+  jumpsToNextReport_ = !IsMine;
+  // Kept out of sight where it fell until the owner's report shows where it stands now.
+  if (jumpsToNextReport_) ShowRenderers(false);
+  DamageManager::OnRespawn(spawner);
+}
+
+void CharacterSystem::ShowRenderers(bool shown) {
+  for (const Ref<Renderer>& renderer : node().GetAllInChildren<Renderer>()) {
+    renderer->SetEnabled(shown);
+  }
+}
+
 void CharacterSystem::OnStart() {
   DamageManager::OnStart();
   timeLastTrip = Time::Now();
@@ -115,6 +129,9 @@ void CharacterSystem::ReceivePose() {
   rotationInterpolate = node().Rotation();
   positionSyncTmp = positionSync;
   rotationYSyncTmp = rotationYSync;
+  if (!std::exchange(jumpsToNextReport_, false)) return;
+  PlaceAt(positionSync);
+  ShowRenderers(IsAlive);
 }
 
 void CharacterSystem::SendPose() {

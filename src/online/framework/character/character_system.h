@@ -45,6 +45,7 @@ class CharacterSystem : public DamageManager {
   engine::Synced<float> rotationYSync = 0;
 
   void Declare(engine::NetSchema& schema) const override;
+  void OnRespawn(int spawner) override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -129,6 +130,7 @@ class CharacterSystem : public DamageManager {
   void FollowPose();
   void MeasureVelocity();
   void AnimateMovement();
+  void ShowRenderers(bool shown);
   /// A remote sender speaks for itself: it may not name another attacker or team.
   void ClaimAsSender(int& id, std::uint8_t& team) const;
   /// Under which the player's record of this character in this scene is kept.
@@ -147,6 +149,8 @@ class CharacterSystem : public DamageManager {
   float updateTimeTmp = -1e9f;
   bool jumped = false;
   float sidevel = 0;
+  /// The owner places a respawned character itself: its next report is a jump, not a walk.
+  bool jumpsToNextReport_ = false;
 };
 
 }  // namespace online

@@ -32,6 +32,8 @@ void PlayerCharacter::OnStart() {
 void PlayerCharacter::OnFrame() {
   if (animator) {
     animator->SetInteger("BodyState", MovementIndex);
+    // Also on the copies that other peers move, whose motors only feel for the ground.
+    animator->SetBool("Grounded", !Motor || Motor->grounded);
     UpdateFunction();
   }
   DamageManager::OnFrame();

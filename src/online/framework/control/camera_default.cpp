@@ -50,7 +50,7 @@ void CameraDefault::OnLateFrame() {
 }
 
 void MouseLooking::OnStart() {
-  if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(~0u);
+  if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(kFreezeRotation);
   originalRotation = node().LocalRotation();
 }
 

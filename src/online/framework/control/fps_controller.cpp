@@ -31,7 +31,7 @@ void FPSController::OnStart() {
   if (!character) character = node().Get<CharacterSystem>();
   if (!motor) motor = node().Get<CharacterMotor>();
   if (!PlayerView) PlayerView = node().Get<online::PlayerView>();
-  if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(~0u);
+  if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(kFreezeRotation);
   originalRotation = node().LocalRotation();
   if (const Ref<Camera> camera = MainCamera()) fovTemp = fovTarget = camera->fieldOfView;
 }

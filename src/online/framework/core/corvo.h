@@ -48,10 +48,11 @@ class CorvoManager : public engine::Component {
   /// The text that peers must share to play together.
   static constexpr std::string_view kVersionText = "harrowmarch-online-1";
 
-  int TargetFrameRate = 60;
-  bool IsMobile = false;  ///< Follows the `touch` setting unless a scene sets it.
+  int TargetFrameRate = 60;  ///< Frames a second at most.
+  bool IsMobile = false;     ///< Follows the `touch` setting unless a scene sets it.
 
   void OnCreate() override;
+  void OnStart() override;
 
   /// Finds the first of each manager among the active nodes; survivors of a scene load come first.
   static void FillLocator();

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
@@ -27,6 +28,8 @@ void CorvoManager::OnCreate() {
   Corvo::GameKeyVersion = kVersionText;
   Corvo::IsMobile = IsMobile;
 }
+
+void CorvoManager::OnStart() { engine::Screen::targetFrameRate = TargetFrameRate; }
 
 void CorvoManager::FillLocator() {
   Fill(Corvo::gameNetwork);

@@ -4,9 +4,11 @@
 
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/net/transport.h"
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 
@@ -42,7 +44,10 @@ void GameLobby::StartMatch() {
   if (!currentPlayerLobby || !currentPlayerLobby->IsServer() || !Corvo::gameNetwork) return;
   Debuger::Log("+++++");
   Corvo::gameNetwork->AssignPlayersToSpawn(players);
-  Corvo::gameNetwork->StartServerGame();
+  const bool started = Corvo::gameNetwork->StartServerGame();
+  if (!started && Corvo::Hud && Corvo::Hud->messageBox) {
+    Corvo::Hud->messageBox->Show("Someone is not ready", 1.5f);
+  }
 }
 
 void GameLobby::GetReady() {
@@ -60,7 +65,15 @@ void GameLobby::DisconnectMatch() {
 }
 
 void GameLobby::DisplayDirectServerWarning(bool enabled) {
-  if (warningDirectPlayServer) warningDirectPlayServer->SetActive(enabled);
+  if (!warningDirectPlayServer) return;
+  warningDirectPlayServer->SetActive(enabled);
+  const Ref<engine::Text> text = warningDirectPlayServer->Get<engine::Text>();
+  if (!enabled || !text || !Corvo::gameNetwork) return;
+  // What the others type on their connection page.
+  const std::string address = engine::LocalNetworkAddress();
+  text->text = fmt::format("Direct play: others join with {}, port {}",
+                           address.empty() ? "this machine's address" : address,
+                           Corvo::gameNetwork->networkPort);
 }
 
 void GameLobby::AddPlayer(Ref<PlayerLobby> player) {

@@ -63,7 +63,7 @@ void GUIGameRoomLoader::DrawGameLobby() {
     row->SetActive(true);
     const auto widget = row->Get<engine::Widget>();
     widget->SetAnchors({0, 1}, {1, 1});
-    widget->SetPivot({0.5f, 1});
+    widget->SetPivot({0, 1});
     widget->SetSizeDelta({-10, rowHeight});
     widget->SetAnchoredPosition({5, -i * rowHeight});
     const auto room = row->Get<GUIGameRoom>();

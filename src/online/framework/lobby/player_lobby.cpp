@@ -70,8 +70,6 @@ void PlayerLobby::OnPlayerListChanged(int idx) {
   }
 }
 
-bool PlayerLobby::IsHostsOwn() const { return IsServer() && IsLocalPlayer(); }
-
 void PlayerLobby::OnClientEnterLobby() {
   if (const Ref<engine::Node> holder = engine::FindNode("LobbyInstance")) node().SetParent(holder);
   if (GameLobby::instance) {
@@ -94,6 +92,8 @@ void PlayerLobby::OnStartAuthority() {
 }
 
 void PlayerLobby::SetupLocalPlayer() {
+  // Entering the lobby and gaining authority both ask for it; once is enough.
+  if (std::exchange(isSetUp_, true)) return;
   if (RemoveButton) RemoveButton->interactable = false;
   if (IsServer()) SendReadyToBeginMessage();  // The host is always ready.
   const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;

@@ -47,8 +47,8 @@ class PlayerLobby : public engine::LobbyPlayer {
   void SetupLocalPlayer();
   void SetupOtherPlayer();
   void ShowReady(bool ready);
-  /// The server's own lobby player, on the server.
-  bool IsHostsOwn() const;
+
+  bool isSetUp_ = false;
 };
 
 }  // namespace online

@@ -46,7 +46,10 @@ class Popup : public engine::Component {
   Callback callBack1Tmp;
   Callback callBack2Tmp;
 
-  void OnCreate() override { Pop = this; }
+  /// Unless it came with a second manager root, which gives way to the first.
+  void OnCreate() override {
+    if (node().IsActive()) Pop = this;
+  }
   void OnStart() override;
 
   void ShowPopup(const std::string& text);

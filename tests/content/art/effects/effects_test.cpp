@@ -35,7 +35,7 @@ TEST(EffectsTest, EachPlaysAndThenTidiesItselfAway) {
     const Ref<Node> effect = make();
     test::RunFrames(3);
     ASSERT_TRUE(effect);
-    EXPECT_GT(effect->GetAllInChildren<engine::ParticleSystem>().Count(), 0) << effect->Name();
+    EXPECT_GT(effect->GetAllInChildren<engine::Renderer>().Count(), 0) << effect->Name();
     test::Advance(13);
     EXPECT_FALSE(effect) << "still there";
   }

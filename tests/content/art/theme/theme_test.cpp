@@ -98,6 +98,30 @@ TEST_F(ThemeTest, NothingOverlapsOrIsCutOffFromFourThreeToTwentyOneNine) {
   EXPECT_EQ(plays, 1);
 }
 
+TEST_F(ThemeTest, ASlidingPageComesInAndGoesAwayOnItsTriggers) {
+  auto page = Page(canvas, "Mission", "Mission");
+  const Ref<engine::Animator> slide = Slide(page, kRight);
+  const auto widget = page.Widget();
+  for (int round = 0; round < 2; ++round) {
+    // As a menu shows a page: switched on, and told to come in.
+    page.Frame()->SetActive(true);
+    slide->SetTrigger("Setin");
+    test::RunFrames(2);
+    EXPECT_GT(widget->AnchoredPosition().x, 100);
+    test::Advance(0.5f);
+    EXPECT_NEAR(widget->AnchoredPosition().x, 0, 1);
+    slide->SetTrigger("Setout");
+    float last = 0;
+    for (int frame = 0; frame < 15 && page.Frame()->IsActiveSelf(); ++frame) {
+      test::RunFrames();
+      EXPECT_GE(widget->AnchoredPosition().x, last);  // Away, without turning back.
+      last = widget->AnchoredPosition().x;
+    }
+    test::Advance(0.3f);
+    EXPECT_FALSE(page.Frame()->IsActiveSelf());
+  }
+}
+
 TEST_F(ThemeTest, AToastFadesAwayByItself) {
   Toast("Saved", 1);
   test::RunFrames(2);
