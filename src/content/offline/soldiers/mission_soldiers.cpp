@@ -70,6 +70,14 @@ bool WithinReach(Vec3 point, Vec3 centre, float reach) {
   return std::abs(point.x - centre.x) < reach && std::abs(point.z - centre.z) < reach;
 }
 
+/// Round the fight, as far as the divers may go.
+engine::Rect DropzoneRound(Vec3 centre) {
+  const engine::Rect& held = AIplayerflycontroller::kHeldArea;
+  const Vec2 low = glm::max(Vec2(centre.x, centre.z) - kDropRadius, held.Min());
+  const Vec2 high = glm::min(Vec2(centre.x, centre.z) + kDropRadius, held.Max());
+  return engine::Rect::Between(low, high);
+}
+
 /// The controller comes before every soldier, which registers with it.
 void AddController(const Battlefield& field, Vec3 centre) {
   const Ref<Node> node = engine::CreateNode("AI Controller");
@@ -183,8 +191,7 @@ void AddMissionSoldiers(const Battlefield& field, int mission) {
   UseSoldierTables();
   AddController(field, centre);
   AddNavigation(field, centre, mission);
-  AIplayerflycontroller::Dropzone = engine::Rect{centre.x - kDropRadius, centre.z - kDropRadius,
-                                                 2 * kDropRadius, 2 * kDropRadius};
+  AIplayerflycontroller::Dropzone = DropzoneRound(centre);
   if (const Ref<playercontroller> player = engine::FindFirst<playercontroller>()) {
     MakePlayerATarget(player);
     AddKillCam(player);
