@@ -18,6 +18,7 @@
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/soldiers/ai_player_fly_controller.h"
+#include "offline/battle/soldiers/dropzone_follower.h"
 #include "offline/battle/soldiers/soldier_deaths.h"
 #include "offline/ostrel/controller_script.h"
 #include "offline/ostrel/target_script.h"
@@ -40,10 +41,14 @@ constexpr int kHealthStep = 3;  ///< More a mission.
 /// Divers come down within this of the fight's centre, in x and z: near enough for the first
 /// shots to come soon after the landing.
 constexpr float kDropRadius = 70;
-/// The navigation mesh reaches this far round the fight's centre; cover is used within it.
+/// The navigation mesh reaches this far round the fight's centre, and to the sides of the
+/// helicopter's line; cover is used within it.
 constexpr float kFightReach = 140;
 constexpr float kNavigationBelow = 30;  ///< Metres under the fight's centre.
-constexpr float kNavigationAbove = 60;
+/// The mesh reaches north along the helicopter's line, over which a player who jumps early lands,
+/// and where the soldiers then come down too.
+constexpr float kHelicopterLine = 1650;
+constexpr float kNavigationAbove = 150;
 /// Team of the player for the soldiers' eyes, who fight teams 1 and 2.
 constexpr int kPlayerTeam = 0;
 constexpr Vec3 kPlayerAimPoint{0, 1.2f, 0};  ///< Where soldiers look for the player.
@@ -88,12 +93,13 @@ void AddController(const Battlefield& field, Vec3 centre) {
   // Fighters' own colliders are on the soldier layer, which sight looks past.
   node->Add<ostrel::ControllerScript>()->layerMask = engine::Layers(engine::kDefaultLayer);
   node->Add<offline::battle::SoldierDeaths>();
+  node->Add<offline::battle::DropzoneFollower>();
 }
 
 void AddNavigation(const Battlefield& field, Vec3 centre, int mission) {
   engine::NavMeshSettings navigation;
   navigation.area = {centre - Vec3(kFightReach, kNavigationBelow, kFightReach),
-                     centre + Vec3(kFightReach, kNavigationAbove, kFightReach)};
+                     centre + Vec3(kFightReach, kNavigationAbove, kHelicopterLine)};
   navigation.agentRadius = 0.35f;
   navigation.cellSize = 0.3f;
   const std::string name = fmt::format("Ingame1-{}", GroundOfMission(mission).placeName);

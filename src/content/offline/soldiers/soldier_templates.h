@@ -28,7 +28,7 @@ struct SoldierKind {
   float inaccuracy = 1.5f;  ///< Degrees.
   float oddsToThrowGrenade = 0;
   float runSpeed = 4;           ///< Metres a second.
-  float damageToPlayer = 2.5f;  ///< Hit points of each shot that reaches the player.
+  float damageToPlayer = 1.5f;  ///< Hit points of each shot that reaches the player.
 };
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.
