@@ -1,6 +1,6 @@
 #include "content/offline/soldiers/soldier_pool.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/soldiers/soldier_templates.h"
