@@ -76,6 +76,14 @@ engine::MeshPtr FlashMesh() {
   });
 }
 
+/// Keeps its node lying level, whichever way the effect's node was turned: for what a blast leaves
+/// on the ground, since pools put blasts down both upright and facing along a surface's normal.
+class LiesLevel : public engine::Component {
+ public:
+  void OnEnable() override { node().SetRotation(Quat()); }
+  void OnLateFrame() override { node().SetRotation(Quat()); }
+};
+
 /// A child whose +Z is the node's up axis, for sprays off a surface.
 Ref<Node> Upwards(Ref<Node> node, std::string name) {
   return node->AddChild(std::move(name), {}, engine::Euler(-90, 0, 0));
@@ -315,16 +323,18 @@ void AddBlast(Ref<Node> node, bool big) {
                 .spin = {-40, 40},
                 .gravity = -0.8f,
                 .drag = 1.5f,
-                .shade = {0.55f, 0.9f},
-                .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0}},
+                .shade = {0.7f, 1},
+                // It billows, hangs, and only then thins away.
+                .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {0.75f, 1.15f}, {1, 0}},
                 .colorOverLife = {{0, kSmoke}, {1, kPaleSmoke}},
                 .mesh = PuffMesh()},
                Solid());
-  AddParticles(Upwards(node, "Debris"),
+  // All round, so that it is thrown up however the blast was turned.
+  AddParticles(node->AddChild("Debris"),
                {.duration = 0.05f,
-                .burst = 14,
-                .maxParticles = 20,
-                .coneAngle = 70,
+                .burst = 20,
+                .maxParticles = 28,
+                .coneAngle = 180,
                 .lifetime = {0.6f, 1.2f},
                 .speed = {6 * scale, 12 * scale},
                 .size = {0.06f, 0.16f},
@@ -347,6 +357,7 @@ void AddBlast(Ref<Node> node, bool big) {
                 .stretch = 0.04f},
                Glowing());
   const Ref<Node> scorch = node->AddChild("Scorch");
+  scorch->Add<LiesLevel>();
   scorch->SetLocalScale(big ? 6.5f : 4.4f);
   scorch->Add<engine::MeshRenderer>(ScorchMesh(), Decal())->castsShadows = false;
 }

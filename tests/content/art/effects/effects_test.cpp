@@ -77,5 +77,15 @@ TEST(EffectsTest, APooledEffectPlaysAgainEachTimeItsNodeIsSwitchedOn) {
   }
 }
 
+TEST(EffectsTest, ABlastLeavesItsMarkLevelHoweverItWasTurned) {
+  for (const Quat& turn : {Quat(), engine::LookRotation(engine::kUp, engine::kForward)}) {
+    const Ref<Node> blast = engine::CreateNode("Blast");
+    AddBlast(blast, false);
+    blast->SetPose({0, 0, 0}, turn);  // As a pool does, once the node is on.
+    test::RunFrames(2);
+    EXPECT_TRUE(test::IsNear(blast->FindDescendant("Scorch")->Up(), engine::kUp));
+  }
+}
+
 }  // namespace
 }  // namespace art
