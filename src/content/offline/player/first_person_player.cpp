@@ -210,7 +210,8 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
 
   if (const Ref<Node> stick = options.moveStick) {
     const auto joystick = stick->GetOrAdd<offline::battle::Virtualjoystick>();
-    if (stick->ChildCount() > 0) joystick->Joystickimage = stick->Child(0)->Get<engine::Image>();
+    const Ref<Node> knob = stick->Find("Knob");
+    if (knob) joystick->Joystickimage = knob->Get<engine::Image>();
     player->_Joystickinput = joystick;
   }
 
