@@ -292,5 +292,35 @@ TEST_F(StickTest, MapsTheBaseOntoBothAxesAndStopsAtTheRing) {
   EXPECT_EQ(Virtualjoystick::Fingerid1, -1);
 }
 
+TEST_F(StickTest, TheKeysStandInForAThumbOnlyWhileOneCouldReachTheStick) {
+  engine::InputFeed::SetKey(engine::Key::kD, true);
+  engine::InputFeed::SetKey(engine::Key::kW, true);
+  test::Advance(1);
+  EXPECT_GT(stick->Horizontal(), 0.9f);
+  EXPECT_GT(stick->Vertical(), 0.9f);
+
+  Ref<Node> page;
+  engine::BuildWhole([&] {
+    const Ref<Node> canvas = engine::CreateNode("PageCanvas");
+    canvas->Add<engine::Canvas>()->sortOrder = 1;
+    const Ref<engine::Widget> shade = engine::AddWidget(canvas, "Shade");
+    shade->Stretch(0, 0, 0, 0);
+    shade->node().Add<engine::Image>()->catchesPointers = true;
+    page = canvas;
+  });
+  test::RunFrames(1);
+  EXPECT_FLOAT_EQ(stick->Horizontal(), 0) << "a page over the stick holds the player still";
+  EXPECT_FLOAT_EQ(stick->Vertical(), 0);
+
+  page->SetActive(false);
+  stick->node().SetActive(false);
+  test::RunFrames(1);
+  EXPECT_FLOAT_EQ(stick->Horizontal(), 0) << "so does a hidden stick";
+  stick->node().SetActive(true);
+  test::RunFrames(1);
+  EXPECT_GT(stick->Horizontal(), 0.9f);
+  engine::InputFeed::ReleaseAll();
+}
+
 }  // namespace
 }  // namespace offline::battle
