@@ -148,6 +148,21 @@ TEST_F(PlayerTest, JumpsAgainOnlyOneAndAHalfSecondsAfterLanding) {
   EXPECT_GT(takeOffs[1] - takeOffs[0], 1.5f + 0.15f) << "1.5 s from the landing, not the take-off";
 }
 
+TEST_F(PlayerTest, WithAHudTheJumpKeyActsOnlyThroughItsJumpButton) {
+  player->jumpHeight = 6;
+  test::Advance(2);
+  engine::InputFeed::SetKey(engine::Key::kSpace, true);
+  test::Advance(0.5f);
+  EXPECT_LT(player->node().Position().y, 0.1f) << "the HUD's button, not the key, makes the jump";
+  engine::InputFeed::SetKey(engine::Key::kSpace, false);
+  hud->node().Destroy();
+  test::RunFrames(2);
+  engine::InputFeed::SetKey(engine::Key::kSpace, true);
+  test::Advance(0.2f);
+  EXPECT_GT(player->node().Position().y, 0.1f) << "without a HUD the key jumps";
+  engine::InputFeed::ReleaseAll();
+}
+
 TEST_F(PlayerTest, ASecondGrenadePressDuringAThrowStartsNothing) {
   player->EnableGrenadeset();
   test::Advance(0.5f);
