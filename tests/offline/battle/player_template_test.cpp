@@ -55,6 +55,23 @@ TEST_F(PlayerTemplateTest, EveryGunHasItsOwnModelAndShotAndTheLauncherComesLast)
   EXPECT_TRUE(parts.eye->Get<raycastfire>());
 }
 
+TEST_F(PlayerTemplateTest, EveryHandOutOfABlastFlashesAgain) {
+  for (const int entry : {Poolmanager::kGrenadeBlast, Poolmanager::kRocketBlast}) {
+    pool->Allbulletobjects[entry].Maximumvalue = 1;
+    const Ref<Node> blast = pool->GetPoolobject(entry);
+    ASSERT_TRUE(blast);
+    const Ref<Node> flash = blast->Find("Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_TRUE(flash->IsActive());
+    test::Advance(0.5f);
+    EXPECT_FALSE(flash->IsActive()) << "the flash is brief";
+    EXPECT_TRUE(blast->IsActive()) << "while the smoke goes on";
+    blast->SetActive(false);
+    ASSERT_EQ(pool->GetPoolobject(entry), blast);
+    EXPECT_TRUE(flash->IsActive()) << "entry " << entry;
+  }
+}
+
 TEST_F(PlayerTemplateTest, AMissionOpenedWithoutTheMenuStillHasTheStartingGrenadesAndRockets) {
   EXPECT_GT(engine::Preferences::GetInt(menu::Upgradepage::Grenadesavailable), 0);
   EXPECT_GT(engine::Preferences::GetInt(menu::Upgradepage::Launchersavailable), 0);
