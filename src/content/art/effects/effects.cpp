@@ -483,7 +483,7 @@ Ref<Node> SmokeColumn(Vec3 point, float size) {
                 .spin = {-15, 15},
                 .drag = 0.2f,
                 .wind = {0.8f, 0, 0.4f},
-                .shade = {0.45f, 0.8f},
+                .shade = {0.7f, 1},
                 .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 3.5f}},
                 .colorOverLife = {{0, kSmoke}, {1, kPaleSmoke}},
                 .mesh = PuffMesh()},
