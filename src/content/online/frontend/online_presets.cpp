@@ -1,4 +1,6 @@
 #include "content/art/people/outfit.h"
+#include "content/art/people/person.h"
+#include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
@@ -31,7 +33,33 @@ constexpr MapTuning kMaps[] = {
      ::online::LevelType::Sandbox},
 };
 
-constexpr int kCharacterPrices[] = {0, 600, 900, 1200, 1600, 2000};
+struct CharacterTuning {
+  int price;
+  std::string_view description;
+};
+
+/// In the order of the kit's player outfits; the first is free.
+constexpr CharacterTuning kCharacters[] = {
+    {0, "A steady all-rounder in field green, who goes where the fight is."},
+    {600, "Light on her feet and hard to pin down in the long grass."},
+    {900, "Broad, patient and in no hurry: the last to leave a house he holds."},
+    {1200, "Reads the land from a ridge and strikes from far away."},
+    {1600, "Quick with his hands and quicker to the next crate."},
+    {2000, "Seen every season of the fields and lived through all of them."},
+};
+static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
+
+/// The head and shoulders of a preset's figure, for tiles and badges.
+engine::SpritePtr Portrait(art::Outfit outfit) {
+  return ui::ModelSprite(fmt::format("OnlinePortrait{}", static_cast<int>(outfit)),
+                         [outfit](engine::Ref<engine::Node> root) {
+                           art::BuildPerson(root, outfit, art::PersonPhysics::kNone);
+                         },
+                         {.width = 256,
+                          .height = 256,
+                          .viewAngles = {6, 200, 0},
+                          .frame = engine::Bounds::Around({0, 1.55f, 0}, {0.7f, 0.6f, 0.7f})});
+}
 
 }  // namespace
 
@@ -62,15 +90,20 @@ void FillLevelPresets(::online::LevelManager& levels) {
                                    .GamePlayObject = rules,
                                    .Type = map.type});
   }
+  levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }
 
 void FillCharacterPresets(::online::CharacterManager& characters) {
   for (std::size_t i = 0; i < art::kPlayerOutfits.size(); ++i) {
+    const engine::SpritePtr portrait = Portrait(art::kPlayerOutfits[i]);
     characters.CharacterPresets.push_back(
         {.CharacterPrefab = engine::LoadTemplate(CharacterTemplateName(i)),
+         .Icon = portrait,
+         .Avatar = portrait,
+         .TypeIcon = portrait,
          .Name = std::string(art::OutfitName(art::kPlayerOutfits[i])),
-         .Description = "",
-         .Price = kCharacterPrices[i]});
+         .Description = std::string(kCharacters[i].description),
+         .Price = kCharacters[i].price});
   }
 }
 
