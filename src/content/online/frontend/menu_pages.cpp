@@ -204,7 +204,9 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleS
   panel->infoLabel = ui::Paragraph(details, "infoLabel");
   auto price = ui::Row(details, "PriceGroup", ui::kGap).Justified(ui::Align::kStart);
   ui::Caption(price, "PriceCaption", "Unlock for");
-  panel->PriceLabel = ui::CoinChip(price, "PriceLabel");
+  ui::Symbol(price, "Coin", ui::Icon::kCoin, 24).Tinted(ui::kAccent);
+  // Straight on the row, which is the price group that shows and hides with it.
+  panel->PriceLabel = ui::Label(price, "PriceLabel");
   auto name = ui::Row(details, "NameRow", ui::kGap);
   panel->NameInputField = ui::TextField(name, "NameInputField", "Your name").Grow();
   panel->NameInputField->maxLength = 20;
@@ -253,7 +255,7 @@ void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {
     item->PlayerCount = ui::Readout(words, "PlayerCount", "Players");
     // The price stands on the veil, and goes with it.
     item->LockImg = ui::LockVeil(tile->node());
-    item->CoinLabel = ui::CoinChip(item->LockImg, "Price").At(ui::kCentre, {0, -48});
+    item->CoinLabel = ui::CoinChip(item->LockImg, "Price").At(ui::kTop, {0, 24});
     FinishChoiceTile(tile);
     tile->onChanged.Add([panel, tile](bool) {
       if (panel) panel->OnToggleValueChanged(tile);
