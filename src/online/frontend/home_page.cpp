@@ -15,6 +15,7 @@
 namespace online {
 
 void HomePage::OnEnable() {
+  ShowLevel();
   if (Corvo::playerSave && Corvo::playerSave->LoadAllCharacters().empty()) {
     ShowNoRolePanel();
   } else {
@@ -73,6 +74,10 @@ void HomePage::UpdateInfoPanel() {
     if (CharacterShortcut) CharacterShortcut->sprite = shown.Avatar;
     if (RoleTypeIcon) RoleTypeIcon->sprite = shown.TypeIcon;
   }
+  ShowLevel();
+}
+
+void HomePage::ShowLevel() {
   const int stored = engine::Preferences::GetInt(Common::ST_StartScene, 0);
   const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetLevel(stored) : nullptr;
   if (LevelNameLabel) LevelNameLabel->text = level ? level->LevelName : "";

@@ -23,7 +23,8 @@ class HomePage : public engine::Component {
   engine::Ref<engine::Image> LevelIcon;
   engine::Ref<engine::Node> NoRolePanel;  ///< Shown while the player has no character.
   engine::Ref<engine::Node> ButtonGroup;
-  engine::Ref<engine::Node> AvatarInfo;  ///< The character's name, picture and kind.
+  /// The character's name, picture, kind and grade, which show only with a character.
+  engine::Ref<engine::Node> AvatarInfo;
   engine::Ref<ExpSlider> expSlider;
   int gradeUpScore = 1000;  ///< Experience a grade step; grade g is reached at 1000 × (g − 1).
   engine::Ref<RoleStage> stage;  ///< Shows the character played.
@@ -39,6 +40,8 @@ class HomePage : public engine::Component {
 
  private:
   void ShowProfile();
+  /// The map that the next match is hosted on.
+  void ShowLevel();
 };
 
 }  // namespace online

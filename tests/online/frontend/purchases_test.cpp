@@ -10,6 +10,7 @@
 #include "online/frontend/character_creator.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/exp_slider.h"
+#include "online/frontend/grade_up_panel.h"
 #include "online/frontend/level_select_panel.h"
 #include "support/frames.h"
 
@@ -239,6 +240,20 @@ TEST_F(FrontEnd, RemovingACharacterKeepsTheSelectedOneSelected) {
   EXPECT_EQ(Preferences::GetInt("INDEX_CRE_CHAR"), 1);
   creator->RemoveCharacter(1);
   EXPECT_EQ(characters->SelectedCharacter.PlayerName, "Bo") << "the stored place, clamped";
+}
+
+TEST_F(FrontEnd, TheGradeUpBannerShowsTheGradeAndHidesItselfAfterThreeSeconds) {
+  Corvo::dataManager->playerInfo({.Coins = 0, .Grade = 4, .Exp = 3100});
+  const Ref<engine::Node> banner = engine::CreateNode("GradeUpPanel");
+  banner->SetActive(false);
+  const auto panel = banner->Add<GradeUpPanel>();
+  panel->GradeLabel = banner->AddChild("GradeLabel")->Add<engine::Text>();
+  banner->SetActive(true);
+  EXPECT_EQ(panel->GradeLabel->text, "4");
+  test::Advance(2.9f);
+  EXPECT_TRUE(banner->IsActiveSelf());
+  test::Advance(0.2f);
+  EXPECT_FALSE(banner->IsActiveSelf());
 }
 
 TEST(FrontEndWidgets, PlayerCountsAndExperienceBarsReadAsAPlayerExpects) {

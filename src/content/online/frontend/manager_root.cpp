@@ -13,6 +13,7 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
+#include "online/frontend/grade_up_panel.h"
 #include "online/frontend/level_manager.h"
 
 namespace content {
@@ -50,6 +51,14 @@ void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   box->Panel = chip;
   box->Content = ui::Label(chip, "Content");
   hud.messageBox = box;
+
+  // The end of a match shows it when the profile has risen a grade.
+  auto banner = ui::Chip(root, "GradeUpPanel").At(ui::kTop, {0, 120}).Hidden();
+  ui::Symbol(banner, "Medal", ui::Icon::kMedal, 32).Tinted(ui::kAccent);
+  ui::HudLabel(banner, "GradeUpText", "Grade up");
+  const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
+  gradeUp->GradeLabel = ui::HudLabel(banner, "GradeLabel", "1", 30);
+  ui::PopIn(banner);
 }
 
 void AddPopups(Ref<engine::Node> root) {

@@ -14,6 +14,7 @@
 #include "online/frontend/change_character_panel.h"
 #include "online/frontend/character_creator.h"
 #include "online/frontend/exp_slider.h"
+#include "online/frontend/grade_up_panel.h"
 #include "online/frontend/home_page.h"
 #include "online/frontend/level_select_panel.h"
 #include "online/frontend/main_menu_manager.h"
@@ -50,12 +51,9 @@ void BuildWelcome(Ref<engine::Node> canvas, Menu menu) {
   ui::Heading(column, "Subtitle", "Online");
   ui::Paragraph(column, "About",
                 "Drop in with friends, gather what the fields hide and be the last one standing.");
-  ui::PrimaryButton(column, "EnterHomePage", "Enter", ui::Icon::kPlay, [menu] {
-    if (online::Corvo::gameManager) {
-      online::Corvo::gameManager->Location = services::BannerLocation::MainBanner;
-    }
-    if (menu) menu->OpenPanelByName("Home");
-  });
+  const auto welcome = Ref<engine::Node>(page)->Add<online::WelcomePanel>();
+  ui::PrimaryButton(column, "EnterHomePage", "Enter", ui::Icon::kPlay, welcome,
+                    &online::WelcomePanel::EnterHomePage, std::string("Home"));
   AsPage(menu, page);
 }
 
@@ -98,21 +96,23 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleStage> stage
   const auto home = Ref<engine::Node>(page)->Add<online::HomePage>();
   home->stage = stage;
 
-  auto profile = ui::Column(page, "Profile", ui::kGap).Width(420).At(ui::kTopLeft, {48, 40});
-  auto avatar = ui::Row(profile, "AvatarInfo", ui::kWideGap).Justified(ui::Align::kStart);
+  auto profile = ui::Column(page, "Profile", ui::kGap).Width(440).At(ui::kTopLeft, {48, 40});
+  // What only a player with a character has: hidden together while there is none.
+  auto avatarInfo = ui::Column(profile, "AvatarInfo", ui::kGap);
+  auto avatar = ui::Row(avatarInfo, "Avatar", ui::kWideGap).Justified(ui::Align::kStart);
   home->CharacterShortcut = ui::RoundPicture(avatar, "CharacterShortcut", nullptr, 72);
-  auto names = ui::Column(avatar, "Names", 2).Width(300);
+  auto names = ui::Column(avatar, "Names", 2).Width(340);
   home->NameLabel = ui::Title(names, "NameLabel").Justified(ui::Align::kStart);
   home->TypeLabel = ui::Caption(names, "TypeLabel").Justified(ui::Align::kStart);
-  home->AvatarInfo = avatar;
+  auto grade = ui::Row(avatarInfo, "Grade", ui::kGap).Justified(ui::Align::kStart);
+  home->GradeLabel = ui::Badge(grade, "GradeLabel", "Grade 1");
+  home->expSlider = AddExpBar(grade);
+  home->AvatarInfo = avatarInfo;
   auto line = ui::Row(profile, "Standing", ui::kGap).Justified(ui::Align::kStart);
   home->CoinLabel = ui::CoinChip(line, "CoinLabel");
-  home->GradeLabel = ui::Badge(line, "GradeLabel", "Grade 1");
-  home->expSlider = AddExpBar(line);
-  auto map = ui::Row(profile, "Map", ui::kGap).Justified(ui::Align::kStart);
-  ui::Symbol(map, "MapIcon", ui::Icon::kMap, 24).Tinted(ui::kMutedText);
-  home->LevelNameLabel = ui::Label(map, "LevelNameLabel").Width(220).Justified(ui::Align::kStart);
-  ui::Button(map, "SelectMap", "Maps", Opens(menu, "SelectMap")).Width(120);
+  ui::Symbol(line, "MapIcon", ui::Icon::kMap, 24).Tinted(ui::kMutedText);
+  home->LevelNameLabel = ui::Label(line, "LevelNameLabel").Width(160).Justified(ui::Align::kStart);
+  ui::Button(line, "SelectMap", "Maps", Opens(menu, "SelectMap")).Width(112);
 
   auto noRole = ui::Card(page, "NoRolePanel").Width(420).At(ui::kLeft, {48, -20});
   ui::Heading(noRole, "NoRoleHeading", "Make your character");
