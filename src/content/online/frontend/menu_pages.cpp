@@ -223,9 +223,7 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleS
 
 constexpr Vec2 kMapTile{270, 330};
 
-/// What the tiles of the four maps show before their own pictures are taken.
-constexpr ui::Icon kMapIcons[] = {ui::Icon::kParachute, ui::Icon::kPlane, ui::Icon::kSkull,
-                                  ui::Icon::kCraft};
+/// The grounds behind the four maps' pictures.
 constexpr Color kMapTints[] = {Color::Hex(0x6b8f3a), Color::Hex(0x3a7f8f), Color::Hex(0x8f4a3a),
                                Color::Hex(0x8f7a3a)};
 
@@ -242,12 +240,11 @@ void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {
 
   auto row = ui::Row(page, "Levels", ui::kWideGap).At(ui::kTop, {0, 8});
   const auto group = Ref<engine::Node>(row)->Add<engine::ToggleGroup>();
-  for (std::size_t i = 0; i < std::size(kMapIcons); ++i) {
+  for (std::size_t i = 0; i < std::size(kMapTints); ++i) {
     const auto tile = ChoiceTile(row, "LevelItem", kMapTile, group);
     const auto item = tile->node().Add<online::LevelItem>();
     auto art = ui::Panel(tile->node(), "Shortcut").Size(kMapTile.x - 24, 150).At(ui::kTop, {0, 12});
     ui::Plate(art, "Ground", kMapTints[i].WithAlpha(0.55f), ui::kRadius);
-    ui::Symbol(art, "Mark", kMapIcons[i], 72).Tinted(ui::kText.WithAlpha(0.85f));
     item->LevelShortcut = ui::Picture(art, "LevelShortcut").Size(kMapTile.x - 24, 150);
     auto words = ui::Column(tile->node(), "Words", 4).Width(kMapTile.x - 40).At(ui::kTop, {0, 176});
     item->LevelName = ui::Heading(words, "LevelName").Justified(ui::Align::kStart);

@@ -1,3 +1,4 @@
+#include "content/art/land/buildings.h"
 #include "content/art/people/outfit.h"
 #include "content/art/people/person.h"
 #include "content/art/theme/pictures.h"
@@ -10,6 +11,8 @@
 namespace content {
 namespace {
 
+using Landmark = art::Prop (*)(const art::prop_kit::Masonry&);
+
 struct MapTuning {
   std::string_view name;
   std::string_view detail;
@@ -18,19 +21,21 @@ struct MapTuning {
   int price;
   std::string_view scene;
   ::online::LevelType type;
+  Landmark landmark;  ///< What its picture shows.
+  int masonry;        ///< The landmark's colours.
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, they
 /// are all played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
     {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
     {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
-     ::online::LevelType::Sandbox},
+     ::online::LevelType::Sandbox, art::buildings::Cottage, 0},
 };
 
 struct CharacterTuning {
@@ -48,6 +53,23 @@ constexpr CharacterTuning kCharacters[] = {
     {2000, "Seen every season of the fields and lived through all of them."},
 };
 static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
+
+/// The map's landmark, for its tile.
+engine::SpritePtr MapPicture(const MapTuning& map) {
+  const Landmark landmark = map.landmark;
+  const int masonry = map.masonry;
+  return ui::ModelSprite(fmt::format("OnlineMap{}", map.name),
+                         [landmark, masonry](engine::Ref<engine::Node> root) {
+                           const art::Prop prop =
+                               landmark(art::prop_kit::MasonryOf(art::Climate::kGreen, masonry));
+                           root->Add<engine::MeshRenderer>(prop.mesh);
+                           if (!prop.rotor) return;
+                           const engine::Ref<engine::Node> rotor = root->AddChild("Rotor");
+                           rotor->SetLocalPosition(prop.rotorHub);
+                           rotor->Add<engine::MeshRenderer>(prop.rotor);
+                         },
+                         {.width = 512, .height = 320, .viewAngles = {12, 215, 0}});
+}
 
 /// The head and shoulders of a preset's figure, for tiles and badges.
 engine::SpritePtr Portrait(art::Outfit outfit) {
@@ -87,6 +109,7 @@ void FillLevelPresets(::online::LevelManager& levels) {
                                    .maxCount = map.maxCount,
                                    .price = map.price,
                                    .SceneName = std::string(map.scene),
+                                   .Icon = MapPicture(map),
                                    .GamePlayObject = rules,
                                    .Type = map.type});
   }
