@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <algorithm>
+
+#include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
 
@@ -17,12 +20,14 @@ class FrontEndGame {
       : game_(std::vector<std::string>{"--scene", "mainmenu", "--data", data.string()}) {}
 
   engine::Json Do(const std::string& command) { return game_.Do(command); }
-  /// The text of the first visible text of that node name, or "".
-  std::string Text(const std::string& name) {
+  /// The first visible text of that node name, or "".
+  std::string Text(const std::string& name) { return Texts(name).empty() ? "" : Texts(name)[0]; }
+  std::vector<std::string> Texts(const std::string& name) {
+    std::vector<std::string> found;
     for (const engine::Json& text : Do("texts")["texts"].Items()) {
-      if (text["name"].AsString() == name) return text["text"].AsString().value_or("");
+      if (text["name"].AsString() == name) found.push_back(text["text"].AsString().value_or(""));
     }
-    return "";
+    return found;
   }
   int Finish() { return game_.Finish(); }
 
@@ -41,6 +46,8 @@ std::string CreateFirstCharacter(FrontEndGame& game) {
 
 TEST(Profiles, BoughtCharactersAndMapsAndTheChoicesStayAfterARestart) {
   engine::TemporaryFolder data;
+  std::ofstream(data.Path() / "settings.json")
+      << "{\"network\": {\"port\": " << engine::FreePort() << "}}";
   // A stored profile with coins earned in earlier matches.
   std::ofstream(data.Path() / "preferences.json")
       << R"({"FirstGame": 1, "PlayerInfo": "2000|2|0"})";
@@ -92,6 +99,11 @@ TEST(Profiles, BoughtCharactersAndMapsAndTheChoicesStayAfterARestart) {
   again.Do("tap ChangeCharacter");
   again.Do("tap CharacterItem 2");
   again.Do("until widget \"Button(Select)\" 1");
+  again.Do("tap Back");
+  again.Do("tap HostGame");
+  again.Do("until widget StartMatch 5");
+  const std::vector<std::string> fields = again.Texts("Value");
+  EXPECT_NE(std::ranges::find(fields, "7"), fields.end()) << "the bots of an eight-player map";
   EXPECT_EQ(again.Finish(), 0);
 }
 
