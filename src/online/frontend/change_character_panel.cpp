@@ -1,6 +1,5 @@
 #include "online/frontend/change_character_panel.h"
 
-#include <any>
 #include <random>
 
 #include "online/framework/core/corvo.h"
@@ -11,6 +10,7 @@
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_creator.h"
 #include "online/frontend/character_manager.h"
+#include "online/frontend/lock_state.h"
 #include "online/frontend/role_stage.h"
 
 namespace online {
@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kLowestNameNumber = 100;
 constexpr int kHighestNameNumber = 9999;
-
-/// The "CharacterId" of an "UnLockCharacter" event, or -1.
-int UnlockedCharacter(const NotifyEvent& event) {
-  const auto found = event.Params().find("CharacterId");
-  if (found == event.Params().end()) return -1;
-  const int* id = std::any_cast<int>(&found->second);
-  return id ? *id : -1;
-}
 
 }  // namespace
 
@@ -50,7 +42,7 @@ void CharacterItem::UnLockItem() {
 }
 
 void CharacterItem::OnUnLockCharacter(NotifyEvent& event) {
-  if (UnlockedCharacter(event) == CharacterId) UnLockItem();
+  if (lock_state::UnlockedId(event, "CharacterId") == CharacterId) UnLockItem();
 }
 
 void ChangeCharacterPanel::OnEnable() {
@@ -193,7 +185,7 @@ void ChangeCharacterPanel::OnButtonClickedHandler(const std::string& btnName) {
 
 void ChangeCharacterPanel::OnNotification(NotifyEvent& event) {
   if (event.Type() == "UpdateCoin") return UpdateCoin();
-  if (UnlockedCharacter(event) != selectCharacter) return;
+  if (lock_state::UnlockedId(event, "CharacterId") != selectCharacter) return;
   ShowPriceGroup(false);
   ShowName(RandomName());
   ShowButton("Button(Create)");

@@ -1,7 +1,6 @@
 #include "online/frontend/character_manager.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/net/network.h"
 #include "engine/platform/preferences.h"
@@ -10,15 +9,14 @@
 #include "online/framework/core/game_manager.h"
 #include "online/framework/events/notification_center.h"
 #include "online/framework/save/player_save.h"
+#include "online/frontend/lock_state.h"
 
 namespace online {
 
 void CharacterManager::OnCreate() {
   const std::string state = engine::Preferences::GetString(Common::ST_CharacterState,
                                                            std::string(kDefaultCharacterState));
-  for (int i = 0; i < kMostPresets; ++i) {
-    CharacterIsLocked[i] = i >= static_cast<int>(state.size()) || state[i] == '0';
-  }
+  lock_state::Read(state, CharacterIsLocked);
   for (const CharacterPreset& preset : CharacterPresets) {
     if (preset.CharacterPrefab) engine::Network::RegisterSpawnable(preset.CharacterPrefab);
   }
@@ -76,13 +74,9 @@ void CharacterManager::RemoveCharacter(const CharacterSaveData& character) {
 void CharacterManager::UnLockCharacter(int id) {
   if (id < 0 || id >= kMostPresets) return;
   CharacterIsLocked[id] = false;
-  std::string state;
-  for (const bool locked : CharacterIsLocked) state += locked ? '0' : '1';
-  engine::Preferences::SetString(Common::ST_CharacterState, state);
-  auto args = std::make_shared<NotifyEvent::Arguments>();
-  (*args)["CharacterId"] = id;
-  NotificationCenter::GetInstance().PostNotification(
-      NotifyEvent("UnLockCharacter", args, engine::Ref<engine::Component>(this)));
+  engine::Preferences::SetString(Common::ST_CharacterState, lock_state::Text(CharacterIsLocked));
+  lock_state::PostUnlock("UnLockCharacter", "CharacterId", id,
+                         engine::Ref<engine::Component>(this));
 }
 
 }  // namespace online

@@ -1,7 +1,5 @@
 #include "online/frontend/level_manager.h"
 
-#include <memory>
-
 #include "engine/net/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/message.h"
@@ -9,7 +7,7 @@
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
-#include "online/framework/events/notification_center.h"
+#include "online/frontend/lock_state.h"
 
 namespace online {
 
@@ -30,9 +28,7 @@ void LevelManager::OnStart() {
   const std::string state =
       engine::Preferences::GetString(Common::ST_LevelState, std::string(kDefaultLevelState));
   if (LevelIsLocked.empty()) LevelIsLocked.resize(LevelPresets.size());
-  for (int i = 0; i < LevelIsLocked.Count(); ++i) {
-    LevelIsLocked[i] = i >= static_cast<int>(state.size()) || state[i] == '0';
-  }
+  lock_state::Read(state, LevelIsLocked);
   currentLevel = engine::CurrentSceneName();
 }
 
@@ -76,13 +72,8 @@ bool LevelManager::isSceneCurrentlyLoaded(const std::string& name) {
 void LevelManager::UnLockLevel(int id) {
   if (!LevelIsLocked.HasIndex(id)) return;
   LevelIsLocked[id] = false;
-  std::string state;
-  for (const bool locked : LevelIsLocked) state += locked ? '0' : '1';
-  engine::Preferences::SetString(Common::ST_LevelState, state);
-  auto args = std::make_shared<NotifyEvent::Arguments>();
-  (*args)["LevelId"] = id;
-  NotificationCenter::GetInstance().PostNotification(
-      NotifyEvent("UnLockLevel", args, engine::Ref<engine::Component>(this)));
+  engine::Preferences::SetString(Common::ST_LevelState, lock_state::Text(LevelIsLocked));
+  lock_state::PostUnlock("UnLockLevel", "LevelId", id, engine::Ref<engine::Component>(this));
 }
 
 }  // namespace online

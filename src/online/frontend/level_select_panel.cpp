@@ -1,28 +1,15 @@
 #include "online/frontend/level_select_panel.h"
 
-#include <any>
-
 #include "engine/platform/preferences.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/frontend/lock_state.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {
-namespace {
-
-/// The "LevelId" of an "UnLockLevel" event, or -1.
-int UnlockedLevel(const NotifyEvent& event) {
-  const auto found = event.Params().find("LevelId");
-  if (found == event.Params().end()) return -1;
-  const int* id = std::any_cast<int>(&found->second);
-  return id ? *id : -1;
-}
-
-}  // namespace
-
 void LevelItem::OnEnable() {
   NotificationCenter::GetInstance().RegisterObserver("UnLockLevel",
                                                      {this, &LevelItem::OnUnLockLevel});
@@ -57,7 +44,7 @@ void LevelItem::ShowLock(bool shown) const {
 }
 
 void LevelItem::OnUnLockLevel(NotifyEvent& event) {
-  if (UnlockedLevel(event) == LevelId) ShowLock(false);
+  if (lock_state::UnlockedId(event, "LevelId") == LevelId) ShowLock(false);
 }
 
 void LevelSelectPanel::OnEnable() {
@@ -132,7 +119,7 @@ void LevelSelectPanel::OnButtonClickedHandler(const std::string& btnName) {
 
 void LevelSelectPanel::OnNotification(NotifyEvent& event) {
   if (event.Type() == "UpdateCoin") return UpdateCoinLabel();
-  if (UnlockedLevel(event) != selectLevelId) return;
+  if (lock_state::UnlockedId(event, "LevelId") != selectLevelId) return;
   ShowButtonByName("Button(Select)");
   ShowMessage("解锁成功!");
 }
