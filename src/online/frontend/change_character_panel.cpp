@@ -213,7 +213,6 @@ void ChangeCharacterPanel::ShowPreset(int preset) {
   }
   const CharacterPreset& shown = Corvo::characterManager->CharacterPresets[preset];
   if (TypeLabel) TypeLabel->text = shown.Name;
-  if (characterTypeIcon) characterTypeIcon->sprite = shown.TypeIcon;
   if (infoLabel) infoLabel->text = shown.Description;
 }
 

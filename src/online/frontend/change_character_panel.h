@@ -41,7 +41,6 @@ class ChangeCharacterPanel : public engine::Component {
   engine::Ref<engine::Text> CoinLabel;
   engine::Ref<engine::Text> infoLabel;  ///< The preset's description.
   engine::Ref<engine::TextField> NameInputField;
-  engine::Ref<engine::Image> characterTypeIcon;
   engine::Ref<engine::Button> ShaiZi;  ///< Draws a random name.
   /// "Button(Create)", "Button(Select)" and "Button(UnLock)", found by their nodes' names.
   engine::List<engine::Ref<engine::Button>> Buttons;

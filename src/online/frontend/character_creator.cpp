@@ -75,13 +75,6 @@ void CharacterCreatorCanvas::SelectCreateCharacter(int index) {
   if (Corvo::characterManager) Corvo::characterManager->SelectCreateCharacter(index);
 }
 
-void CharacterCreatorCanvas::ChangeCharacter(int index) {
-  if (!Corvo::playerSave) return;
-  ClearCanvas();
-  characterLoaded.CharacterIndex = index;
-  if (Corvo::playerSave->UpdateCharacter(characterLoaded)) LoadCharacters();
-}
-
 void CharacterCreatorCanvas::SetCharacter() {
   if (Corvo::characterManager) Corvo::characterManager->SetCharacter();
 }

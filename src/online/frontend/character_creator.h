@@ -49,8 +49,6 @@ class CharacterCreatorCanvas : public engine::Component {
   /// Plays the character at that place in the list and remembers the place.
   void SelectCharacter(int position);
   void SelectCreateCharacter(int index);
-  /// Gives the loaded character another preset.
-  void ChangeCharacter(int index);
   void SetCharacter();
   /// The character selected stays selected, at its new place.
   void RemoveCharacter(int index);

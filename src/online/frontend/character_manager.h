@@ -12,9 +12,7 @@ namespace online {
 /// price.
 struct CharacterPreset {
   engine::Ref<engine::Node> CharacterPrefab;
-  engine::SpritePtr Icon;      ///< The whole figure.
-  engine::SpritePtr Avatar;    ///< The head and shoulders.
-  engine::SpritePtr TypeIcon;  ///< A small mark of the kind.
+  engine::SpritePtr Avatar;  ///< The head and shoulders; the whole figure stands on the stage.
   std::string Name;
   std::string Description;
   int Price = 0;  ///< Coins to unlock it.

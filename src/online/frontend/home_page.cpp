@@ -72,7 +72,6 @@ void HomePage::UpdateInfoPanel() {
     const CharacterPreset& shown = Corvo::characterManager->CharacterPresets[preset];
     if (TypeLabel) TypeLabel->text = shown.Name;
     if (CharacterShortcut) CharacterShortcut->sprite = shown.Avatar;
-    if (RoleTypeIcon) RoleTypeIcon->sprite = shown.TypeIcon;
   }
   ShowLevel();
 }

@@ -19,7 +19,6 @@ class HomePage : public engine::Component {
   engine::Ref<engine::Text> TypeLabel;  ///< The preset's name.
   engine::Ref<engine::Text> LevelNameLabel;
   engine::Ref<engine::Image> CharacterShortcut;  ///< The preset's avatar.
-  engine::Ref<engine::Image> RoleTypeIcon;
   engine::Ref<engine::Image> LevelIcon;
   engine::Ref<engine::Node> NoRolePanel;  ///< Shown while the player has no character.
   engine::Ref<engine::Node> ButtonGroup;

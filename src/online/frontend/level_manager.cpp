@@ -65,10 +65,6 @@ const LevelPreset* LevelManager::GetCurrentLevel() const {
   return nullptr;
 }
 
-bool LevelManager::isSceneCurrentlyLoaded(const std::string& name) {
-  return engine::CurrentSceneName() == name;
-}
-
 void LevelManager::UnLockLevel(int id) {
   if (!LevelIsLocked.HasIndex(id)) return;
   LevelIsLocked[id] = false;

@@ -48,7 +48,6 @@ class LevelManager : public engine::Component {
   const LevelPreset* GetLevel(int index) const;
   /// The map of the scene loaded last, or none.
   const LevelPreset* GetCurrentLevel() const;
-  static bool isSceneCurrentlyLoaded(const std::string& name);
   bool IsLocked(int id) const { return !LevelIsLocked.HasIndex(id) || LevelIsLocked[id]; }
   /// Stores the new lock state and posts "UnLockLevel". An unknown map is ignored.
   void UnLockLevel(int id);

@@ -110,7 +110,7 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleStage> stage
   home->AvatarInfo = avatarInfo;
   auto line = ui::Row(profile, "Standing", ui::kGap).Justified(ui::Align::kStart);
   home->CoinLabel = ui::CoinChip(line, "CoinLabel");
-  ui::Symbol(line, "MapIcon", ui::Icon::kMap, 24).Tinted(ui::kMutedText);
+  home->LevelIcon = ui::Picture(line, "LevelIcon").Size(64, 40);
   home->LevelNameLabel = ui::Label(line, "LevelNameLabel").Width(160).Justified(ui::Align::kStart);
   ui::Button(line, "SelectMap", "Maps", Opens(menu, "SelectMap")).Width(112);
 

@@ -121,9 +121,7 @@ void FillCharacterPresets(::online::CharacterManager& characters) {
     const engine::SpritePtr portrait = Portrait(art::kPlayerOutfits[i]);
     characters.CharacterPresets.push_back(
         {.CharacterPrefab = engine::LoadTemplate(CharacterTemplateName(i)),
-         .Icon = portrait,
          .Avatar = portrait,
-         .TypeIcon = portrait,
          .Name = std::string(art::OutfitName(art::kPlayerOutfits[i])),
          .Description = std::string(kCharacters[i].description),
          .Price = kCharacters[i].price});
