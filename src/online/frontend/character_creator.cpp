@@ -23,7 +23,13 @@ void CharacterBadge::PlayThisCharacter() {
 }
 
 void CharacterBadge::Delete() {
-  if (CharacterCreatorS) CharacterCreatorS->RemoveCharacter(Index);
+  if (!CharacterCreatorS) return;
+  CharacterCreatorS->RemoveCharacter(Index);
+  // The character page again, to show what is left; without any character, the home page asks
+  // for one.
+  const bool none = CharacterCreatorS->Characters.empty();
+  if (MainMenuManager::menu)
+    MainMenuManager::menu->OpenPanelByName(none ? "Home" : "ChangeCharacter");
 }
 
 void CharacterCreatorCanvas::OnStart() {

@@ -19,6 +19,7 @@ class CharacterBadge : public engine::Component {
   engine::Ref<CharacterCreatorCanvas> CharacterCreatorS;
 
   void PlayThisCharacter();
+  /// Then shows the character page afresh.
   void Delete();
 };
 
