@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <set>
 
+#include "engine/core/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
@@ -278,6 +280,16 @@ TEST(FrontEndWidgets, PlayerCountsAndExperienceBarsReadAsAPlayerExpects) {
     ASSERT_GE(number, 100);
     ASSERT_LE(number, 9999);
   }
+}
+
+TEST(CharacterNames, DoNotFollowTheGamesSeededGenerator) {
+  // Every fresh profile starts the game's generator alike; names drawn from it would all match.
+  std::set<std::string> names;
+  for (int draw = 0; draw < 50; ++draw) {
+    engine::SeedRandom(1);
+    names.insert(ChangeCharacterPanel::RandomName());
+  }
+  EXPECT_GT(names.size(), 1u);
 }
 
 }  // namespace
