@@ -54,7 +54,7 @@ constexpr int kWaves[][4] = {{2, 6, 8, 10}, {3, 9, 5, 1}};
 constexpr Vec2 kBarrels[] = {{-9, -7}, {-7.6f, -7.8f}, {-6.2f, -7}, {-4.8f, -7.8f}};
 constexpr Vec2 kExploder{-8, 9};  ///< The charge's handle, north of the wall.
 constexpr Vec2 kPushCrate{14, 8};
-constexpr float kHeadBlow = 30;  ///< Damage at the head within a moment that takes it off.
+constexpr std::string_view kSeverableParts[] = {"NeckHead", "LeftForearm", "RightForearm"};
 
 art::Layout YardLayout() {
   art::Layout yard;
@@ -126,10 +126,26 @@ void AddCrossing(const art::Crossing& crossing) {
   start->Add<ostrel::TacticalNavLink>()->animtype = leap ? AnimType::Leap : AnimType::Vault;
 }
 
-/// A burst of blood that bleeds from where the head was, and its sound.
-Ref<Node> HeadBlowTemplate() {
-  return engine::Template("SquadYardHeadBlow", [](Ref<Node> root) {
+/// Takes the body part that it is put on off the body: the part shrinks to nothing, so that the
+/// skin bound to it goes with it, and the burst stays where the part was.
+class SeveredPart : public engine::Component {
+ public:
+  static constexpr float kLeftOver = 0.01f;  ///< Scale; none at all would leave no shape.
+
+  /// By then the burst hangs from the part.
+  void OnStart() override {
+    const Ref<Node> part = node().Parent();
+    if (!part) return;
+    node().SetParent(nullptr);
+    part->SetLocalScale(kLeftOver);
+  }
+};
+
+/// A burst of blood where a part was blown off, and its sound.
+Ref<Node> SeveringTemplate() {
+  return engine::Template("SquadYardSevering", [](Ref<Node> root) {
     art::AddBloodSpray(root);
+    root->Add<SeveredPart>();
     const auto impact = root->Add<ImpactScript>();
     impact->despawnTimer = 3;
     impact->impactSounds = art::VariantsOf(art::Sfx::kImpactFlesh);
@@ -139,21 +155,21 @@ Ref<Node> HeadBlowTemplate() {
 }
 
 engine::MaterialPtr MaimedLook() {
-  static const engine::MaterialPtr look =
-      engine::Share({.color = engine::Color::Hex(0x9A5A50), .gloss = 0.1f});
+  static const engine::MaterialPtr look = engine::Share({.color = engine::Color::Hex(0xC09088)});
   return look;
 }
 
-/// A heavy blow to the head of a dying soldier takes his head off.
+/// The shot or blast that kills a soldier takes off his head or a forearm, where it struck.
 void AddDismemberment(Node& soldier) {
   for (const Ref<ostrel::HitBox>& box : soldier.GetAllInChildren<ostrel::HitBox>()) {
-    if (box->node().Name() != "NeckHead") continue;
+    if (std::ranges::find(kSeverableParts, box->node().Name()) == std::end(kSeverableParts)) {
+      continue;
+    }
     const auto maim = box->node().Add<ostrel::DismembermentScript>();
     maim->myHitBox = box;
-    maim->damageMinimum = kHeadBlow;
     maim->materialSet = MaimedLook();
     maim->myRenderer = soldier.GetInChildren<engine::SkinnedMeshRenderer>();
-    maim->effect = HeadBlowTemplate();
+    maim->effect = SeveringTemplate();
     maim->effectSpawn = box->node();
     maim->shouldParentEffectToSpawn = true;
   }
