@@ -63,14 +63,18 @@ engine::MeshPtr FlameMesh() {
                     [] { return Gem(Vec3(0.5f, 0.45f, 0.5f)).Paint(engine::kWhite).Glow(); });
 }
 
+}  // namespace
+
 /// A four-pointed star of flame along +Z, 1 m long.
-engine::MeshPtr FlashMesh() {
+engine::MeshPtr MuzzleFlashMesh() {
   return CachedMesh("Effects/MuzzleFlash", [] {
     Shape flash = Cone({0, 0, 0}, {0, 0, 1}, 0.18f, 0, 4);
     flash += Cone({0, 0, 0.05f}, {0, 0.28f, 0.35f}, 0.07f, 0, 3).RepeatAround(4, engine::kForward);
     return flash.Paint(engine::kWhite).Glow();
   });
 }
+
+namespace {
 
 /// A child whose +Z is the node's up axis, for sprays off a surface.
 Ref<Node> Upwards(Ref<Node> node, std::string name) {
@@ -97,7 +101,7 @@ void AddMuzzleFlash(Ref<Node> node, float size) {
                 .size = {0.16f * size, 0.26f * size},
                 .sizeOverLife = {{0, 0.7f}, {0.4f, 1}, {1, 0.5f}},
                 .colorOverLife = Fading(kFlame),
-                .mesh = FlashMesh()},
+                .mesh = MuzzleFlashMesh()},
                Solid());
   AddParticles(node->AddChild("Sparks"),
                {.duration = 0.05f,

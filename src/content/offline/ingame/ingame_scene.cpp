@@ -10,6 +10,7 @@
 #include "content/offline/landscape/battlefield.h"
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/player/mission_pool.h"
+#include "content/offline/soldiers/mission_soldiers.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 
@@ -30,6 +31,7 @@ void BuildIngame() {
   const Vec3 fight = field.missions[mission - 1].fightCentre;
   BuildPlayer({.position = fight, .moveStick = hud.moveStick, .map = hud.map});
   BuildMissionPool();
+  AddMissionSoldiers(field, mission);
   engine::CreateNode("Setplayerposition", fight)->Add<offline::battle::Setplayerposition>();
   BuildTutorialOverlays(hud);
 }
