@@ -5,6 +5,7 @@
 #include "content/art/land/land.h"
 #include "content/art/land/land_plan.h"
 #include "content/art/sounds/sounds.h"
+#include "content/offline/soldiers/cover_nodes.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "engine/navigation/nav_mesh.h"
@@ -23,7 +24,6 @@
 #include "offline/ostrel/health_script.h"
 #include "offline/ostrel/hit_box.h"
 #include "offline/ostrel/spawner_script.h"
-#include "offline/ostrel/tactical_nav_link.h"
 #include "offline/ostrel/target_script.h"
 #include "offline/ostrel/watching_camera.h"
 
@@ -102,29 +102,6 @@ Vec3 Ground(Vec2 at) { return YardLand().Plan().OnGround(at); }
 bool InYard(Vec3 point) { return kYard.Contains({point.x, point.z}); }
 
 Ref<Node> Marker(const std::string& name, Vec2 at) { return engine::CreateNode(name, Ground(at)); }
-
-void AddCoverNode(Ref<Node> controller, const art::CoverSpot& spot) {
-  const Quat facing = engine::LookRotation(spot.facing);
-  const Ref<Node> node =
-      controller->AddChild("CoverNode", spot.position + Vec3(0, 0.5f, 0), facing);
-  const auto cover = node->Add<ostrel::CoverNodeScript>();
-  cover->shouldAutoChooseDirection = false;
-  cover->advancedCoverDirection = engine::Normalize(engine::Flat(spot.facing));
-  const Vec3 step = spot.low ? engine::kZero : spot.stepOut;
-  cover->SightNodeOffSet = {engine::Dot(step, facing * engine::kForward), 0.9f,
-                            engine::Dot(step, facing * engine::kRight)};
-}
-
-void AddCrossing(const art::Crossing& crossing) {
-  using AnimType = ostrel::TacticalNavLink::AnimType;
-  const bool leap = crossing.kind == art::Crossing::Kind::kLeap;
-  const Ref<Node> start = engine::CreateNode(leap ? "Leap" : "Vault", crossing.from);
-  const auto link = start->Add<engine::NavLink>();
-  link->start = start;
-  link->end = start->AddChild("End");
-  link->end->SetPosition(crossing.to);
-  start->Add<ostrel::TacticalNavLink>()->animtype = leap ? AnimType::Leap : AnimType::Vault;
-}
 
 /// Takes the body part that it is put on off the body: the part shrinks to nothing, so that the
 /// skin bound to it goes with it, and the burst stays where the part was.
@@ -353,7 +330,9 @@ void BuildSquadYard() {
   controllerNode->Add<ostrel::ControllerScript>()->layerMask =
       engine::Layers(engine::kDefaultLayer);
   for (const art::Crossing& crossing : land.Plan().crossings) {
-    if (InYard(crossing.from) && InYard(crossing.to)) AddCrossing(crossing);
+    if (InYard(crossing.from) && InYard(crossing.to)) {
+      AddCrossing(crossing, crossing.kind == art::Crossing::Kind::kLeap);
+    }
   }
   FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
 
