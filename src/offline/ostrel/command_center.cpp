@@ -37,13 +37,16 @@ void FormationFollower::Suppress(Ref<Node> position) {
 }
 
 void FormationFollower::EndOrders() {
-  const Ref<CustomAIBehaviour> order =
-      flankBehave ? Ref<CustomAIBehaviour>(flankBehave) : Ref<CustomAIBehaviour>(suppressBehave);
-  if (!order) return;
+  Ref<CustomAIBehaviour> order;
+  if (flankBehave) {
+    order = std::exchange(flankBehave, nullptr);
+  } else if (suppressBehave) {
+    order = std::exchange(suppressBehave, nullptr);
+  } else {
+    return;
+  }
   if (baseScript && baseScript->tacticalBehaviour == order) baseScript->tacticalBehaviour = nullptr;
   order->KillBehaviour();
-  flankBehave = nullptr;
-  suppressBehave = nullptr;
 }
 
 void CaptainScript::OnCreate() { baseScript = node().Get<BaseScript>(); }
