@@ -54,6 +54,7 @@ constexpr int kWaves[][4] = {{2, 6, 8, 10}, {3, 9, 5, 1}};
 constexpr Vec2 kBarrels[] = {{-9, -7}, {-7.6f, -7.8f}, {-6.2f, -7}, {-4.8f, -7.8f}};
 constexpr Vec2 kExploder{-8, 9};  ///< The charge's handle, north of the wall.
 constexpr Vec2 kPushCrate{14, 8};
+constexpr float kCrateSlide = 2.5f;  ///< Metres from where the crate stood to the cover behind it.
 constexpr std::string_view kSeverableParts[] = {"NeckHead", "LeftForearm", "RightForearm"};
 
 art::Layout YardLayout() {
@@ -288,7 +289,8 @@ void AddBarrelsAndCharge() {
   AddUsable(handle, 0.3f);
 }
 
-/// A crate that a soldier tips over, and the cover behind it that is then to be had.
+/// A crate that a soldier shoves toward the raiders, and the cover behind it that is then to be
+/// had.
 void AddPushCrate(Ref<Node> controller) {
   const art::Prop& look = art::GetProp(PropKind::kCrate, 0);
   const Ref<Node> crate = engine::CreateNode("PushCrate", Ground(kPushCrate));
@@ -301,9 +303,9 @@ void AddPushCrate(Ref<Node> controller) {
   spot->SetForward({0, 0, -1});
   const auto push = spot->Add<ostrel::DynamicObjectAddForceScript>();
   push->rigidBodyToAddForceTo = body;
-  push->forceToAdd = 260;
   push->relativeVectorToAddForceIn = {0, 0.3f, 1};
-  const Ref<Node> coverNode = controller->AddChild("CoverNode", Ground(kPushCrate - Vec2(0, 2)));
+  const Ref<Node> coverNode =
+      controller->AddChild("CoverNode", Ground(kPushCrate - Vec2(0, kCrateSlide)));
   const auto cover = coverNode->Add<ostrel::CoverNodeScript>();
   cover->isActive = false;
   push->coverNodeToActivate = cover;
