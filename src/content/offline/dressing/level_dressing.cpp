@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/art/effects/combat_effects.h"
 #include "content/art/effects/effects.h"
 #include "content/art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"

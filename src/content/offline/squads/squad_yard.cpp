@@ -1,6 +1,6 @@
 #include "content/offline/squads/squad_yard.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/land_plan.h"
