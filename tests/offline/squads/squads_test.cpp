@@ -344,5 +344,42 @@ TEST_F(Squads, TheBleedFadesByItselfAndTheOverlayFollows) {
   EXPECT_TRUE(eye->Get<engine::Camera>()->screenMaterial);
 }
 
+engine::SoundPtr Clatter() {
+  return std::make_shared<engine::Sound>("Clatter", 0.5f, [](std::vector<float>& samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i % 50 < 25) ? 0.3f : -0.3f;
+  });
+}
+
+/// A loose piece dropped onto the yard's floor at `speed`, with a sound on each script.
+struct Piece {
+  Ref<engine::AudioSource> debrisSource;
+  Ref<engine::AudioSource> shellSource;
+};
+
+Piece Drop(Vec3 at, float speed) {
+  const Ref<Node> piece = engine::CreateNode("Piece", at);
+  piece->Add<engine::BoxCollider>(Vec3(0.2f));
+  piece->Add<engine::RigidBody>(1.0f)->SetVelocity({0, -speed, 0});
+  Piece dropped;
+  dropped.debrisSource = piece->Add<engine::AudioSource>();
+  const auto debris = piece->Add<DebrisScript>();
+  debris->debrisSounds = {Clatter()};
+  debris->audioSource = dropped.debrisSource;
+  dropped.shellSource = piece->Add<engine::AudioSource>();
+  const auto case_ = piece->Add<shell>();
+  case_->shellsounds = {Clatter()};
+  case_->myAudioSource = dropped.shellSource;
+  return dropped;
+}
+
+TEST_F(Squads, DebrisIsHeardOnlyWhenItLandsHardWhileAShellTinklesOnAnyKnock) {
+  Begin();
+  const Piece slow = Drop({0, 1, 0}, 5);
+  const Piece fast = Drop({4, 3, 0}, 60);
+  ASSERT_TRUE(AdvanceUntil([&] { return slow.shellSource->IsPlaying(); }, 1));
+  EXPECT_FALSE(slow.debrisSource->IsPlaying());
+  ASSERT_TRUE(AdvanceUntil([&] { return fast.debrisSource->IsPlaying(); }, 1));
+}
+
 }  // namespace
 }  // namespace ostrel::test
