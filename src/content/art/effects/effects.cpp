@@ -67,14 +67,17 @@ engine::MeshPtr FlameMesh() {
                     [] { return Gem(Vec3(0.5f, 0.45f, 0.5f)).Paint(engine::kWhite).Glow(); });
 }
 
-/// A four-pointed star of flame along +Z, 1 m long.
-engine::MeshPtr FlashMesh() {
+}  // namespace
+
+engine::MeshPtr MuzzleFlashMesh() {
   return CachedMesh("Effects/MuzzleFlash", [] {
     Shape flash = Cone({0, 0, 0}, {0, 0, 1}, 0.18f, 0, 4);
     flash += Cone({0, 0, 0.05f}, {0, 0.28f, 0.35f}, 0.07f, 0, 3).RepeatAround(4, engine::kForward);
     return flash.Paint(engine::kWhite).Glow();
   });
 }
+
+namespace {
 
 /// Keeps its node lying level, whichever way the effect's node was turned: for what a blast leaves
 /// on the ground, since pools put blasts down both upright and facing along a surface's normal.
@@ -183,7 +186,7 @@ void AddMuzzleFlash(Ref<Node> node, float size) {
                 .size = {0.16f * size, 0.26f * size},
                 .sizeOverLife = {{0, 0.7f}, {0.4f, 1}, {1, 0.5f}},
                 .colorOverLife = Fading(kFlame),
-                .mesh = FlashMesh()},
+                .mesh = MuzzleFlashMesh()},
                Solid());
   AddParticles(node->AddChild("Sparks"),
                {.duration = 0.05f,

@@ -34,6 +34,8 @@ void AddRocketTrail(Ref<Node> node);
 /// A pale streak behind something fast, such as a bullet.
 void AddTracer(Ref<Node> node);
 
+/// A four-pointed star of flame along +Z from the origin, 1 m long.
+engine::MeshPtr MuzzleFlashMesh();
 /// A spent brass case, 2 cm long, along +Z.
 engine::MeshPtr ShellCaseMesh();
 

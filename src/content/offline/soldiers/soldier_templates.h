@@ -32,7 +32,8 @@ struct SoldierKind {
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.
 std::span<const SoldierKind> SoldierKinds();
-/// Makes the templates known by name, so that "Character3" loads the third.
+/// Makes the templates known by name, so that "Character3" loads the third, and the sky-divers
+/// "InitialCharacter1" to "InitialCharacter10" that become them.
 void RegisterSoldierTemplates();
 /// The template of that kind, 1 to 10; built on first use.
 Ref<Node> SoldierTemplate(int index);
