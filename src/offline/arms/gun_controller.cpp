@@ -33,7 +33,7 @@ constexpr float kSlowedAnimation = 0.5f;  // While crouching or jumping.
 struct FlagWrite {
   bool Gun_Controller::*flag;
   const char* name;
-  std::initializer_list<const char*> lowers;
+  std::vector<const char*> lowers;
 };
 
 using G = Gun_Controller;

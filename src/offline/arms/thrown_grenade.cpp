@@ -21,7 +21,7 @@ void LiveGrenade::OnStart() { CallAfter(fuse, &LiveGrenade::Burst); }
 
 void LiveGrenade::Burst() {
   const Vec3 centre = node().Position();
-  if (blast) engine::Instantiate(blast, centre, Quat());
+  if (blast) engine::Instantiate(blast, centre, Quat())->Destroy(blastSeconds);
   List<Ref<DestructibleObject>> targets;
   for (const Ref<engine::Collider>& collider : engine::OverlapSphere(centre, radius)) {
     const Ref<DestructibleObject> target = collider->node().GetInParents<DestructibleObject>();

@@ -22,7 +22,8 @@ class LiveGrenade : public engine::Component {
   float fuse = 2.5f;   ///< Seconds.
   float radius = 5;    ///< Metres.
   float damage = 150;  ///< At the centre, falling to nothing at `radius`.
-  Ref<Node> blast;     ///< Template of the burst; tagged "Explosion", it shakes a camera near it.
+  Ref<Node> blast;  ///< Template of the burst; what is tagged "Explosion" shakes a camera near it.
+  float blastSeconds = 4;  ///< How long the burst stays.
 
   void OnStart() override;
 
