@@ -104,10 +104,10 @@ std::vector<StatePlan> Plan(const ArmsWeapon& weapon) {
   std::vector<Mark> shotMarks = {{0, "PlayFireSound"}, {0, counter}};
   if (weapon.automatic) shotMarks.push_back({0.5f, counter});  // Two counts for each cartridge.
   const auto fire = [&](bool aimed) {
-    // Down the scope a shot shakes the view.
-    const bool scoped = aimed && weapon.hasCollimator && !weapon.automatic;
     std::vector<Mark> marks = shotMarks;
-    marks.push_back({0, scoped ? "HitTargetWhenZoomed" : "AddSingleFireEffects"});
+    marks.push_back({0, "AddSingleFireEffects"});
+    // Its own hit test follows the shake, so the effects' one must not hit as well.
+    if (aimed && weapon.kicksWhenAimed) marks.back().message = "HitTargetWhenZoomed";
     return Cue(weapon, {kFire, aimed, shot, true}, marks);
   };
   states.push_back({"Fire", fire(false), !weapon.automatic});

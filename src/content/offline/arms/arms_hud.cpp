@@ -1,6 +1,5 @@
 #include "content/offline/arms/arms_hud.h"
 
-#include "content/art/gear/scope_overlay.h"
 #include "content/art/theme/theme.h"
 #include "offline/arms/collimator.h"
 #include "offline/arms/controls_info.h"
@@ -65,12 +64,6 @@ ArmsHud BuildArmsHud(int grenades) {
   const auto dot = ui::Crosshair(hud.canvas, "DotSight", ui::Reticle::kDot).Tinted(ui::kDanger);
   dot->node().Add<offline::arms::Collimator>();
   hud.dotSight = dot;
-  const auto scope =
-      ui::Picture(hud.canvas, "Scope",
-                  ui::SpriteOf(art::ScopeOverlay(art::SpecOf(art::Weapon::kHeron).reticle)));
-  scope.Floating().At(ui::kCentre);
-  scope->node().Add<offline::arms::Collimator>();
-  hud.scope = scope;
   AddAmmoCorner(hud, grenades);
   AddHelp(hud.canvas);
   return hud;

@@ -11,7 +11,6 @@ struct ArmsHud {
   Ref<Node> canvas;
   Ref<Node> crosshair;
   Ref<Node> dotSight;       ///< The carbine's sight reticle.
-  Ref<Node> scope;          ///< The hunting rifle's.
   Ref<Node> primaryIcon;    ///< The primary fire mode is chosen.
   Ref<Node> alternateIcon;  ///< Single shots are.
   Ref<Node> grenadeSlot;    ///< Counts the grenades.

@@ -16,6 +16,7 @@ struct ArmsWeapon {
   bool loadsShells = false;  ///< Reloads one shell at a time.
   bool hasAlternateFireMode = false;  ///< X toggles single shots.
   bool hasCollimator = false;         ///< Aims through the sight reticle.
+  bool kicksWhenAimed = false;        ///< An aimed shot shakes the view.
   int magazine = 0;
   int reserve = 0;
   float damage = 10;
@@ -56,15 +57,15 @@ inline const std::array<ArmsWeapon, 5> kArmsWeapons = {{
      .damage = 60,
      .range = 40,
      .zoom = 50},
-    {.name = "Heron",
-     .holding = art::Weapon::kHeron,
-     .shotSeconds = 1.2f,
-     .hasCollimator = true,
-     .magazine = 5,
-     .reserve = 20,
-     .damage = 100,
-     .range = 300,
-     .zoom = 15},
+    {.name = "Drover",
+     .holding = art::Weapon::kDrover,
+     .shotSeconds = 0.35f,
+     .kicksWhenAimed = true,
+     .magazine = 10,
+     .reserve = 40,
+     .damage = 35,
+     .range = 200,
+     .zoom = 30},
 }};
 
 }  // namespace content

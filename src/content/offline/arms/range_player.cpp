@@ -146,11 +146,11 @@ void AddWeapon(const Shared& shared, Ref<Node> holder, const ArmsWeapon& weapon)
   gun->HasAlternateFireMode = weapon.hasAlternateFireMode;
   gun->isUnarmed = !weapon.holding.weapon;
   gun->Crosshair = shared.hud.crosshair;
-  if (weapon.hasCollimator) {
-    gun->Collimator = weapon.zoom < 30 ? shared.hud.scope : shared.hud.dotSight;
+  if (weapon.hasCollimator) gun->Collimator = shared.hud.dotSight;
+  if (weapon.holding.weapon) {
+    gun->AmmoIcon1 = shared.hud.primaryIcon;
+    gun->AmmoIcon2 = shared.hud.alternateIcon;
   }
-  gun->AmmoIcon1 = shared.hud.primaryIcon;
-  gun->AmmoIcon2 = shared.hud.alternateIcon;
   gun->Grenade = shared.grenadeHand;
   gun->GrenadeSlot = shared.hud.grenadeSlot;
   AddSounds(node, gun, weapon);
@@ -206,7 +206,9 @@ void BuildRangePlayer(const ArmsHud& hud, Vec3 position) {
 
   const Ref<Node> grenadeHand =
       eye->AddChild("GrenadeHand", {-0.25f, -0.15f, 0.6f}, engine::Euler(-15, 0, 0));
-  grenadeHand->Add<offline::arms::GrenadeToss>()->grenade = GrenadeTemplate();
+  const auto toss = grenadeHand->Add<offline::arms::GrenadeToss>();
+  toss->grenade = GrenadeTemplate();
+  toss->throwSpeed = 10;
   grenadeHand->SetActive(false);
 
   const Ref<Node> holder = eye->AddChild("WeaponHolder");
