@@ -13,6 +13,7 @@
 #include "offline/arms/destructible_object.h"
 #include "offline/arms/grenade_slot.h"
 #include "offline/arms/player_movement.h"
+#include "offline/arms/weapon_selection.h"
 #include "offline/battle/mission/ui_control.h"
 
 namespace offline::arms {
@@ -229,7 +230,7 @@ void Gun_Controller::SwitchAlternateMode() {
 }
 
 void Gun_Controller::ReadWalkingAndReloading() {
-  if (Input::WasPressed(Key::k0)) {
+  if (IsHandsKeyPressed()) {
     Idle = Select = Fire = AltFire = false;
     PutAway = true;
   }

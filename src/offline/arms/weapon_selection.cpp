@@ -12,15 +12,20 @@ namespace {
 using engine::Input;
 using engine::Key;
 
+/// Slots 1 to 7, on the main row and on the keypad.
 constexpr std::array kSlotKeys = {Key::k1, Key::k2, Key::k3, Key::k4, Key::k5, Key::k6, Key::k7};
+constexpr std::array kKeypadSlotKeys = {Key::kKeypad1, Key::kKeypad2, Key::kKeypad3, Key::kKeypad4,
+                                        Key::kKeypad5, Key::kKeypad6, Key::kKeypad7};
 
 }  // namespace
+
+bool IsHandsKeyPressed() { return Input::WasPressed(Key::k0) || Input::WasPressed(Key::kKeypad0); }
 
 void WeaponSelection::OnFrame() {
   ReadHeldKeys();
   const int previous = selectedWeapon;
   Wheel();
-  if (Input::WasPressed(Key::k0) || showUnarmed) selectedWeapon = 0;
+  if (IsHandsKeyPressed() || showUnarmed) selectedWeapon = 0;
   NumberKeys();
   if (selectedWeapon != previous) SelectWeapon();
 }
@@ -52,7 +57,8 @@ void WeaponSelection::NumberKeys() {
   if (keyIsPressed) return;
   for (int i = 0; i < static_cast<int>(kSlotKeys.size()); ++i) {
     const int slot = i + 1;
-    if (!Input::WasPressed(kSlotKeys[i]) || slot >= node().ChildCount()) continue;
+    const bool pressed = Input::WasPressed(kSlotKeys[i]) || Input::WasPressed(kKeypadSlotKeys[i]);
+    if (!pressed || slot >= node().ChildCount()) continue;
     selectedWeapon = slot;
     showUnarmed = false;
   }

@@ -25,4 +25,7 @@ class WeaponSelection : public engine::Component {
   void NumberKeys();
 };
 
+/// Whether 0 was pressed, on the main row or on the keypad: it puts the weapon away for the hands.
+bool IsHandsKeyPressed();
+
 }  // namespace offline::arms

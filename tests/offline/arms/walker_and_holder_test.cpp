@@ -91,10 +91,13 @@ TEST_F(Holder, HeldFireBlocksTheWheelAndNumbersButNotTheHands) {
   engine::InputFeed::Scroll(-1);
   RunFrames();
   EXPECT_EQ(selection->selectedWeapon, 2);
-  Press(Key::k0);
+  Press(Key::kKeypad0);
   EXPECT_EQ(selection->selectedWeapon, 0);
   EXPECT_TRUE(hands->node().IsActive());
   EXPECT_FALSE(shotgun->node().IsActive());
+  Release(Key::kMouseLeft);
+  Press(Key::kKeypad2);
+  EXPECT_EQ(selection->selectedWeapon, 2);
 }
 
 TEST_F(Look, PitchStopsStraightUpAndStraightDown) {
