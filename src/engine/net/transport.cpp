@@ -1,6 +1,9 @@
 #include "engine/net/transport.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <chrono>
 #include <map>
@@ -158,6 +161,22 @@ std::uint64_t TotalBytesReceived() { return totalReceived; }
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string LocalNetworkAddress() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return "";
+  std::string found;
+  for (const ifaddrs* each = interfaces; each && found.empty(); each = each->ifa_next) {
+    const bool isUsable = each->ifa_addr && each->ifa_addr->sa_family == AF_INET &&
+                          (each->ifa_flags & IFF_UP) && !(each->ifa_flags & IFF_LOOPBACK);
+    if (!isUsable) continue;
+    char text[INET_ADDRSTRLEN] = "";
+    const auto* address = reinterpret_cast<const sockaddr_in*>(each->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text)) found = text;
+  }
+  freeifaddrs(interfaces);
+  return found;
 }
 
 }  // namespace engine

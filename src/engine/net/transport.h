@@ -41,6 +41,10 @@ std::unique_ptr<Transport> Listen(int port, int maxPeers);
 /// Null when the address is unknown.
 std::unique_ptr<Transport> Connect(const std::string& address, int port);
 
+/// This machine's address on its local network, by which others there can join it; empty when it
+/// has none but the loopback.
+std::string LocalNetworkAddress();
+
 /// Since the process began: all that went out, and the payload alone.
 std::uint64_t TotalBytesSent();
 std::uint64_t UserBytesSent();

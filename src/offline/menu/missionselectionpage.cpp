@@ -13,7 +13,9 @@
 namespace offline::menu {
 
 int Missionselectionpage::UnlockedMissions() {
-  return engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked);
+  // The first mission is open from the first run on; a stored count below it would lock the player
+  // out of every mission for good.
+  return std::max(engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked), 1);
 }
 
 void Missionselectionpage::OnCreate() {

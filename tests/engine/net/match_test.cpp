@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include "engine/net/peers.h"
@@ -140,6 +141,14 @@ TEST_F(Peers, ASilentAddressAndABusyPortFailAndTheNextAttemptWorks) {
   EXPECT_FALSE(manager->StartHost());
   squatter.reset();
   EXPECT_TRUE(manager->StartHost());
+}
+
+TEST(LocalNetwork, TheAddressOthersJoinByIsAnotherMachinesToThemOrNone) {
+  const std::string address = LocalNetworkAddress();
+  if (address.empty()) GTEST_SKIP() << "this machine has only the loopback";
+  in_addr parsed{};
+  EXPECT_EQ(inet_pton(AF_INET, address.c_str(), &parsed), 1) << address;
+  EXPECT_FALSE(address.starts_with("127.")) << address;
 }
 
 TEST(Wire, WhatCannotBeTrustedIsRefused) {

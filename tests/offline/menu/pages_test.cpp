@@ -69,6 +69,16 @@ TEST_F(MenuTest, OnlyUnlockedMissionsStart) {
   EXPECT_EQ(battle::UIcontrol::Levelselected, 3);
 }
 
+TEST_F(MenuTest, AStoredCountBelowOneStillOpensTheFirstMission) {
+  Preferences::SetInt(Upgradepage::Totalmissionsunlocked, -2);
+  BuildMenu();
+  missions->Missionselectionup();
+  EXPECT_TRUE(missions->Totalunlocks[0]->IsActiveSelf());
+  EXPECT_FALSE(missions->Totalunlocks[1]->IsActiveSelf());
+  missions->Challengeclicked(1);
+  EXPECT_TRUE(test::AdvanceUntil([] { return engine::CurrentSceneName() == "Ingame1"; }, 2));
+}
+
 TEST_F(MenuTest, TheListScrollsToTheUnlockedMissionsFromFourOn) {
   struct Case {
     int unlocked;

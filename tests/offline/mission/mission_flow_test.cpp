@@ -112,6 +112,16 @@ TEST_F(MissionFlow, WinningTheHighestUnlockedMissionPaysOnceAndUnlocksTheNext) {
   EXPECT_EQ(hud->Totalcoinstext->text, "300");
 }
 
+TEST_F(MissionFlow, AStoredCountBelowOneIsReadAsTheFirstMissionAndPaysOnce) {
+  Preferences::SetInt(Upgradepage::Totalmissionsunlocked, -2);
+  Start(1);
+  hud->ShowLevelComplete();
+  EXPECT_EQ(Unlocked(), 2);
+  Start(1);
+  hud->ShowLevelComplete();
+  EXPECT_EQ(Coins(), 300);
+}
+
 TEST_F(MissionFlow, AnEarlierMissionWonAgainShowsItsRewardButPaysNothing) {
   Preferences::SetInt(Upgradepage::Totalmissionsunlocked, 3);
   Start(2);
@@ -146,6 +156,27 @@ TEST_F(MissionFlow, AWinClosesTheResumeOfferSoItsCountdownCannotFailTheMission) 
   EXPECT_TRUE(Shown(hud->Levelcompletstarset));
   hud->ShowResuemPage();  // A late death after the win.
   EXPECT_FALSE(Shown(hud->Resumepageset));
+}
+
+TEST_F(MissionFlow, OnceTheKillTargetIsReachedNoDeathBeforeThePanelFailsTheMission) {
+  Preferences::SetInt(Upgradepage::Totalmissionsunlocked, 1);
+  Start(1);
+  hud->ShowResuemPage();  // A death a few seconds before the winning grenade.
+  test::Advance(4);
+  UIcontrol::Noofenemieskilled = UIcontrol::Leveltarget;  // The grenade's kills.
+  hud->CallAfter(2, &UIcontrol::ShowLevelComplete);       // As the death check asks.
+  test::Advance(1.2f);                                    // The offer runs out.
+  EXPECT_FALSE(hud->Isresumepageopened);
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kUndecided);
+  hud->ShowResuemPage();  // The blast's own damage to the player, a second and a third time.
+  EXPECT_FALSE(Shown(hud->Resumepageset));
+  hud->ShowLevelFail();
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kUndecided);
+  test::Advance(1);
+  EXPECT_EQ(hud->DecidedOutcome(), UIcontrol::Outcome::kComplete);
+  EXPECT_TRUE(Shown(hud->Levelcompletstarset));
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(Unlocked(), 2);
 }
 
 TEST_F(MissionFlow, TheResumeOfferFailsTheMissionAfterFiveSecondsOfGameTimeOnly) {

@@ -127,11 +127,15 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
     ASSERT_TRUE(Eventually([] { return FindAll<CharacterSystem>().Count() == 1; }));
     const Ref<PlayerConnector> own = OwnConnector();
     ASSERT_TRUE(own);
-    own->Raise(&PlayerConnector::CmdTellServerMyInfo, 999, std::string("Mallory"), std::string(),
-               Corvo::GameKeyVersion);
+    own->Raise(&PlayerConnector::CmdTellServerMyInfo, 999, "Mallory|" + std::string(5000, 'x'),
+               std::string("Red,Blue"), Corvo::GameKeyVersion);
     own->Raise(&PlayerConnector::CmdRequestSpawnPlayer, engine::kZero, 999, std::string(kHostsUser),
                std::string("Mallory"), 0, std::string(), -1);
-    test::Advance(1.5f);
+    // The server has heard both once the registry names the team and the connector is gone.
+    ASSERT_TRUE(Eventually([] {
+      const Ref<PlayersManager> registry = engine::FindFirst<PlayersManager>();
+      return registry && registry->TeamsList.Contains("Red.Blue") && !Match::OwnConnector();
+    }));
     for (const Ref<CharacterSystem>& character : FindAll<CharacterSystem>()) {
       EXPECT_FALSE(character->node().Get<engine::NetIdentity>()->IsLocalPlayer());
     }
@@ -149,7 +153,16 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
 
   const Ref<PlayersManager> registry = engine::FindFirst<PlayersManager>();
   ASSERT_EQ(registry->PlayerList.Count(), 2);
-  for (const PlayerData& player : registry->PlayerList) EXPECT_NE(player.ID, 999) << player.Name;
+  for (const PlayerData& player : registry->PlayerList) {
+    EXPECT_NE(player.ID, 999) << player.Name;
+    EXPECT_LE(player.Name.size(), PlayersManager::kLongestText);
+  }
+  const auto joiners = std::ranges::find_if(registry->PlayerList, [](const PlayerData& player) {
+    return player.Name.starts_with("Mallory");
+  });
+  ASSERT_NE(joiners, registry->PlayerList.end());
+  EXPECT_TRUE(joiners->Name.starts_with("Mallory/xxx")) << "its separator replaced";
+  EXPECT_EQ(registry->TeamsList.back(), "Red.Blue");
   EXPECT_EQ(FindAll<CharacterSystem>().Count(), 1) << "the host's alone";
 }
 

@@ -8,6 +8,8 @@
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/save/player_save.h"
+#include "online/frontend/character_creator.h"
+#include "online/frontend/character_manager.h"
 #include "support/frames.h"
 
 namespace online {
@@ -161,6 +163,28 @@ TEST_F(Saves, RecordsAreKeptPerPlayerAndRegisteredOnce) {
   save->DeleteSave("U1", "K1", "Ann");
   EXPECT_EQ(save->ReadData(suffix).ItemData, "");
   EXPECT_EQ(save->ReadData(suffix).Health, 0);
+}
+
+TEST_F(Saves, TheChosenCharacterIsRememberedByItsPlaceInTheListNotByItsPreset) {
+  Corvo::playerSave = save;
+  const Ref<CharacterManager> characters =
+      engine::CreateNode("Characters")->Add<CharacterManager>();
+  characters->CharacterPresets.resize(3);
+  Corvo::characterManager = characters;
+  for (const auto& [name, preset] : {std::pair{"Ann", 2}, std::pair{"Bo", 0}, std::pair{"Cy", 1}}) {
+    save->CreateCharacter(Named(name, preset));
+  }
+  const Ref<CharacterCreatorCanvas> creator =
+      engine::CreateNode("Creator")->Add<CharacterCreatorCanvas>();
+  test::RunFrames();
+  EXPECT_EQ(characters->SelectedCharacter.PlayerName, "Ann");
+  creator->SelectCharacter(1);
+  EXPECT_EQ(Preferences::GetInt("INDEX_CRE_CHAR"), 1);
+  EXPECT_EQ(characters->CharacterIndex, 0);
+
+  engine::CreateNode("CreatorAfterRestart")->Add<CharacterCreatorCanvas>();
+  test::RunFrames();
+  EXPECT_EQ(characters->SelectedCharacter.PlayerName, "Bo");
 }
 
 TEST_F(Saves, ACharacterIsSavedAndPutBackWhereItStoodAndAsHurtAsItWas) {

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/net/peers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
@@ -14,6 +17,12 @@ using namespace engine;
 /// The yard's player, by keys and mouse or by touch: each walks, looks, jumps and crouches.
 class YardControls : public test::Playthrough {
  protected:
+  /// The yard hosts; a port of its own keeps it clear of tests that run beside it.
+  playtest::Driver& LaunchYard(bool touch) {
+    WriteSettings(R"({"touch": )" + std::string(touch ? "true" : "false") +
+                  R"(, "network": {"port": )" + std::to_string(FreePort()) + "}}");
+    return Launch({.scene = "OnlineYard"});
+  }
   Ref<HumanCharacter> Enter(playtest::Driver& game) {
     game.Until(
         "a character", [] { return FindFirst<HumanCharacter>() != nullptr; }, 5);
@@ -23,7 +32,7 @@ class YardControls : public test::Playthrough {
 };
 
 TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
-  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  playtest::Driver& game = LaunchYard(false);
   const Ref<HumanCharacter> player = Enter(game);
   EXPECT_FALSE(Corvo::IsMobile);
   const Vec3 start = player->node().Position();
@@ -51,8 +60,7 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
 }
 
 TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
-  WriteSettings(R"({"touch": true})");
-  playtest::Driver& game = Launch({.scene = "OnlineYard"});
+  playtest::Driver& game = LaunchYard(true);
   const Ref<HumanCharacter> player = Enter(game);
   EXPECT_TRUE(Corvo::IsMobile);
   const Vec3 start = player->node().Position();

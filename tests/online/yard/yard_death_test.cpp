@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/net/peers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
@@ -22,6 +25,8 @@ class YardDeath : public test::Playthrough {
 };
 
 TEST_F(YardDeath, AKilledPlayerFallsAsARagdollIsWatchedAndComesBack) {
+  // The yard hosts; a port of its own keeps it clear of tests that run beside it.
+  WriteSettings(R"({"network": {"port": )" + std::to_string(FreePort()) + "}}");
   playtest::Driver& game = Launch({.scene = "OnlineYard"});
   game.Until(
       "a character", [] { return FindFirst<HumanCharacter>() != nullptr; }, 5);

@@ -111,6 +111,17 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu) {
   creator->infoLabel = ui::Caption(card, "infoLabel");
   ui::PrimaryButton(card, "CreateCharacter", "Create", ui::Icon::kAdd, creator,
                     &online::CharacterCreatorCanvas::CreateCharacter);
+
+  auto saved = ui::Card(page, "Saved").Width(420).Height(420).At(ui::kRight, {0, 0});
+  ui::Heading(saved, "SavedHeading", "Play as");
+  auto list = ui::ScrollList(saved, "Characters", ui::Flow::kFree).Height(330);
+  creator->Canvas = list->content;
+  auto badge = ui::Tile(page, "PlayThisCharacter").Height(ui::kControlHeight).Floating().Hidden();
+  const auto part = Ref<engine::Node>(badge)->Add<online::CharacterBadge>();
+  part->GUIName = ui::Label(badge, "GUIName").At(ui::kLeft, {ui::kPadding, 0});
+  part->GUIType = ui::Caption(badge, "GUIType").At(ui::kRight, {ui::kPadding, 0});
+  badge->onClick.Add(engine::Bind(part, &online::CharacterBadge::PlayThisCharacter));
+  creator->CharacterBadgePrefab = badge;
   AsPage(menu, page);
 }
 

@@ -140,8 +140,15 @@ void UIcontrol::EnableEngageallAgents() {
   }
 }
 
+bool UIcontrol::TargetReached() { return Leveltarget > 0 && Noofenemieskilled >= Leveltarget; }
+
 bool UIcontrol::Decide(Outcome outcome) {
   if (outcome_ != Outcome::kUndecided && outcome_ != outcome) return false;
+  // The panel of a win follows the winning kill by a few seconds; a failure asked for in between,
+  // by a death or a resume offer running out, would put itself in its place.
+  if (outcome_ == Outcome::kUndecided && outcome == Outcome::kFailed && TargetReached()) {
+    return false;
+  }
   outcome_ = outcome;
   return true;
 }
@@ -167,7 +174,8 @@ void UIcontrol::ShowLevelComplete() {
   engine::Log("Show levelcomplete page...");
   const int reward = MissionEntry(LevelRewardvalues, Levelselected);
   SetText(Totalreward, std::to_string(reward));
-  const int unlocked = engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked, 1);
+  // As the mission list reads it: the first mission is always open.
+  const int unlocked = std::max(engine::Preferences::GetInt(Upgradepage::Totalmissionsunlocked), 1);
   if (Levelselected >= unlocked) {
     engine::Preferences::SetInt(Upgradepage::Totalmissionsunlocked, unlocked + 1);
     Upgradepage::Addcash(reward);
@@ -190,7 +198,7 @@ void UIcontrol::ShowLevelFail() {
 }
 
 void UIcontrol::ShowResuemPage() {
-  if (outcome_ != Outcome::kUndecided) return;
+  if (outcome_ != Outcome::kUndecided || TargetReached()) return;
   DisEngageallAgents();
   timervalue = kResumeSeconds;
   Show(Resumepageset, true);

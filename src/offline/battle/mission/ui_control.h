@@ -129,6 +129,9 @@ class UIcontrol : public Component {
   /// Which of the two endings is on the panel; the first one decided stands.
   enum class Outcome { kUndecided, kComplete, kFailed };
   Outcome DecidedOutcome() const { return outcome_; }
+  /// Whether the kills have reached the target. The mission is won from that moment, although
+  /// its panel comes a little later: a death meanwhile can no longer fail it.
+  static bool TargetReached();
 
   void OnCreate() override;
   void OnStart() override;

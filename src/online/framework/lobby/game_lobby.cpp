@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/net/transport.h"
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
@@ -64,7 +65,15 @@ void GameLobby::DisconnectMatch() {
 }
 
 void GameLobby::DisplayDirectServerWarning(bool enabled) {
-  if (warningDirectPlayServer) warningDirectPlayServer->SetActive(enabled);
+  if (!warningDirectPlayServer) return;
+  warningDirectPlayServer->SetActive(enabled);
+  const Ref<engine::Text> text = warningDirectPlayServer->Get<engine::Text>();
+  if (!enabled || !text || !Corvo::gameNetwork) return;
+  // What the others type on their connection page.
+  const std::string address = engine::LocalNetworkAddress();
+  text->text = fmt::format("Direct play: others join with {}, port {}",
+                           address.empty() ? "this machine's address" : address,
+                           Corvo::gameNetwork->networkPort);
 }
 
 void GameLobby::AddPlayer(Ref<PlayerLobby> player) {
