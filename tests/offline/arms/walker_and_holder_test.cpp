@@ -63,6 +63,24 @@ TEST_F(Walker, CrouchingLowersTheCameraAndStandingRaisesItAgain) {
   EXPECT_NEAR(walker->cam->LocalPosition().y, 0, 1e-3f);
 }
 
+TEST_F(Walker, AStepSoundsOnlyOnGroundTaggedForIt) {
+  const auto step = [](std::string name) {
+    return std::make_shared<const engine::Sound>(std::move(name), 0.2f, [](auto&) {});
+  };
+  walker->grassSurface = {step("Grass")};
+  walker->concreteSurface = {step("Concrete")};
+  Advance(0.3f);
+  walker->Footsteps();
+  ASSERT_TRUE(walker->randomSound->clip);
+  EXPECT_EQ(walker->randomSound->clip->Name(), "Grass");
+  EXPECT_TRUE(walker->randomSound->IsPlaying());
+
+  walker->randomSound->Stop();
+  engine::FindNode("Ground")->SetTag("Untagged");
+  walker->Footsteps();
+  EXPECT_FALSE(walker->randomSound->IsPlaying());
+}
+
 TEST_F(Holder, TheFirstFrameTakesTheHandsAndTheWheelWrapsBothWays) {
   RunFrames();
   EXPECT_EQ(selection->selectedWeapon, 0);
