@@ -12,6 +12,7 @@
 #include "offline/arms/camera_controller.h"
 #include "offline/arms/destructible_object.h"
 #include "offline/arms/grenade_slot.h"
+#include "offline/arms/movement_keys.h"
 #include "offline/arms/player_movement.h"
 #include "offline/arms/weapon_selection.h"
 #include "offline/battle/mission/ui_control.h"
@@ -85,18 +86,6 @@ const std::array kFlagWrites = std::to_array<FlagWrite>({
       "GrenadeThrow"}},
     {&G::AltZoomFire, "AltZoomFire", {"ZoomFire", "ZoomIdle", "Idle", "ZoomMove"}},
 });
-
-constexpr std::array kWalkKeys = {Key::kW, Key::kA, Key::kS, Key::kD};
-
-bool AnyHeld(std::span<const Key> keys) {
-  return std::ranges::any_of(keys, [](Key key) { return Input::IsHeld(key); });
-}
-bool AnyReleased(std::span<const Key> keys) {
-  return std::ranges::any_of(keys, [](Key key) { return Input::WasReleased(key); });
-}
-
-constexpr std::array kMovementKeys = {Key::kW,    Key::kA,     Key::kS,  Key::kD,
-                                      Key::kLeft, Key::kRight, Key::kUp, Key::kDown};
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
+#include "offline/arms/movement_keys.h"
 
 namespace offline::arms {
 
@@ -15,17 +16,11 @@ namespace {
 using engine::Input;
 using engine::Key;
 
-constexpr std::array kMovementKeys = {Key::kW,    Key::kA,     Key::kS,  Key::kD,
-                                      Key::kLeft, Key::kRight, Key::kUp, Key::kDown};
 constexpr float kFootReach = 3;        // Metres below the body that a step's ray looks.
 constexpr float kCrouchedHeight = -2;  // The fixed local heights that end crouching and standing.
 constexpr float kStandingHeight = 0;
 
 }  // namespace
-
-bool IsMovementKeyHeld() {
-  return std::ranges::any_of(kMovementKeys, [](Key key) { return Input::IsHeld(key); });
-}
 
 void PlayerMovement::OnStart() {
   playerControl = node().Get<engine::CharacterController>();
@@ -55,7 +50,7 @@ void PlayerMovement::Walk() {
     SimpleMove(node().Forward() * v * speed);
   };
   moveAt(isCrouching ? crouchSpeed : walkSpeed);
-  const bool running = Input::IsHeld(Key::kLeftShift) && IsMovementKeyHeld();
+  const bool running = Input::IsHeld(Key::kLeftShift) && AnyHeld(kMovementKeys);
   if (running && !isCrouching && !isJumping && !isZooming) moveAt(runSpeed);
   if (Input::WasPressed(Key::kMouseRight)) {
     isZooming = true;

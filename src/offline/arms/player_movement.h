@@ -48,7 +48,4 @@ class PlayerMovement : public engine::Component {
   void SimpleMove(Vec3 velocity);
 };
 
-/// Whether any of W, A, S, D or the arrow keys is held.
-bool IsMovementKeyHeld();
-
 }  // namespace offline::arms

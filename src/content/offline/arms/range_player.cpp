@@ -159,7 +159,7 @@ void AddWeapon(const Shared& shared, Ref<Node> holder, const ArmsWeapon& weapon)
   node->SetActive(false);
 }
 
-Ref<engine::Camera> AddGunCamera(Ref<Node> eye) {
+void AddGunCamera(Ref<Node> eye) {
   const auto camera = eye->AddChild("GunCamera")->Add<engine::Camera>();
   camera->fieldOfView = art::kViewModelFieldOfView;
   camera->nearClip = art::kViewModelNearClip;
@@ -168,7 +168,6 @@ Ref<engine::Camera> AddGunCamera(Ref<Node> eye) {
   camera->clear = engine::Camera::Clear::kDepthOnly;
   camera->cullingMask = engine::Layers(kFirstPersonLayer);
   camera->drawsFog = false;
-  return camera;
 }
 
 }  // namespace
