@@ -1,6 +1,6 @@
 #include "content/offline/player/mission_pool.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
