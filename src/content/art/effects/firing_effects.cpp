@@ -1,6 +1,6 @@
 #include "content/art/effects/firing_effects.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "engine/render/particle_system.h"
 
 namespace art {

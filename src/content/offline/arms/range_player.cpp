@@ -1,6 +1,6 @@
 #include "content/offline/arms/range_player.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/effects/firing_effects.h"
 #include "content/art/gear/view_model.h"
 #include "content/art/sounds/gun_sounds.h"
@@ -12,7 +12,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "offline/arms/camera_controller.h"
@@ -59,8 +58,10 @@ Ref<Node> GrenadeTemplate() {
 
 Ref<Node> ImpactTemplate() {
   return engine::Template("RangeImpact", [](Ref<Node> root) {
-    art::AddBulletMark(root);
-    art::AddImpactPuff(root);
+    // The copy looks along the surface's normal, which is the effects' up axis.
+    const Ref<Node> surface = root->AddChild("Surface", {}, engine::Euler(90, 0, 0));
+    art::AddBulletMark(surface);
+    art::AddImpact(surface, art::ImpactSurface::kWood);
     const auto sound = root->Add<engine::AudioSource>(art::NextSoundOf(art::Sfx::kImpactWood));
     sound->playOnEnable = true;
     sound->spatial = true;
@@ -106,13 +107,6 @@ void AddEffects(const art::ViewModel& model, Ref<Gun_Controller> gun) {
     const Ref<Node> flash = model.muzzle->AddChild("MuzzleFlash");
     art::AddMuzzleFlash(flash);
     gun->MuzzleFlash1 = flash;
-    const Ref<Node> light = model.muzzle->AddChild("MuzzleLight");
-    const auto glow = light->Add<engine::Light>(engine::Light::Kind::kPoint);
-    glow->color = Color::Hex(0xffc46a);
-    glow->intensity = 2;
-    glow->range = 4;
-    light->SetActive(false);
-    gun->MuzzleFlashLight = light;
     const Ref<Node> smoke = model.muzzle->AddChild("Smoke");
     art::AddMuzzleSmoke(smoke);
     gun->Smoke = smoke->Get<engine::ParticleSystem>();
