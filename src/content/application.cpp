@@ -1,5 +1,6 @@
 #include "content/application.h"
 
+#include "content/offline/arms/firing_range.h"
 #include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
@@ -48,6 +49,7 @@ engine::Application GameApplication() {
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
   Append(game.scenes, ServiceDemoScenes());
   game.scenes.push_back(SquadYardScene());
+  game.scenes.push_back(FiringRangeScene());
   return game;
 }
 
