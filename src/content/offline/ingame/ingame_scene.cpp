@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/offline/dressing/level_dressing.h"
 #include "content/offline/ingame/ingame_hud.h"
 #include "content/offline/ingame/mission_tables.h"
 #include "content/offline/ingame/sky_drop.h"
@@ -22,6 +23,7 @@ void BuildIngame() {
   const int mission = std::clamp(UIcontrol::Levelselected, 1, kBattlefieldMissions);
   const Ref<UIcontrol> controller = AddMissionController();
   const Battlefield field = BuildBattlefield(mission);
+  AddLevelDressing(field, mission);
   const IngameHud hud = BuildIngameHud(controller);
   List<Vec3> starts;
   for (const MissionGround& ground : field.missions) starts.push_back(ground.helicopterStart);

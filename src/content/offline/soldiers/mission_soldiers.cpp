@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/player/camera_rig.h"

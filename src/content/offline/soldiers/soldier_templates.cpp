@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
