@@ -15,7 +15,6 @@
 #include "engine/scene/scene.h"
 #include "offline/battle/effects/shell_eject.h"
 #include "offline/battle/killcam/finalbullet.h"
-#include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/soldiers/ai_player_fly_controller.h"
 #include "offline/battle/soldiers/dropzone_follower.h"
@@ -29,7 +28,6 @@ namespace {
 using offline::battle::AIplayerflycontroller;
 using offline::battle::playercontroller;
 using offline::battle::ShellEject;
-using offline::battle::UIcontrol;
 
 constexpr int kFirstCount = 8;  ///< Soldiers of the first mission.
 constexpr int kLastCount = 40;
@@ -176,15 +174,6 @@ void AddShellEjects(const Ref<playercontroller>& player) {
   }
 }
 
-void UseSoldierTables() {
-  const Ref<UIcontrol> mission = engine::FindFirst<UIcontrol>();
-  if (!mission) return;
-  const MissionSoldierTables& tables = SoldierTablesOfMissions();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-}
-
 }  // namespace
 
 const MissionSoldierTables& SoldierTablesOfMissions() {
@@ -194,7 +183,6 @@ const MissionSoldierTables& SoldierTablesOfMissions() {
 
 void AddMissionSoldiers(const Battlefield& field, int mission) {
   const Vec3 centre = GroundOfMission(mission).fightCentre;
-  UseSoldierTables();
   AddController(field, centre);
   AddNavigation(field, centre, mission);
   AIplayerflycontroller::Dropzone = DropzoneRound(centre);
