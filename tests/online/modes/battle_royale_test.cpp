@@ -18,21 +18,22 @@ constexpr float kOnTheGround = 40;
 /// Somebody at the front end of the real game, with a profile and a data folder of their own.
 class Fighter {
  public:
-  Fighter(const std::string& name, int port, float speed) {
+  Fighter(int port, float speed) {
     std::ofstream(folder_.Path() / "settings.json")
         << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
     std::vector<std::string> arguments{"--scene", "mainmenu", "--data", folder_.Path().string()};
     if (speed > 0) arguments.insert(arguments.end(), {"--speed", std::to_string(speed)});
     game_.emplace(arguments);
-    const std::vector<std::string> profile{"until widget EnterHomePage 20",
-                                           "tap EnterHomePage",
-                                           "tap ChangeCharacter",
-                                           "tap NameInputField",
-                                           "type " + name,
-                                           "tap CreateCharacter",
-                                           "until widget HostGame 5"};
-    for (const std::string& command : profile) Do(command);
+    Do("until widget EnterHomePage 20");
+    Do("tap EnterHomePage");
+    Do("tap ChangeCharacter");  // The first character is made at once, under a drawn name.
+    Do("until widget HostGame 5");
+    for (const engine::Json& text : Do("texts")["texts"].Items()) {
+      if (text["name"].AsString() == "NameLabel") name = text["text"].AsString().value_or("");
+    }
   }
+
+  std::string name;
 
   engine::Json Do(const std::string& command) { return game_->Do(command); }
 
@@ -88,7 +89,7 @@ bool AllBelow(const std::vector<float>& heights, float height, std::size_t count
 }
 
 TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
-  Fighter player("Annika", engine::FreePort(), 0);
+  Fighter player(engine::FreePort(), 0);
   player.Do("tap HostGame");
   player.Do("until text Lobby 5");
   player.Do("tap StartMatch");
@@ -119,13 +120,13 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
 
 TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   const int port = engine::FreePort();
-  Fighter host("Annika", port, 1);
-  Fighter joiner("Boris", port, 1);
+  Fighter host(port, 1);
+  Fighter joiner(port, 1);
   host.Do("tap HostGame");
   host.Do("until text Lobby 5");
   joiner.Do("tap OpenConnection");
   joiner.Do("tap ConnectIP");
-  joiner.Do("until text Annika 10");
+  joiner.Do("until text \"" + host.name + "\" 10");
   joiner.Do("tap GetReady");
   host.Do("until text 准备 5");
   host.Do("wait 0.5");
