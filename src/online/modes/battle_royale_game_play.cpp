@@ -26,13 +26,6 @@ namespace {
 constexpr std::string_view kStartingSoon = "战斗即将开始...";
 constexpr float kStartingSoonFor = 0.5f;
 
-Ref<Node> SpawnOnNetwork(Ref<Node> source, Vec3 position, Quat rotation) {
-  if (Corvo::gameNetwork) return Corvo::gameNetwork->RequestSpawnObject(source, position, rotation);
-  const Ref<Node> copy = Instantiate(source, position, rotation);
-  Network::Spawn(copy);
-  return copy;
-}
-
 Ref<Node> HiddenCopy(Ref<Node> source) {
   const Ref<Node> copy = Instantiate(source, kZero, Quat());
   copy->SetActive(false);
@@ -212,8 +205,9 @@ float BattleRoyaleGamePlay::GetTimeToNextArea() const {
 
 void BattleRoyaleGamePlay::SpawnPlane(bool drop, Vec3 passingTo) {
   const Ref<AirplaneSpawner> spawner = FindFirst<AirplaneSpawner>();
-  if (!AirplaneObject || !spawner) return;
-  const Ref<Node> made = SpawnOnNetwork(AirplaneObject, spawner->SpawnPoint(), Quat());
+  if (!AirplaneObject || !spawner || !Corvo::gameNetwork) return;
+  const Ref<Node> made =
+      Corvo::gameNetwork->RequestSpawnObject(AirplaneObject, spawner->SpawnPoint(), Quat());
   const Ref<Airplane> plane = made ? made->Get<Airplane>() : nullptr;
   if (!plane) return;
   Debuger::Log("Spawn plane");

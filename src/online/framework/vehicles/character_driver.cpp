@@ -20,9 +20,8 @@ void CharacterDriver::Declare(NetSchema& schema) const {
   schema.Rpc("RpcCarCallback", &CharacterDriver::RpcCarCallback);
 }
 
+// At creation rather than start: the server may seat a character in the frame it appears.
 void CharacterDriver::OnCreate() { character = node().Get<CharacterSystem>(); }
-
-void CharacterDriver::OnStart() { character = node().Get<CharacterSystem>(); }
 
 void CharacterDriver::ListMessages(MessageTable& table) const {
   table.Add("PickupCarCallback", &CharacterDriver::PickupCarCallback);

@@ -18,7 +18,6 @@ class CharacterDriver : public engine::NetBehaviour {
 
   void Declare(engine::NetSchema& schema) const override;
   void OnCreate() override;
-  void OnStart() override;
   void ListMessages(engine::MessageTable& table) const override;
 
   void Drive(engine::Vec2 input, bool brake);
