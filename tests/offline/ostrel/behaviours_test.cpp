@@ -174,5 +174,19 @@ TEST_F(Behaviours, ASoldierWalksToADynamicObjectUsesItAndFiresAgain) {
   EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), stopping);
 }
 
+TEST_F(Behaviours, ASoldierLeavingItsCoverForAnObjectWalksRightUpToIt) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    s.brain->myAIType = BaseScript::AIType::Tactical;
+    s.brain->origAgentStoppingDist = 0.5f;
+    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
+  });
+  Begin();
+  soldier.brain->StartEngage();
+  ASSERT_TRUE(soldier.brain->currentBehaviour.As<Cover>());
+  const Ref<Node> lever = engine::CreateNode("Lever", {6, 0, 6});
+  ASSERT_TRUE(soldier.brain->SetDynamicObject(lever, "DynamicObject", "UseDynamicObject", true));
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0);
+}
+
 }  // namespace
 }  // namespace ostrel::test
