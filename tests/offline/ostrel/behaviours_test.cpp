@@ -188,5 +188,26 @@ TEST_F(Behaviours, ASoldierLeavingItsCoverForAnObjectWalksRightUpToIt) {
   EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0);
 }
 
+TEST_F(Behaviours, ADodgeOnTheWayToCoverLeavesTheAgentAsLeavingCoverSetIt) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    s.brain->myAIType = BaseScript::AIType::Tactical;
+    s.brain->origAgentStoppingDist = 0.5f;
+    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
+  });
+  Begin();
+  soldier.brain->StartEngage();
+  const auto cover = soldier.brain->currentBehaviour.As<Cover>();
+  ASSERT_TRUE(cover);
+  cover->SetCover({4, 0, 4}, {4, 0, 4}, true, nullptr);
+  ASSERT_EQ(soldier.brain->navI->GetStoppingDistance(), 0);
+  const auto dodge = soldier.root->Add<Dodge>();
+  dodge->Initiate();
+  soldier.brain->SetOverrideBehaviour(dodge, true);
+  ASSERT_TRUE(AdvanceUntil([&] { return soldier.brain->isDodging; }, 1));
+  ASSERT_TRUE(AdvanceUntil([&] { return !soldier.brain->isDodging; }, 2));
+  EXPECT_FALSE(soldier.brain->HaveCover());
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0.5f);
+}
+
 }  // namespace
 }  // namespace ostrel::test
