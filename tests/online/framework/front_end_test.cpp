@@ -24,7 +24,8 @@ class Player {
     Do("tap EnterHomePage");
     Do("tap ChangeCharacter");
     Do("until widget HostGame 5");
-    for (const engine::Json& text : Do("texts")["texts"].Items()) {
+    const engine::Json shown = Do("texts");  // The loop below reads inside it.
+    for (const engine::Json& text : shown["texts"].Items()) {
       if (text["name"].AsString() == "NameLabel") name = text["text"].AsString().value_or("");
     }
   }

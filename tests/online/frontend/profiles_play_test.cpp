@@ -24,7 +24,8 @@ class FrontEndGame {
   std::string Text(const std::string& name) { return Texts(name).empty() ? "" : Texts(name)[0]; }
   std::vector<std::string> Texts(const std::string& name) {
     std::vector<std::string> found;
-    for (const engine::Json& text : Do("texts")["texts"].Items()) {
+    const engine::Json shown = Do("texts");  // The loop below reads inside it.
+    for (const engine::Json& text : shown["texts"].Items()) {
       if (text["name"].AsString() == name) found.push_back(text["text"].AsString().value_or(""));
     }
     return found;

@@ -28,7 +28,8 @@ class Fighter {
     Do("tap EnterHomePage");
     Do("tap ChangeCharacter");  // The first character is made at once, under a drawn name.
     Do("until widget HostGame 5");
-    for (const engine::Json& text : Do("texts")["texts"].Items()) {
+    const engine::Json shown = Do("texts");  // The loop below reads inside it.
+    for (const engine::Json& text : shown["texts"].Items()) {
       if (text["name"].AsString() == "NameLabel") name = text["text"].AsString().value_or("");
     }
   }
@@ -40,7 +41,8 @@ class Fighter {
   /// The heights of every player's character that this peer sees.
   std::vector<float> Heights() {
     std::vector<float> heights;
-    for (const engine::Json& each : Do("objects HumanCharacter")["objects"].Items()) {
+    const engine::Json seen = Do("objects HumanCharacter");
+    for (const engine::Json& each : seen["objects"].Items()) {
       heights.push_back(static_cast<float>(each["position"].Items()[1].AsNumber().value_or(-1)));
     }
     return heights;
@@ -48,7 +50,8 @@ class Fighter {
 
   /// As the match view counts those alive.
   std::string Alive() {
-    for (const engine::Json& each : Do("texts")["texts"].Items()) {
+    const engine::Json shown = Do("texts");
+    for (const engine::Json& each : shown["texts"].Items()) {
       if (each["name"].AsString() == "AliveText") return each["text"].AsString().value_or("");
     }
     return "";

@@ -103,15 +103,14 @@ std::vector<std::function<void()>> Land::Preparations() {
 void Land::PrepareUpTo(int stageCount) {
   for (; stagesDone_ < std::min(stageCount, kStageCount); ++stagesDone_)
     kStages[stagesDone_](*plan_);
-  if (stagesDone_ == kStageCount && !plan_->groundMap) {
+  if (stagesDone_ == kStageCount && !groundMap_) {
     const engine::Rect area = plan_->description.area;
     const int width = engine::RoundToInt(area.width / kMapPixel);
     const int height = engine::RoundToInt(area.height / kMapPixel);
     const std::shared_ptr<const LandPlan> plan = plan_;
-    plan_->groundMap =
-        engine::Texture::Painted(width, height, [plan, area](engine::Bitmap& bitmap) {
-          PaintGroundMap(*plan, bitmap, area, kMapPixel, false);
-        });
+    groundMap_ = engine::Texture::Painted(width, height, [plan, area](engine::Bitmap& bitmap) {
+      PaintGroundMap(*plan, bitmap, area, kMapPixel, false);
+    });
   }
 }
 
@@ -125,7 +124,7 @@ Ref<Node> Land::AddToScene() {
   const Ref<Node> land = engine::CreateNode("Land");
   const Ref<Node> terrainNode = land->AddChild("Terrain", plan.Corner());
   const auto terrain = terrainNode->Add<engine::Terrain>(plan.ground);
-  terrain->groundMap = plan.groundMap;
+  terrain->groundMap = groundMap_;
   List<engine::TreeKind> kinds;
   for (int kind = 0; kind < static_cast<int>(PlantKind::kCount); ++kind) {
     kinds.push_back(GetPlant(static_cast<PlantKind>(kind), plan.description.climate).look);

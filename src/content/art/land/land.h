@@ -34,6 +34,8 @@ class Land {
   void PrepareUpTo(int stageCount);
 
   std::shared_ptr<LandPlan> plan_;
+  /// Held here, not in the plan: its painting holds the plan, which would then hold itself.
+  engine::TexturePtr groundMap_;
   int stagesDone_ = 0;
 };
 

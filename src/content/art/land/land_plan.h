@@ -27,7 +27,6 @@ struct LandPlan {
   List<Vec3> lootSpots;
   List<Vec3> spareSpots;
 
-  engine::TexturePtr groundMap;
   engine::MeshPtr trunksAndRocks;  ///< For collision only.
   engine::MeshPtr water;           ///< None on a dry land.
   /// The land beyond the area, in wedges round it that are left out when behind the camera;
