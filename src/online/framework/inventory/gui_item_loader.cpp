@@ -1,0 +1,118 @@
+#include "online/framework/inventory/gui_item_loader.h"
+
+#include "engine/scene/scene.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/control/mouse_lock.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/players/player_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+namespace {
+
+Ref<CharacterInventory> LocalInventory() {
+  const Ref<CharacterSystem> character =
+      Corvo::playerManager ? Corvo::playerManager->PlayingCharacter : nullptr;
+  return character && character->IsMine ? character->inventory : nullptr;
+}
+
+}  // namespace
+
+void GUIItemCollector::OnPhysicsStep() {
+  if (UpdateEnabled) Show();
+}
+
+void GUIItemCollector::Show() {
+  const bool full = Item && Item->Item && Item->Num >= 1;
+  if (Icon) {
+    Icon->SetEnabled(full);
+    if (full) Icon->sprite = Item->Item->ImageSprite;
+  }
+  if (Num) {
+    Num->SetEnabled(full);
+    if (full) Num->text = std::to_string(Item->Num);
+  }
+  if (Name) {
+    Name->SetEnabled(full);
+    if (full) Name->text = Item->Item->ItemName;
+  }
+  if (Details) Details->SetActive(!full);
+}
+
+bool GUIItemLoader::Lists(const ItemCollector& collector) {
+  if (collector.Num <= 0 || !collector.Item || collector.ItemIndex < 0) return false;
+  return !(collector.Item->HideOnUse && collector.EquipIndex != -1);
+}
+
+void GUIItemLoader::OnFrame() {
+  if (currentInventory && currentInventory->UpdateCount != updateTmp) UpdateGUIInventory();
+}
+
+void GUIItemLoader::UpdateGUIInventory() {
+  if (!Canvas || !currentInventory) return;
+  updateTmp = currentInventory->UpdateCount;
+  for (const Ref<Node>& child : Canvas->Children()) child->Destroy();
+  numRaw = 0;
+  numItem = 0;
+  for (const ItemCollectorPtr& each : currentInventory->Items) {
+    if (Lists(*each)) AddItemToRaw(each);
+  }
+}
+
+void GUIItemLoader::AddItemToRaw(const ItemCollectorPtr& collector) {
+  if (!Item) return;
+  const Ref<Node> slot = Instantiate(Item, Canvas);
+  if (const Ref<GUIItemCollector> gui = slot->Get<GUIItemCollector>()) {
+    gui->Item = collector;
+    gui->currentInventory = currentInventory;
+    gui->Type = Type;
+    gui->Show();
+  }
+  // The canvas's grid places the slots in rows of `Size`.
+  if (++numItem >= Size) {
+    numItem = 0;
+    ++numRaw;
+  }
+}
+
+void GUIPlayerItemLoader::OnEnable() { MouseLock::MouseLocked(false); }
+
+void GUIPlayerItemLoader::OnDisable() {
+  if (LocalInventory()) MouseLock::MouseLocked(true);
+}
+
+void GUIPlayerItemLoader::OnFrame() {
+  const Ref<CharacterInventory> local = LocalInventory();
+  if (local != currentInventory) {
+    currentInventory = local;
+    updateTmp = -1;
+  }
+  GUIItemLoader::OnFrame();
+}
+
+void GUIItemUse::OnStart() {
+  if (!guiitem) guiitem = node().GetInParents<GUIItemCollector>();
+  if (DropBT && guiitem) DropBT->SetActive(guiitem->Type != "Ground");
+}
+
+void GUIItemUse::Use() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!inventory || !guiitem || !guiitem->Item) return;
+  if (guiitem->Type == "Ground") {
+    if (guiitem->Item->Item)
+      inventory->character->Interactive(Ref<Node>(guiitem->Item->Item->node()));
+  } else if (guiitem->Type == "Inventory") {
+    inventory->EquipItemByCollector(guiitem->Item);
+  }
+}
+
+void GUIItemUse::DropToGround() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!inventory || !guiitem || !guiitem->Item || guiitem->Type != "Inventory") return;
+  inventory->DropItemByCollector(guiitem->Item, guiitem->Item->Num);
+}
+
+}  // namespace online

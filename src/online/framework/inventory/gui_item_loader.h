@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
+#include "online/framework/items/item_data.h"
+
+namespace online {
+
+class CharacterInventory;
+
+/// One slot of an inventory screen. `Type` names where its item lives: "Inventory", "Ground",
+/// "Stock" or "Equipped".
+class GUIItemCollector : public engine::Component {
+ public:
+  ItemCollectorPtr Item;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Text> Num;
+  engine::Ref<engine::Text> Name;
+  engine::Ref<engine::Node> Details;  ///< Shown while the slot is empty.
+  bool UpdateEnabled = true;
+  engine::Ref<CharacterInventory> currentInventory;
+  std::string Type;
+
+  void OnPhysicsStep() override;
+  void Show();
+};
+
+/// A grid of an inventory's slots, drawn again whenever the inventory changes.
+class GUIItemLoader : public engine::Component {
+ public:
+  engine::Ref<engine::Node> Canvas;  ///< Where the slots go.
+  engine::Ref<engine::Node> Item;    ///< The slot template.
+  int Size = 5;                      ///< Columns.
+  float Spacing = 3;
+  int updateTmp = -1;
+  int numRaw = 0;
+  int numItem = 0;
+  std::string Type = "Inventory";
+  engine::Ref<CharacterInventory> currentInventory;
+
+  void OnFrame() override;
+  void UpdateGUIInventory();
+  void AddItemToRaw(const ItemCollectorPtr& collector);
+  /// Whether the grid shows that slot.
+  static bool Lists(const ItemCollector& collector);
+};
+
+/// The local player's own grid. While it is open the mouse is free to drag and click.
+class GUIPlayerItemLoader : public GUIItemLoader {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+};
+
+/// The use and drop buttons of a slot.
+class GUIItemUse : public engine::Component {
+ public:
+  engine::Ref<GUIItemCollector> guiitem;
+  engine::Ref<engine::Node> DropBT;
+
+  void OnStart() override;
+  void Use();
+  void DropToGround();
+};
+
+}  // namespace online
