@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_data.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
 
 namespace online {
@@ -44,12 +52,21 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
   schema.Command("CmdGetSaveData", &CharacterSystem::CmdGetSaveData);
   schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
+  schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
+  schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
 }
 
+void CharacterSystem::ListMessages(MessageTable& table) const {
+  DamageManager::ListMessages(table);
+  table.Add("PickupItemCallback", &CharacterSystem::PickupItemCallback);
+  table.Add("PickupItemBackpackCallback", &CharacterSystem::PickupItemBackpackCallback);
+}
+
 void CharacterSystem::OnCreate() {
+  inventory = node().Get<CharacterInventory>();
   Motor = node().Get<CharacterMotor>();
   controller = node().Get<CharacterController>();
   Audiosource = node().Get<AudioSource>();
@@ -344,6 +361,78 @@ void CharacterSystem::Interactive(Ref<Node> target) {
     target->Send("Pickup", Ref<Node>(node()));
   } else {
     Raise(&CharacterSystem::CmdDirectObjectInteractive, identity->NetId());
+  }
+}
+
+void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
+  for (const RayHit& hit : RaycastAll(origin, direction, kInteractReach)) {
+    if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
+    // What answers a pick-up is the networked object that the collider belongs to.
+    const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
+    if (!target || !target->node().Get<ItemData>()) return;
+    return Interactive(Ref<Node>(target->node()));
+  }
+}
+
+void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
+  if (!item || !IsServer()) return;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItem, item->ItemID, *item->NumTag,
+          *item->Quantity);
+}
+
+void CharacterSystem::PickupItemBackpackCallback(Ref<ItemBackpack> backpack) {
+  if (!backpack || !IsServer()) return;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItemBackpack, backpack->SyncItemdata);
+}
+
+void CharacterSystem::TargetReciveItem(const std::string& itemid, int numtag, int num) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!inventory || !item || !inventory->AddItemTest(item, num)) {
+    // What does not fit goes back to the ground instead of vanishing.
+    if (inventory && item) {
+      inventory->Raise(&CharacterInventory::CmdDropitem, itemid, numtag, num, node().Position(),
+                       item->node().Rotation());
+    }
+    return;
+  }
+  const Ref<ItemSticker> target = inventory->stickerTarget;
+  if (!target) {
+    inventory->DropItemBySameEquipType(item);
+    inventory->AddItemByItemData(item, num, numtag, -1);
+  } else {
+    if (!inventory->DropItemBySticker(target)) inventory->DropItemBySameEquipType(item);
+    const ItemCollectorPtr collector =
+        inventory->AddItemByItemData(item, num, numtag, target->Index);
+    if (collector) {
+      inventory->EquipItemToStickerByCollector(collector, target);
+      inventory->OnViewChanged();
+    }
+    inventory->stickerTarget = nullptr;
+  }
+  if (const auto* link = dynamic_cast<const LinkActive*>(item.Get()))
+    ThePhone().device->OpenUrl(link->Link);
+  if (item->SoundPickup && Corvo::dataManager && Corvo::dataManager->AudioOn()) {
+    PlaySoundAt(item->SoundPickup, node().Position());
+  }
+}
+
+void CharacterSystem::TargetReciveItemBackpack(const std::string& itemdata) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  if (!inventory || !catalogue || itemdata.empty()) return;
+  inventory->UpdateCount = inventory->UpdateCount + 1;
+  const List<std::string> parts = Split(itemdata, '|');
+  if (parts.Count() < 3) return;
+  const List<std::string> ids = Split(parts[0], ',');
+  const List<std::string> nums = Split(parts[1], ',');
+  const List<std::string> tags = Split(parts[2], ',');
+  for (int index = 0; index < ids.Count(); ++index) {
+    // An entry that the other lists do not reach is a broken record, and is left out.
+    if (ids[index].empty() || index >= nums.Count() || index >= tags.Count()) continue;
+    const Ref<ItemData> item = catalogue->GetItemDataByID(ids[index]);
+    if (!item) continue;
+    inventory->AddItemByItemDataNoLimit(item, ParseInt(Trim(nums[index])).value_or(0),
+                                        ParseInt(Trim(tags[index])).value_or(0), -1);
   }
 }
 
