@@ -136,7 +136,7 @@ void BuildEquip(Ref<Node> root, const Entry& entry) {
 
 /// The held model of the first-person view: forward, right and low of the eye.
 void BuildView(Ref<Node> root, const Entry& entry) {
-  const Ref<Node> model = root->AddChild("Model", {0.18f, -0.2f, 0.35f});
+  const Ref<Node> model = root->AddChild("Model", {0.2f, -0.24f, 0.5f});
   AddLookRenderer(model, entry.look);
 }
 

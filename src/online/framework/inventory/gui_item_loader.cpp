@@ -5,6 +5,7 @@
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_sticker.h"
 #include "online/framework/players/player_manager.h"
 
 namespace online {
@@ -91,6 +92,66 @@ void GUIPlayerItemLoader::OnFrame() {
     updateTmp = -1;
   }
   GUIItemLoader::OnFrame();
+}
+
+void GUIItemEquipped::OnCreate() {
+  if (!guiItem) guiItem = node().Get<GUIItemCollector>();
+}
+
+void GUIItemEquipped::SetupCollector() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  CurrentItemCollector = inventory && CurrentSticker
+                             ? inventory->GetItemCollectorByEquipIndex(CurrentSticker->Index)
+                             : nullptr;
+  if (guiItem) {
+    guiItem->Item = CurrentItemCollector;
+    guiItem->currentInventory = inventory;
+    guiItem->Type = "Equipped";
+    guiItem->Show();
+  }
+}
+
+void GUIItemEquipped::OnFrame() { SetupCollector(); }
+
+void GUIItemEquipped::Toggle() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!inventory || !CurrentItemCollector) return;
+  inventory->ToggleUseEquipped(CurrentItemCollector);
+}
+
+void GUIItemEquipped::DropBackToInventory() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (inventory && CurrentItemCollector) inventory->UnEquipItem(CurrentItemCollector);
+}
+
+void GUIItemEquipped::DropToGround() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (inventory && CurrentItemCollector) {
+    inventory->DropItemByCollector(CurrentItemCollector, CurrentItemCollector->Num);
+  }
+}
+
+void GUIItemEquippedLoader::OnEnable() { UpdateEquippedShortcut(); }
+
+void GUIItemEquippedLoader::OnFrame() {
+  // A new character (after a respawn or a join) has attach points of its own.
+  if (LocalInventory() != bound_) UpdateEquippedShortcut();
+}
+
+void GUIItemEquippedLoader::UpdateEquippedShortcut() {
+  bound_ = LocalInventory();
+  for (const Ref<GUIItemEquipped>& each : ItemEquippeds) {
+    if (!each) continue;
+    each->CurrentSticker = bound_ ? bound_->GetItemSticker(each->Type, each->Tag) : nullptr;
+    each->SetupCollector();
+  }
+  setup = bound_ != nullptr;
+}
+
+void GUIItemEquippedLoader::RestEquipShortcut() {
+  for (const Ref<GUIItemEquipped>& each : ItemEquippeds) {
+    if (each) each->CurrentItemCollector = nullptr;
+  }
 }
 
 void GUIItemUse::OnStart() {

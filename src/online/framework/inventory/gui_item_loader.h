@@ -55,6 +55,41 @@ class GUIPlayerItemLoader : public GUIItemLoader {
   void OnFrame() override;
 };
 
+class ItemSticker;
+
+/// An equipment slot: the item worn on one attach point of the local player.
+class GUIItemEquipped : public engine::Component {
+ public:
+  ItemCollectorPtr CurrentItemCollector;
+  engine::Ref<ItemSticker> CurrentSticker;
+  std::string Tag;
+  EquipType Type = EquipType::None;
+  engine::Ref<GUIItemCollector> guiItem;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void SetupCollector();
+  /// Takes the slot's item in hand.
+  void Toggle();
+  void DropBackToInventory();
+  void DropToGround();
+};
+
+/// Binds each equipment slot to the attach point of its type and tag.
+class GUIItemEquippedLoader : public engine::Component {
+ public:
+  engine::List<engine::Ref<GUIItemEquipped>> ItemEquippeds;
+  bool setup = false;
+
+  void OnEnable() override;
+  void OnFrame() override;
+  void UpdateEquippedShortcut();
+  void RestEquipShortcut();
+
+ private:
+  engine::Ref<CharacterInventory> bound_;
+};
+
 /// The use and drop buttons of a slot.
 class GUIItemUse : public engine::Component {
  public:
