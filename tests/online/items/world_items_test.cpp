@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "online/items/item_yard.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+TEST(DeathDrop, ARateOfNothingStillDropsOneTimeInAHundred) {
+  struct Case {
+    float rate;
+    int dropping;
+  };
+  for (const Case& each : {Case{1, 100}, Case{0.5f, 50}, Case{0, 1}}) {
+    int dropping = 0;
+    for (int r = 0; r < 100; ++r) dropping += ItemDropAfterDead::Drops(r, each.rate);
+    EXPECT_EQ(dropping, each.dropping) << "at the rate " << each.rate;
+  }
+  EXPECT_TRUE(ItemDropAfterDead::Drops(99, 0));
+}
+
+class WorldItems : public ItemYard {
+ protected:
+  static int LyingAround() { return static_cast<int>(FindAll<ItemData>().Count()); }
+};
+
+TEST_F(WorldItems, ADeathDropWithTooFewCountsDropsOneOfEach) {
+  const Ref<Node> body = CreateNode("Body");
+  BuildWhole([&] {
+    const Ref<ItemDropAfterDead> drop = body->Add<ItemDropAfterDead>();
+    drop->Item = {Entry(kAmmo), Entry(kFood)};
+    drop->DropNum = {30};
+  });
+  test::RunFrames();
+  const Ref<ItemDropAfterDead> drop = body->Get<ItemDropAfterDead>();
+  EXPECT_EQ(drop->DropNum, (List<int>{1, 1}));
+  drop->DropItem();
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1);
+  EXPECT_EQ(*FindFirst<ItemData>()->Quantity, 1);
+  EXPECT_NEAR(FindFirst<ItemData>()->node().Position().y, 0.1f, 0.01f) << "on the ground";
+}
+
+TEST_F(WorldItems, AOnceSpawnerPutsDownOneToThreeWhenAPlayerComesNear) {
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0) << "nobody is near";
+  SpawnCarrier("me", 1, {19, 0, 0});
+  test::RunFrames(3);
+  const int spawned = LyingAround();
+  EXPECT_GE(spawned, 1);
+  EXPECT_LE(spawned, 3);
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) {
+    EXPECT_LE(Distance(Flat(each->node().Position()), kLootPlace), 2.9f) << "within its area";
+  }
+  test::RunFrames(10);
+  EXPECT_EQ(LyingAround(), spawned) << "and never again";
+}
+
+TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  ItemManager::RequestSpawnItem(Entry(kGun), 25, 1, {0, 0, 2}, Quat());
+  test::RunFrames(2);
+  const Ref<CharacterSystem> character = mine->character;
+  character->Interactive(Vec3(0, 1.5f, 0), Normalize(Vec3(0, -1.4f, 2)));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  ASSERT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->Items[0]->Item, Entry(kGun));
+  EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
+}
+
+TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  mine->Limited = true;
+  mine->LimitedSlot = 1;
+  mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
+  const Ref<ItemData> food = ItemManager::RequestSpawnItem(Entry(kFood), -1, 3, {0, 0, 1}, Quat());
+  test::RunFrames(2);
+  mine->character->Interactive(Ref<Node>(food->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(mine->Items.Count(), 1);
+  ASSERT_EQ(LyingAround(), 1);
+  EXPECT_EQ(*FindFirst<ItemData>()->Quantity, 3);
+}
+
+TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {5, 0, 5});
+  mine->node().Add<CharacterItemDroper>();
+  test::RunFrames();
+  mine->AddItemByItemData(Entry(kGun), 1, 7, 0);
+  mine->AddItemByItemData(Entry(kAmmo), 40, -1, -1);
+  mine->node().Get<CharacterItemDroper>()->DropItem();
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 2);
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) {
+    EXPECT_LT(Distance(each->node().Position(), Vec3(5, 0, 5)), 0.5f);
+  }
+  mine->RemoveAllItem();
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) each->node().Destroy();
+  test::RunFrames();
+  mine->node().Get<CharacterItemDroper>()->DropItem();
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
+}
+
+}  // namespace
+}  // namespace online
