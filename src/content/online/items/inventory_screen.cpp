@@ -99,6 +99,7 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
   canvas->Pages = {panel};
+  page.Frame()->SetActive(false);
 }
 
 }  // namespace content::online
