@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "online/framework/items/crafting.h"
 #include "online/items/item_yard.h"
 
 namespace online {
@@ -102,6 +103,60 @@ TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
   mine->node().Get<CharacterItemDroper>()->DropItem();
   test::RunFrames(2);
   EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
+}
+
+class Crafting : public ItemYard {
+ protected:
+  /// Two food make a gun; one food and one ammo make a pistol.
+  static ItemCrafter Recipe(int result, List<ItemNeeded> needs) {
+    return {.ItemResult = Entry(result), .ItemNeeds = std::move(needs), .CraftTime = 0.2f};
+  }
+
+  Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+};
+
+TEST_F(Crafting, AStationCooksOnlyWhatItStillHasTheIngredientsFor) {
+  const Ref<Node> fire = CreateNode("Fire");
+  BuildWhole([&] {
+    fire->Add<NetIdentity>();
+    fire->Add<CharacterInventory>();
+    const Ref<ItemCooker> cooker = fire->Add<ItemCooker>();
+    cooker->ItemMixes = {Recipe(kGun, {{Entry(kFood), 1}}), Recipe(kPistol, {{Entry(kFood), 1}}),
+                         Recipe(kHelmet, {{Entry(kFood), 1}, {Entry(kAmmo), 1}})};
+  });
+  test::RunFrames();
+  const Ref<CharacterInventory> stock = fire->Get<CharacterInventory>();
+  stock->AddItemByItemData(Entry(kFood), 1, -1, -1);
+  fire->Get<ItemCooker>()->Cook();
+  EXPECT_EQ(stock->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(stock->GetItemNum(Entry(kPistol)), 0) << "the one food went to the first recipe";
+  EXPECT_EQ(stock->GetItemNum(Entry(kHelmet)), 0) << "one of two ingredients does not cook";
+  EXPECT_EQ(stock->GetItemNum(Entry(kFood)), 0);
+  fire->Destroy();
+}
+
+TEST_F(Crafting, ACraftTakesItsTimeAndIsRefusedWithoutRoomForTheResult) {
+  const Ref<ItemCrafterManager> crafter = CreateNode("Crafter")->Add<ItemCrafterManager>();
+  const ItemCrafter recipe = Recipe(kGun, {{Entry(kFood), 2}});
+  crafter->CraftSelected(&recipe);
+  EXPECT_FALSE(crafter->Craft(mine)) << "nothing to craft it from";
+  mine->AddItemByItemData(Entry(kFood), 2, -1, -1);
+  EXPECT_TRUE(crafter->Craft(mine));
+  test::RunFrames(3);
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 0) << "not yet";
+  EXPECT_TRUE(test::AdvanceUntil([&] { return !crafter->crafting; }, 2));
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 0);
+
+  mine->Limited = true;
+  mine->LimitedSlot = 2;
+  mine->AddItemByItemData(Entry(kFood), 2, -1, -1);
+  crafter->CraftSelected(&recipe);
+  EXPECT_TRUE(crafter->Craft(mine));
+  EXPECT_TRUE(test::AdvanceUntil([&] { return !crafter->crafting; }, 2));
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 2) << "a full inventory keeps its ingredients";
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  crafter->node().Destroy();
 }
 
 }  // namespace

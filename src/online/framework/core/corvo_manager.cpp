@@ -5,6 +5,7 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
@@ -37,6 +38,7 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::gameManager);
   Fill(Corvo::characterManager);
   Fill(Corvo::itemManager);
+  Fill(Corvo::itemCraftManager);
   Fill(Corvo::playerManager);
   Fill(Corvo::playerSave);
   Fill(Corvo::levelManager);
