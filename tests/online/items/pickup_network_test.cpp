@@ -89,7 +89,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
       {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
   joiner.Do("wait 3");
   const int lying = Count(joiner, "ItemData");
-  EXPECT_EQ(lying, 6) << "the joiner sees the yard's loot";
+  EXPECT_EQ(lying, 8) << "the joiner sees the yard's loot";
   EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 0);
 
   WalkUpTo(host, kRifle);

@@ -3,6 +3,7 @@
 #include "content/art/theme/theme.h"
 #include "engine/scene/scene.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/inventory/gui_craft.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/items/item_data.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Vec2 kSlotSize{136, 170};
 constexpr int kColumns = 4;
+constexpr float kCraftWidth = 620;
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -77,6 +79,59 @@ void AddEquipment(Ref<Node> page) {
   }
 }
 
+/// A recipe of the list: press it to see what it takes.
+void BuildRecipe(Ref<Node> root, bool selected) {
+  root->Add<Widget>()->SetSizeDelta({kCraftWidth, 64});
+  Ref<::online::GUICraft> craft;
+  Ref<::online::GUICrafting> crafting;
+  if (selected) {
+    crafting = root->Add<::online::GUICrafting>();
+    craft = crafting;
+  } else {
+    craft = root->Add<::online::GUICraft>();
+  }
+  const auto row = ui::ListRow(root, "Row").Fill();
+  const auto pick = ui::Tile(row, "Craft", craft, &::online::GUICraft::Craft).Size(280, 56);
+  craft->Icon = ui::Picture(pick, "Icon").Size(48, 48).At(ui::kLeft, {8, 0});
+  craft->Name = ui::Label(pick, "Name").At(ui::kLeft, {68, 0});
+  if (!selected) return;
+  crafting->Process = ui::Bar(row, "Process").Size(120, 10);
+  crafting->ProcessText = ui::Caption(row, "ProcessText").Width(70);
+  crafting->CraftButton =
+      ui::Button(row, "ConfirmCraft", "Craft", crafting, &::online::GUICrafting::ConfirmCraft)
+          .Size(90, 36)
+          .Frame();
+}
+
+/// An ingredient of the open recipe.
+void BuildNeed(Ref<Node> root) {
+  root->Add<Widget>()->SetSizeDelta({kCraftWidth, 44});
+  const Ref<::online::GUIItemDataNeed> need = root->Add<::online::GUIItemDataNeed>();
+  const auto row = ui::Row(root, "Row", ui::kGap).Fill().Padded(48, 0);
+  need->Icon = ui::Picture(row, "Icon").Size(36, 36);
+  need->Name = ui::Caption(row, "Name").Width(200);
+  need->Num = ui::Label(row, "Num");
+}
+
+/// The crafting page: the recipes, and the chosen one with its ingredients and its button.
+Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
+  const auto page = ui::Card(hud, "Craft").At(ui::kCentre);
+  page.Widget()->SetSizeDelta({kCraftWidth + 2 * ui::kPadding, 0});
+  ui::Heading(page, "CraftTitle", "Craft");
+  const auto list = ui::Column(page, "Recipes", ui::kGap);
+  const Ref<::online::GUICraftListLoader> loader =
+      page.Frame()->Add<::online::GUICraftListLoader>();
+  loader->Canvas = list.Frame();
+  loader->GUICraftPrefab =
+      Template("OnlineCraftEntry", [](Ref<Node> root) { BuildRecipe(root, false); });
+  loader->GUICraftingPrefab =
+      Template("OnlineCraftingEntry", [](Ref<Node> root) { BuildRecipe(root, true); });
+  loader->GUICraftNeed = Template("OnlineCraftNeed", BuildNeed);
+  const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
+  page.Frame()->SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
 void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
@@ -97,8 +152,9 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   loader->Size = kColumns;
   loader->Type = "Inventory";
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
+  const Ref<::online::PanelInstance> craft = AddCraftPage(hud);
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
-  canvas->Pages = {panel};
+  canvas->Pages = {panel, craft};
   page.Frame()->SetActive(false);
 }
 

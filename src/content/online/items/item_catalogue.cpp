@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
@@ -210,6 +211,25 @@ void AddItemManager(Ref<Node> root) {
   for (int index = 0; index < kCount; ++index) {
     manager->ItemsList.push_back(LoadTemplate(ItemTemplateName(index))->Get<::online::ItemData>());
   }
+}
+
+void AddCrafting(Ref<Node> root) {
+  const Ref<::online::ItemCrafterManager> crafter = root->Add<::online::ItemCrafterManager>();
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  const auto recipe = [&](const char* result, int count, float seconds,
+                          std::initializer_list<std::pair<const char*, int>> needs) {
+    ::online::ItemCrafter made{
+        .ItemResult = item(result), .NumResult = count, .CraftTime = seconds};
+    for (const auto& [name, num] : needs) made.ItemNeeds.push_back({item(name), num});
+    crafter->ItemCraftList.push_back(made);
+  };
+  recipe("Bandage", 2, 2, {{"Cloth", 2}});
+  recipe("Medical kit", 1, 4, {{"Bandage", 2}, {"Cloth", 1}});
+  recipe("Cooked meat", 1, 3, {{"Raw meat", 1}, {"Wood", 1}});
+  recipe("Storage box", 1, 5, {{"Wood", 3}, {"Scrap", 1}});
+  recipe("Rifle rounds", 30, 3, {{"Scrap", 2}});
 }
 
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {

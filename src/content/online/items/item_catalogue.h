@@ -11,6 +11,9 @@ namespace content::online {
 /// The catalogue of every online item, in its lasting order, on `root`.
 void AddItemManager(engine::Ref<engine::Node> root);
 
+/// The crafting manager with every recipe of the online game.
+void AddCrafting(engine::Ref<engine::Node> root);
+
 /// The template name of a catalogue entry's world object.
 std::string ItemTemplateName(int index);
 /// The catalogue index of the entry with that name, -1 when there is none.

@@ -84,6 +84,7 @@ void AddLoot() {
       {"Drover", {2, 0.1f, 5}},           {"Thresher", {-2, 0.1f, 5}},
       {"Combat helmet", {0, 0.1f, 8}},    {"Light armour", {3.5f, 0.1f, 8}},
       {"Rifle rounds", {-3.5f, 0.1f, 8}}, {"Medical kit", {5, 0.1f, 5.5f}},
+      {"Cloth", {-5, 0.1f, 5}},           {"Cloth", {-5.5f, 0.1f, 6.5f}},
   };
   for (const auto& [name, at] : loot) {
     const Ref<Node> spawner = CreateNode(std::string("Loot ") + name, at);
@@ -127,6 +128,7 @@ void AddManagers() {
   ui::Crosshair(hud, "Crosshair");
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
+  AddCrafting(managers);
   AddInventoryPage(hud, managers);
   managers->Add<::online::CorvoManager>();
 }

@@ -12,15 +12,19 @@ namespace online {
 
 using namespace engine;
 
-namespace {
-
 Ref<CharacterInventory> LocalInventory() {
   const Ref<CharacterSystem> character =
       Corvo::playerManager ? Corvo::playerManager->PlayingCharacter : nullptr;
   return character && character->IsMine ? character->inventory : nullptr;
 }
 
-}  // namespace
+void FreeMouseForPage(bool open) {
+  if (open) {
+    MouseLock::MouseLocked(false);
+  } else if (LocalInventory()) {
+    MouseLock::MouseLocked(true);
+  }
+}
 
 void GUIItemCollector::OnPhysicsStep() {
   if (UpdateEnabled) Show();
@@ -79,11 +83,9 @@ void GUIItemLoader::AddItemToRaw(const ItemCollectorPtr& collector) {
   }
 }
 
-void GUIPlayerItemLoader::OnEnable() { MouseLock::MouseLocked(false); }
+void GUIPlayerItemLoader::OnEnable() { FreeMouseForPage(true); }
 
-void GUIPlayerItemLoader::OnDisable() {
-  if (LocalInventory()) MouseLock::MouseLocked(true);
-}
+void GUIPlayerItemLoader::OnDisable() { FreeMouseForPage(false); }
 
 void GUIPlayerItemLoader::OnFrame() {
   const Ref<CharacterInventory> local = LocalInventory();

@@ -10,6 +10,11 @@ namespace online {
 
 class CharacterInventory;
 
+/// The local player's inventory, when this device has a character.
+engine::Ref<CharacterInventory> LocalInventory();
+/// Frees the mouse while an inventory page is open, and gives it back to the look when it closes.
+void FreeMouseForPage(bool open);
+
 /// One slot of an inventory screen. `Type` names where its item lives: "Inventory", "Ground",
 /// "Stock" or "Equipped".
 class GUIItemCollector : public engine::Component {
