@@ -141,10 +141,21 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   });
   const auto page = ui::Row(hud, "Inventory", ui::kGap).At(ui::kCentre);
   AddEquipment(page);
-  const auto items = ui::Card(page, "Items");
-  items.Widget()->SetSizeDelta({kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding, 0});
+  const auto side = ui::Column(page, "Side", ui::kGap);
+  const float width = kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding;
+  const auto items = ui::Card(side, "Items");
+  items.Widget()->SetSizeDelta({width, 0});
   ui::Heading(items, "Title", "Inventory");
   const auto grid = ui::Grid(items, "Grid", kSlotSize, kColumns, ui::kGap);
+  const auto nearby = ui::Card(side, "Nearby");
+  nearby.Widget()->SetSizeDelta({width, 0});
+  ui::Heading(nearby, "NearbyTitle", "Within reach");
+  const Ref<::online::GUIItemGroundLoader> ground =
+      page.Frame()->Add<::online::GUIItemGroundLoader>();
+  ground->Canvas = ui::Grid(nearby, "GroundGrid", kSlotSize, kColumns, ui::kGap).Frame();
+  ground->Item = slotTemplate;
+  ground->Size = kColumns;
+  ground->Panel = nearby.Frame();
   const Ref<::online::GUIPlayerItemLoader> loader =
       page.Frame()->Add<::online::GUIPlayerItemLoader>();
   loader->Canvas = grid.Frame();

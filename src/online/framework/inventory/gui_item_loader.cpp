@@ -96,6 +96,50 @@ void GUIPlayerItemLoader::OnFrame() {
   GUIItemLoader::OnFrame();
 }
 
+void GUIItemGroundLoader::OnFrame() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  const List<ItemCollectorPtr> around =
+      inventory ? inventory->GetAllItemAround(kReach) : List<ItemCollectorPtr>();
+  std::string key;
+  for (const ItemCollectorPtr& each : around) key += std::to_string(each->ItemIndex) + ",";
+  if (key == tmp) return;
+  if (Panel) Panel->SetActive(!around.empty());
+  getitems = around;
+  tmp = key;
+  Redraw();
+}
+
+void GUIItemGroundLoader::Redraw() {
+  if (!Canvas || !Item) return;
+  for (const Ref<Node>& child : Canvas->Children()) child->Destroy();
+  numRaw = 0;
+  numItem = 0;
+  for (const ItemCollectorPtr& each : getitems) {
+    const Ref<Node> slot = Instantiate(Item, Canvas);
+    if (const Ref<GUIItemCollector> gui = slot->Get<GUIItemCollector>()) {
+      gui->Item = each;
+      gui->Type = "Ground";
+      gui->Show();
+    }
+    if (++numItem >= Size) {
+      numItem = 0;
+      ++numRaw;
+    }
+  }
+}
+
+void GUIItemGroundLoader::OnDisable() {
+  getitems.clear();
+  tmp.clear();
+  if (Panel) Panel->SetActive(false);
+}
+
+void GUIItemGroundLoader::OnBtnClicked(const std::string& name) {
+  if (!ContentPanel) return;
+  if (name == "Hand") ContentPanel->SetActive(true);
+  if (name == "Close") ContentPanel->SetActive(false);
+}
+
 void GUIItemEquipped::OnCreate() {
   if (!guiItem) guiItem = node().Get<GUIItemCollector>();
 }

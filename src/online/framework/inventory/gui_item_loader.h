@@ -60,6 +60,32 @@ class GUIPlayerItemLoader : public GUIItemLoader {
   void OnFrame() override;
 };
 
+/// The world items within reach of the local player, as "Ground" slots to pick up.
+class GUIItemGroundLoader : public engine::Component {
+ public:
+  static constexpr float kReach = 2;  ///< Metres.
+
+  engine::Ref<engine::Node> Canvas;
+  engine::Ref<engine::Node> Item;  ///< The slot template.
+  int Size = 5;
+  float Spacing = 3;
+  engine::Ref<engine::Node> ContentPanel;
+  engine::Ref<engine::Node> Panel;  ///< Shown while something is within reach.
+  engine::Ref<engine::Node> HandBtn;
+  int updateTmp = 0;
+  int numRaw = 0;
+  int numItem = 0;
+  engine::List<ItemCollectorPtr> getitems;
+  std::string tmp;  ///< The catalogue indexes of the last list.
+
+  void OnFrame() override;
+  void OnDisable() override;
+  void OnBtnClicked(const std::string& name);
+
+ private:
+  void Redraw();
+};
+
 class ItemSticker;
 
 /// An equipment slot: the item worn on one attach point of the local player.
