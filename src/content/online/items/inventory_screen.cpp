@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/gui_craft.h"
+#include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/items/item_data.h"
 
@@ -23,6 +24,8 @@ void BuildSlot(Ref<Node> root) {
   const Ref<::online::GUIItemCollector> slot = root->Add<::online::GUIItemCollector>();
   const Ref<::online::GUIItemUse> use = root->Add<::online::GUIItemUse>();
   use->guiitem = slot;
+  root->Add<::online::DragItem>()->GUIItem = slot;
+  root->Add<::online::DropSwapItem>()->GUIItem = slot;
   const auto tile = ui::Tile(root, "Slot").Fill();
   slot->Icon = ui::Picture(tile, "Icon").Size(96, 96).At(ui::kTop, {0, 8});
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
@@ -65,6 +68,7 @@ void AddEquipment(Ref<Node> page) {
     slot->Type = each.type;
     slot->Tag = each.tag;
     slot->guiItem = shown;
+    row.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
     ui::Caption(row, "Caption", each.caption).Width(80);
     shown->Icon = ui::Picture(row, "Icon").Size(48, 48);
     shown->Name = ui::Label(row, "Name").Grow();
@@ -139,29 +143,43 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
     root->Add<Widget>()->SetSizeDelta(kSlotSize);
     BuildSlot(root);
   });
-  const auto page = ui::Row(hud, "Inventory", ui::kGap).At(ui::kCentre);
-  AddEquipment(page);
-  const auto side = ui::Column(page, "Side", ui::kGap);
+  const auto page = ui::Group(hud, "Inventory").Fill();
+  // Whatever is let go of outside the panels falls to the ground.
+  const auto ground = ui::Plate(page, "DropArea", kClear).Fill();
+  ground->catchesPointers = true;
+  ground.Frame()->Add<::online::DropItemArea>()->Type = "Ground";
+  const auto columns = ui::Row(page, "Columns", ui::kGap).At(ui::kCentre);
+  AddEquipment(columns);
+  const auto side = ui::Column(columns, "Side", ui::kGap);
   const float width = kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding;
   const auto items = ui::Card(side, "Items");
   items.Widget()->SetSizeDelta({width, 0});
   ui::Heading(items, "Title", "Inventory");
   const auto grid = ui::Grid(items, "Grid", kSlotSize, kColumns, ui::kGap);
-  const auto nearby = ui::Card(side, "Nearby");
-  nearby.Widget()->SetSizeDelta({width, 0});
-  ui::Heading(nearby, "NearbyTitle", "Within reach");
-  const Ref<::online::GUIItemGroundLoader> ground =
-      page.Frame()->Add<::online::GUIItemGroundLoader>();
-  ground->Canvas = ui::Grid(nearby, "GroundGrid", kSlotSize, kColumns, ui::kGap).Frame();
-  ground->Item = slotTemplate;
-  ground->Size = kColumns;
-  ground->Panel = nearby.Frame();
   const Ref<::online::GUIPlayerItemLoader> loader =
       page.Frame()->Add<::online::GUIPlayerItemLoader>();
   loader->Canvas = grid.Frame();
   loader->Item = slotTemplate;
   loader->Size = kColumns;
   loader->Type = "Inventory";
+  const Ref<::online::DropItemArea> intoInventory = items.Frame()->Add<::online::DropItemArea>();
+  intoInventory->loader = loader;
+  intoInventory->Type = "Inventory";
+
+  const auto nearby = ui::Card(side, "Nearby");
+  nearby.Widget()->SetSizeDelta({width, 0});
+  ui::Heading(nearby, "NearbyTitle", "Within reach");
+  const Ref<::online::GUIItemGroundLoader> reach =
+      page.Frame()->Add<::online::GUIItemGroundLoader>();
+  reach->Canvas = ui::Grid(nearby, "GroundGrid", kSlotSize, kColumns, ui::kGap).Frame();
+  reach->Item = slotTemplate;
+  reach->Size = kColumns;
+  reach->Panel = nearby.Frame();
+
+  const auto dragged = ui::Picture(hud, "ImageDrag").Size(96, 96);
+  dragged.Widget()->followsLayout = false;
+  dragged.Frame()->Add<::online::DragIconHanddle>();
+
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
   const Ref<::online::PanelInstance> craft = AddCraftPage(hud);
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();

@@ -5,6 +5,7 @@
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/gui_drag.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/players/player_manager.h"
 
@@ -158,6 +159,29 @@ void GUIItemEquipped::SetupCollector() {
 }
 
 void GUIItemEquipped::OnFrame() { SetupCollector(); }
+
+void GUIItemEquipped::OnDrop(const PointerEvent& event) {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!inventory || !CurrentSticker || !event.dragged) return;
+  if (event.dragged->Get<DragEquipped>()) {
+    const Ref<GUIItemEquipped> other = event.dragged->GetInParents<GUIItemEquipped>();
+    if (other && other->CurrentSticker)
+      inventory->SwapEquppedSticker(other->CurrentSticker, CurrentSticker);
+    return;
+  }
+  const Ref<DragItem> drag = event.dragged->Get<DragItem>();
+  const Ref<GUIItemCollector> dragged = drag ? drag->GUIItem : nullptr;
+  if (!dragged || !dragged->Item) return;
+  if (dragged->Type == "Inventory") {
+    if (inventory->EquipItemToStickerByCollector(dragged->Item, CurrentSticker)) {
+      inventory->ToggleUseEquipped(dragged->Item);
+    }
+  } else if (dragged->Type == "Ground" && dragged->Item->Item && inventory->character) {
+    // The item is worn here when it arrives.
+    inventory->stickerTarget = CurrentSticker;
+    inventory->character->Interactive(Ref<Node>(dragged->Item->Item->node()));
+  }
+}
 
 void GUIItemEquipped::Toggle() {
   const Ref<CharacterInventory> inventory = LocalInventory();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "online/framework/items/item_data.h"
 
 namespace online {
@@ -89,7 +90,7 @@ class GUIItemGroundLoader : public engine::Component {
 class ItemSticker;
 
 /// An equipment slot: the item worn on one attach point of the local player.
-class GUIItemEquipped : public engine::Component {
+class GUIItemEquipped : public engine::PointerHandler {
  public:
   ItemCollectorPtr CurrentItemCollector;
   engine::Ref<ItemSticker> CurrentSticker;
@@ -100,6 +101,8 @@ class GUIItemEquipped : public engine::Component {
   void OnCreate() override;
   void OnFrame() override;
   void SetupCollector();
+  /// Another slot let go here: worn, swapped or picked up onto this attach point.
+  void OnDrop(const engine::PointerEvent& event) override;
   /// Takes the slot's item in hand.
   void Toggle();
   void DropBackToInventory();
