@@ -6,6 +6,7 @@
 #include "online/framework/inventory/gui_craft.h"
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_item_loader.h"
+#include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/items/item_data.h"
 
 namespace content::online {
@@ -26,6 +27,7 @@ void BuildSlot(Ref<Node> root) {
   use->guiitem = slot;
   root->Add<::online::DragItem>()->GUIItem = slot;
   root->Add<::online::DropSwapItem>()->GUIItem = slot;
+  root->Add<::online::TooltipTrigger>();
   const auto tile = ui::Tile(root, "Slot").Fill();
   slot->Icon = ui::Picture(tile, "Icon").Size(96, 96).At(ui::kTop, {0, 8});
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
@@ -175,6 +177,14 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   reach->Item = slotTemplate;
   reach->Size = kColumns;
   reach->Panel = nearby.Frame();
+
+  const auto details = ui::Card(hud, "TooltipDetails", ui::kGap);
+  details.Widget()->followsLayout = false;
+  details.Widget()->SetPivot({0, 1});
+  details.Widget()->SetSizeDelta({320, 0});
+  const Ref<::online::TooltipDetails> tooltip = details.Frame()->Add<::online::TooltipDetails>();
+  tooltip->Header = ui::Label(details, "Header");
+  tooltip->Content = ui::Paragraph(details, "Content");
 
   const auto dragged = ui::Picture(hud, "ImageDrag").Size(96, 96);
   dragged.Widget()->followsLayout = false;
