@@ -7,6 +7,7 @@
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/inventory/gui_tooltip.h"
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
 
 namespace content::online {
@@ -119,6 +120,47 @@ void BuildNeed(Ref<Node> root) {
   need->Num = ui::Label(row, "Num");
 }
 
+/// A grid of slots in a card, which takes the slots of the other grid that are let go on it.
+Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, bool stock,
+                                          Ref<Node> slotTemplate) {
+  const auto card = ui::Card(parent, title);
+  card.Widget()->SetSizeDelta({kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding, 0});
+  ui::Heading(card, title + "Title", title);
+  const auto grid = ui::Grid(card, title + "Grid", kSlotSize, kColumns, ui::kGap);
+  Ref<::online::GUIItemLoader> loader;
+  if (stock) {
+    loader = card.Frame()->Add<::online::GUIIStockItemLoader>();
+  } else {
+    loader = card.Frame()->Add<::online::GUIPlayerItemLoader>();
+  }
+  loader->Canvas = grid.Frame();
+  loader->Item = slotTemplate;
+  loader->Size = kColumns;
+  loader->Type = stock ? "Stock" : "Inventory";
+  const Ref<::online::DropStockArea> area = card.Frame()->Add<::online::DropStockArea>();
+  area->loader = loader;
+  area->Type = loader->Type;
+  return loader;
+}
+
+/// The page of an open box: the player's things beside the box's, and the count dialog.
+Ref<::online::PanelInstance> AddTradePage(Ref<Node> hud, Ref<Node> slotTemplate) {
+  const auto page = ui::Row(hud, "InventoryTrade", ui::kGap).At(ui::kCentre);
+  AddTradeGrid(page, "Inventory", false, slotTemplate);
+  AddTradeGrid(page, "Stock", true, slotTemplate);
+  const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
+  page.Frame()->SetActive(false);
+
+  const auto dialog = ui::Card(hud, "TooltipTrade").At(ui::kCentre);
+  const Ref<::online::TooltipTrade> trade = dialog.Frame()->Add<::online::TooltipTrade>();
+  ui::Heading(dialog, "TradeTitle", "How many?");
+  trade->Number = ui::TextField(dialog, "Number", "1");
+  const auto buttons = ui::Row(dialog, "TradeButtons", ui::kGap);
+  ui::PrimaryButton(buttons, "Ok", "Move", ui::Icon::kNone, trade, &::online::TooltipTrade::Ok);
+  ui::Button(buttons, "Cancel", "Cancel", trade, &::online::TooltipTrade::Cancel);
+  return panel;
+}
+
 /// The crafting page: the recipes, and the chosen one with its ingredients and its button.
 Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
   const auto page = ui::Card(hud, "Craft").At(ui::kCentre);
@@ -192,8 +234,9 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
 
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
   const Ref<::online::PanelInstance> craft = AddCraftPage(hud);
+  const Ref<::online::PanelInstance> trade = AddTradePage(hud, slotTemplate);
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
-  canvas->Pages = {panel, craft};
+  canvas->Pages = {panel, craft, trade};
   page.Frame()->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
@@ -230,6 +231,26 @@ void AddCrafting(Ref<Node> root) {
   recipe("Cooked meat", 1, 3, {{"Raw meat", 1}, {"Wood", 1}});
   recipe("Storage box", 1, 5, {{"Wood", 3}, {"Scrap", 1}});
   recipe("Rifle rounds", 30, 3, {{"Scrap", 2}});
+}
+
+void AddStorageBox(Vec3 at, float heading) {
+  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+  box->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox))->node().SetLocalScale(Vec3(1.6f));
+  box->Add<BoxCollider>(Vec3(0.7f, 0.5f, 0.5f), Vec3(0, 0.25f, 0));
+  box->Add<NetIdentity>();
+  const Ref<::online::CharacterInventory> stock = box->Add<::online::CharacterInventory>();
+  stock->Limited = true;
+  stock->LimitedSlot = 12;
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  stock->StarterItems = {{item("Pistol rounds"), 30},
+                         {item("Tinned food"), 2},
+                         {item("Pipit"), 1},
+                         {item("Scrap"), 3}};
+  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
+  stocker->AddStarterItem = true;
+  stocker->DistanceLimit = 3;
 }
 
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {

@@ -14,6 +14,9 @@ void AddItemManager(engine::Ref<engine::Node> root);
 /// The crafting manager with every recipe of the online game.
 void AddCrafting(engine::Ref<engine::Node> root);
 
+/// A storage box in the scene that players open with F, filled with a few things to begin with.
+void AddStorageBox(engine::Vec3 at, float heading);
+
 /// The template name of a catalogue entry's world object.
 std::string ItemTemplateName(int index);
 /// The catalogue index of the entry with that name, -1 when there is none.

@@ -99,6 +99,7 @@ void AddLoot() {
 }
 
 void AddSpawners() {
+  AddStorageBox({7, 0, 0}, -90);
   const Vec3 spawns[] = {{0, 0, 0}, {3, 0, 1}, {-3, 0, 1}, {0, 0, 4}};
   for (const Vec3& at : spawns) CreateNode("Spawn", at)->Add<::online::PlayerSpawner>();
 }

@@ -16,6 +16,7 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
@@ -54,6 +55,7 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
+  schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -63,6 +65,7 @@ void CharacterSystem::ListMessages(MessageTable& table) const {
   DamageManager::ListMessages(table);
   table.Add("PickupItemCallback", &CharacterSystem::PickupItemCallback);
   table.Add("PickupItemBackpackCallback", &CharacterSystem::PickupItemBackpackCallback);
+  table.Add("PickupStockCallback", &CharacterSystem::PickupStockCallback);
 }
 
 void CharacterSystem::OnCreate() {
@@ -369,7 +372,7 @@ void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
     if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
     // What answers a pick-up is the networked object that the collider belongs to.
     const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
-    if (!target || !target->node().Get<ItemData>()) return;
+    if (!target || (!target->node().Get<ItemData>() && !target->node().Get<ItemStocker>())) return;
     return Interactive(Ref<Node>(target->node()));
   }
 }
@@ -434,6 +437,20 @@ void CharacterSystem::TargetReciveItemBackpack(const std::string& itemdata) {
     inventory->AddItemByItemDataNoLimit(item, ParseInt(Trim(nums[index])).value_or(0),
                                         ParseInt(Trim(tags[index])).value_or(0), -1);
   }
+}
+
+void CharacterSystem::PickupStockCallback(Ref<ItemStocker> stocker) {
+  if (!stocker || !IsServer() || !stocker->inventory || !inventory) return;
+  stocker->inventory->PeerTrade = inventory;
+  inventory->PeerTrade = stocker->inventory;
+  stocker->characterTemp = this;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveStock, stocker->NetId());
+}
+
+void CharacterSystem::TargetReciveStock(int objectid) {
+  const Ref<Node> box = Network::Find(objectid);
+  const Ref<ItemStocker> stocker = box ? box->Get<ItemStocker>() : nullptr;
+  if (stocker) stocker->PickUpStock(this);
 }
 
 void CharacterSystem::CmdDirectObjectInteractive(int objectid) {

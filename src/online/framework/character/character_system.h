@@ -10,6 +10,7 @@ namespace online {
 class CharacterInventory;
 class ItemBackpack;
 class ItemData;
+class ItemStocker;
 
 /// The networked character of the online game: body states, the owner's pose streamed to the
 /// server and smoothed on the other peers, attacks, interaction and the spawn message.
@@ -102,6 +103,9 @@ class CharacterSystem : public DamageManager {
   void PickupItemBackpackCallback(engine::Ref<ItemBackpack> backpack);
   void TargetReciveItem(const std::string& itemid, int numtag, int num);
   void TargetReciveItemBackpack(const std::string& itemdata);
+  /// The server's, when this character opens a storage box.
+  void PickupStockCallback(engine::Ref<ItemStocker> stocker);
+  void TargetReciveStock(int objectid);
 
   /// Places the character and starts its pose stream afresh there.
   void PlaceAt(engine::Vec3 position);

@@ -842,10 +842,7 @@ void CharacterInventory::AddItemByCollectorSync(const ItemCollectorPtr& item) {
 void CharacterInventory::AddItemByCollectorSync(const ItemCollectorPtr& item, int num,
                                                 int shortcut) {
   if (!item || !item->Item) return;
-  // The request goes through the character's own inventory, which the player may command.
-  const Ref<CharacterInventory> sender = PeerTrade ? PeerTrade : Ref<CharacterInventory>(this);
-  sender->Raise(&CharacterInventory::CmdAddItemSync, item->Item->ItemID, num, item->NumTag,
-                shortcut);
+  Raise(&CharacterInventory::CmdAddItemSync, item->Item->ItemID, num, item->NumTag, shortcut);
 }
 
 void CharacterInventory::RemoveItemByCollectorSync(const ItemCollectorPtr& itemcollector, int num) {
