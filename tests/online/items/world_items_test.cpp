@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
+#include "online/framework/log/debuger.h"
 #include "online/items/item_yard.h"
+#include "support/log_capture.h"
 
 namespace online {
 namespace {
@@ -157,6 +160,68 @@ TEST_F(Crafting, ACraftTakesItsTimeAndIsRefusedWithoutRoomForTheResult) {
   EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 2) << "a full inventory keeps its ingredients";
   EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 1);
   crafter->node().Destroy();
+}
+
+class Trading : public ItemYard {
+ protected:
+  Trading() {
+    box->Limited = true;
+    box->LimitedSlot = 2;
+    mine->PeerTrade = box;
+    box->PeerTrade = mine;
+  }
+
+  /// Moves `num` of the slot, which lives in `from`, onto the grid of `to`.
+  void Move(const ItemCollectorPtr& slot, Ref<CharacterInventory> from, Ref<CharacterInventory> to,
+            const std::string& type, int num) {
+    const Ref<Node> node = CreateNode("Area");
+    const Ref<GUIItemLoader> grid = node->Add<GUIItemLoader>();
+    grid->currentInventory = to;
+    const Ref<GUIItemCollector> dragged = node->Add<GUIItemCollector>();
+    dragged->Item = slot;
+    dragged->currentInventory = from;
+    dragged->Type = from == box ? "Stock" : "Inventory";
+    const Ref<DropStockArea> area = node->Add<DropStockArea>();
+    area->loader = grid;
+    area->inventory = to;
+    area->Type = type;
+    area->itemDrop = dragged;
+    area->Trade(num);
+    node->Destroy();
+  }
+
+  Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  Ref<CharacterInventory> box = CreateNode("Box")->Add<CharacterInventory>();
+};
+
+TEST_F(Trading, MovesWhatTheCountDialogSaysAndNoMoreThanThereIs) {
+  const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 10, -1, -1);
+  Move(food, mine, box, "Stock", 0);
+  EXPECT_EQ(box->GetItemNum(Entry(kFood)), 1) << "a count of 0 moves one";
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 9);
+  const ItemCollectorPtr stocked = box->Items[0];
+  Move(stocked, box, mine, "Inventory", 5);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 10) << "five asked, one there";
+  EXPECT_TRUE(box->Items.empty());
+}
+
+TEST_F(Trading, AFullDestinationKeepsTheItemsWhereTheyWere) {
+  box->AddItemByItemData(Entry(kGun), 1, -1, -1);
+  box->AddItemByItemData(Entry(kPistol), 1, -1, -1);
+  const ItemCollectorPtr ammo = mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
+  Move(ammo, mine, box, "Stock", 5);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 5) << "a full box refuses the deposit";
+  EXPECT_EQ(box->Items.Count(), 2);
+
+  mine->Limited = true;
+  mine->LimitedSlot = 1;
+  test::LogCapture log;
+  Debuger::EnableLog = true;
+  Move(box->Items[0], box, mine, "Inventory", 1);
+  Debuger::EnableLog = false;
+  EXPECT_EQ(log.Count("Inventory is full"), 1);
+  EXPECT_EQ(box->Items.Count(), 2);
+  EXPECT_EQ(mine->Items.Count(), 1);
 }
 
 }  // namespace
