@@ -120,6 +120,25 @@ void BuildNeed(Ref<Node> root) {
   need->Num = ui::Label(row, "Num");
 }
 
+/// Five places at the bottom of the view, worn with the keys 1 to 5.
+void AddShortcutBar(Ref<Node> hud) {
+  const Key keys[] = {Key::k1, Key::k2, Key::k3, Key::k4, Key::k5};
+  const auto bar = ui::Row(hud, "Shortcuts", ui::kGap).At(ui::kBottom, {0, 16});
+  for (int index = 0; index < std::ssize(keys); ++index) {
+    const auto place = ui::Panel(bar, "Shortcut" + std::to_string(index)).Size(72, 72);
+    if (const Ref<Image> surface = place.Frame()->Get<Image>()) surface->catchesPointers = true;
+    const Ref<::online::GUIItemCollector> shown = place.Frame()->Add<::online::GUIItemCollector>();
+    shown->Icon = ui::Picture(place, "Icon").Size(60, 60).At(ui::kCentre);
+    shown->Num = ui::Caption(place, "Num").At(ui::kTopRight, {6, 4});
+    const Ref<::online::DropShortcut> shortcut = place.Frame()->Add<::online::DropShortcut>();
+    shortcut->ShortcutIndex = index;
+    shortcut->Key = keys[index];
+    shortcut->guiItem = shown;
+    place.Frame()->Add<::online::DragShortcut>()->GUIItem = shown;
+    ui::Caption(place, "Key", std::to_string(index + 1)).At(ui::kBottomLeft, {6, 4});
+  }
+}
+
 /// A grid of slots in a card, which takes the slots of the other grid that are let go on it.
 Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, bool stock,
                                           Ref<Node> slotTemplate) {
@@ -228,6 +247,7 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   tooltip->Header = ui::Label(details, "Header");
   tooltip->Content = ui::Paragraph(details, "Content");
 
+  AddShortcutBar(hud);
   const auto dragged = ui::Picture(hud, "ImageDrag").Size(96, 96);
   dragged.Widget()->followsLayout = false;
   dragged.Frame()->Add<::online::DragIconHanddle>();

@@ -338,8 +338,12 @@ void CharacterSystem::CmddoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
         penetrate, id, team);
 }
 
-void CharacterSystem::RpcdoDamage(Vec3, Vec3, std::uint8_t, std::uint8_t, std::uint8_t,
-                                  std::uint8_t, float, std::uint8_t, int, std::uint8_t) {}
+void CharacterSystem::RpcdoDamage(Vec3, Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                                  std::uint8_t seed, std::uint8_t, float, std::uint8_t, int,
+                                  std::uint8_t) {
+  // The shooter sees its own first-person gun fire; the others see the model in its hand.
+  if (!IsMine && inventory) inventory->EquipmentOnAction(direction, num, spread, seed);
+}
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
                                          float distance, float dot, int id, std::uint8_t team) {
@@ -347,8 +351,10 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
   Raise(&CharacterSystem::RpcdoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
-void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3, std::uint8_t, float, float, int,
-                                         std::uint8_t) {}
+void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3 direction, std::uint8_t, float, float, int,
+                                         std::uint8_t) {
+  if (!IsMine && inventory) inventory->EquipmentOnAction(direction, 1, 0, 0);
+}
 
 void CharacterSystem::RemoveCharacterData() {
   // The owner keeps the record itself unless it saves to the host: clearing only the server's

@@ -1,5 +1,6 @@
 #include "online/framework/inventory/gui_drag.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
@@ -16,8 +17,8 @@ using namespace engine;
 namespace {
 
 Ref<GUIItemCollector> DraggedSlot(const PointerEvent& event) {
-  if (!event.dragged) return nullptr;
   // A drag from the shortcut bar carries no slot of its own.
+  if (!event.dragged || event.dragged->Get<DragShortcut>()) return nullptr;
   const Ref<DragItem> drag = event.dragged->Get<DragItem>();
   return drag ? drag->GUIItem : nullptr;
 }
@@ -84,6 +85,54 @@ void DragItem::OnDrag(const PointerEvent& event) {
 
 void DragItem::OnEndDrag(const PointerEvent&) {
   if (DragIconHanddle::Instance) DragIconHanddle::Instance->Hide();
+}
+
+void DropShortcut::OnCreate() {
+  if (!guiItem) guiItem = node().Get<GUIItemCollector>();
+}
+
+void DropShortcut::OnFrame() {
+  if (Key != Key::kNone && Input::WasPressed(Key)) UseItem();
+}
+
+void DropShortcut::OnLateFrame() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!guiItem) return;
+  guiItem->Item = inventory ? inventory->GetItemCollectorByShortCutIndex(ShortcutIndex) : nullptr;
+  guiItem->currentInventory = inventory;
+  guiItem->Type = "Inventory";
+  guiItem->Show();
+}
+
+void DropShortcut::UseItem() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  const ItemCollectorPtr held =
+      inventory ? inventory->GetItemCollectorByShortCutIndex(ShortcutIndex) : nullptr;
+  if (held && held->ItemIndex != -1 && held->Num >= 1) inventory->EquipItemByCollector(held);
+}
+
+void DropShortcut::OnDrop(const PointerEvent& event) {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (!inventory || !event.dragged) return;
+  if (const Ref<DropShortcut> other = event.dragged->Get<DropShortcut>()) {
+    const ItemCollectorPtr a = inventory->GetItemCollectorByShortCutIndex(other->ShortcutIndex);
+    const ItemCollectorPtr b = inventory->GetItemCollectorByShortCutIndex(ShortcutIndex);
+    if (a) a->Shortcut = ShortcutIndex;
+    if (b) b->Shortcut = other->ShortcutIndex;
+    inventory->UpdateCount = inventory->UpdateCount + 1;
+    return;
+  }
+  const Ref<GUIItemCollector> dragged = DraggedSlot(event);
+  if (!inventory || !dragged || !dragged->Item || dragged->Type != "Inventory") return;
+  if (const ItemCollectorPtr there = inventory->GetItemCollectorByShortCutIndex(ShortcutIndex)) {
+    there->Shortcut = dragged->Item->Shortcut;
+  }
+  inventory->DeleteShortcut(dragged->Item, ShortcutIndex);
+}
+
+void DragShortcut::OnCreate() {
+  DragItem::OnCreate();
+  if (!GUIItem) GUIItem = node().Get<GUIItemCollector>();
 }
 
 void DropSwapItem::OnCreate() {

@@ -42,6 +42,27 @@ class DragItem : public engine::PointerHandler {
 /// The same for an equipment slot.
 class DragEquipped : public DragItem {};
 
+/// A slot of the shortcut bar: shows the item that holds its place, wears it on its key, takes
+/// the place of an inventory slot let go on it, and trades places with another bar slot.
+class DropShortcut : public engine::PointerHandler {
+ public:
+  int ShortcutIndex = 0;
+  engine::Key Key = engine::Key::kNone;
+  engine::Ref<GUIItemCollector> guiItem;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+  void OnDrop(const engine::PointerEvent& event) override;
+  void UseItem();
+};
+
+/// Lets a bar slot be dragged onto another.
+class DragShortcut : public DragItem {
+ public:
+  void OnCreate() override;
+};
+
 /// An inventory slot as a drop target: trades, swaps, equips, picks up or drops.
 class DropSwapItem : public engine::PointerHandler {
  public:
