@@ -1,10 +1,12 @@
 #include "content/application.h"
 
+#include "content/offline/arms/firing_range.h"
 #include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/menu/menu_scenes.h"
 #include "content/offline/player/player_yard.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
+#include "content/offline/squads/squad_yard.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
@@ -46,6 +48,8 @@ engine::Application GameApplication() {
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
   Append(game.scenes, ServiceDemoScenes());
+  game.scenes.push_back(SquadYardScene());
+  game.scenes.push_back(FiringRangeScene());
   return game;
 }
 

@@ -47,6 +47,8 @@ constexpr KeyName kKeyNames[] = {
 
 int StepsFrom(Key first, Key key) { return static_cast<int>(key) - static_cast<int>(first); }
 
+bool IsKeypadDigit(Key key) { return key >= Key::kKeypad0 && key <= Key::kKeypad9; }
+
 KeyName FindInTable(Key key) {
   const auto* found = std::ranges::find(kKeyNames, key, &KeyName::key);
   return found == std::end(kKeyNames) ? KeyName{key} : *found;
@@ -55,6 +57,7 @@ KeyName FindInTable(Key key) {
 std::string NameOf(Key key) {
   if (key >= Key::kA && key <= Key::kZ) return {static_cast<char>('A' + StepsFrom(Key::kA, key))};
   if (key >= Key::k0 && key <= Key::k9) return std::to_string(StepsFrom(Key::k0, key));
+  if (IsKeypadDigit(key)) return fmt::format("Keypad {}", StepsFrom(Key::kKeypad0, key));
   if (key >= Key::kF1 && key <= Key::kF12) {
     return fmt::format("F{}", StepsFrom(Key::kF1, key) + 1);
   }
@@ -73,6 +76,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 std::string KeyLabel(Key key) {
+  if (IsKeypadDigit(key)) return fmt::format("Num {}", StepsFrom(Key::kKeypad0, key));
   const std::string_view label = FindInTable(key).label;
   return label.empty() ? NameOf(key) : std::string(label);
 }

@@ -22,8 +22,8 @@ class NavWorld;
 /// Gives its scene a navigation mesh over the static colliders (no trigger, no body) within its own
 /// top-level node. Small islands that nothing leads to, such as roofs, are left out.
 ///
-/// The build bakes the mesh into a bundled file called `name`. When that is missing or was baked
-/// from other colliders, or without a name, it is baked on the spot.
+/// With a name, the first start bakes the mesh into the bundled file of that name, and later starts
+/// load it for as long as the colliders stay the same. Without a name it is baked at every start.
 class NavSurface : public Component {
  public:
   explicit NavSurface(std::string name = {}, NavMeshSettings settings = {});

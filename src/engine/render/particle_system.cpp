@@ -197,8 +197,9 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawQueue& queue) {
   if (state_->particles.empty() || ScaleOf(node()) == 0) return;
-  const Vec3 position = node().Position();
-  if (queue.GetView().ApparentDistance({position, position}) > drawDistance) return;
+  // By the particles' own reach: smoke left behind stays where it was put.
+  if (drawDistance < kInfinity && queue.GetView().ApparentDistance(WorldBounds()) > drawDistance)
+    return;
   settings.mesh ? SubmitMeshes(queue) : SubmitSquares(queue);
 }
 

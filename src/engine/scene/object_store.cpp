@@ -43,7 +43,14 @@ void ObjectStore::AdoptCopy(const Object& source, std::unique_ptr<Object> copy) 
 }
 
 void ObjectStore::EndCopying() {
-  for (const std::uint32_t slot : slotsBeingCopied_) slots_[slot].copy = {};
+  for (const std::uint32_t slot : slotsBeingCopied_) {
+    const detail::Handle copy = std::exchange(slots_[slot].copy, {});
+    // A copy that was never made gives its place back, and what pointed at it reads as none.
+    if (copy.slot != 0 && !slots_[copy.slot].object) {
+      ++slots_[copy.slot].generation;
+      freeSlots_.push_back(copy.slot);
+    }
+  }
   slotsBeingCopied_.clear();
   detail::instantiating = false;
 }

@@ -71,7 +71,7 @@ class Ref {
   template <class Derived>
   requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
       Ref(const Ref<Derived>& other)
-      : handle_(other.handle_) {}
+      : handle_(detail::instantiating ? detail::FollowIntoCopy(other.handle_) : other.handle_) {}
   Ref& operator=(const Ref&) = default;
 
   /// Null when there is none. Do not keep the pointer past the frame.

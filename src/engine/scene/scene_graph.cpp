@@ -77,15 +77,23 @@ Node& SceneGraph::Copy(const Node& source, Node* parent) {
 
   ObjectStore& store = ObjectStore::Instance();
   std::map<const Node*, Node*> copies;
-  Node& root = CopyNodes(source, parent, copies);
-  for (const Component* component : components) store.PlanCopy(*component);
-  for (const Component* component : components) {
-    std::unique_ptr<Component> owned = component->type_->copier(*component);
-    Component& copy = *owned;
-    store.AdoptCopy(*component, std::move(owned));
-    Register(*copies[component->node_], copy, *component->type_);
+  try {
+    CopyNodes(source, parent, copies);
+    for (const Component* component : components) store.PlanCopy(*component);
+    for (const Component* component : components) {
+      std::unique_ptr<Component> owned = component->type_->copier(*component);
+      Component& copy = *owned;
+      store.AdoptCopy(*component, std::move(owned));
+      Register(*copies[component->node_], copy, *component->type_);
+    }
+  } catch (...) {
+    // A copy constructor that throws leaves no half copy, and no reference that leads into one.
+    store.EndCopying();
+    if (copies.contains(&source)) DestroyTrees({Ref<Node>(copies[&source])});
+    throw;
   }
   store.EndCopying();
+  Node& root = *copies[&source];
   root.SkipInterpolation();
   return root;
 }

@@ -425,6 +425,10 @@ void BaseScript::KillAI() {
   }
   if (currentBehaviour) currentBehaviour->KillBehaviour();
   node().Send("OnAIDeath");
+  // The body walks on its own, with the hit boxes; its parts hear of the death too.
+  if (animationScript && animationScript->myAIBodyTransform) {
+    animationScript->myAIBodyTransform->Broadcast("OnAIDeath");
+  }
   if (spawnerScript) spawnerScript->AgentDied();
   if (animationScript) animationScript->LeaveBody(timeUntilBodyIsDestroyedAfterDeath);
   SetEnabled(false);

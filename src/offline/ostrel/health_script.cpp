@@ -31,10 +31,13 @@ void HealthScript::OnFrame() {
 }
 
 void HealthScript::Damage(float damage, bool Isshot, bool Isdamagecausebygrenades) {
-  (void)Isshot;
-  if (Isdead) return;
+  if (Isdead || deathHeld) return;
   ReduceHealthAndShields(damage);
   if (health <= 0) {
+    if (rules.fatalHit && rules.fatalHit(*this, Isshot)) {
+      deathHeld = true;
+      return;
+    }
     DeathCheck(Isdamagecausebygrenades);
     return;
   }
@@ -75,7 +78,7 @@ void HealthScript::ReduceHealthAndShields(float damage) {
 
 engine::Routine HealthScript::SingleHit(float damage) {
   BecomeAware();
-  if (!beenHitYetThisFrame) {
+  if (!beenHitYetThisFrame && !deathHeld) {
     ReduceHealthAndShields(damage);
     if (health <= 0) DeathCheck(false);
     beenHitYetThisFrame = true;
@@ -85,11 +88,13 @@ engine::Routine HealthScript::SingleHit(float damage) {
 }
 
 void HealthScript::DeathCheck(bool Deathbygrenades) {
-  (void)Deathbygrenades;
   if (Isdead) return;
   Isdead = true;
+  // The game's own components get ready first: a death animation, for one, changes `KillAI`.
+  node().Send("Dying");
   KillAI();
   if (myAIBaseScript) myAIBaseScript->KillAI();
+  if (rules.afterDeath) rules.afterDeath(*this, Deathbygrenades);
   SetEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/message.h"
@@ -17,6 +19,16 @@ class TargetScript;
 /// it; at 0 the body goes limp as a ragdoll and the brain dies.
 class HealthScript : public engine::Component {
  public:
+  /// The game's say in a soldier's death; the soldier AI alone only dies. Either may be empty.
+  struct DeathRules {
+    /// A hit has taken the health to 0. True holds the death check back: the soldier is left
+    /// standing, deaf to damage, until the game runs `DeathCheck` itself.
+    std::function<bool(HealthScript&, bool Isshot)> fatalHit;
+    /// At the end of every death check, once the soldier is dead.
+    std::function<void(HealthScript&, bool Deathbygrenades)> afterDeath;
+  };
+  static inline DeathRules rules;
+
   float health = 100;
   float shields = 25;
   float maxShields = 10;  ///< Set to the starting `shields` when created.
@@ -54,6 +66,7 @@ class HealthScript : public engine::Component {
   float timeTillNextStagger = 1;
   bool beenHitYetThisFrame = false;
   bool Isdead = false;
+  bool deathHeld = false;  ///< Held back by `DeathRules::fatalHit`.
 
  private:
   engine::Routine SingleHit(float damage);

@@ -7,9 +7,11 @@ namespace online {
 
 class CharacterCreatorCanvas;
 
-/// A saved character in the list of the character page; pressing it plays as that character.
+/// A saved character in the list of the character page: pressing it plays as that character, its
+/// delete button removes it.
 class CharacterBadge : public engine::Component {
  public:
+  engine::Ref<engine::Image> GUIImage;  ///< The preset's avatar.
   engine::Ref<engine::Text> GUIName;
   engine::Ref<engine::Text> GUIType;  ///< The preset's name.
   CharacterSaveData CharacterData;
@@ -17,29 +19,42 @@ class CharacterBadge : public engine::Component {
   engine::Ref<CharacterCreatorCanvas> CharacterCreatorS;
 
   void PlayThisCharacter();
+  /// Then shows the character page afresh.
+  void Delete();
 };
 
-/// Makes the player's characters and selects one: what the character page and the front end's
-/// start need of the saved list.
+/// The player's saved characters on the front end: loads them, makes new ones, selects the one
+/// that is played and remembers it for the next start.
 class CharacterCreatorCanvas : public engine::Component {
  public:
-  engine::List<CharacterSaveData> Characters;
-  int indexCharacter = 0;  ///< The position in `Characters` selected at start.
-  engine::Ref<engine::TextField> NameInputField;
-  engine::Ref<engine::Text> infoLabel;  ///< Why a name was refused.
-  int selectCharacter = 0;              ///< The preset that a new character is made from.
   engine::Ref<engine::Node> CharacterBadgePrefab;  ///< A row with a `CharacterBadge`.
   engine::Ref<engine::Widget> Canvas;              ///< Holds the badges.
+  engine::List<CharacterSaveData> Characters;      ///< The saved list.
+  /// The position in `Characters` selected at start, stored under "INDEX_CRE_CHAR".
+  int indexCharacter = 0;
+  CharacterSaveData characterLoaded;
 
+  /// Selects the remembered character.
   void OnStart() override;
 
+  void Setup();
+  /// Reads the saved list, draws it and plays the character at `indexCharacter`.
   void LoadCharacters();
-  /// With the name in `NameInputField`; opens "Home" when it is made.
-  void CreateCharacter();
-  void SelectCreateCharacter(int index) { selectCharacter = index; }
-  void SelectCharacter(int position);
-  /// A badge for each saved character, stacked with 5 units between them.
   void DrawCharactersToCanvas();
+  void ClearCanvas();
+  /// Of the preset chosen by `SelectCreateCharacter`. The new character is not played: the one
+  /// selected before stays. Opens "Home" once it is made.
+  bool CreateCharacter(const std::string& textName);
+  /// Plays it, remembers its place in the list and opens "Home".
+  void SelectCharacter(const CharacterSaveData& character);
+  /// Plays the character at that place in the list and remembers the place.
+  void SelectCharacter(int position);
+  void SelectCreateCharacter(int index);
+  void SetCharacter();
+  /// The character selected stays selected, at its new place.
+  void RemoveCharacter(int index);
+  /// The first saved character of that preset, or none.
+  const CharacterSaveData* FindByPreset(int preset) const;
 };
 
 }  // namespace online

@@ -5,17 +5,31 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/log/debuger.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
+#include "online/frontend/exp_slider.h"
 #include "online/frontend/level_manager.h"
+#include "online/frontend/role_stage.h"
 
 namespace online {
 
 void HomePage::OnEnable() {
+  ShowLevel();
+  if (Corvo::playerSave && Corvo::playerSave->LoadAllCharacters().empty()) {
+    ShowNoRolePanel();
+  } else {
+    HideNoRolePanel();
+    if (Corvo::characterManager) characterSaveData = Corvo::characterManager->SelectedCharacter;
+    UpdateInfoPanel();
+  }
+  if (Corvo::gameManager &&
+      Corvo::gameManager->Location != services::BannerLocation::LocationNone) {
+    services::NativeClass::ShowAd(Corvo::gameManager->Location, true);
+  }
   NotificationCenter& hub = NotificationCenter::GetInstance();
   hub.RegisterObserver("UpdateCharacterInfoPanel", {this, &HomePage::OnNotificationHandler});
   hub.RegisterObserver("UpdateCoin", {this, &HomePage::OnNotificationHandler});
-  UpdateInfoPanel();
 }
 
 void HomePage::OnDisable() {
@@ -24,26 +38,59 @@ void HomePage::OnDisable() {
   hub.RemoveObserver("UpdateCoin", {this, &HomePage::OnNotificationHandler});
 }
 
-void HomePage::OnNotificationHandler(NotifyEvent&) { UpdateInfoPanel(); }
+void HomePage::OnNotificationHandler(NotifyEvent& event) {
+  if (event.Type() == "UpdateCoin") return ShowProfile();
+  if (!Corvo::characterManager) return;
+  characterSaveData = Corvo::characterManager->SelectedCharacter;
+  HideNoRolePanel();
+  UpdateInfoPanel();
+}
+
+void HomePage::ShowNoRolePanel() {
+  if (NoRolePanel) NoRolePanel->SetActive(true);
+  for (const engine::Ref<engine::Node>& part : {ButtonGroup, AvatarInfo}) {
+    if (part) part->SetActive(false);
+  }
+  if (stage) stage->Hide();
+  if (CoinLabel) CoinLabel->text = "0";
+}
+
+void HomePage::HideNoRolePanel() {
+  if (NoRolePanel) NoRolePanel->SetActive(false);
+  for (const engine::Ref<engine::Node>& part : {ButtonGroup, AvatarInfo}) {
+    if (part) part->SetActive(true);
+  }
+}
 
 void HomePage::UpdateInfoPanel() {
-  const bool hasCharacter = Corvo::playerSave && !Corvo::playerSave->LoadAllCharacters().empty();
-  if (NoRolePanel) NoRolePanel->SetActive(!hasCharacter);
-  if (ButtonGroup) ButtonGroup->SetActive(hasCharacter);
-  if (NameLabel && Corvo::gameManager) NameLabel->text = Corvo::gameManager->UserName;
-  if (Corvo::dataManager) {
-    if (CoinLabel) CoinLabel->text = std::to_string(Corvo::dataManager->playerInfo().Coins);
-    if (GradeLabel)
-      GradeLabel->text = "Grade " + std::to_string(Corvo::dataManager->playerInfo().Grade);
+  Debuger::Log(characterSaveData.ToString());
+  if (NameLabel) NameLabel->text = characterSaveData.PlayerName;
+  ShowProfile();
+  const int preset = Corvo::characterManager ? Corvo::characterManager->CharacterIndex : 0;
+  if (stage) stage->Show(preset);
+  if (Corvo::characterManager && Corvo::characterManager->CharacterPresets.HasIndex(preset)) {
+    const CharacterPreset& shown = Corvo::characterManager->CharacterPresets[preset];
+    if (TypeLabel) TypeLabel->text = shown.Name;
+    if (CharacterShortcut) CharacterShortcut->sprite = shown.Avatar;
   }
-  const int shown = Corvo::characterManager ? Corvo::characterManager->CharacterIndex : 0;
-  for (int i = 0; i < RolePreviews.Count(); ++i) {
-    if (RolePreviews[i]) RolePreviews[i]->SetActive(hasCharacter && i == shown);
-  }
-  if (LevelNameLabel && Corvo::levelManager) {
-    const int stored = engine::Preferences::GetInt(Common::ST_StartScene, 0);
-    const LevelPreset* level = Corvo::levelManager->GetLevel(stored);
-    LevelNameLabel->text = level ? level->LevelName : "";
+  ShowLevel();
+}
+
+void HomePage::ShowLevel() {
+  const int stored = engine::Preferences::GetInt(Common::ST_StartScene, 0);
+  const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetLevel(stored) : nullptr;
+  if (LevelNameLabel) LevelNameLabel->text = level ? level->LevelName : "";
+  if (LevelIcon) LevelIcon->sprite = level ? level->Icon : nullptr;
+}
+
+void HomePage::ShowProfile() {
+  if (!Corvo::dataManager) return;
+  const PlayerInfo& profile = Corvo::dataManager->playerInfo();
+  if (CoinLabel) CoinLabel->text = std::to_string(profile.Coins);
+  if (GradeLabel) GradeLabel->text = "Grade " + std::to_string(profile.Grade);
+  if (expSlider && gradeUpScore > 0 && profile.Grade > 0) {
+    expSlider->Value(static_cast<float>(profile.Exp) /
+                     (static_cast<float>(gradeUpScore) * static_cast<float>(profile.Grade)));
   }
 }
 

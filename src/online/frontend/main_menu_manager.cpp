@@ -2,6 +2,7 @@
 
 #include "engine/net/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
@@ -9,6 +10,8 @@
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
+#include "online/frontend/character_creator.h"
+#include "online/frontend/character_manager.h"
 #include "online/frontend/level_manager.h"
 
 namespace online {
@@ -19,6 +22,7 @@ void MainMenuManager::OnStart() {
   if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
   if (Corvo::Hud) Corvo::Hud->ResetAllHud();
   menu = this;
+  if (!characterCreator) characterCreator = engine::FindFirst<CharacterCreatorCanvas>();
   // The stored map is the one hosted, and it sets the bots.
   LevelSelected(engine::Preferences::GetInt(Common::ST_StartScene, 0));
   const bool welcomed =
@@ -31,11 +35,14 @@ void MainMenuManager::LevelSelected(int index) {
   if (!level) return;
   SceneStart = index;
   engine::Preferences::SetInt(Common::ST_StartScene, index);
-  if (Corvo::gameManager) Corvo::gameManager->BotNumber = level->maxCount - 1;
+  if (!Corvo::gameManager) return;
+  Debuger::Log(std::to_string(level->maxCount - 1));
+  Corvo::gameManager->BotNumber = level->maxCount - 1;
 }
 
 void MainMenuManager::EnterGame(CorvoGameType type) {
   StartType = type;
+  if (characterCreator) characterCreator->SetCharacter();
   GameNetwork* network = Corvo::gameNetwork.Get();
   if (!network) return;
   switch (type) {
@@ -57,6 +64,10 @@ void MainMenuManager::EnterGame(CorvoGameType type) {
 }
 
 void MainMenuManager::StartSinglePlayer() {
+  const engine::Ref<CharacterManager> characters = Corvo::characterManager;
+  if (characters && characters->IsLocked(characters->CharacterIndex)) {
+    return OpenPanelByName("ChangeCharacter");
+  }
   if (!Corvo::gameManager) return;
   engine::MatchMaker::CancelRequests();
   EnterGame(CorvoGameType::Single);

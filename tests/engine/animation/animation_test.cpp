@@ -77,6 +77,39 @@ TEST_F(Animation, BlendsAndMaskedLayersMixByWeight) {
   EXPECT_TRUE(IsNear(arm->LocalPosition(), {7, 0, 0}));
 }
 
+/// Bends the arm after the animator has posed it, in the frames that it is asked to.
+class ArmBender : public Component {
+ public:
+  Ref<Node> arm;
+  bool bends = false;
+
+  void OnLateFrame() override {
+    if (std::exchange(bends, false)) arm->SetLocalPosition({0, 9, 0});
+  }
+};
+
+TEST_F(Animation, RootMotionCarriesTheNodeItsWayAndALateHookOverridesABoneForOneFrame) {
+  const ClipPtr walk = Share(Clip{.name = "Walk",
+                                  .loops = true,
+                                  .tracks = {{"Arm", {{0, {1, 0, 0}}}}},
+                                  .rootVelocity = {0, 0, 2}});
+  const auto animator = Animate({{.states = {{"Walk", walk}}}});
+  body->SetLocalRotation(Euler(0, 90, 0));
+  Advance(0.5f);
+  EXPECT_TRUE(IsNear(body->Position(), kZero)) << "root motion is off by default";
+  animator->applyRootMotion = true;
+  Advance(1);
+  EXPECT_TRUE(IsNear(body->Position(), {2, 0, 0}, 0.05f));
+
+  const auto bender = body->Add<ArmBender>();
+  bender->arm = arm;
+  bender->bends = true;
+  RunFrames();
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {0, 9, 0})) << "as the frame is drawn";
+  RunFrames();
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {1, 0, 0}));
+}
+
 TEST_F(Animation, ACopyDrivesItsOwnBonesAndSwitchingOffStartsAfresh) {
   const auto animator = Animate({{.states = {{"A", Holding("A", 1)}, {"B", Holding("B", 2)}}}});
   RunFrames();

@@ -121,5 +121,12 @@ TEST(InputTest, KeysAreFoundByNameInAnyCase) {
   EXPECT_EQ(KeyFromName(""), std::nullopt);
 }
 
+TEST(InputTest, KeypadDigitsAreKeysOfTheirOwn) {
+  EXPECT_EQ(KeyFromName("Keypad 0"), Key::kKeypad0);
+  EXPECT_EQ(KeyFromName("keypad 7"), Key::kKeypad7);
+  EXPECT_EQ(KeyFromName("7"), Key::k7);
+  EXPECT_EQ(KeyLabel(Key::kKeypad3), "Num 3");
+}
+
 }  // namespace
 }  // namespace engine

@@ -88,5 +88,21 @@ TEST_F(StageTest, ParticlesAndTrailsAreSeenUntilTheyExpire) {
   EXPECT_TRUE(Looks(Pixel(), kBlack));
 }
 
+TEST_F(StageTest, ParticlesAreLeftOutByWhereTheyAreNotWhereTheirEmitterIs) {
+  const auto system = AddParticles({.burst = 1, .speed = 0, .size = 1, .colorOverLife = kGreen});
+  system->drawDistance = 50;
+  system->node().SetPosition({0, 1, 2});
+  test::RunFrames();
+  system->node().SetPosition({0, 1, 400});  // The puff it left stays near.
+  EXPECT_TRUE(Looks(PixelAt({0, 1, 2}), kGreen));
+
+  const auto far = AddParticles({.burst = 1, .speed = 0, .size = 40, .colorOverLife = kRed});
+  far->drawDistance = 50;
+  far->node().SetPosition({0, 0, 80});
+  system->node().SetActive(false);
+  test::RunFrames();
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+}
+
 }  // namespace
 }  // namespace engine

@@ -139,6 +139,45 @@ TEST(Lifecycle, ACopyPointsAtItsOwnPartsAndKeepsOutsideReferences) {
   EXPECT_EQ(Instantiate(witness, copy)->node().Parent(), copy);
 }
 
+/// Keeps its partner as a base class, as a hand-written copy constructor may, and can refuse to be
+/// copied halfway through a copy.
+class Partner : public Component {
+ public:
+  Partner() = default;
+  Partner(const Partner& source)
+      : Component(source), witness(source.witness), asComponent(source.witness) {
+    if (source.refusesCopies) throw Fault("this partner cannot be copied");
+  }
+
+  Ref<Witness> witness;
+  Ref<Component> asComponent;
+  bool refusesCopies = false;
+};
+
+TEST(Lifecycle, ACopyThatFailsLeavesNothingBehindAndTheNextOneSucceeds) {
+  const auto original = CreateNode("Pair");
+  const auto witness = original->Add<Witness>("pair");
+  original->AddChild("Hand");
+  const auto partner = original->Add<Partner>();
+  partner->witness = witness;
+  partner->refusesCopies = true;
+  TakeJournal();
+  const int nodes = NodeCount();
+
+  EXPECT_THROW(Instantiate(original), Fault);
+  EXPECT_EQ(NodeCount(), nodes);
+  EXPECT_EQ(FindAll<Witness>().Count(), 1);
+  const Ref<Witness> copied = witness;
+  EXPECT_EQ(copied.Get(), witness.Get());
+
+  partner->refusesCopies = false;
+  const auto copy = Instantiate(original);
+  EXPECT_EQ(copy->Get<Partner>()->witness, copy->Get<Witness>());
+  EXPECT_EQ(copy->Get<Partner>()->asComponent, copy->Get<Witness>());
+  EXPECT_EQ(partner->asComponent, nullptr);
+  EXPECT_THAT(TakeJournal(), ElementsAre("pair create", "pair enable"));
+}
+
 TEST(Lifecycle, ALoadDestroysTheOldSceneFirstAndSparesKeptNodes) {
   const auto first = [] {
     CreateNode("Old")->Add<Witness>("old");

@@ -2,12 +2,14 @@
 
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/player/mission_pool.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/projectiles/checkexplosion.h"
 #include "offline/battle/projectiles/grenade.h"
 #include "offline/battle/weapons/generic_shooter_assault.h"
 #include "offline/battle/weapons/raycastfire.h"
+#include "offline/menu/upgradepage.h"
 #include "support/frames.h"
 
 namespace offline::battle {
@@ -17,6 +19,7 @@ namespace {
 class PlayerTemplateTest : public testing::Test {
  protected:
   void SetUp() override {
+    engine::Preferences::DeleteAll();
     engine::BuildWhole([&] {
       parts = content::BuildPlayer({.waitForLanding = false});
       pool = content::BuildMissionPool();
@@ -50,6 +53,32 @@ TEST_F(PlayerTemplateTest, EveryGunHasItsOwnModelAndShotAndTheLauncherComesLast)
   ASSERT_TRUE(launcher);
   EXPECT_TRUE(launcher->IsLauncher);
   EXPECT_TRUE(parts.eye->Get<raycastfire>());
+}
+
+TEST_F(PlayerTemplateTest, EveryHandOutOfABlastFlashesAgain) {
+  for (const int entry : {Poolmanager::kGrenadeBlast, Poolmanager::kRocketBlast}) {
+    pool->Allbulletobjects[entry].Maximumvalue = 1;
+    const Ref<Node> blast = pool->GetPoolobject(entry);
+    ASSERT_TRUE(blast);
+    const Ref<Node> flash = blast->Find("Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_TRUE(flash->IsActive());
+    test::Advance(0.5f);
+    EXPECT_FALSE(flash->IsActive()) << "the flash is brief";
+    EXPECT_TRUE(blast->IsActive()) << "while the smoke goes on";
+    blast->SetActive(false);
+    ASSERT_EQ(pool->GetPoolobject(entry), blast);
+    EXPECT_TRUE(flash->IsActive()) << "entry " << entry;
+  }
+}
+
+TEST_F(PlayerTemplateTest, AMissionOpenedWithoutTheMenuStillHasTheStartingGrenadesAndRockets) {
+  EXPECT_GT(engine::Preferences::GetInt(menu::Upgradepage::Grenadesavailable), 0);
+  EXPECT_GT(engine::Preferences::GetInt(menu::Upgradepage::Launchersavailable), 0);
+  engine::Preferences::SetInt(menu::Upgradepage::Grenadesavailable, 0);
+  content::BuildPlayer({.waitForLanding = false});
+  EXPECT_EQ(engine::Preferences::GetInt(menu::Upgradepage::Grenadesavailable), 0)
+      << "a stock that was spent stays spent";
 }
 
 TEST_F(PlayerTemplateTest, ThePoolHasAllItsEntriesAndThePlayersOwnAtEighteenAndTwenty) {

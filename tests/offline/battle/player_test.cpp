@@ -148,6 +148,21 @@ TEST_F(PlayerTest, JumpsAgainOnlyOneAndAHalfSecondsAfterLanding) {
   EXPECT_GT(takeOffs[1] - takeOffs[0], 1.5f + 0.15f) << "1.5 s from the landing, not the take-off";
 }
 
+TEST_F(PlayerTest, WithAHudTheJumpKeyActsOnlyThroughItsJumpButton) {
+  player->jumpHeight = 6;
+  test::Advance(2);
+  engine::InputFeed::SetKey(engine::Key::kSpace, true);
+  test::Advance(0.5f);
+  EXPECT_LT(player->node().Position().y, 0.1f) << "the HUD's button, not the key, makes the jump";
+  engine::InputFeed::SetKey(engine::Key::kSpace, false);
+  hud->node().Destroy();
+  test::RunFrames(2);
+  engine::InputFeed::SetKey(engine::Key::kSpace, true);
+  test::Advance(0.2f);
+  EXPECT_GT(player->node().Position().y, 0.1f) << "without a HUD the key jumps";
+  engine::InputFeed::ReleaseAll();
+}
+
 TEST_F(PlayerTest, ASecondGrenadePressDuringAThrowStartsNothing) {
   player->EnableGrenadeset();
   test::Advance(0.5f);
@@ -290,6 +305,36 @@ TEST_F(StickTest, MapsTheBaseOntoBothAxesAndStopsAtTheRing) {
   EXPECT_FALSE(Virtualjoystick::isJoystickmoving);
   Virtualjoystick::StoreFingerId1();
   EXPECT_EQ(Virtualjoystick::Fingerid1, -1);
+}
+
+TEST_F(StickTest, TheKeysStandInForAThumbOnlyWhileOneCouldReachTheStick) {
+  engine::InputFeed::SetKey(engine::Key::kD, true);
+  engine::InputFeed::SetKey(engine::Key::kW, true);
+  test::Advance(1);
+  EXPECT_GT(stick->Horizontal(), 0.9f);
+  EXPECT_GT(stick->Vertical(), 0.9f);
+
+  Ref<Node> page;
+  engine::BuildWhole([&] {
+    const Ref<Node> canvas = engine::CreateNode("PageCanvas");
+    canvas->Add<engine::Canvas>()->sortOrder = 1;
+    const Ref<engine::Widget> shade = engine::AddWidget(canvas, "Shade");
+    shade->Stretch(0, 0, 0, 0);
+    shade->node().Add<engine::Image>()->catchesPointers = true;
+    page = canvas;
+  });
+  test::RunFrames(1);
+  EXPECT_FLOAT_EQ(stick->Horizontal(), 0) << "a page over the stick holds the player still";
+  EXPECT_FLOAT_EQ(stick->Vertical(), 0);
+
+  page->SetActive(false);
+  stick->node().SetActive(false);
+  test::RunFrames(1);
+  EXPECT_FLOAT_EQ(stick->Horizontal(), 0) << "so does a hidden stick";
+  stick->node().SetActive(true);
+  test::RunFrames(1);
+  EXPECT_GT(stick->Horizontal(), 0.9f);
+  engine::InputFeed::ReleaseAll();
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ TEST_F(YardPlaythrough, ByThumbsOneFingerWalksAnotherLooksAndTheButtonFires) {
   game.Wait(1);
   EXPECT_GT(engine::Distance(Position(), start), 5);
   EXPECT_LT(game.Camera().forward.y, 0.05f) << "the stick's finger does not tilt the view";
+  Node& base = engine::FindFirst<Virtualjoystick>()->node();
+  EXPECT_GT(base.Find("Knob")->Get<engine::Widget>()->ScreenRect().Centre().y, stick.y + 30)
+      << "the knob follows the thumb";
+  EXPECT_EQ(base.Find("Rim")->Get<engine::Widget>()->ScreenRect().Centre(), stick)
+      << "the ring stays round the base";
 
   game.TouchDown(2, {800, 400});
   game.TouchMove(2, {830, 400});

@@ -15,18 +15,21 @@ using test::PlaytestProcess;
 /// A player of the real game in a process of its own, with a data folder of its own.
 class Player {
  public:
-  Player(const std::string& name, const std::string& settings) {
+  /// A fresh profile, whose first character is made at once under a drawn name.
+  explicit Player(const std::string& settings) {
     std::ofstream(folder_.Path() / "settings.json") << settings;
     game_.emplace(std::vector<std::string>{"--scene", "mainmenu", "--speed", "1", "--data",
                                            folder_.Path().string()});
     Do("until widget EnterHomePage 20");
     Do("tap EnterHomePage");
     Do("tap ChangeCharacter");
-    Do("tap NameInputField");
-    Do("type " + name);
-    Do("tap CreateCharacter");
     Do("until widget HostGame 5");
+    for (const engine::Json& text : Do("texts")["texts"].Items()) {
+      if (text["name"].AsString() == "NameLabel") name = text["text"].AsString().value_or("");
+    }
   }
+
+  std::string name;
 
   engine::Json Do(const std::string& command) { return game_->Do(command); }
   bool Shows(const std::string& text, float seconds) {
@@ -75,8 +78,8 @@ void StartTogether(Player& host, Player& joiner) {
 
 TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {
   const std::string settings = Settings(engine::FreePort(), engine::FreePort());
-  Player host("Annika", settings);
-  Player joiner("Boris", settings);
+  Player host(settings);
+  Player joiner(settings);
   joiner.Do("tap OpenConnection");
   joiner.Do("tap ConnectIP");
   ASSERT_TRUE(joiner.Shows("Connecting to server", 1));
@@ -87,9 +90,9 @@ TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd
   ASSERT_TRUE(host.Shows("Lobby", 5));
   joiner.Do("tap OpenConnection");
   joiner.Do("tap ConnectIP");
-  ASSERT_TRUE(joiner.Shows("Annika", 10));
-  ASSERT_TRUE(host.Shows("Boris", 10));
-  ASSERT_TRUE(joiner.Shows("Boris", 5)) << "the joiner's own row, named by the server";
+  ASSERT_TRUE(joiner.Shows(host.name, 10));
+  ASSERT_TRUE(host.Shows(joiner.name, 10));
+  ASSERT_TRUE(joiner.Shows(joiner.name, 5)) << "the joiner's own row, named by the server";
   EXPECT_EQ(host.Count("PlayerLobby"), 2);
   EXPECT_EQ(joiner.Count("PlayerLobby"), 2);
   StartTogether(host, joiner);
@@ -112,8 +115,8 @@ TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby
   std::ofstream(relayData.Path() / "harrowmarch" / "settings.json") << settings;
   test::ChildProcess relay("harrowmarch-relay", {}, {"XDG_DATA_HOME=" + relayData.Path().string()});
 
-  Player host("Annika", settings);
-  Player joiner("Boris", settings);
+  Player host(settings);
+  Player joiner(settings);
   host.Do("tap OpenConnection");
   host.Do("tap PaasswordText");
   host.Do("type opensesame");
@@ -139,8 +142,8 @@ TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby
   joiner.Do("type opensesame");
   EXPECT_FALSE(joiner.Shows("opensesame", 0.1f));
   joiner.Do("tap Ok");
-  ASSERT_TRUE(joiner.Shows("Annika", 10));
-  ASSERT_TRUE(host.Shows("Boris", 10));
+  ASSERT_TRUE(joiner.Shows(host.name, 10));
+  ASSERT_TRUE(host.Shows(joiner.name, 10));
 
   joiner.Kill();
   const double noticed = host.SecondsUntilCount("PlayerLobby", 1, 10);

@@ -20,6 +20,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Walks at random while W is held, and counts the launches that ended in order.
 class Wanderer : public Component {
@@ -139,17 +140,39 @@ TEST_F(PlaytestTest, TheSettingsChooseTheFirstSceneUnlessItIsUnknown) {
 }
 
 TEST(PlaytestProgram, OneSeedAndScriptGiveTheSameOutputTwice) {
-  const auto play = [] {
-    test::PlaytestProcess game({"--seed", "5"});
+  const auto play = [](const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& script) {
+    test::PlaytestProcess game(arguments);
     std::string output;
-    for (const char* line : {"wait 0.5", "scene", "texts", "wait 12", "scene", "texts", "widgets",
-                             "key Escape down", "wait 1", "widgets", "objects Widget"}) {
-      output += game.Do(line).ToText();
-    }
+    for (const std::string& line : script) output += game.Do(line).ToText() + "\n";
     EXPECT_EQ(game.Finish(), 0);
     return output;
   };
-  EXPECT_EQ(play(), play());
+  const std::vector<std::string> menu = {"wait 0.5", "scene",   "texts",         "wait 12",
+                                         "scene",    "texts",   "widgets",       "key Escape down",
+                                         "wait 1",   "widgets", "objects Widget"};
+  EXPECT_EQ(play({"--seed", "5"}, menu), play({"--seed", "5"}, menu));
+
+  // A walk, a jump and shots whose shells fly, bounce and come to rest.
+  const std::vector<std::string> yard = {"wait 0.5",
+                                         "key W down",
+                                         "wait 1.5",
+                                         "key Space down",
+                                         "wait 0.1",
+                                         "key Space up",
+                                         "mouse move 40 -10",
+                                         "mouse left down",
+                                         "wait 0.5",
+                                         "mouse left up",
+                                         "key W up",
+                                         "wait 1",
+                                         "camera",
+                                         "objects CharacterController",
+                                         "objects RigidBody"};
+  const std::vector<std::string> arguments = {"--seed", "5", "--scene", "PlayerYard"};
+  const std::string output = play(arguments, yard);
+  EXPECT_THAT(output, Not(HasSubstr(R"("objects":[])")));
+  EXPECT_EQ(output, play(arguments, yard));
 }
 
 TEST(PlaytestProgram, AFailedCommandShowsInTheExitCode) {

@@ -124,13 +124,17 @@ Shape Rings(float radius, std::initializer_list<Color> colors) {
   return rings;
 }
 
-Shape RoundTarget() {
-  Shape target = LatheZ({{0.55f, -0.1f}, {0.55f, 0.02f}}, 14).At(kTargetCentre).Paint(kStraw);
-  target += Rings(0.52f, {kChalk, kRed, kChalk, kRed, kAmber});
+Shape Easel() {
   Shape easel = Beam({0.5f, 0, -0.05f}, {0.1f, 1.85f, -0.15f}, Vec2(0.07f)).MirrorX();
   easel += Beam({0, 0, -0.9f}, {0, 1.6f, -0.17f}, Vec2(0.07f));
   easel += Box({0.95f, 0.07f, 0.2f}).At(0, 0.63f, -0.04f);
-  return target + easel.Paint(kWood).ShadeUpwards(0, 1);
+  return easel.Paint(kWood).ShadeUpwards(0, 1);
+}
+
+Shape RoundTarget() {
+  Shape target = LatheZ({{0.55f, -0.1f}, {0.55f, 0.02f}}, 14).At(kTargetCentre).Paint(kStraw);
+  target += Rings(0.52f, {kChalk, kRed, kChalk, kRed, kAmber});
+  return target + Easel();
 }
 
 Shape FigureTarget() {
@@ -177,6 +181,8 @@ engine::MeshPtr FixtureMesh(Fixture fixture) {
   const Model& model = kModels.at(static_cast<int>(fixture));
   return CachedMesh("Fixture/" + std::string(model.name), model.build);
 }
+
+engine::MeshPtr EaselMesh() { return CachedMesh("Fixture/Easel", Easel); }
 
 engine::MeshPtr LadderMesh(float height) {
   constexpr float kRungGap = 0.32f;

@@ -25,6 +25,8 @@ inline constexpr engine::Vec3 kTargetCentre{0, 1.2f, 0};
 
 engine::MeshPtr FixtureMesh(Fixture fixture);
 std::string_view FixtureName(Fixture fixture);
+/// The round target's easel with nothing on it, as it stands when the target is shot to pieces.
+engine::MeshPtr EaselMesh();
 /// 0.6 m wide, rising from the origin, with its rungs along X.
 engine::MeshPtr LadderMesh(float height);
 

@@ -68,7 +68,10 @@ engine::MaterialPtr WeaponMaterial() {
 }
 
 void AddWeaponRenderer(Ref<Node> node, Weapon weapon) {
-  node->Add<engine::MeshRenderer>(WeaponMesh(weapon), WeaponMaterial());
+  // Sights, slots and pins are a pixel or two from here on.
+  constexpr float kSimpleFrom = 15;
+  node->Add<engine::MeshRenderer>(WeaponMesh(weapon), WeaponMaterial())
+      ->AddFarMesh(kSimpleFrom, SimpleWeaponMesh(weapon));
 }
 
 }  // namespace art

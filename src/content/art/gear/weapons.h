@@ -85,7 +85,8 @@ engine::MeshPtr SimpleWeaponMesh(Weapon weapon);
 /// The launcher's rocket in flight, centred and pointing along +Z.
 engine::MeshPtr RocketMesh();
 
-/// Gives `node` a renderer of the whole weapon, with the sheen of oiled metal.
+/// Gives `node` a renderer of the whole weapon, with the sheen of oiled metal, that shows the
+/// simple mesh from 15 m.
 void AddWeaponRenderer(Ref<Node> node, Weapon weapon);
 
 }  // namespace art

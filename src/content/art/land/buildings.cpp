@@ -227,6 +227,13 @@ Prop Shed(const Masonry& m) {
   b.Block({0, 1.1f, 0}, {3, 2.2f, 2.4f}, kWood.Shaded(0.9f));
   b.shape += Prism({3.3f, 2.7f}, {3.3f, 0}, 0.8f).At(0, 2.2f, 0).Paint(m.roof);
   b.shape += Box({0.9f, 1.8f, 0.05f}).At(0.4f, 0.9f, 1.22f).Paint(m.door);
+  // A frame round the door, and a small dark window in the side under a sill.
+  for (float side : {-1.0f, 1.0f})
+    b.shape += Box({0.1f, 1.9f, 0.08f}).At(0.4f + side * 0.5f, 0.95f, 1.23f).Paint(m.trim);
+  b.shape += Box({1.1f, 0.12f, 0.08f}).At(0.4f, 1.9f, 1.23f).Paint(m.trim);
+  b.shape += Box({0.05f, 0.6f, 0.7f}).At(1.52f, 1.45f, 0).Paint(Color::Hex(0x262c33));
+  b.shape += Box({0.1f, 0.08f, 0.9f}).At(1.54f, 1.11f, 0).Paint(m.trim);
+  b.shape += Box({0.1f, 0.08f, 0.9f}).At(1.54f, 1.79f, 0).Paint(m.trim);
   b.shape.Mottle(0.06f).ShadeUpwards(0, 2.2f, 0.3f);
   return b.Upright().Finish();
 }

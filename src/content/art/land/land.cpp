@@ -144,9 +144,8 @@ Ref<Node> Land::AddToScene() {
                                                        .gloss = 0.8f}))
         ->castsShadows = false;
   }
-  if (plan.scenery) {
-    land->AddChild("Scenery")->Add<engine::MeshRenderer>(plan.scenery)->castsShadows = false;
-  }
+  for (const engine::MeshPtr& wedge : plan.scenery)
+    land->AddChild("Scenery")->Add<engine::MeshRenderer>(wedge)->castsShadows = false;
   const Ref<Node> paving = land->AddChild("Paving");
   for (const engine::MeshPtr& piece : plan.paving) {
     const auto renderer = paving->AddChild("Road")->Add<engine::MeshRenderer>(piece);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "content/art/land/land_stages.h"
@@ -90,10 +91,11 @@ engine::MeshPtr WaterMesh(const LandPlan& plan) {
   return water.Share();
 }
 
-/// Coarse land from the area's edge to the horizon, continuing its outskirts.
-engine::MeshPtr SceneryMesh(const LandPlan& plan) {
+/// Coarse land from the area's edge to the horizon, continuing its outskirts, in wedges round
+/// the area's centre.
+List<engine::MeshPtr> SceneryMeshes(const LandPlan& plan) {
   const LandDescription& d = plan.description;
-  if (d.outskirts == Outskirts::kSea) return nullptr;
+  if (d.outskirts == Outskirts::kSea) return {};
   const GroundColors& colors = GroundColorsOf(d.climate);
   const Vec2 min = d.area.Min() - kSceneryReach, max = d.area.Max() + kSceneryReach;
   const int count = engine::RoundToInt((max.x - min.x) / kSceneryCell);
@@ -106,22 +108,29 @@ engine::MeshPtr SceneryMesh(const LandPlan& plan) {
         d.outskirtsHeight * (0.6f + 0.8f * engine::FractalNoise(p / 600.0f, 3, d.seed + 9));
     return engine::Lerp(base, hills, engine::SmoothStep(0, 500, beyond));
   };
-  Shape scenery;
+  constexpr int kWedges = 8;
+  std::array<Shape, kWedges> wedges;
+  const Vec2 middle = d.area.Centre();
   for (int row = 0; row < count; ++row) {
     for (int column = 0; column < count; ++column) {
       const Vec2 a = min + Vec2(column, row) * kSceneryCell, b = a + Vec2(kSceneryCell);
       const Vec2 centre = (a + b) / 2.0f;
       if (d.area.Contains(centre)) continue;
-      scenery += Polygon({AtHeight(a, heightAt(a)), AtHeight({a.x, b.y}, heightAt({a.x, b.y})),
-                          AtHeight(b, heightAt(b)), AtHeight({b.x, a.y}, heightAt({b.x, a.y}))});
+      const Vec2 out = centre - middle;
+      const float turn = std::atan2(out.y, out.x) / (2 * engine::kPi) + 0.5f;
+      Shape& wedge = wedges[std::min(static_cast<int>(turn * kWedges), kWedges - 1)];
+      wedge += Polygon({AtHeight(a, heightAt(a)), AtHeight({a.x, b.y}, heightAt({a.x, b.y})),
+                        AtHeight(b, heightAt(b)), AtHeight({b.x, a.y}, heightAt({b.x, a.y}))});
     }
   }
-  scenery.PaintCorners([&](Vec3 at, Vec3 normal) {
+  const auto paint = [&](Vec3 at, Vec3 normal) {
     const float patch = engine::FractalNoise(OnPlan(at) / 300.0f, 2, d.seed + 3);
     Color c = Lerp(colors.high, colors.underWoods, engine::SmoothStep(-0.1f, 0.35f, patch));
     return Lerp(c, colors.rock, engine::SmoothStep(0.82f, 0.65f, normal.y));
-  });
-  return scenery.Share();
+  };
+  List<engine::MeshPtr> meshes;
+  for (Shape& wedge : wedges) meshes.push_back(wedge.PaintCorners(paint).Share());
+  return meshes;
 }
 
 List<engine::MeshPtr> PavingMeshes(const LandPlan& plan) {
@@ -201,7 +210,7 @@ void Finish(LandPlan& plan) {
   for (Vec2 spot : plan.description.layout.spareSpots)
     plan.spareSpots.push_back(plan.OnGround(spot));
   plan.water = WaterMesh(plan);
-  plan.scenery = SceneryMesh(plan);
+  plan.scenery = SceneryMeshes(plan);
   plan.paving = PavingMeshes(plan);
   plan.trunksAndRocks = TrunksAndRocks(plan);
 }

@@ -30,8 +30,10 @@ struct LandPlan {
   engine::TexturePtr groundMap;
   engine::MeshPtr trunksAndRocks;  ///< For collision only.
   engine::MeshPtr water;           ///< None on a dry land.
-  engine::MeshPtr scenery;         ///< The land beyond the area; none around an island.
-  List<engine::MeshPtr> paving;    ///< Roads and yards as seen from nearby, in pieces.
+  /// The land beyond the area, in wedges round it that are left out when behind the camera;
+  /// none around an island.
+  List<engine::MeshPtr> scenery;
+  List<engine::MeshPtr> paving;  ///< Roads and yards as seen from nearby, in pieces.
 
   Vec3 Corner() const { return AtHeight(description.area.Min()); }
   float HeightAt(Vec2 point) const {

@@ -162,7 +162,7 @@ Prop PropBuilder::Finish() {
   prop_.bounds = shape.Bounds();
   prop_.mesh = shape.Share();
   if (prop_.farDistance > 0) prop_.farMesh = FarShapeOf(shape).Share();
-  if (prop_.drawDistance == 0) prop_.drawDistance = prop_.bounds.Size().y > 4 ? 1600 : 450;
+  if (prop_.drawDistance == 0) prop_.drawDistance = prop_.bounds.Size().y > 4 ? 1600 : 260;
   for (const engine::Bounds& box : prop_.solidBoxes) AddCover(box);
   // A heap of small things shelters as a whole.
   if (prop_.cover.empty() && !prop_.solidBoxes.empty()) {

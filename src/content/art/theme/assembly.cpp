@@ -72,4 +72,10 @@ void SoundingButton::OnPointerClick(const engine::PointerEvent& event) {
   Button::OnPointerClick(event);
 }
 
+void SoundingToggle::OnPointerClick(const engine::PointerEvent& event) {
+  const bool wasOn = IsOn();
+  Toggle::OnPointerClick(event);
+  if (!silent && IsOn() != wasOn) engine::PlaySound(art::SoundOf(art::Sfx::kClick), 0.5f);
+}
+
 }  // namespace ui

@@ -55,6 +55,14 @@ class SoundingButton : public engine::Button {
   void OnPointerClick(const engine::PointerEvent& event) override;
 };
 
+/// The same click for the theme's switches and tabs, when a press turns them.
+class SoundingToggle : public engine::Toggle {
+ public:
+  bool silent = false;
+
+  void OnPointerClick(const engine::PointerEvent& event) override;
+};
+
 }  // namespace ui
 
 namespace ui {

@@ -29,7 +29,7 @@ Piece<engine::Toggle> Switch(Parent parent, std::string name) {
   widget->Place(kCentre, {}, kSwitchTarget);
   Node& node = widget->node();
   AddSurface(node, kClear, 0);
-  const auto toggle = node.Add<engine::Toggle>();
+  const auto toggle = node.Add<SoundingToggle>();
   // The pill is smaller than the place that a thumb can press.
   const Ref<engine::Widget> pill = engine::AddWidget(node, "Pill");
   pill->Place(kCentre, {}, kSwitchSize);
@@ -122,7 +122,7 @@ Piece<engine::Toggle> Tab(Parent tabs, std::string name, std::string label) {
   tab.Frame()->Get<engine::LineLayout>()->fitsWidth = true;
   Node& node = *tab.Frame();
   AddSurface(node, kClear, kRadius);
-  const auto toggle = node.Add<engine::Toggle>();
+  const auto toggle = node.Add<SoundingToggle>();
   const Ref<engine::Widget> mark = NewFilling(node, "Chosen");
   Shade(*AddSurface(mark->node(), kRaised, kRadius, false), 0.2f);
   const Ref<engine::Widget> underline = engine::AddWidget(mark->node(), "Underline");

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Typeface;
 
-constexpr Color kHudShadow = Color::Hex(0x000000, 0.65f);
+constexpr Color kHudShadow = Color::Hex(0x000000, 0.9f);
 constexpr float kChipIconSize = 22;
 
 /// A framed text: a rounded surface that fits the text with some room around it.

@@ -107,6 +107,7 @@ void Bind(Node& node, Key key, bool showsCap) {
 
 void Silence(Node& node) {
   if (const auto button = node.Get<SoundingButton>()) button->silent = true;
+  if (const auto toggle = node.Get<SoundingToggle>()) toggle->silent = true;
 }
 
 }  // namespace placing

@@ -1,6 +1,6 @@
 #include "content/offline/player/first_person_player.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/view_clips.h"
 #include "content/art/gear/view_model.h"
 #include "content/art/gear/weapons.h"
@@ -25,6 +25,7 @@
 #include "offline/battle/projectiles/timed_disable.h"
 #include "offline/battle/weapons/raycastfire.h"
 #include "offline/menu/gun_table.h"
+#include "offline/menu/upgradepage.h"
 
 namespace content {
 
@@ -139,6 +140,9 @@ void AddMinimap(Ref<Node> body, Ref<playercontroller> player, engine::TexturePtr
 }  // namespace
 
 PlayerParts BuildPlayer(const PlayerOptions& options) {
+  // A mission scene opened without the menu before it still finds a new player's grenades and
+  // launcher shots in the store; stored values are left as they are.
+  offline::menu::Upgradepage::Initializedata();
   const Ref<Node> body = engine::CreateNode("Player", options.position);
   body->SetTag("Player");
   body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
@@ -210,7 +214,8 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
 
   if (const Ref<Node> stick = options.moveStick) {
     const auto joystick = stick->GetOrAdd<offline::battle::Virtualjoystick>();
-    if (stick->ChildCount() > 0) joystick->Joystickimage = stick->Child(0)->Get<engine::Image>();
+    const Ref<Node> knob = stick->Find("Knob");
+    if (knob) joystick->Joystickimage = knob->Get<engine::Image>();
     player->_Joystickinput = joystick;
   }
 

@@ -15,7 +15,7 @@ inline constexpr int kMapIconLayer = 12;
 
 struct PlayerOptions {
   Vec3 position;
-  /// The HUD's move stick: its base, with the knob as its first child. None: keys alone.
+  /// The HUD's move stick: its base, with a child "Knob" that follows the thumb. None: keys alone.
   Ref<Node> moveStick;
   /// What the minimap camera draws into; none leaves the player without one.
   engine::TexturePtr map;

@@ -1,6 +1,6 @@
 #include "content/offline/player/mission_pool.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
@@ -41,7 +41,9 @@ void Flash(Ref<Node> root, float range) {
   light->color = Color::Hex(0xffa040);
   light->intensity = 3;
   light->range = range;
-  flash->Add<TimedDisable>()->seconds = 0.25f;
+  const auto out = root->Add<TimedDisable>();
+  out->seconds = 0.25f;
+  out->part = flash;
 }
 
 Ref<Node> PlayerGrenadeTemplate() {

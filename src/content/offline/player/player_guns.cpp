@@ -1,6 +1,6 @@
 #include "content/offline/player/player_guns.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/view_clips.h"
 #include "content/art/gear/view_model.h"
 #include "content/art/modelling/mesh_cache.h"

@@ -98,7 +98,6 @@ void AddGunPicker(const IngameHud& hud) {
 }
 
 void BuildYard() {
-  offline::menu::Upgradepage::Initializedata();  // The stored grenades and launcher shots.
   const Ref<UIcontrol> mission = AddMissionController();
   const IngameHud hud = BuildIngameHud(mission);
   AddGunPicker(hud);

@@ -1,6 +1,6 @@
 #include "content/offline/soldiers/soldier_pool.h"
 
-#include "content/art/effects/combat_effects.h"
+#include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/soldiers/soldier_templates.h"
@@ -57,7 +57,7 @@ Ref<Node> HitTemplate(bool robot) {
     // The effects rise along their node's up axis: back toward the shooter.
     const Ref<Node> spray = root->AddChild("Spray", engine::kZero, engine::Euler(-90, 0, 0));
     if (robot) {
-      art::AddImpactPuff(spray);
+      art::AddImpact(spray, art::ImpactSurface::kMetal);
     } else {
       art::AddBloodSpray(spray);
     }

@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "content/art/effects/effects.h"
+#include "content/art/modelling/mesh_cache.h"
+#include "content/art/modelling/palette.h"
+#include "content/art/modelling/solids.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
+#include "content/offline/player/first_person_player.h"
+#include "content/offline/soldiers/sky_divers.h"
 #include "content/offline/soldiers/soldier_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene.h"
+#include "offline/battle/effects/muzzle_flash.h"
+#include "offline/battle/soldiers/ai_properties.h"
+#include "offline/battle/soldiers/check_map_object.h"
 #include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/cover_finder_script.h"
 #include "offline/ostrel/gun_script.h"
@@ -24,6 +33,7 @@ namespace content {
 namespace {
 
 using AIType = ostrel::BaseScript::AIType;
+using Bullettype = offline::battle::AIproperties::Bullettype;
 using art::Outfit;
 using art::Weapon;
 
@@ -60,7 +70,8 @@ constexpr SoldierKind kKinds[] = {
      .rateOfFire = 6,
      .maxRoundsPerVolley = 16,
      .inaccuracy = 3,
-     .runSpeed = 3.5f},
+     .runSpeed = 3.5f,
+     .damageToPlayer = 1},
     {.name = "Officer",
      .outfit = Outfit::kOfficer,
      .weapon = Weapon::kStoat,
@@ -72,7 +83,8 @@ constexpr SoldierKind kKinds[] = {
      .type = AIType::Tactical,
      .rateOfFire = 0.8f,
      .maxRoundsPerVolley = 3,
-     .inaccuracy = 0.4f},
+     .inaccuracy = 0.4f,
+     .damageToPlayer = 5},
     {.name = "Scout",
      .outfit = Outfit::kScout,
      .weapon = Weapon::kMoth,
@@ -88,7 +100,8 @@ constexpr SoldierKind kKinds[] = {
      .pelletsPerShot = 6,
      .maxRoundsPerVolley = 4,
      .inaccuracy = 4,
-     .oddsToThrowGrenade = 0.5f},
+     .oddsToThrowGrenade = 0.5f,
+     .damageToPlayer = 3},
     {.name = "Militia",
      .outfit = Outfit::kMilitia,
      .weapon = Weapon::kDrover,
@@ -112,6 +125,69 @@ art::Hold HoldOf(Weapon weapon) {
     default:
       return art::Hold::kLongGun;
   }
+}
+
+Bullettype BulletOf(Weapon weapon) {
+  switch (art::SpecOf(weapon).family) {
+    case art::WeaponFamily::kShotgun:
+      return Bullettype::Shotgun;
+    case art::WeaponFamily::kSubMachineGun:
+      return Bullettype::Smg;
+    case art::WeaponFamily::kSniper:
+      return Bullettype::Sniper;
+    default:
+      return Bullettype::Rifle;
+  }
+}
+
+engine::MeshPtr MapDotMesh() {
+  return art::CachedMesh("Offline/SoldierMapDot", [] {
+    art::Shape dot = art::ExtrudeZ({{0, 1},
+                                    {0.7f, 0.7f},
+                                    {1, 0},
+                                    {0.7f, -0.7f},
+                                    {0, -1},
+                                    {-0.7f, -0.7f},
+                                    {-1, 0},
+                                    {-0.7f, 0.7f}},
+                                   0.2f);
+    return dot.Paint(art::palette::kRed).Glow();
+  });
+}
+
+/// A flame at the muzzle that flickers and turns about the barrel while the soldier fires.
+Ref<Node> AddGunFlash(Ref<Node> muzzle) {
+  // Its own y axis runs along the barrel, about which it turns.
+  const Ref<Node> effects = muzzle->AddChild("Guneffects", engine::kZero, engine::Euler(90, 0, 0));
+  const Ref<Node> flame = effects->AddChild("Flame", engine::kZero, engine::Euler(-90, 0, 0));
+  flame->Add<engine::MeshRenderer>(art::MuzzleFlashMesh())->castsShadows = false;
+  flame->SetLocalScale(0.3f);
+  effects->Add<offline::battle::MuzzzleFlash1>();
+  return effects;
+}
+
+/// The mission's glue: bullet, gun flash, footsteps and the red dot on the minimap.
+void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animator> animator,
+                     Ref<Node> muzzle) {
+  const auto properties = root->Add<offline::battle::AIproperties>();
+  properties->Guneffects = AddGunFlash(muzzle);
+  properties->_Currentbullettype = BulletOf(kind.weapon);
+  properties->AIanim = animator;
+  properties->Damagetoplayer = kind.damageToPlayer;
+  properties->Stopingdistance = kStoppingDistance;
+  properties->BotAudiosource = root->AddChild("Steps")->Add<engine::AudioSource>();
+  properties->BotAudiosource->spatial = true;
+  for (const engine::SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) {
+    properties->Movesounds.push_back(step);
+  }
+  const Ref<Node> icon = root->AddChild("MapIcon");
+  // Above roofs and trees, lying flat under the map camera.
+  icon->AddChild("Dot", {0, 25, 0}, engine::Euler(90, 0, 0))
+      ->Add<engine::MeshRenderer>(MapDotMesh())
+      ->node()
+      .SetLocalScale(3);
+  icon->SetTreeLayer(kMapIconLayer);
+  root->Add<offline::battle::CheckMapobject>()->Iconobj = icon;
 }
 
 List<ostrel::SoundClip> Calls(art::Sfx sfx) {
@@ -253,6 +329,8 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
     coverFinder->defendingDist = 30;
   }
 
+  AddMissionParts(root, kind, animator, muzzle);
+
   eyes->myAIBaseScript = brain;
   eyes->eyeTransform = person.headSocket;
   eyes->targetObjectTransform = person.chestSocket;
@@ -266,6 +344,7 @@ std::string TemplateName(int index) { return fmt::format("Character{}", index); 
 std::span<const SoldierKind> SoldierKinds() { return kKinds; }
 
 void RegisterSoldierTemplates() {
+  RegisterSkyDiverTemplates();
   for (int index = 1; index <= static_cast<int>(std::size(kKinds)); ++index) {
     engine::RegisterTemplate(TemplateName(index),
                              [index](Ref<Node> root) { BuildSoldier(root, kKinds[index - 1]); });

@@ -27,12 +27,14 @@ struct SoldierKind {
   int maxRoundsPerVolley = 10;
   float inaccuracy = 1.5f;  ///< Degrees.
   float oddsToThrowGrenade = 0;
-  float runSpeed = 4;  ///< Metres a second.
+  float runSpeed = 4;           ///< Metres a second.
+  float damageToPlayer = 1.5f;  ///< Hit points of each shot that reaches the player.
 };
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.
 std::span<const SoldierKind> SoldierKinds();
-/// Makes the templates known by name, so that "Character3" loads the third.
+/// Makes the templates known by name, so that "Character3" loads the third, and the sky-divers
+/// "InitialCharacter1" to "InitialCharacter10" that become them.
 void RegisterSoldierTemplates();
 /// The template of that kind, 1 to 10; built on first use.
 Ref<Node> SoldierTemplate(int index);

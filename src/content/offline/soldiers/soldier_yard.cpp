@@ -3,14 +3,13 @@
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/land_plan.h"
+#include "content/offline/soldiers/cover_nodes.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "offline/ostrel/controller_script.h"
-#include "offline/ostrel/cover_node_script.h"
-#include "offline/ostrel/tactical_nav_link.h"
 #include "offline/ostrel/watching_camera.h"
 
 namespace content {
@@ -79,32 +78,6 @@ art::Land& YardLand() {
 }
 
 bool InYard(Vec3 point) { return kYard.Contains({point.x, point.z}); }
-
-/// A node where the wall or prop shields from `spot.facing`, with its firing spot beside or
-/// above it at eye height.
-void AddCoverNode(Ref<Node> controller, const art::CoverSpot& spot) {
-  const Quat facing = engine::LookRotation(spot.facing);
-  const Ref<Node> node =
-      controller->AddChild("CoverNode", spot.position + Vec3(0, 0.5f, 0), facing);
-  const auto cover = node->Add<ostrel::CoverNodeScript>();
-  // The kit knows which way the obstacle lies; the nearest wall may be a side one.
-  cover->shouldAutoChooseDirection = false;
-  cover->advancedCoverDirection = engine::Normalize(engine::Flat(spot.facing));
-  const Vec3 step = spot.low ? engine::kZero : spot.stepOut;
-  cover->SightNodeOffSet = {engine::Dot(step, facing * engine::kForward), 0.9f,
-                            engine::Dot(step, facing * engine::kRight)};
-}
-
-/// A way over a low obstacle, crossed with a vault, or a leap where `leap` says so.
-void AddCrossing(const art::Crossing& crossing, bool leap) {
-  using AnimType = ostrel::TacticalNavLink::AnimType;
-  const Ref<Node> start = engine::CreateNode(leap ? "Leap" : "Vault", crossing.from);
-  const auto link = start->Add<engine::NavLink>();
-  link->start = start;
-  link->end = start->AddChild("End");
-  link->end->SetPosition(crossing.to);
-  start->Add<ostrel::TacticalNavLink>()->animtype = leap ? AnimType::Leap : AnimType::Vault;
-}
 
 void PlaceTeam(std::span<const Post> posts, int team, int enemy, float yaw) {
   art::Land& land = YardLand();

@@ -1,8 +1,7 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
-#include "online/framework/control/mobile_controller.h"
-#include "online/framework/control/player_input_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -14,6 +13,7 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
+#include "online/frontend/grade_up_panel.h"
 #include "online/frontend/level_manager.h"
 
 namespace content {
@@ -25,7 +25,7 @@ constexpr std::string_view kRootName = "OnlineManagers";
 constexpr int kPopupOrder = 30;
 
 void AddGameNetwork(engine::Node& root) {
-  const auto network = root.Add<online::GameNetwork>();
+  const auto network = root.Add<::online::GameNetwork>();
   network->lobbyScene = std::string(kFrontEndScene);
   network->lobbyPlayerTemplate = "LobbyPlayer";
   network->playerTemplate = "PlayerConnector";
@@ -35,45 +35,63 @@ void AddGameNetwork(engine::Node& root) {
   network->matchName = "Harrowmarch";
 }
 
-void AddHud(Ref<engine::Node> root, online::PlayerHUDCanvas& hud) {
+void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   // The match view: shown only while this device has a living character.
   hud.Canvas = ui::Group(root, "Canvas").Hidden();
 
   auto progress = ui::Dialog(root, "ProcessPopup", "Please wait", 420).Hidden();
   const auto bar = ui::Slider(progress, "Progress", 0, 100);
   bar->interactable = false;
-  const auto process = Ref<engine::Node>(progress)->Add<online::PopProcess>();
+  const auto process = Ref<engine::Node>(progress)->Add<::online::PopProcess>();
   process->slider = bar;
   hud.ProcessPopup = progress;
 
   auto chip = ui::Chip(root, "MessageBox").At(ui::kBottom, {0, 190}).Hidden();
-  const auto box = root->Add<online::MessageBox>();
+  const auto box = root->Add<::online::MessageBox>();
   box->Panel = chip;
   box->Content = ui::Label(chip, "Content");
   hud.messageBox = box;
+
+  // The end of a match shows it when the profile has risen a grade.
+  auto banner = ui::Chip(root, "GradeUpPanel").At(ui::kTop, {0, 120}).Hidden();
+  ui::Symbol(banner, "Medal", ui::Icon::kMedal, 32).Tinted(ui::kAccent);
+  ui::HudLabel(banner, "GradeUpText", "Grade up");
+  const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
+  gradeUp->GradeLabel = ui::HudLabel(banner, "GradeLabel", "1", 30);
+  ui::PopIn(banner);
 }
 
 void AddPopups(Ref<engine::Node> root) {
-  const auto popup = root->Add<online::Popup>();
+  const auto popup = root->Add<::online::Popup>();
 
   auto info = ui::Dialog(root, "PopupInfo", "");
-  const auto infoPart = Ref<engine::Node>(info)->Add<online::PopUpInfo>();
+  const auto infoPart = Ref<engine::Node>(info)->Add<::online::PopUpInfo>();
   infoPart->popup = popup;
   infoPart->ContentText = ui::Paragraph(info, "ContentText");
-  ui::BackButton(info, "Close", infoPart, &online::PopUpInfo::Close);
-  ui::PrimaryButton(info, "Ok", "OK", infoPart, &online::PopUpInfo::Ok);
+  ui::BackButton(info, "Close", infoPart, &::online::PopUpInfo::Close);
+  ui::PrimaryButton(info, "Ok", "OK", infoPart, &::online::PopUpInfo::Ok);
   popup->PopupObject = infoPart;
 
   auto ask = ui::Dialog(root, "PopupPassword", "This match is private");
-  const auto askPart = Ref<engine::Node>(ask)->Add<online::PopUpPassword>();
+  const auto askPart = Ref<engine::Node>(ask)->Add<::online::PopUpPassword>();
   askPart->popup = popup;
   ui::Paragraph(ask, "Hint", "Type the password that its host gave you.");
   const auto field = ui::TextField(ask, "Password", "Password");
   field->masked = true;
   askPart->ServerNameText = field;
-  ui::BackButton(ask, "Close", askPart, &online::PopUpPassword::Close);
-  ui::PrimaryButton(ask, "Ok", "Join", askPart, &online::PopUpPassword::Ok);
+  ui::BackButton(ask, "Close", askPart, &::online::PopUpPassword::Close);
+  ui::PrimaryButton(ask, "Ok", "Join", askPart, &::online::PopUpPassword::Ok);
   popup->PopupPasswordObject = askPart;
+}
+
+/// Over the screen from the start of a match until its map stands.
+Ref<engine::Node> AddPreloader(Ref<engine::Node> root) {
+  auto cover = ui::Screen(root, "Preloader").Hidden();
+  ui::Plate(cover, "Night", ui::kNight);
+  auto middle = ui::Column(cover, "Loading", ui::kWideGap).At(ui::kCentre);
+  ui::Spinner(middle, "Spinner");
+  ui::Caption(middle, "LoadingText", "Loading the map");
+  return cover;
 }
 
 }  // namespace
@@ -81,22 +99,24 @@ void AddPopups(Ref<engine::Node> root) {
 void BuildManagerRoot() {
   if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
-  root->Add<online::GameManager>();
-  root->Add<online::DataManager>();
+  root->Add<::online::GameManager>();
+  root->Add<::online::DataManager>();
   AddGameNetwork(*root);
-  FillLevelPresets(*root->Add<online::LevelManager>());
-  FillCharacterPresets(*root->Add<online::CharacterManager>());
-  root->Add<online::PlayerManager>();
-  root->Add<online::PlayerInputController>();
-  root->Add<online::MobileController>();
-  root->Add<online::PlayerSave>();
-  AddHud(root, *root->Add<online::PlayerHUDCanvas>());
+  const auto levels = root->Add<::online::LevelManager>();
+  FillLevelPresets(*levels);
+  FillCharacterPresets(*root->Add<::online::CharacterManager>());
+  root->Add<::online::PlayerManager>();
+  root->Add<::online::PlayerSave>();
+  const auto hud = root->Add<::online::PlayerHUDCanvas>();
+  AddHud(root, *hud);
+  content::online::AddPlayerControls(root, hud->Canvas);
+  levels->Preloader = AddPreloader(root);
   AddPopups(root);
   // Over the screen while a match's map loads.
-  const auto fade = root->Add<online::FadeComponent>();
+  const auto fade = root->Add<::online::FadeComponent>();
   fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
   fade->LoadingBG = fade->BG;
-  root->Add<online::CorvoManager>();
+  root->Add<::online::CorvoManager>();
 }
 
 }  // namespace content

@@ -1,4 +1,7 @@
+#include "content/art/land/buildings.h"
 #include "content/art/people/outfit.h"
+#include "content/art/people/person.h"
+#include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
@@ -8,6 +11,8 @@
 namespace content {
 namespace {
 
+using Landmark = art::Prop (*)(const art::prop_kit::Masonry&);
+
 struct MapTuning {
   std::string_view name;
   std::string_view detail;
@@ -16,22 +21,67 @@ struct MapTuning {
   int price;
   std::string_view scene;
   ::online::LevelType type;
+  Landmark landmark;  ///< What its picture shows.
+  int masonry;        ///< The landmark's colours.
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, they
 /// are all played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
     {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
-     ::online::LevelType::BattleRoyale},
+     ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
     {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
-     ::online::LevelType::Sandbox},
+     ::online::LevelType::Sandbox, art::buildings::Cottage, 0},
 };
 
-constexpr int kCharacterPrices[] = {0, 600, 900, 1200, 1600, 2000};
+struct CharacterTuning {
+  int price;
+  std::string_view description;
+};
+
+/// In the order of the kit's player outfits; the first is free.
+constexpr CharacterTuning kCharacters[] = {
+    {0, "A steady all-rounder in field green, who goes where the fight is."},
+    {600, "Light on her feet and hard to pin down in the long grass."},
+    {900, "Broad, patient and in no hurry: the last to leave a house he holds."},
+    {1200, "Reads the land from a ridge and strikes from far away."},
+    {1600, "Quick with his hands and quicker to the next crate."},
+    {2000, "Seen every season of the fields and lived through all of them."},
+};
+static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
+
+/// The map's landmark, for its tile.
+engine::SpritePtr MapPicture(const MapTuning& map) {
+  const Landmark landmark = map.landmark;
+  const int masonry = map.masonry;
+  return ui::ModelSprite(fmt::format("OnlineMap{}", map.name),
+                         [landmark, masonry](engine::Ref<engine::Node> root) {
+                           const art::Prop prop =
+                               landmark(art::prop_kit::MasonryOf(art::Climate::kGreen, masonry));
+                           root->Add<engine::MeshRenderer>(prop.mesh);
+                           if (!prop.rotor) return;
+                           const engine::Ref<engine::Node> rotor = root->AddChild("Rotor");
+                           rotor->SetLocalPosition(prop.rotorHub);
+                           rotor->Add<engine::MeshRenderer>(prop.rotor);
+                         },
+                         {.width = 512, .height = 320, .viewAngles = {12, 215, 0}});
+}
+
+/// The head and shoulders of a preset's figure, for tiles and badges.
+engine::SpritePtr Portrait(art::Outfit outfit) {
+  return ui::ModelSprite(fmt::format("OnlinePortrait{}", static_cast<int>(outfit)),
+                         [outfit](engine::Ref<engine::Node> root) {
+                           art::BuildPerson(root, outfit, art::PersonPhysics::kNone);
+                         },
+                         {.width = 256,
+                          .height = 256,
+                          .viewAngles = {6, 200, 0},
+                          .frame = engine::Bounds::Around({0, 1.55f, 0}, {0.7f, 0.6f, 0.7f})});
+}
 
 }  // namespace
 
@@ -59,18 +109,22 @@ void FillLevelPresets(::online::LevelManager& levels) {
                                    .maxCount = map.maxCount,
                                    .price = map.price,
                                    .SceneName = std::string(map.scene),
+                                   .Icon = MapPicture(map),
                                    .GamePlayObject = rules,
                                    .Type = map.type});
   }
+  levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }
 
 void FillCharacterPresets(::online::CharacterManager& characters) {
   for (std::size_t i = 0; i < art::kPlayerOutfits.size(); ++i) {
+    const engine::SpritePtr portrait = Portrait(art::kPlayerOutfits[i]);
     characters.CharacterPresets.push_back(
         {.CharacterPrefab = engine::LoadTemplate(CharacterTemplateName(i)),
+         .Avatar = portrait,
          .Name = std::string(art::OutfitName(art::kPlayerOutfits[i])),
-         .Description = "",
-         .Price = kCharacterPrices[i]});
+         .Description = std::string(kCharacters[i].description),
+         .Price = kCharacters[i].price});
   }
 }
 

@@ -135,7 +135,10 @@ void playercontroller::OnPhysicsStep() {
     if ((IsReloading || Isshootingstopped) && Cameranim) Cameranim->SetBool("Shoot", false);
 
     if (controller->IsGrounded()) {
-      const bool jumpHeld = engine::Input::IsButtonHeld("Jump") || UIcontrol::CheckJump;
+      // With a HUD the jump key presses its jump button, which stands a crouching player up
+      // instead and is out of reach under a page; the key itself counts only without one.
+      const bool jumpKey = !UIcontrol::Obj && engine::Input::IsButtonHeld("Jump");
+      const bool jumpHeld = jumpKey || UIcontrol::CheckJump;
       if (jumpHeld && now > nextjump) {
         nextjump = now + jumpinterval;
         moveDirection.y = jumpHeight;

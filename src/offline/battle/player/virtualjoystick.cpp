@@ -56,12 +56,21 @@ void Virtualjoystick::Release() {
   Fingerid = -1;
 }
 
+bool Virtualjoystick::KeysReachIt() const {
+  const Ref<engine::Widget> background = node().Get<engine::Widget>();
+  if (!background || !node().IsActive()) return false;
+  const List<Ref<Node>> hits = engine::RaycastUi(background->ScreenRect().Centre());
+  return !hits.empty() && hits.front()->IsWithin(&node());
+}
+
 float Virtualjoystick::Horizontal() const {
-  return inputvector.x != 0 ? inputvector.x : engine::Input::Axis("Horizontal");
+  if (inputvector.x != 0) return inputvector.x;
+  return KeysReachIt() ? engine::Input::Axis("Horizontal") : 0;
 }
 
 float Virtualjoystick::Vertical() const {
-  return inputvector.z != 0 ? inputvector.z : engine::Input::Axis("Vertical");
+  if (inputvector.z != 0) return inputvector.z;
+  return KeysReachIt() ? engine::Input::Axis("Vertical") : 0;
 }
 
 void Virtualjoystick::StoreFingerId1() { Fingerid1 = NewestFinger(); }

@@ -8,7 +8,8 @@ namespace offline::battle {
 using namespace engine::vocabulary;
 
 /// The on-screen move stick: a background with a knob, read as two axes that fall back to the
-/// keyboard's. The background's pivot must be its lower right corner.
+/// keyboard's. The keys stand in for a thumb, so they move nothing while a page covers the stick
+/// or the stick is hidden. The background's pivot must be its lower right corner.
 class Virtualjoystick : public engine::PointerHandler {
  public:
   /// A finger is on the stick.
@@ -38,6 +39,8 @@ class Virtualjoystick : public engine::PointerHandler {
 
  private:
   void Release();
+  /// Whether a thumb could reach the stick now: it shows and nothing covers its centre.
+  bool KeysReachIt() const;
 
   Ref<engine::Image> Bgimage;
 };

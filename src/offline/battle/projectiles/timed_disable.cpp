@@ -5,11 +5,16 @@
 namespace offline::battle {
 
 void TimedDisable::OnEnable() {
+  if (part) part->SetActive(true);
   CancelCall(&TimedDisable::Disableit);
   CallAfter(seconds, &TimedDisable::Disableit);
 }
 
 void TimedDisable::Disableit() {
+  if (part) {
+    part->SetActive(false);
+    return;
+  }
   node().SetActive(false);
   if (const Ref<engine::RigidBody> body = node().Get<engine::RigidBody>()) {
     body->SetVelocity({});

@@ -11,6 +11,9 @@ using namespace engine::vocabulary;
 class TimedDisable : public engine::Component {
  public:
   float seconds = 2;
+  /// A part of the node to put out instead, such as a blast's flash of light; it is switched on
+  /// again each time the node is, so that every hand-out of a pooled effect shows it.
+  Ref<Node> part;
 
   void Disableit();
 

@@ -56,5 +56,36 @@ TEST(EffectsTest, SmokeAndFireLastUntilTheyAreDestroyed) {
   }
 }
 
+TEST(EffectsTest, APooledEffectPlaysAgainEachTimeItsNodeIsSwitchedOn) {
+  const Ref<Node> node = engine::CreateNode("Pooled");
+  AddImpact(node, ImpactSurface::kMetal);
+  AddBlast(node->AddChild("Blast"), true);
+  const auto particles = [&] {
+    int count = 0;
+    for (const auto& system : node->GetAllInChildren<engine::ParticleSystem>())
+      count += system->ParticleCount();
+    return count;
+  };
+  for (int use = 0; use < 2; ++use) {
+    node->SetActive(true);
+    test::RunFrames(2);
+    EXPECT_GT(particles(), 40) << use;
+    test::Advance(4);
+    EXPECT_EQ(particles(), 0) << use;
+    ASSERT_TRUE(node);
+    node->SetActive(false);
+  }
+}
+
+TEST(EffectsTest, ABlastLeavesItsMarkLevelHoweverItWasTurned) {
+  for (const Quat& turn : {Quat(), engine::LookRotation(engine::kUp, engine::kForward)}) {
+    const Ref<Node> blast = engine::CreateNode("Blast");
+    AddBlast(blast, false);
+    blast->SetPose({0, 0, 0}, turn);  // As a pool does, once the node is on.
+    test::RunFrames(2);
+    EXPECT_TRUE(test::IsNear(blast->FindDescendant("Scorch")->Up(), engine::kUp));
+  }
+}
+
 }  // namespace
 }  // namespace art

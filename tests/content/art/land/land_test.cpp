@@ -97,7 +97,7 @@ TEST(LandTest, AnIslandHasWaterAllRoundAndGroundToStandOn) {
   test::RunFrames();
   const LandPlan& plan = land.Plan();
   ASSERT_TRUE(plan.water);
-  EXPECT_FALSE(plan.scenery);
+  EXPECT_EQ(plan.scenery.Count(), 0);
   EXPECT_LT(plan.HeightAt({-500, 0}), plan.description.waterLevel);
   EXPECT_GT(plan.HeightAt({60, -60}), plan.description.waterLevel);
   const auto hit = engine::Raycast({60, 200, -60}, engine::kDown);

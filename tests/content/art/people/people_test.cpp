@@ -73,9 +73,11 @@ TEST(PersonKitTest, TheCrowdOfAMissionIsMadeInAFractionOfASecond) {
 
 TEST_F(PersonTest, AStrideKeepsTheFootOnTheGroundStill) {
   const Person person = Build();
-  for (const auto& [motion, speed] :
-       {std::pair{Motion::kWalk, kWalkSpeed}, std::pair{Motion::kRun, kRunSpeed},
-        std::pair{Motion::kCrouchWalk, kCrouchWalkSpeed}}) {
+  // A sprint's stance is short: fewer samples fall well inside it.
+  for (const auto& [motion, speed, samplesDown] :
+       {std::tuple{Motion::kWalk, kWalkSpeed, 5}, std::tuple{Motion::kRun, kRunSpeed, 5},
+        std::tuple{Motion::kSprint, kSprintSpeed, 1},
+        std::tuple{Motion::kCrouchWalk, kCrouchWalkSpeed, 5}}) {
     SCOPED_TRACE(MotionName(motion));
     const engine::ClipPtr clip = PersonClip(motion, Hold::kLongGun);
     const Ref<Node> foot = person[Bone::kLeftFoot];
@@ -93,7 +95,7 @@ TEST_F(PersonTest, AStrideKeepsTheFootOnTheGroundStill) {
       const float speedThere = (footAt(time + kStep).z - footAt(time).z) / kStep;
       EXPECT_NEAR(speedThere, -speed, speed * 0.15f) << time;
     }
-    EXPECT_GT(planted, 5);
+    EXPECT_GT(planted, samplesDown);
   }
 }
 

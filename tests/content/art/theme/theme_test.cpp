@@ -1,5 +1,6 @@
 #include "content/art/theme/theme.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/screen.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/widget_query.h"
@@ -56,6 +57,26 @@ TEST_F(ThemeTest, ExactlyOneTabIsOnAndItIsTheFirstAtFirst) {
   EXPECT_TRUE(team->IsOn());
   Tap("Team");
   EXPECT_TRUE(team->IsOn());
+}
+
+TEST_F(ThemeTest, ASwitchOrTabClicksWhenATapTurnsIt) {
+  ASSERT_TRUE(engine::OpenLoopbackAudioDevice());
+  auto tabs = Tabs(canvas, "Modes");
+  Tab(tabs, "Solo", "Solo");
+  Tab(tabs, "Team", "Team");
+  Toggle(canvas, "Invert").At(kBottom);
+  test::RunFrames(2);
+  engine::MixLoopback(0.2f);
+  const auto heard = [](const std::string& name) {
+    Tap(name);
+    float peak = 0;
+    for (float sample : engine::MixLoopback(0.15f)) peak = std::max(peak, std::abs(sample));
+    return peak > 0.01f;
+  };
+  EXPECT_TRUE(heard("Team"));
+  EXPECT_FALSE(heard("Team")) << "a tab that stays on";
+  EXPECT_TRUE(heard("Invert"));
+  EXPECT_TRUE(heard("Invert"));
 }
 
 TEST_F(ThemeTest, NothingOverlapsOrIsCutOffFromFourThreeToTwentyOneNine) {

@@ -1,0 +1,7 @@
+#include "offline/arms/collimator.h"
+
+namespace offline::arms {
+
+void Collimator::OnStart() { node().SetActive(false); }
+
+}  // namespace offline::arms

@@ -1,0 +1,34 @@
+#include "offline/battle/soldiers/check_map_object.h"
+
+#include "offline/battle/player/playercontroller.h"
+
+namespace offline::battle {
+
+void CheckMapobject::OnCreate() {
+  if (!Iconobj) return;
+  Iconobj->SetPosition(node().Position());
+  if (playercontroller::Obj) Playerobj = Ref<Node>(playercontroller::Obj->node());
+  Iconobj->SetParent(nullptr);
+}
+
+void CheckMapobject::OnLateFrame() {
+  if (DontChecknow || !Iconobj) return;
+  if (!Playerobj && playercontroller::Obj) Playerobj = Ref<Node>(playercontroller::Obj->node());
+  // The map is the first-person player's: before the landing nobody reads it, and the sky-dive's
+  // cameras, which see every layer, would show the icons over the land.
+  const bool shown = Playerobj && Playerobj->IsActive();
+  if (Iconobj->IsActiveSelf() != shown) Iconobj->SetActive(shown);
+  if (!shown) return;
+  const Vec3 player = Playerobj->Position();
+  const Vec3 soldier = node().Position();
+  Vec3 away = player - Vec3(soldier.x, 0, soldier.z);
+  if (engine::Length(away) > kRange) away = engine::Normalize(away) * kRange;
+  Iconobj->SetPosition(player - away);
+}
+
+void CheckMapobject::OnDestroy() {
+  // The icon was set free of the soldier, so it goes with it by hand.
+  if (Iconobj) Iconobj->Destroy();
+}
+
+}  // namespace offline::battle

@@ -1,0 +1,183 @@
+#include <fmt/format.h>
+#include <cmath>
+
+#include "offline/battle/mission/ui_control.h"
+#include "offline/menu/mission_rewards.h"
+#include "offline/menu/upgradepage.h"
+#include "playing/playthrough.h"
+
+namespace offline::battle {
+namespace {
+
+using namespace engine::vocabulary;
+using engine::Key;
+using menu::Upgradepage;
+using playtest::Driver;
+
+constexpr float kPixelsPerDegree = 6.5f;  ///< Of mouse motion, at the default sensitivity.
+constexpr Vec3 kChest{0, 1.3f, 0};        ///< Above a soldier's feet.
+constexpr int kStartingCash = 100;
+
+float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+float WrappedDegrees(float angle) {
+  while (angle > 180) angle -= 360;
+  while (angle < -180) angle += 360;
+  return angle;
+}
+
+/// Plays a mission as a player would, by what it sees: the soldiers' positions and its own view.
+class SoldiersPlaythrough : public test::Playthrough {
+ protected:
+  /// Turns the view towards a point by the mouse; the angle left, in degrees.
+  static float AimAt(Driver& game, Vec3 point) {
+    float left = 180;
+    for (int step = 0; step < 10; ++step) {
+      const playtest::CameraView eye = game.Camera();
+      const Vec3 want = engine::Normalize(point - eye.position);
+      const float yaw = WrappedDegrees(
+          Degrees(std::atan2(want.x, want.z) - std::atan2(eye.forward.x, eye.forward.z)));
+      const float pitch = Degrees(std::asin(std::clamp(want.y, -1.0f, 1.0f)) -
+                                  std::asin(std::clamp(eye.forward.y, -1.0f, 1.0f)));
+      left = std::hypot(yaw, pitch);
+      if (left < 0.8f) break;
+      game.MoveMouse(Vec2(yaw, pitch) * kPixelsPerDegree * 0.7f);
+      game.RunFrames(3);
+    }
+    return left;
+  }
+
+  static std::optional<playtest::ObjectView> NearestSoldier(Driver& game, int skip) {
+    std::vector<playtest::ObjectView> soldiers = game.Objects("AIproperties");
+    if (soldiers.empty()) return std::nullopt;
+    const Vec3 me = game.Camera().position;
+    std::ranges::sort(soldiers, {}, [&](const playtest::ObjectView& soldier) {
+      return engine::Distance(soldier.position, me);
+    });
+    return soldiers[skip % soldiers.size()];
+  }
+
+  /// The kill counter at the top left, while the controls show.
+  static std::string KillsShown(Driver& game) {
+    for (const engine::VisibleText& text : game.Texts()) {
+      if (text.name == "Targettext") return text.text;
+    }
+    return {};
+  }
+
+  /// The kill-cam hides the controls, and the end panel has not come yet.
+  static bool InKillCam(Driver& game) {
+    return KillsShown(game).empty() && !game.Shows("下一关") && !game.Shows("再试一次");
+  }
+
+  /// Waits for the countdown's jump, which leaves over the fight, and for the landing.
+  static void DropIn(Driver& game) {
+    game.Until(
+        "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
+    game.Wait(1.5f);
+    // The first mission explains the controls on landing.
+    if (game.CanPress("Hideshootcontrolset")) game.Tap("Hideshootcontrolset");
+  }
+
+  /// Shoots the nearest soldiers one after another until the end panel shows.
+  static void FightToTheEnd(Driver& game, float seconds) {
+    int skip = 0;
+    std::string kills = KillsShown(game);
+    float sinceKill = 0;
+    for (float spent = 0;
+         spent < seconds && !InKillCam(game) && !game.Shows("下一关") && !game.Shows("再试一次");) {
+      const auto soldier = NearestSoldier(game, skip);
+      if (!soldier) {
+        game.Wait(0.5f);
+        spent += 0.5f;
+        continue;
+      }
+      const float off = AimAt(game, soldier->position + kChest);
+      if (off < 2) {
+        game.KeyDown(Key::kMouseLeft);
+        game.Wait(0.4f);
+        game.KeyUp(Key::kMouseLeft);
+      }
+      game.RunFrames(6);
+      spent += 0.6f;
+      sinceKill += 0.6f;
+      if (KillsShown(game) != kills) {
+        kills = KillsShown(game);
+        sinceKill = 0;
+      } else if (sinceKill > 4) {
+        ++skip;  // Out of sight, most likely: the next one.
+        sinceKill = 0;
+      }
+    }
+  }
+};
+
+TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTheNext) {
+  WritePreferences(fmt::format(R"({{"{}": {}, "{}": 1}})", Upgradepage::Totalcash, kStartingCash,
+                               Upgradepage::Totalmissionsunlocked));
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.Wait(22);
+  EXPECT_FALSE(game.Objects("AIplayerflycontroller").empty()) << "soldiers on their way down";
+  DropIn(game);
+  EXPECT_FALSE(game.Objects("AIproperties").empty()) << "soldiers on the ground";
+
+  float narrowestKillCamView = 180;
+  for (float spent = 0; spent < 150 && !game.Shows("下一关");) {
+    if (InKillCam(game)) {
+      narrowestKillCamView = std::min(narrowestKillCamView, game.Camera().fieldOfView);
+      game.Wait(0.25f);
+      spent += 0.25f;
+      continue;
+    }
+    FightToTheEnd(game, 4);
+    spent += 4;
+  }
+  ASSERT_TRUE(game.Shows("下一关")) << "level complete";
+  EXPECT_LT(narrowestKillCamView, 40) << "the final bullet's camera starts narrow, and widens";
+  const int paid = kStartingCash + menu::kMissionRewards[1];
+  game.Wait(6);
+  const engine::Json stored = StoredPreferences();
+  EXPECT_EQ(stored[Upgradepage::Totalcash], paid) << "paid once, though complete runs twice";
+  EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
+}
+
+TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.Wait(1);
+  game.Press(Key::kSpace);
+  DropIn(game);
+  const Vec3 landed = game.Objects("playercontroller").at(0).position;
+  ASSERT_GT(landed.z, -600) << "far north of the fight by the coast road";
+  game.Wait(15);
+  const auto soldier = NearestSoldier(game, 0);
+  ASSERT_TRUE(soldier);
+  EXPECT_LT(engine::Distance(soldier->position, landed), 100) << "the soldiers came down there too";
+  FightToTheEnd(game, 120);
+  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次") || InKillCam(game));
+}
+
+/// Later missions, from one pass of soldiers to three, each played until its end panel shows.
+class LaterMission : public SoldiersPlaythrough, public testing::WithParamInterface<int> {};
+
+TEST_P(LaterMission, IsPlayedToItsEndPanel) {
+  // As the menu leaves it when that mission is chosen.
+  UIcontrol::Levelselected = GetParam();
+  Driver& game = Launch({.scene = "Ingame1"});
+  DropIn(game);
+  for (float spent = 0; spent < 600 && !game.Shows("下一关") && !game.Shows("再试一次");) {
+    if (InKillCam(game)) {
+      game.Wait(0.5f);
+      spent += 0.5f;
+      continue;
+    }
+    FightToTheEnd(game, 5);
+    spent += 5;
+  }
+  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次")) << "an end panel";
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, LaterMission, testing::Values(6, 18, 30));
+
+}  // namespace
+}  // namespace offline::battle
