@@ -427,22 +427,11 @@ void CharacterSystem::TargetReciveItem(const std::string& itemid, int numtag, in
 }
 
 void CharacterSystem::TargetReciveItemBackpack(const std::string& itemdata) {
-  const Ref<ItemManager> catalogue = Corvo::itemManager;
-  if (!inventory || !catalogue || itemdata.empty()) return;
+  if (!inventory || !Corvo::itemManager || itemdata.empty()) return;
   inventory->UpdateCount = inventory->UpdateCount + 1;
-  const List<std::string> parts = Split(itemdata, '|');
-  if (parts.Count() < 3) return;
-  const List<std::string> ids = Split(parts[0], ',');
-  const List<std::string> nums = Split(parts[1], ',');
-  const List<std::string> tags = Split(parts[2], ',');
-  for (int index = 0; index < ids.Count(); ++index) {
-    // An entry that the other lists do not reach is a broken record, and is left out.
-    if (ids[index].empty() || index >= nums.Count() || index >= tags.Count()) continue;
-    const Ref<ItemData> item = catalogue->GetItemDataByID(ids[index]);
-    if (!item) continue;
-    inventory->AddItemByItemDataNoLimit(item, ParseInt(Trim(nums[index])).value_or(0),
-                                        ParseInt(Trim(tags[index])).value_or(0), -1);
-  }
+  ForEachItemInText(itemdata, 3, [this](const Ref<ItemData>& item, int num, int numtag, int) {
+    inventory->AddItemByItemDataNoLimit(item, num, numtag, -1);
+  });
 }
 
 void CharacterSystem::PickupStockCallback(Ref<ItemStocker> stocker) {

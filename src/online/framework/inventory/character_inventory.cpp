@@ -189,26 +189,35 @@ bool CharacterInventory::AddItemTest(const Ref<ItemData>& itemdata, int num) con
   return HeldSlots(Items) < LimitedSlot;
 }
 
+bool ForEachItemInText(
+    const std::string& text, int lists,
+    const std::function<void(const Ref<ItemData>& item, int num, int numtag, int shortcut)>& each) {
+  ItemManager* catalogue = Corvo::itemManager.Get();
+  const List<std::string> parts = Split(text, '|');
+  if (!catalogue || parts.Count() < lists) return false;
+  List<List<std::string>> columns;
+  for (int list = 0; list < lists; ++list) columns.push_back(Split(parts[list], ','));
+  for (int index = 0; index < columns[0].Count(); ++index) {
+    if (columns[0][index].empty()) continue;
+    // An entry that the other lists do not reach is a broken record, and is left out.
+    if (std::ranges::any_of(columns, [index](const auto& list) { return index >= list.Count(); })) {
+      continue;
+    }
+    const Ref<ItemData> entry = catalogue->GetItemDataByID(columns[0][index]);
+    if (!entry) continue;
+    each(entry, Number(columns[1], index), Number(columns[2], index),
+         lists > 3 ? Number(columns[3], index) : -1);
+  }
+  return true;
+}
+
 void CharacterInventory::ReadText(const std::string& text, bool replace) {
   Raised();
-  ItemManager* catalogue = Catalogue();
-  if (!catalogue) return;
-  const List<std::string> parts = Split(text, '|');
-  if (parts.Count() < 4) return;
+  if (!Catalogue() || Split(text, '|').Count() < 4) return;
   if (replace) RemoveAllItem();
-  const List<std::string> ids = Split(parts[0], ',');
-  const List<std::string> nums = Split(parts[1], ',');
-  const List<std::string> tags = Split(parts[2], ',');
-  const List<std::string> shortcuts = Split(parts[3], ',');
-  for (int index = 0; index < ids.Count(); ++index) {
-    if (ids[index].empty()) continue;
-    // An entry that the other lists do not reach is a broken record, and is left out.
-    if (index >= nums.Count() || index >= tags.Count() || index >= shortcuts.Count()) continue;
-    const Ref<ItemData> entry = catalogue->GetItemDataByID(ids[index]);
-    if (!entry) continue;
-    AddItemByItemDataNoLimit(entry, Number(nums, index), Number(tags, index),
-                             Number(shortcuts, index));
-  }
+  ForEachItemInText(text, 4, [this](const Ref<ItemData>& item, int num, int numtag, int shortcut) {
+    AddItemByItemDataNoLimit(item, num, numtag, shortcut);
+  });
 }
 
 void CharacterInventory::AddItemFromText(const std::string& text) { ReadText(text, false); }

@@ -1,12 +1,10 @@
 #include "online/framework/items/world_items.h"
 
 #include "engine/core/random.h"
-#include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
-#include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_manager.h"
 
@@ -133,19 +131,9 @@ void CharacterItemDroper::CmdDropItem(const std::string& itemdata) {
     Network::Spawn(bag);
     return;
   }
-  const Ref<ItemManager> catalogue = Corvo::itemManager;
-  const List<std::string> parts = Split(itemdata, '|');
-  if (!catalogue || parts.Count() < 4) return;
-  const List<std::string> ids = Split(parts[0], ',');
-  const List<std::string> nums = Split(parts[1], ',');
-  const List<std::string> tags = Split(parts[2], ',');
-  for (int index = 0; index < ids.Count(); ++index) {
-    if (ids[index].empty() || index >= nums.Count() || index >= tags.Count()) continue;
-    const Ref<ItemData> entry = catalogue->GetItemDataByID(ids[index]);
-    if (!entry) continue;
-    ItemManager::RequestSpawnItem(entry, ParseInt(Trim(tags[index])).value_or(0),
-                                  ParseInt(Trim(nums[index])).value_or(0), at, Quat());
-  }
+  ForEachItemInText(itemdata, 4, [at](const Ref<ItemData>& item, int num, int numtag, int) {
+    ItemManager::RequestSpawnItem(item, numtag, num, at, Quat());
+  });
 }
 
 void ApplyFood::OnStart() {
