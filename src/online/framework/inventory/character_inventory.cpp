@@ -878,6 +878,10 @@ void CharacterInventory::CmdDropitem(const std::string& itemid, int numtag, int 
                                      Quat rotation) {
   ItemManager* catalogue = Catalogue();
   if (!catalogue) return;
+  // A player drops things at its own feet, not across the map.
+  if (RemoteSender() && Distance(position, node().Position()) > kDropReach) {
+    position = node().Position();
+  }
   ItemManager::RequestSpawnItem(catalogue->GetItemDataByID(itemid), numtag, num, position,
                                 rotation);
 }

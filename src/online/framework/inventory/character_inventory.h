@@ -31,6 +31,7 @@ class PlayerView;
 class CharacterInventory : public engine::NetBehaviour {
  public:
   static constexpr float kSendInterval = 1;  ///< Seconds between announcements of the body.
+  static constexpr float kDropReach = 3;     ///< Metres from the character a drop may land.
 
   engine::Ref<CharacterSystem> character;
   engine::Ref<engine::Node> DefaultHand;  ///< First-person template of the bare hands.
