@@ -1,5 +1,6 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/items/item_templates.h"
 #include "engine/net/net_identity.h"
 #include "engine/scene/scene.h"
 #include "online/framework/lobby/player_lobby.h"
@@ -41,6 +42,7 @@ void RegisterOnlineTemplates() {
   engine::RegisterTemplate("PlayerConnector", BuildConnector);
   engine::RegisterTemplate("MatchRules", BuildMatchRules);
   RegisterCharacterTemplates();
+  RegisterItemTemplates();
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include "content/art/people/outfit.h"
 #include "content/art/theme/containers.h"
 #include "content/art/theme/hud.h"
+#include "content/online/items/inventory_screen.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/player/player_controls.h"
 #include "content/online/player/player_template.h"
 #include "content/online/player/yard_network.h"
@@ -21,6 +23,8 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/items/item_data.h"
+#include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
 
@@ -74,7 +78,28 @@ void AddCover() {
   AddSolid("SideWall", {-10, 0, 8}, Euler(0, 90, 0), wall, {8, 3, 0.4f}, {0, 1.5f, 0});
 }
 
+/// Loot on the pad and by the crates, each spawner with one thing that it puts down once.
+void AddLoot() {
+  const std::pair<const char*, Vec3> loot[] = {
+      {"Drover", {2, 0.1f, 5}},           {"Thresher", {-2, 0.1f, 5}},
+      {"Combat helmet", {0, 0.1f, 8}},    {"Light armour", {3.5f, 0.1f, 8}},
+      {"Rifle rounds", {-3.5f, 0.1f, 8}}, {"Medical kit", {5, 0.1f, 5.5f}},
+      {"Cloth", {-5, 0.1f, 5}},           {"Cloth", {-5.5f, 0.1f, 6.5f}},
+  };
+  for (const auto& [name, at] : loot) {
+    const Ref<Node> spawner = CreateNode(std::string("Loot ") + name, at);
+    spawner->Add<NetIdentity>();
+    const Ref<::online::ItemSpawner> spawn = spawner->Add<::online::ItemSpawner>();
+    spawn->SpawnByPlayerEnter = false;
+    spawn->SpawnOnStart = false;
+    spawn->ItemMax = 1;
+    spawn->Item = {
+        LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>()};
+  }
+}
+
 void AddSpawners() {
+  AddStorageBox({7, 0, 0}, -90);
   const Vec3 spawns[] = {{0, 0, 0}, {3, 0, 1}, {-3, 0, 1}, {0, 0, 4}};
   for (const Vec3& at : spawns) CreateNode("Spawn", at)->Add<::online::PlayerSpawner>();
 }
@@ -103,6 +128,9 @@ void AddManagers() {
   const Ref<Node> hud = ui::Canvas("YardHud");
   ui::Crosshair(hud, "Crosshair");
   AddPlayerControls(managers, hud);
+  AddItemManager(managers);
+  AddCrafting(managers);
+  AddInventoryPage(hud, managers);
   managers->Add<::online::CorvoManager>();
 }
 
@@ -119,6 +147,7 @@ void BuildYard(bool joins) {
   AddGround();
   AddCover();
   AddSpawners();
+  AddLoot();
   AddCameras();
   AddManagers();
   // A joiner loads the host's scene too: its network, which took it there, carries on.

@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/net/net_identity.h"
 #include "engine/scene/scene.h"
@@ -11,6 +12,7 @@
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/items/world_items.h"
 
 namespace content::online {
 
@@ -152,8 +154,10 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};
-  AddCameraRig(root);
+  const Ref<::online::FPSCamera> rig = AddCameraRig(root);
   AddRiding(root);
+  AddInventory(root, person, rig->FPSItemView);
+  root->Add<::online::CharacterItemDroper>();
 
   const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
   steps->audios = voice;

@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/item_stocker.h"
+#include "online/framework/items/item_data.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
 
 namespace online {
@@ -44,12 +53,23 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
   schema.Command("CmdGetSaveData", &CharacterSystem::CmdGetSaveData);
   schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
+  schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
+  schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
+  schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
 }
 
+void CharacterSystem::ListMessages(MessageTable& table) const {
+  DamageManager::ListMessages(table);
+  table.Add("PickupItemCallback", &CharacterSystem::PickupItemCallback);
+  table.Add("PickupItemBackpackCallback", &CharacterSystem::PickupItemBackpackCallback);
+  table.Add("PickupStockCallback", &CharacterSystem::PickupStockCallback);
+}
+
 void CharacterSystem::OnCreate() {
+  inventory = node().Get<CharacterInventory>();
   Motor = node().Get<CharacterMotor>();
   controller = node().Get<CharacterController>();
   Audiosource = node().Get<AudioSource>();
@@ -318,8 +338,12 @@ void CharacterSystem::CmddoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
         penetrate, id, team);
 }
 
-void CharacterSystem::RpcdoDamage(Vec3, Vec3, std::uint8_t, std::uint8_t, std::uint8_t,
-                                  std::uint8_t, float, std::uint8_t, int, std::uint8_t) {}
+void CharacterSystem::RpcdoDamage(Vec3, Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                                  std::uint8_t seed, std::uint8_t, float, std::uint8_t, int,
+                                  std::uint8_t) {
+  // The shooter sees its own first-person gun fire; the others see the model in its hand.
+  if (!IsMine && inventory) inventory->EquipmentOnAction(direction, num, spread, seed);
+}
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
                                          float distance, float dot, int id, std::uint8_t team) {
@@ -327,8 +351,10 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
   Raise(&CharacterSystem::RpcdoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
-void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3, std::uint8_t, float, float, int,
-                                         std::uint8_t) {}
+void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3 direction, std::uint8_t, float, float, int,
+                                         std::uint8_t) {
+  if (!IsMine && inventory) inventory->EquipmentOnAction(direction, 1, 0, 0);
+}
 
 void CharacterSystem::RemoveCharacterData() {
   // The owner keeps the record itself unless it saves to the host: clearing only the server's
@@ -345,6 +371,81 @@ void CharacterSystem::Interactive(Ref<Node> target) {
   } else {
     Raise(&CharacterSystem::CmdDirectObjectInteractive, identity->NetId());
   }
+}
+
+void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
+  for (const RayHit& hit : RaycastAll(origin, direction, kInteractReach)) {
+    if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
+    // What answers a pick-up is the networked object that the collider belongs to.
+    const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
+    if (!target || (!target->node().Get<ItemData>() && !target->node().Get<ItemStocker>())) return;
+    return Interactive(Ref<Node>(target->node()));
+  }
+}
+
+void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
+  if (!item || !IsServer()) return;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItem, item->ItemID, *item->NumTag,
+          *item->Quantity);
+}
+
+void CharacterSystem::PickupItemBackpackCallback(Ref<ItemBackpack> backpack) {
+  if (!backpack || !IsServer()) return;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItemBackpack, backpack->SyncItemdata);
+}
+
+void CharacterSystem::TargetReciveItem(const std::string& itemid, int numtag, int num) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!inventory || !item || !inventory->AddItemTest(item, num)) {
+    // What does not fit goes back to the ground instead of vanishing.
+    if (inventory && item) {
+      inventory->Raise(&CharacterInventory::CmdDropitem, itemid, numtag, num, node().Position(),
+                       item->node().Rotation());
+    }
+    return;
+  }
+  const Ref<ItemSticker> target = inventory->stickerTarget;
+  if (!target) {
+    inventory->DropItemBySameEquipType(item);
+    inventory->AddItemByItemData(item, num, numtag, -1);
+  } else {
+    if (!inventory->DropItemBySticker(target)) inventory->DropItemBySameEquipType(item);
+    const ItemCollectorPtr collector =
+        inventory->AddItemByItemData(item, num, numtag, target->Index);
+    if (collector) {
+      inventory->EquipItemToStickerByCollector(collector, target);
+      inventory->OnViewChanged();
+    }
+    inventory->stickerTarget = nullptr;
+  }
+  if (const auto* link = dynamic_cast<const LinkActive*>(item.Get()))
+    ThePhone().device->OpenUrl(link->Link);
+  if (item->SoundPickup && Corvo::dataManager && Corvo::dataManager->AudioOn()) {
+    PlaySoundAt(item->SoundPickup, node().Position());
+  }
+}
+
+void CharacterSystem::TargetReciveItemBackpack(const std::string& itemdata) {
+  if (!inventory || !Corvo::itemManager || itemdata.empty()) return;
+  inventory->UpdateCount = inventory->UpdateCount + 1;
+  ForEachItemInText(itemdata, 3, [this](const Ref<ItemData>& item, int num, int numtag, int) {
+    inventory->AddItemByItemDataNoLimit(item, num, numtag, -1);
+  });
+}
+
+void CharacterSystem::PickupStockCallback(Ref<ItemStocker> stocker) {
+  if (!stocker || !IsServer() || !stocker->inventory || !inventory) return;
+  stocker->inventory->PeerTrade = inventory;
+  inventory->PeerTrade = stocker->inventory;
+  stocker->characterTemp = this;
+  RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveStock, stocker->NetId());
+}
+
+void CharacterSystem::TargetReciveStock(int objectid) {
+  const Ref<Node> box = Network::Find(objectid);
+  const Ref<ItemStocker> stocker = box ? box->Get<ItemStocker>() : nullptr;
+  if (stocker) stocker->PickUpStock(this);
 }
 
 void CharacterSystem::CmdDirectObjectInteractive(int objectid) {

@@ -7,13 +7,20 @@
 
 namespace online {
 
+class CharacterInventory;
+class ItemBackpack;
+class ItemData;
+class ItemStocker;
+
 /// The networked character of the online game: body states, the owner's pose streamed to the
 /// server and smoothed on the other peers, attacks, interaction and the spawn message.
 class CharacterSystem : public DamageManager {
  public:
   static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
+  static constexpr float kInteractReach = 3;      ///< Metres within which things are picked up.
 
   engine::Synced<std::string> CharacterKey;
+  engine::Ref<CharacterInventory> inventory;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::CharacterController> controller;
   engine::Ref<engine::CharacterMotor> Motor;
@@ -45,6 +52,7 @@ class CharacterSystem : public DamageManager {
   engine::Synced<float> rotationYSync = 0;
 
   void Declare(engine::NetSchema& schema) const override;
+  void ListMessages(engine::MessageTable& table) const override;
   void OnRespawn(int spawner) override;
   void OnCreate() override;
   void OnStart() override;
@@ -87,6 +95,17 @@ class CharacterSystem : public DamageManager {
   void RemoveCharacterData();
   /// Asks the object, directly or through the server, to be picked up by this character.
   void Interactive(engine::Ref<engine::Node> target);
+  /// The owner's: picks up what lies along the ray, within reach.
+  void Interactive(engine::Vec3 origin, engine::Vec3 direction);
+
+  /// The server's, when a world item is picked up by this character: sends it to the owner.
+  void PickupItemCallback(engine::Ref<ItemData> item);
+  void PickupItemBackpackCallback(engine::Ref<ItemBackpack> backpack);
+  void TargetReciveItem(const std::string& itemid, int numtag, int num);
+  void TargetReciveItemBackpack(const std::string& itemdata);
+  /// The server's, when this character opens a storage box.
+  void PickupStockCallback(engine::Ref<ItemStocker> stocker);
+  void TargetReciveStock(int objectid);
 
   /// Places the character and starts its pose stream afresh there.
   void PlaceAt(engine::Vec3 position);

@@ -9,6 +9,8 @@
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
@@ -62,6 +64,10 @@ void PlayerCharacter::SetEnable(bool enable) {
 
 void PlayerCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+  if (const Ref<CharacterItemDroper> droper = node().Get<CharacterItemDroper>()) droper->DropItem();
+  if (IsServer()) {
+    if (const Ref<ItemDropAfterDead> drop = node().Get<ItemDropAfterDead>()) drop->DropItem();
+  }
 }
 
 void PlayerCharacter::OnKilled(int, int, const std::string&) {
@@ -80,6 +86,7 @@ void PlayerCharacter::OnDestroyed() {
 void PlayerCharacter::OnRespawn(int spawner) {
   if (IsMine && Corvo::playerManager) PlaceAt(Corvo::playerManager->FindASpawnPoint(spawner));
   node().Send("Respawn");
+  if (inventory && inventory->IsOwningPeer()) inventory->SetupStarterItem();
   CharacterSystem::OnRespawn(spawner);
 }
 
@@ -106,6 +113,11 @@ void PlayerCharacter::PlayMoveAnimation(float forward, float side) {
   if (!animator) return;
   animator->SetFloat("Velocity", forward);
   animator->SetFloat("SideVelocity", side);
+}
+
+void PlayerCharacter::ListMessages(MessageTable& table) const {
+  CharacterSystem::ListMessages(table);
+  table.Add("OnEquipChanged", &PlayerCharacter::OnEquipChanged);
 }
 
 void PlayerCharacter::OnEquipChanged(int type) {

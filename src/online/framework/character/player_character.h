@@ -15,6 +15,7 @@ class PlayerCharacter : public CharacterSystem {
   std::uint8_t RegetRate = 1;  ///< Hit points that a pill gives back each second.
 
   void Declare(engine::NetSchema& schema) const override;
+  void ListMessages(engine::MessageTable& table) const override;
   void OnStart() override;
   void OnFrame() override;
 

@@ -114,6 +114,13 @@ void FPSController::Reload() {
   if (character) character->Reload();
 }
 
+void FPSController::Interactive() {
+  if (!character) return;
+  const Ref<FPSCamera> rig = Rig();
+  const Ref<Node> pointer = rig && rig->RayPointer ? rig->RayPointer : Ref<Node>(node());
+  character->Interactive(pointer->Position(), pointer->Forward());
+}
+
 void FPSController::Sit() {
   if (character) character->Sit();
 }

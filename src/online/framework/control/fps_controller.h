@@ -55,6 +55,8 @@ class FPSController : public engine::Component {
   void Aim(engine::Vec2 direction);
   void Reload();
   void Sit();
+  /// Picks up what the player looks at, within reach.
+  void Interactive();
   void Zoom(float fov);
   void Zoom(float fov, engine::Vec3 offset);
   void Kick(engine::Vec2 power) { kickPower = power; }

@@ -45,6 +45,7 @@ void PlayerInputController::OnFrame() {
   if (Input::WasPressed(Key::kV)) control->SwithView();
   if (Input::WasPressed(Key::kB)) control->SwithSideView();
   if (Input::WasPressed(Key::kR)) control->Reload();
+  if (Input::WasPressed(Key::kF)) control->Interactive();
   if (Input::WasPressed(Key::kTab)) TogglePage("Inventory");
   if (Input::WasPressed(Key::kE)) TogglePage("Craft");
   if (Input::WasPressed(Key::kM)) TogglePage("Map");

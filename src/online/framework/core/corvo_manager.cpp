@@ -5,6 +5,8 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/items/crafting.h"
+#include "online/framework/items/item_manager.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
@@ -35,6 +37,8 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::gameNetwork);
   Fill(Corvo::gameManager);
   Fill(Corvo::characterManager);
+  Fill(Corvo::itemManager);
+  Fill(Corvo::itemCraftManager);
   Fill(Corvo::playerManager);
   Fill(Corvo::playerSave);
   Fill(Corvo::levelManager);

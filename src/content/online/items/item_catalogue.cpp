@@ -1,0 +1,282 @@
+#include "content/online/items/item_catalogue.h"
+#include "content/online/items/item_templates.h"
+
+#include <fmt/core.h>
+
+#include <variant>
+
+#include "content/art/gear/items.h"
+#include "content/art/gear/weapons.h"
+#include "content/art/people/person.h"
+#include "content/art/sounds/sounds.h"
+#include "content/art/theme/pictures.h"
+#include "engine/audio/audio_source.h"
+#include "engine/net/net_identity.h"
+#include "engine/net/network.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/item_stocker.h"
+#include "online/framework/items/crafting.h"
+#include "online/framework/items/item_equipment.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
+
+namespace content::online {
+
+using namespace engine;
+using ::online::EquipType;
+
+namespace {
+
+using Look = std::variant<art::Weapon, art::Item>;
+
+struct Entry {
+  const char* name;
+  const char* description;
+  Look look;
+  EquipType type = EquipType::None;
+  bool stack = true;
+  bool unique = false;
+  int quantity = 1;  ///< As it lies in the world.
+  int price = 10;
+  float armor = 0;
+  int usingType = -1;
+};
+
+// The order is lasting: saved inventories name items by their place in it. Add at the end only.
+const Entry kCatalogue[] = {
+    {"Pipit", "A light service pistol.", art::Weapon::kPipit, EquipType::SecondaryGun, false, false,
+     1, 120, 0, 1},
+    {"Tinker", "An old sub-machine gun with a cooling jacket.", art::Weapon::kTinker,
+     EquipType::PrimaryGun, false, false, 1, 240, 0, 2},
+    {"Drover", "A rifle with wooden furniture.", art::Weapon::kDrover, EquipType::PrimaryGun, false,
+     false, 1, 320, 0, 2},
+    {"Reeve", "A battle rifle with a small scope.", art::Weapon::kReeve, EquipType::PrimaryGun,
+     false, false, 1, 360, 0, 2},
+    {"Thresher", "A pump shotgun.", art::Weapon::kThresher, EquipType::PrimaryGun, false, false, 1,
+     300, 0, 2},
+    {"Longmarch", "A heavy sniper rifle with a long scope.", art::Weapon::kLongmarch,
+     EquipType::PrimaryGun, false, false, 1, 480, 0, 2},
+    {"Millstone", "A machine gun with a pan on top.", art::Weapon::kMillstone,
+     EquipType::PrimaryGun, false, false, 1, 420, 0, 2},
+    {"Knife", "A short blade for close work.", art::Weapon::kKnife, EquipType::MeleeWeapon, false,
+     false, 1, 60, 0, 3},
+    {"Grenade", "Pull the pin, throw, take cover.", art::Weapon::kGrenade, EquipType::Grenade, true,
+     false, 2, 80, 0, 4},
+    {"Pistol rounds", "Fits the pistol.", art::Item::kPistolAmmo, EquipType::None, true, false, 30,
+     20},
+    {"Rifle rounds", "Fits the rifles and the machine gun.", art::Item::kRifleAmmo, EquipType::None,
+     true, false, 60, 30},
+    {"Shotgun shells", "Fits the shotgun.", art::Item::kShotgunAmmo, EquipType::None, true, false,
+     16, 30},
+    {"Sniper rounds", "Fits the sniper rifle.", art::Item::kSniperAmmo, EquipType::None, true,
+     false, 10, 40},
+    {"Light helmet", "Stops a tenth of what hits it.", art::Item::kLightHelmet, EquipType::Head,
+     false, true, 1, 100, 0.1f},
+    {"Combat helmet", "Stops a fifth of what hits it.", art::Item::kCombatHelmet, EquipType::Head,
+     false, true, 1, 200, 0.2f},
+    {"Light armour", "Stops a fifth of what hits it.", art::Item::kLightArmour, EquipType::Armor,
+     false, true, 1, 150, 0.2f},
+    {"Combat armour", "Stops a third of what hits it.", art::Item::kCombatArmour, EquipType::Armor,
+     false, true, 1, 300, 0.33f},
+    {"Backpack", "Room for more.", art::Item::kBackpack, EquipType::BackPack, false, true, 1, 120},
+    {"Tinned food", "Fills you up.", art::Item::kTinnedFood, EquipType::None, true, false, 1, 15},
+    {"Water", "Quenches thirst.", art::Item::kWater, EquipType::None, true, false, 1, 10},
+    {"Bandage", "Stops the bleeding.", art::Item::kBandage, EquipType::None, true, false, 2, 20},
+    {"Medical kit", "Heals most wounds.", art::Item::kMedicalKit, EquipType::None, true, false, 1,
+     60},
+    {"Storage box", "Place it to keep things in.", art::Item::kStorageBox, EquipType::None, true,
+     false, 1, 90},
+    {"Wood", "For building and for fires.", art::Item::kWood, EquipType::None, true, false, 3, 5},
+    {"Scrap", "Metal for making things.", art::Item::kScrap, EquipType::None, true, false, 3, 5},
+    {"Cloth", "Makes bandages.", art::Item::kCloth, EquipType::None, true, false, 2, 5},
+    {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::None, true, false, 1, 8},
+    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::None, true, false, 1,
+     14},
+};
+
+constexpr int kCount = static_cast<int>(std::size(kCatalogue));
+constexpr float kWorldScale = 1;
+
+void AddLookRenderer(Ref<Node> node, const Look& look) {
+  if (const auto* weapon = std::get_if<art::Weapon>(&look)) {
+    art::AddWeaponRenderer(node, *weapon);
+  } else {
+    node->Add<MeshRenderer>(art::ItemMesh(std::get<art::Item>(look)));
+  }
+}
+
+std::string EquipTemplateName(int index) { return fmt::format("OnlineItemEquip{}", index); }
+std::string ViewTemplateName(int index) { return fmt::format("OnlineItemView{}", index); }
+
+bool IsWeapon(const Entry& entry) { return std::holds_alternative<art::Weapon>(entry.look); }
+
+/// The model worn on the body: a weapon fires from it.
+void BuildEquip(Ref<Node> root, const Entry& entry) {
+  const Ref<Node> model = root->AddChild("Model");
+  AddLookRenderer(model, entry.look);
+  Ref<::online::ItemEquipment> equip;
+  if (IsWeapon(entry)) {
+    const Ref<::online::ItemWeaponEquipment> weapon = root->Add<::online::ItemWeaponEquipment>();
+    weapon->audioSource = root->Add<AudioSource>();
+    weapon->audioSource->spatial = true;
+    weapon->muzzle =
+        root->AddChild("Muzzle", art::SpecOf(std::get<art::Weapon>(entry.look)).muzzle);
+    equip = weapon;
+  } else {
+    equip = root->Add<::online::ItemEquipment>();
+  }
+  equip->itemType = entry.type;
+  equip->UsingType = entry.usingType;
+  equip->Armor = entry.armor;
+  // What is worn goes on at once; guns wait to be taken in hand.
+  equip->AutoEquip = entry.type == EquipType::Head || entry.type == EquipType::Armor ||
+                     entry.type == EquipType::BackPack;
+}
+
+/// The held model of the first-person view: forward, right and low of the eye.
+void BuildView(Ref<Node> root, const Entry& entry) {
+  const Ref<Node> model = root->AddChild("Model", {0.2f, -0.24f, 0.5f});
+  AddLookRenderer(model, entry.look);
+}
+
+void BuildWorldItem(Ref<Node> root, int index) {
+  const Entry& entry = kCatalogue[index];
+  root->SetTag("Item");
+  root->Add<NetIdentity>();
+  const Ref<::online::ItemData> item = root->Add<::online::ItemData>();
+  item->ItemName = entry.name;
+  item->Description = entry.description;
+  item->Price = entry.price;
+  item->Stack = entry.stack;
+  item->UniqueItem = entry.unique;
+  item->Quantity = entry.quantity;
+  item->SoundPickup = art::SoundOf(art::Sfx::kPickUp);
+  const Look look = entry.look;
+  item->ImageSprite =
+      ui::ModelSprite(fmt::format("OnlineItemIcon{}", index),
+                      [look](Ref<Node> model) { AddLookRenderer(model, look); },
+                      {.width = 128,
+                       .height = 128,
+                       .viewAngles = IsWeapon(entry) ? Vec3(10, 270, 0) : Vec3(25, 210, 0)});
+  if (entry.type != EquipType::None) {
+    item->ItemEquip = LoadTemplate(EquipTemplateName(index))->Get<::online::ItemEquipment>();
+  }
+  if (IsWeapon(entry)) item->ItemFPS = LoadTemplate(ViewTemplateName(index));
+  // Lying on the ground, found by a look and a reach, never stopping a shot.
+  const Ref<Node> model =
+      root->AddChild("Model", {0, 0.05f, 0}, Euler(0, 0, IsWeapon(entry) ? 90 : 0));
+  model->SetLocalScale(Vec3(kWorldScale));
+  AddLookRenderer(model, entry.look);
+  const Ref<BoxCollider> reach = root->Add<BoxCollider>(Vec3(0.6f, 0.4f, 0.6f), Vec3(0, 0.2f, 0));
+  reach->SetTrigger(true);
+}
+
+}  // namespace
+
+std::string ItemTemplateName(int index) { return fmt::format("OnlineItem{}", index); }
+
+int ItemIndexByName(std::string_view name) {
+  for (int index = 0; index < kCount; ++index) {
+    if (kCatalogue[index].name == name) return index;
+  }
+  return -1;
+}
+
+}  // namespace content::online
+
+void content::RegisterItemTemplates() {
+  using namespace content::online;
+  for (int index = 0; index < kCount; ++index) {
+    const Entry& entry = kCatalogue[index];
+    if (entry.type != EquipType::None) {
+      RegisterTemplate(EquipTemplateName(index),
+                       [&entry](Ref<Node> root) { BuildEquip(root, entry); });
+    }
+    if (IsWeapon(entry)) {
+      RegisterTemplate(ViewTemplateName(index),
+                       [&entry](Ref<Node> root) { BuildView(root, entry); });
+    }
+    RegisterTemplate(ItemTemplateName(index),
+                     [index](Ref<Node> root) { BuildWorldItem(root, index); });
+    Network::RegisterSpawnable(ItemTemplateName(index));
+  }
+}
+
+namespace content::online {
+
+void AddItemManager(Ref<Node> root) {
+  const Ref<::online::ItemManager> manager = root->Add<::online::ItemManager>();
+  for (int index = 0; index < kCount; ++index) {
+    manager->ItemsList.push_back(LoadTemplate(ItemTemplateName(index))->Get<::online::ItemData>());
+  }
+}
+
+void AddCrafting(Ref<Node> root) {
+  const Ref<::online::ItemCrafterManager> crafter = root->Add<::online::ItemCrafterManager>();
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  const auto recipe = [&](const char* result, int count, float seconds,
+                          std::initializer_list<std::pair<const char*, int>> needs) {
+    ::online::ItemCrafter made{
+        .ItemResult = item(result), .NumResult = count, .CraftTime = seconds};
+    for (const auto& [name, num] : needs) made.ItemNeeds.push_back({item(name), num});
+    crafter->ItemCraftList.push_back(made);
+  };
+  recipe("Bandage", 2, 2, {{"Cloth", 2}});
+  recipe("Medical kit", 1, 4, {{"Bandage", 2}, {"Cloth", 1}});
+  recipe("Cooked meat", 1, 3, {{"Raw meat", 1}, {"Wood", 1}});
+  recipe("Storage box", 1, 5, {{"Wood", 3}, {"Scrap", 1}});
+  recipe("Rifle rounds", 30, 3, {{"Scrap", 2}});
+}
+
+void AddStorageBox(Vec3 at, float heading) {
+  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+  box->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox))->node().SetLocalScale(Vec3(1.6f));
+  box->Add<BoxCollider>(Vec3(0.7f, 0.5f, 0.5f), Vec3(0, 0.25f, 0));
+  box->Add<NetIdentity>();
+  const Ref<::online::CharacterInventory> stock = box->Add<::online::CharacterInventory>();
+  stock->Limited = true;
+  stock->LimitedSlot = 12;
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  stock->StarterItems = {{item("Pistol rounds"), 30},
+                         {item("Tinned food"), 2},
+                         {item("Pipit"), 1},
+                         {item("Scrap"), 3}};
+  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
+  stocker->AddStarterItem = true;
+  stocker->DistanceLimit = 3;
+}
+
+void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {
+  const auto sticker = [](Ref<Node> socket, std::string name, EquipType type, std::string tag,
+                          Vec3 at = kZero, Vec3 turn = kZero) {
+    const Ref<::online::ItemSticker> point =
+        socket->AddChild(std::move(name), at)->Add<::online::ItemSticker>();
+    point->equipType = type;
+    point->Tag = std::move(tag);
+    point->RotationOffset = turn;
+  };
+  sticker(person.headSocket, "HeadPoint", EquipType::Head, "Head", {0, -0.08f, 0});
+  sticker(person.chestSocket, "ArmorPoint", EquipType::Armor, "Armor", {0, -0.2f, 0});
+  sticker(person.chestSocket, "BackPackPoint", EquipType::BackPack, "BackPack", {0, -0.1f, -0.18f},
+          {0, 180, 0});
+  sticker(person.backSocket, "BackGunPoint", EquipType::PrimaryGun, "Primary1");
+  sticker(person.backSocket, "BackGunPoint2", EquipType::PrimaryGun, "Primary2", {0.08f, 0, 0});
+  sticker(person[art::Bone::kPelvis], "HolsterPoint", EquipType::SecondaryGun, "Secondary",
+          {0.18f, 0, 0}, {90, 0, 0});
+  sticker(person[art::Bone::kPelvis], "KnifePoint", EquipType::MeleeWeapon, "Melee",
+          {-0.18f, 0, 0});
+  sticker(person[art::Bone::kPelvis], "GrenadePoint", EquipType::Grenade, "Grenade",
+          {-0.12f, 0, 0.1f});
+  sticker(person.gunSocket, "HandPoint", EquipType::PrimaryUse, "Hand");
+  sticker(itemView, "ViewPoint", EquipType::FPSItemView, "View");
+  root->Add<::online::CharacterInventory>();
+}
+
+}  // namespace content::online

@@ -1,0 +1,898 @@
+#include "online/framework/inventory/character_inventory.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/scene.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/control/fps_camera.h"
+#include "online/framework/control/player_view.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/items/item_equipment.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
+#include "online/framework/log/debuger.h"
+
+namespace online {
+
+using namespace engine;
+
+namespace {
+
+/// A number of an inventory text; what does not parse counts as 0.
+int Number(const List<std::string>& list, int index) {
+  return ParseInt(Trim(list[index])).value_or(0);
+}
+
+bool SameItem(const ItemCollector& collector, const Ref<ItemData>& item) {
+  return collector.Item && item && collector.Item->ItemID == item->ItemID;
+}
+
+/// Slots that hold an item.
+int HeldSlots(const List<ItemCollectorPtr>& items) {
+  return static_cast<int>(
+      std::ranges::count_if(items, [](const auto& each) { return each->Item != nullptr; }));
+}
+
+EquipType ModelType(const Ref<ItemData>& item) {
+  return item && item->ItemEquip ? item->ItemEquip->itemType : EquipType::None;
+}
+
+}  // namespace
+
+ItemManager* CharacterInventory::Catalogue() { return Corvo::itemManager.Get(); }
+
+void CharacterInventory::Declare(NetSchema& schema) const {
+  schema.Variable(&CharacterInventory::StickerTextData, &CharacterInventory::OnInventoryChanged);
+  schema.Variable(&CharacterInventory::UpdateCount);
+  schema.sendInterval = kSendInterval;
+  schema.Command("CmdAddItemSync", &CharacterInventory::CmdAddItemSync);
+  schema.Command("CmdRemoveItemSync", &CharacterInventory::CmdRemoveItemSync);
+  schema.Command("CmdDropitem", &CharacterInventory::CmdDropitem);
+  schema.Command("CmdPutCollector", &CharacterInventory::CmdPutCollector);
+  schema.Command("CmdUpdateOtherInventory", &CharacterInventory::CmdUpdateOtherInventory);
+}
+
+void CharacterInventory::OnCreate() {
+  character = node().Get<CharacterSystem>();
+  playerView = node().Get<PlayerView>();
+  itemStickers = node().GetAllInChildren<ItemSticker>();
+  for (int index = 0; index < itemStickers.Count(); ++index) {
+    itemStickers[index]->ItemIndex = -1;
+    itemStickers[index]->Index = index;
+    if (itemStickers[index]->equipType == EquipType::FPSItemView) FPSObject = itemStickers[index];
+  }
+}
+
+void CharacterInventory::OnStart() {
+  if (playerView && playerView->FPSCamera) Pointer = playerView->FPSCamera->RayPointer;
+  if (EquipStarter) ApplyStarterItem();
+  IsReady = true;
+}
+
+bool CharacterInventory::IsOwningPeer() const {
+  if (!character) return IsServer();
+  if (character->NetID == -1) return IsServer();
+  return character->IsMine;
+}
+
+void CharacterInventory::OnFrame() {
+  for (int index = 0; index < Items.Count(); ++index) Items[index]->InventoryIndex = index;
+  if (IsOwningPeer()) {
+    // Only players close enough to see the gear are worth telling about it.
+    const bool seen = !character || character->isSeeAround;
+    if (IsReady && seen && UpdateCount != LateUpdateCount) {
+      Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
+      LateUpdateCount = UpdateCount;
+    }
+  } else if (!IsReady && *StickerTextData != GenStickerTextData()) {
+    onReceivedStickers(StickerTextData);
+  }
+}
+
+void CharacterInventory::OnLateFrame() { FreeHandsChecker(); }
+
+// ----------------------------------------------------------------------------------------------
+// Adding
+
+ItemCollectorPtr CharacterInventory::AddEntry(const Ref<ItemData>& item, int num, int numtag,
+                                              int shortcut, bool limited) {
+  Raised();
+  ItemManager* catalogue = Catalogue();
+  if (!catalogue || !item || num <= 0) return nullptr;
+  const Ref<ItemData> entry = catalogue->CloneItemData(item);
+  if (!entry) return nullptr;
+  if (entry->Stack) {
+    for (const ItemCollectorPtr& each : Items) {
+      if (SameItem(*each, entry)) {
+        each->Num += num;
+        return each;
+      }
+    }
+  }
+  if (limited && Limited) {
+    if (HeldSlots(Items) >= LimitedSlot) return nullptr;
+  }
+  auto collector = std::make_shared<ItemCollector>();
+  collector->ItemIndex = catalogue->GetItemIndexByItemData(entry);
+  collector->Item = entry;
+  collector->NumTag = numtag;
+  collector->Shortcut = shortcut;
+  collector->EquipIndex = -1;
+  collector->Num = entry->Stack ? num : 1;
+  Items.push_back(collector);
+  return collector;
+}
+
+ItemCollectorPtr CharacterInventory::AddItemByItemData(const Ref<ItemData>& item, int num,
+                                                       int numtag, int shortcut) {
+  ItemCollectorPtr collector = AddEntry(item, num, numtag, shortcut, true);
+  if (collector && collector->Item->ItemEquip && collector->Item->ItemEquip->AutoEquip) {
+    EquipItemByCollector(collector);
+  }
+  return collector;
+}
+
+ItemCollectorPtr CharacterInventory::AddItemByItemDataNoLimit(const Ref<ItemData>& item, int num,
+                                                              int numtag, int shortcut) {
+  return AddEntry(item, num, numtag, shortcut, false);
+}
+
+namespace {
+
+bool EquipsWhenAdded(const ItemCollectorPtr& collector) {
+  if (!collector || !collector->Item || !collector->Item->ItemEquip) return false;
+  return collector->Item->ItemEquip->AutoEquip || collector->Item->ItemEquip->AutoToggle;
+}
+
+}  // namespace
+
+ItemCollectorPtr CharacterInventory::AddItemByIndex(int index, int num, int numtag) {
+  ItemManager* catalogue = Catalogue();
+  ItemCollectorPtr collector =
+      AddEntry(catalogue ? catalogue->GetItem(index) : nullptr, num, numtag, -1, true);
+  if (EquipsWhenAdded(collector)) EquipItemByCollector(collector);
+  return collector;
+}
+
+ItemCollectorPtr CharacterInventory::AddItemByCollector(const ItemCollectorPtr& item) {
+  return item ? AddItemByCollector(item, item->Num, item->Shortcut) : nullptr;
+}
+
+ItemCollectorPtr CharacterInventory::AddItemByCollector(const ItemCollectorPtr& item, int num) {
+  return item ? AddItemByCollector(item, num, item->Shortcut) : nullptr;
+}
+
+ItemCollectorPtr CharacterInventory::AddItemByCollector(const ItemCollectorPtr& item, int num,
+                                                        int shortcut) {
+  if (!item) return nullptr;
+  ItemCollectorPtr collector = AddEntry(item->Item, num, item->NumTag, shortcut, true);
+  if (EquipsWhenAdded(collector)) EquipItemByCollector(collector);
+  return collector;
+}
+
+bool CharacterInventory::AddItemTest(const ItemCollectorPtr& item, int num) const {
+  return item && AddItemTest(item->Item, num);
+}
+
+bool CharacterInventory::AddItemTest(const Ref<ItemData>& itemdata, int num) const {
+  ItemManager* catalogue = Catalogue();
+  if (!catalogue || !itemdata || num <= 0) return false;
+  const Ref<ItemData> entry = catalogue->CloneItemData(itemdata);
+  if (!entry) return false;
+  if (entry->Stack &&
+      std::ranges::any_of(Items, [&](const auto& each) { return SameItem(*each, entry); })) {
+    return true;
+  }
+  if (!Limited) return true;
+  return HeldSlots(Items) < LimitedSlot;
+}
+
+bool ForEachItemInText(
+    const std::string& text, int lists,
+    const std::function<void(const Ref<ItemData>& item, int num, int numtag, int shortcut)>& each) {
+  ItemManager* catalogue = Corvo::itemManager.Get();
+  const List<std::string> parts = Split(text, '|');
+  if (!catalogue || parts.Count() < lists) return false;
+  List<List<std::string>> columns;
+  for (int list = 0; list < lists; ++list) columns.push_back(Split(parts[list], ','));
+  for (int index = 0; index < columns[0].Count(); ++index) {
+    if (columns[0][index].empty()) continue;
+    // An entry that the other lists do not reach is a broken record, and is left out.
+    if (std::ranges::any_of(columns, [index](const auto& list) { return index >= list.Count(); })) {
+      continue;
+    }
+    const Ref<ItemData> entry = catalogue->GetItemDataByID(columns[0][index]);
+    if (!entry) continue;
+    each(entry, Number(columns[1], index), Number(columns[2], index),
+         lists > 3 ? Number(columns[3], index) : -1);
+  }
+  return true;
+}
+
+void CharacterInventory::ReadText(const std::string& text, bool replace) {
+  Raised();
+  if (!Catalogue() || Split(text, '|').Count() < 4) return;
+  if (replace) RemoveAllItem();
+  ForEachItemInText(text, 4, [this](const Ref<ItemData>& item, int num, int numtag, int shortcut) {
+    AddItemByItemDataNoLimit(item, num, numtag, shortcut);
+  });
+}
+
+void CharacterInventory::AddItemFromText(const std::string& text) { ReadText(text, false); }
+
+void CharacterInventory::SetItemsFromText(const std::string& text) { ReadText(text, true); }
+
+// ----------------------------------------------------------------------------------------------
+// Removing
+
+bool CharacterInventory::TakeFrom(const ItemCollectorPtr& collector, int num) {
+  if (!collector) return false;
+  if (collector->Num < 1) {
+    Log("{} Is no more", collector->Item ? collector->Item->ItemName : std::string());
+    return false;
+  }
+  collector->Num = collector->Num < num ? 0 : collector->Num - num;
+  if (collector->Num < 1) {
+    RemoveEquipItemByCollector(collector);
+    std::erase(Items, collector);
+  }
+  return true;
+}
+
+bool CharacterInventory::RemoveItem(const Ref<ItemData>& itemdata, int num) {
+  Raised();
+  if (!Catalogue() || !itemdata || num <= 0) return false;
+  const auto found =
+      std::ranges::find_if(Items, [&](const auto& each) { return SameItem(*each, itemdata); });
+  return found != Items.end() && TakeFrom(*found, num);
+}
+
+bool CharacterInventory::RemoveItemByCollector(const ItemCollectorPtr& itemcollector, int num) {
+  Raised();
+  if (!Catalogue() || !itemcollector || !itemcollector->Item || num <= 0) return false;
+  if (std::ranges::find(Items, itemcollector) == Items.end()) return false;
+  return TakeFrom(itemcollector, num);
+}
+
+bool CharacterInventory::RemoveItemByIndex(int index, int num) {
+  Raised();
+  if (!Catalogue() || num <= 0) return false;
+  return TakeFrom(GetItemCollectorByItemIndex(index), num);
+}
+
+bool CharacterInventory::RemoveItemByCollectorIndex(int index, int num) {
+  Raised();
+  if (!Catalogue() || num <= 0 || index < 0 || index >= Items.Count()) return false;
+  return TakeFrom(Items[index], num);
+}
+
+void CharacterInventory::RemoveAllItem() {
+  Raised();
+  const List<ItemCollectorPtr> held = Items;
+  for (const ItemCollectorPtr& each : held) {
+    each->Num = 0;
+    RemoveEquipItemByCollector(each);
+  }
+  Items.clear();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Queries
+
+int CharacterInventory::GetItemNum(const Ref<ItemData>& itemdata) const {
+  for (const ItemCollectorPtr& each : Items) {
+    if (SameItem(*each, itemdata)) return each->Num;
+  }
+  return 0;
+}
+
+int CharacterInventory::GetItemNumByIndex(int index) const {
+  const ItemCollectorPtr found = GetItemCollectorByItemIndex(index);
+  return found ? found->Num : 0;
+}
+
+bool CharacterInventory::CheckItem(const Ref<ItemData>& itemdata, int num) const {
+  return std::ranges::any_of(
+      Items, [&](const auto& each) { return SameItem(*each, itemdata) && each->Num >= num; });
+}
+
+bool CharacterInventory::CheckItemByIndex(int index, int num) const {
+  return std::ranges::any_of(
+      Items, [&](const auto& each) { return each->ItemIndex == index && each->Num >= num; });
+}
+
+ItemCollectorPtr CharacterInventory::GetItemCollectorByItemIndex(int index) const {
+  for (const ItemCollectorPtr& each : Items) {
+    if (each->ItemIndex == index) return each;
+  }
+  return nullptr;
+}
+
+ItemCollectorPtr CharacterInventory::GetItemCollectorByEquipIndex(int index) const {
+  for (const ItemCollectorPtr& each : Items) {
+    if (each->EquipIndex == index) return each;
+  }
+  return nullptr;
+}
+
+ItemCollectorPtr CharacterInventory::GetItemCollectorByShortCutIndex(int index) const {
+  for (const ItemCollectorPtr& each : Items) {
+    if (each->Shortcut == index) return each;
+  }
+  return nullptr;
+}
+
+ItemCollectorPtr CharacterInventory::GetLatestItemCollector() const {
+  return Items.empty() ? nullptr : Items.back();
+}
+
+int CharacterInventory::GetCollectorFPSindex() const {
+  const auto found = std::ranges::find(Items, collectorAttachedTemp);
+  return found == Items.end() ? 0 : static_cast<int>(found - Items.begin());
+}
+
+Ref<ItemSticker> CharacterInventory::GetItemSticker(EquipType type, std::string_view tag) const {
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (each && each->equipType == type && each->Tag == tag) return each;
+  }
+  return nullptr;
+}
+
+Ref<ItemSticker> CharacterInventory::GetStickerByItemCollector(
+    const ItemCollectorPtr& collector) const {
+  if (!collector || collector->EquipIndex < 0 || collector->EquipIndex >= itemStickers.Count()) {
+    return nullptr;
+  }
+  return itemStickers[collector->EquipIndex];
+}
+
+List<ItemCollectorPtr> CharacterInventory::GetAllItemAround(float radius) const {
+  List<ItemCollectorPtr> around;
+  const Vec3 here = node().Position();
+  for (const Ref<Node>& each : FindAllWithTag("Item")) {
+    const Ref<ItemData> item = each->Get<ItemData>();
+    if (!item || each->IsDoomed() || Distance(each->Position(), here) > radius) continue;
+    auto collector = std::make_shared<ItemCollector>();
+    collector->Item = item;
+    collector->ItemIndex = item->ItemIndex;
+    collector->Num = item->Quantity;
+    collector->NumTag = item->NumTag;
+    around.push_back(collector);
+  }
+  return around;
+}
+
+void CharacterInventory::PickUpAllAround(float radius) {
+  for (const ItemCollectorPtr& each : GetAllItemAround(radius)) {
+    each->Item->node().Send("Pickup", Ref<Node>(node()));
+  }
+}
+
+bool CharacterInventory::IsFreeHanded() const { return FPSObject && FPSObject->IsEmpty(); }
+
+// ----------------------------------------------------------------------------------------------
+// Equipping
+
+int CharacterInventory::CountStickersOfType(EquipType type) const {
+  return static_cast<int>(std::ranges::count_if(
+      itemStickers, [type](const auto& each) { return each && each->equipType == type; }));
+}
+
+void CharacterInventory::EquipItemByCollector(const ItemCollectorPtr& itemCollector) {
+  if (!itemCollector || itemCollector->ItemIndex == -1 || itemCollector->Num < 1 ||
+      !itemCollector->Item || !itemCollector->Item->ItemEquip) {
+    return;
+  }
+  const EquipType type = itemCollector->Item->ItemEquip->itemType;
+  Ref<ItemSticker> chosen;
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (!each || each->equipType != type) continue;
+    chosen = each;
+    if (each->IsEmpty()) break;
+  }
+  if (chosen) EquipItemToStickerByCollector(itemCollector, chosen);
+}
+
+void CharacterInventory::EquipItemByItemIndex(int index) {
+  EquipItemByCollector(GetItemCollectorByItemIndex(index));
+}
+
+bool CharacterInventory::EquipItemToStickerByCollector(const ItemCollectorPtr& itemCollector,
+                                                       const Ref<ItemSticker>& sticker) {
+  if (!itemCollector || !sticker || !itemCollector->Item || !itemCollector->Item->ItemEquip) {
+    return false;
+  }
+  if (ModelType(itemCollector->Item) != sticker->equipType) return false;
+  Raised();
+  for (const ItemCollectorPtr& each : Items) {
+    if (each->EquipIndex == sticker->Index) each->EquipIndex = -1;
+  }
+  itemCollector->EquipIndex = sticker->Index;
+  AttachSticker(sticker, itemCollector->Item->ItemEquip);
+  sticker->ItemIndex = itemCollector->ItemIndex;
+  sticker->itemCollector = itemCollector;
+  return true;
+}
+
+bool CharacterInventory::EquipItemToStickerByCollector(const ItemCollectorPtr& itemCollector,
+                                                       std::string_view tag) {
+  const EquipType type = itemCollector ? ModelType(itemCollector->Item) : EquipType::None;
+  return EquipItemToStickerByCollector(itemCollector, GetItemSticker(type, tag));
+}
+
+bool CharacterInventory::EquipItem(const ItemCollectorPtr& itemCollector, std::string_view tag) {
+  return EquipItemToStickerByCollector(itemCollector, tag);
+}
+
+void CharacterInventory::AttachSticker(const Ref<ItemSticker>& sticker,
+                                       const Ref<ItemEquipment>& equip) {
+  if (!sticker || !equip) return;
+  RemoveSticker(sticker);
+  const Quat rotation = sticker->node().Rotation() * Euler(sticker->RotationOffset);
+  const Ref<Node> made = Instantiate(Ref<Node>(equip->node()), sticker->node().Position(), rotation,
+                                     Ref<Node>(sticker->node()));
+  const Ref<ItemEquipment> model = made->Get<ItemEquipment>();
+  if (sticker->equipType == EquipType::PrimaryUse) TDEquipment = model;
+  if (!sticker->IsVisible) sticker->Visible(false);
+  sticker->node().Send("OnAttached", made);
+  if (model && equip->UsingType >= 0) node().Send("OnEquipChanged", equip->UsingType);
+  Raised();
+}
+
+void CharacterInventory::RemoveSticker(const Ref<ItemSticker>& sticker) {
+  if (!sticker) return;
+  Raised();
+  sticker->ItemIndex = -1;
+  for (const Ref<Node>& child : sticker->node().Children()) child->Destroy();
+  if (sticker->equipType == EquipType::PrimaryUse) TDEquipment = nullptr;
+}
+
+void CharacterInventory::RemoveEquippedItem(const Ref<ItemSticker>& sticker) {
+  if (!sticker) return;
+  for (const Ref<Node>& child : sticker->node().Children()) child->Destroy();
+  if (sticker == FPSObject) {
+    FPSEquipment = nullptr;
+    collectorAttachedTemp = nullptr;
+    sticker->itemCollector = nullptr;
+  }
+}
+
+void CharacterInventory::UnEquippedItem(const Ref<ItemSticker>& sticker) {
+  if (!sticker) return;
+  Raised();
+  if (FPSObject && FPSObject->itemCollector &&
+      FPSObject->itemCollector->EquipIndex == sticker->Index) {
+    RemoveEquippedItem(FPSObject);
+  }
+  RemoveSticker(sticker);
+  sticker->itemCollector = nullptr;
+}
+
+void CharacterInventory::RemoveEquipItemByCollector(const ItemCollectorPtr& item) {
+  const Ref<ItemSticker> sticker = GetStickerByItemCollector(item);
+  if (!sticker) return;
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (each && each->equipType == EquipType::PrimaryUse && each->itemCollector == item) {
+      RemoveSticker(each);
+      each->itemCollector = nullptr;
+    }
+  }
+  if (item->InUse && FPSObject) RemoveEquippedItem(FPSObject);
+  item->InUse = false;
+  UnEquippedItem(sticker);
+  clearEquippedIndex(sticker->Index);
+  Raised();
+}
+
+void CharacterInventory::clearEquippedIndex(int slot) {
+  for (const ItemCollectorPtr& each : Items) {
+    if (each->EquipIndex == slot) each->EquipIndex = -1;
+  }
+}
+
+void CharacterInventory::clearUsedEquipped() {
+  for (const ItemCollectorPtr& each : Items) each->InUse = false;
+}
+
+void CharacterInventory::AutoEquiping(const Ref<ItemData>& itemdata) {
+  for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(Items)) {
+    if (SameItem(*each, itemdata) && each->Item->ItemEquip && each->Item->ItemEquip->AutoEquip) {
+      EquipItemByCollector(each);
+    }
+  }
+}
+
+void CharacterInventory::EquipPrimaryItem(const ItemCollectorPtr& collector) {
+  if (!collector || !collector->Item) return;
+  Ref<ItemSticker> hand;
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (each && each->equipType == EquipType::PrimaryUse) {
+      hand = each;
+      break;
+    }
+  }
+  if (collector->Item->SavePreviousUse) previousPrimaryItem = collector;
+  Raised();
+  clearUsedEquipped();
+  collector->InUse = true;
+  if (hand) {
+    AttachSticker(hand, collector->Item->ItemEquip);
+    hand->ItemIndex = collector->ItemIndex;
+    hand->itemCollector = collector;
+  }
+  UpdatePrimaryInUse();
+}
+
+void CharacterInventory::UpdatePrimaryInUse() {
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (!each || each->equipType == EquipType::PrimaryUse ||
+        each->equipType == EquipType::FPSItemView || !each->itemCollector) {
+      continue;
+    }
+    each->Visible(!each->itemCollector->InUse);
+  }
+}
+
+void CharacterInventory::AttachFPSItemView(const Ref<Node>& item) {
+  AttachFPSItemViewAndCollector(item, nullptr);
+}
+
+void CharacterInventory::AttachFPSItemViewAndCollector(const Ref<Node>& item,
+                                                       const ItemCollectorPtr& itemcollector) {
+  if (!FPSObject || !item) return;
+  Raised();
+  const Quat rotation = FPSObject->node().Rotation() * Euler(FPSObject->RotationOffset);
+  RemoveEquippedItem(FPSObject);
+  const Ref<Node> made =
+      Instantiate(item, FPSObject->node().Position(), rotation, Ref<Node>(FPSObject->node()));
+  FPSEquipment = made;
+  collectorAttachedTemp = itemcollector;
+  FPSObject->node().Send("OnAttached", made);
+  FPSObject->itemCollector = itemcollector;
+}
+
+void CharacterInventory::ToggleUseEquipped(const ItemCollectorPtr& collector) {
+  ItemManager* catalogue = Catalogue();
+  if (!catalogue || !collector) return;
+  const Ref<ItemData> entry = catalogue->GetItem(collector->ItemIndex);
+  if (!entry || !entry->ItemFPS) return;
+  EquipPrimaryItem(collector);
+  AttachFPSItemViewAndCollector(entry->ItemFPS, collector);
+  Raised();
+}
+
+void CharacterInventory::ToggleInUseEquipped() {
+  for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(Items)) {
+    if (each->InUse) return ToggleUseEquipped(each);
+  }
+}
+
+void CharacterInventory::OnViewChanged() {
+  if (FPSObject) RemoveEquippedItem(FPSObject);
+  ToggleInUseEquipped();
+}
+
+bool CharacterInventory::IsPrimaryCollectorStillExist() const {
+  return previousPrimaryItem && std::ranges::find(Items, previousPrimaryItem) != Items.end();
+}
+
+void CharacterInventory::EquipPreviousPrimary() {
+  // A gun dropped since it was last in hand does not come back to it.
+  if (!IsPrimaryCollectorStillExist()) {
+    previousPrimaryItem = nullptr;
+    return;
+  }
+  ToggleUseEquipped(previousPrimaryItem);
+}
+
+void CharacterInventory::MeleeMode() {
+  if (DefaultHand) AttachFPSItemView(DefaultHand);
+}
+
+void CharacterInventory::FreeHandsChecker() {
+  if (IsFreeHanded() && DefaultHand) AttachFPSItemView(DefaultHand);
+}
+
+void CharacterInventory::EquipmentOnAction(Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                                           std::uint8_t seed) {
+  if (TDEquipment) TDEquipment->Action(direction, num, spread, seed);
+}
+
+void CharacterInventory::SwapEquppedSticker(const Ref<ItemSticker>& a, const Ref<ItemSticker>& b) {
+  if (!a || !b || a == b) return;
+  const ItemCollectorPtr onA = a->itemCollector;
+  const ItemCollectorPtr onB = b->itemCollector;
+  const bool aFitsB = onA && onA->Item && ModelType(onA->Item) == b->equipType;
+  const bool bFitsA = onB && onB->Item && ModelType(onB->Item) == a->equipType;
+  if (aFitsB) UnEquippedItem(a);
+  if (bFitsA) UnEquippedItem(b);
+  if (aFitsB) {
+    // Its new place is b's, whether b held something or not.
+    onA->EquipIndex = -1;
+    EquipItemToStickerByCollector(onA, b);
+  }
+  if (bFitsA) {
+    onB->EquipIndex = -1;
+    EquipItemToStickerByCollector(onB, a);
+  }
+  OnViewChanged();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Shortcuts and slots
+
+void CharacterInventory::SwarpShortcut(const ItemCollectorPtr& item1,
+                                       const ItemCollectorPtr& item2) {
+  if (!item1 || !item2) return;
+  std::swap(item1->Shortcut, item2->Shortcut);
+  Raised();
+}
+
+void CharacterInventory::CopyShortcut(const ItemCollectorPtr& item,
+                                      const ItemCollectorPtr& source) {
+  if (!item || !source) return;
+  item->Shortcut = source->Shortcut;
+  Raised();
+}
+
+void CharacterInventory::DeleteShortcut(const ItemCollectorPtr& itemCollector, int shortcut) {
+  if (!itemCollector) return;
+  for (const ItemCollectorPtr& each : Items) {
+    if (each != itemCollector && each->Shortcut == shortcut) each->Shortcut = -1;
+  }
+  itemCollector->Shortcut = shortcut;
+  Raised();
+}
+
+void CharacterInventory::CopyCollector(ItemCollector& item, const ItemCollector& source) {
+  item.Active = source.Active;
+  item.ItemIndex = source.ItemIndex;
+  item.Item = source.Item;
+  item.Num = source.Num;
+  item.NumTag = source.NumTag;
+  item.Shortcut = source.Shortcut;
+  item.EquipIndex = source.EquipIndex;
+}
+
+void CharacterInventory::SwarpCollector(const ItemCollectorPtr& item1,
+                                        const ItemCollectorPtr& item2) {
+  if (!item1 || !item2) return;
+  ItemCollector temp;
+  CopyCollector(temp, *item1);
+  CopyCollector(*item1, *item2);
+  CopyCollector(*item2, temp);
+  Raised();
+}
+
+void CharacterInventory::putCollector(const std::string& itemid, int invid, int num, int numtag) {
+  ItemManager* catalogue = Catalogue();
+  if (!catalogue || invid < 0 || invid >= Items.Count()) return;
+  const ItemCollectorPtr& slot = Items[invid];
+  slot->Item = catalogue->GetItemDataByID(itemid);
+  // The slot now holds another item: its catalogue index goes with it.
+  slot->ItemIndex = catalogue->GetIndexByID(itemid);
+  slot->Num = num;
+  slot->NumTag = numtag;
+  slot->Shortcut = -1;
+  Raised();
+}
+
+void CharacterInventory::PutCollector(const ItemCollectorPtr& item, int invindex) {
+  if (!item || !item->Item) return;
+  putCollector(item->Item->ItemID, invindex, item->Num, item->NumTag);
+}
+
+void CharacterInventory::PutCollectorSync(const ItemCollectorPtr& item, int invindex) {
+  if (!item || !item->Item) return;
+  Raise(&CharacterInventory::CmdPutCollector, item->Item->ItemID, invindex, item->Num,
+        item->NumTag);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Starter kit and announcements
+
+void CharacterInventory::SetupStarterItem() {
+  RemoveAllItem();
+  int shortcut = 0;
+  for (const ItemDataPackage& package : StarterItems) {
+    if (!package.item) continue;
+    AddItemByItemData(package.item, package.Num, -1, shortcut++);
+  }
+  for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(Items)) {
+    const EquipType type = ModelType(each->Item);
+    if (type != EquipType::PrimaryGun && type != EquipType::SecondaryGun &&
+        type != EquipType::MeleeWeapon) {
+      continue;
+    }
+    const Ref<ItemEquipment>& model = each->Item->ItemEquip;
+    if (model->AutoEquip || model->AutoToggle) {
+      EquipItemByCollector(each);
+      EquipPrimaryItem(each);
+      if (each->Item->ItemFPS) AttachFPSItemViewAndCollector(each->Item->ItemFPS, each);
+      Raised();
+    }
+    break;
+  }
+}
+
+void CharacterInventory::ApplyStarterItem() {
+  Raised();
+  IsReady = true;
+  SetupStarterItem();
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
+}
+
+void CharacterInventory::UpdateInventoryToAll() {
+  IsReady = true;
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
+}
+
+void CharacterInventory::UpdateStickerToServer(const std::string& text) {
+  StickerTextData = text;
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, *StickerTextData);
+  IsReady = true;
+}
+
+std::string CharacterInventory::GenStickerTextData() const {
+  std::string text;
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    const bool shows = each && each->ItemIndex != -1 && !each->IsEmpty() && each->IsVisible;
+    text += (shows ? std::to_string(each->ItemIndex) : "-1") + ",";
+  }
+  return text;
+}
+
+void CharacterInventory::OnInventoryChanged(const std::string& text) {
+  StickerTextData = text;
+  if (IsOwningPeer()) return;
+  onReceivedStickers(text);
+}
+
+void CharacterInventory::onReceivedStickers(const std::string& text) {
+  if (!text.empty()) IsReady = true;
+  ItemManager* catalogue = Catalogue();
+  const List<std::string> entries = Split(text, ',');
+  for (int index = 0; index < entries.Count() && index < itemStickers.Count(); ++index) {
+    if (entries[index].empty()) continue;
+    const std::optional<int> shown = ParseInt(Trim(entries[index]));
+    const Ref<ItemSticker>& sticker = itemStickers[index];
+    if (!shown || !sticker) continue;
+    if (*shown == -1) {
+      RemoveSticker(sticker);
+      continue;
+    }
+    const Ref<ItemData> entry = catalogue ? catalogue->GetItem(*shown) : nullptr;
+    if (!entry || !entry->ItemEquip) continue;
+    if (sticker->ItemIndex == *shown && !sticker->IsEmpty()) continue;
+    AttachSticker(sticker, entry->ItemEquip);
+    sticker->ItemIndex = *shown;
+  }
+}
+
+std::string CharacterInventory::GetItemDataText() const {
+  std::string ids, nums, tags, shortcuts;
+  for (const ItemCollectorPtr& each : Items) {
+    if (!each->Item) continue;
+    ids += each->Item->ItemID + ",";
+    nums += std::to_string(each->Num) + ",";
+    tags += std::to_string(each->NumTag) + ",";
+    shortcuts += std::to_string(each->Shortcut) + ",";
+  }
+  return ids + "|" + nums + "|" + tags + "|" + shortcuts;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Dropping
+
+Vec3 CharacterInventory::DropPosition() const { return node().Position(); }
+
+void CharacterInventory::DropItem(const Ref<ItemData>& itemdata, int num, int numtag) {
+  Raised();
+  if (!itemdata) return;
+  const int held = GetItemNum(itemdata);
+  if (!RemoveItem(itemdata, num)) return;
+  const int removed = std::min(num, held);
+  const Quat rotation = itemdata->node().Rotation();
+  Raise(&CharacterInventory::CmdDropitem, itemdata->ItemID, numtag, removed, DropPosition(),
+        rotation);
+}
+
+void CharacterInventory::DropItemByCollector(const ItemCollectorPtr& item, int num) {
+  Raised();
+  if (!item || !item->Item) return;
+  // What lands on the ground is what left the inventory, never more.
+  const int removed = std::min(num, item->Num);
+  const Ref<ItemData> entry = item->Item;
+  const int numtag = item->NumTag;
+  if (!RemoveItemByCollector(item, num)) return;
+  Raise(&CharacterInventory::CmdDropitem, entry->ItemID, numtag, removed, DropPosition(),
+        entry->node().Rotation());
+}
+
+bool CharacterInventory::DropItemBySticker(const Ref<ItemSticker>& sticker) {
+  if (!sticker) return false;
+  const ItemCollectorPtr shown = GetItemCollectorByEquipIndex(sticker->Index);
+  if (!shown) return false;
+  DropItemByCollector(shown, shown->Num);
+  return true;
+}
+
+bool CharacterInventory::DropItemBySameEquipType(const Ref<ItemData>& itemdata) {
+  // Only unique things that are worn make room for themselves.
+  if (!itemdata || !itemdata->UniqueItem || !itemdata->ItemEquip) return false;
+  const EquipType type = itemdata->ItemEquip->itemType;
+  const int points = CountStickersOfType(type);
+  int worn = 0;
+  ItemCollectorPtr wornOne;
+  for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(Items)) {
+    if (!each->Item || !each->Item->UniqueItem || ModelType(each->Item) != type) continue;
+    if (each->EquipIndex == -1) {
+      Log("Drop from inventory {}", each->Item->ItemName);
+      DropItemByCollector(each, each->Num);
+      return true;
+    }
+    ++worn;
+    wornOne = each;
+  }
+  if (worn < points || !wornOne) return false;
+  DropItemByCollector(wornOne, wornOne->Num);
+  return true;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Trading
+
+void CharacterInventory::AddItemByCollectorSync(const ItemCollectorPtr& item) {
+  if (item) AddItemByCollectorSync(item, item->Num, item->Shortcut);
+}
+
+void CharacterInventory::AddItemByCollectorSync(const ItemCollectorPtr& item, int num,
+                                                int shortcut) {
+  if (!item || !item->Item) return;
+  Raise(&CharacterInventory::CmdAddItemSync, item->Item->ItemID, num, item->NumTag, shortcut);
+}
+
+void CharacterInventory::RemoveItemByCollectorSync(const ItemCollectorPtr& itemcollector, int num) {
+  if (!itemcollector) return;
+  Raise(&CharacterInventory::CmdRemoveItemSync, itemcollector->InventoryIndex, num);
+}
+
+void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int numtag,
+                                        int shortcut) {
+  Debuger::Log("***Reciev Trad from " + itemid);
+  ItemManager* catalogue = Catalogue();
+  if (!PeerTrade || !catalogue) return;
+  const Ref<ItemData> entry = catalogue->GetItemDataByID(itemid);
+  if (entry) PeerTrade->AddItemByItemData(entry, num, numtag, shortcut);
+}
+
+void CharacterInventory::CmdRemoveItemSync(int index, int num) {
+  if (!PeerTrade) return;
+  Debuger::Log("Remove " + PeerTrade->node().Name() + " index " + std::to_string(index));
+  PeerTrade->RemoveItemByCollectorIndex(index, num);
+}
+
+void CharacterInventory::CmdDropitem(const std::string& itemid, int numtag, int num, Vec3 position,
+                                     Quat rotation) {
+  ItemManager* catalogue = Catalogue();
+  if (!catalogue) return;
+  // A player drops things at its own feet, not across the map.
+  if (RemoteSender() && Distance(position, node().Position()) > kDropReach) {
+    position = node().Position();
+  }
+  ItemManager::RequestSpawnItem(catalogue->GetItemDataByID(itemid), numtag, num, position,
+                                rotation);
+}
+
+void CharacterInventory::CmdPutCollector(const std::string& itemid, int invid, int num,
+                                         int numtag) {
+  if (PeerTrade) PeerTrade->putCollector(itemid, invid, num, numtag);
+}
+
+void CharacterInventory::CmdUpdateOtherInventory(const std::string& text) {
+  if (text != *StickerTextData) StickerTextData = text;
+}
+
+}  // namespace online

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/list.h"
+#include "engine/net/net_behaviour.h"
+#include "engine/net/synced.h"
+#include "online/framework/items/item_data.h"
+
+namespace online {
+
+class CharacterSystem;
+
+/// Calls `each` for every entry of an inventory text (identifiers, counts, tags and, when `lists`
+/// is 4, shortcuts, each list ','-separated and the lists '|'-separated) whose identifier the
+/// catalogue knows. A number that does not parse counts as 0; an entry that another list does not
+/// reach is left out. False, with nothing called, when the text has fewer lists.
+bool ForEachItemInText(const std::string& text, int lists,
+                       const std::function<void(const engine::Ref<ItemData>& item, int num,
+                                                int numtag, int shortcut)>& each);
+class ItemEquipment;
+class ItemManager;
+class ItemSticker;
+class PlayerView;
+
+/// What a character (or a box) carries: its slots, the models shown on its body, the item in hand
+/// with its first-person view, and the shortcut bar. The owner changes it locally; other peers
+/// follow only the models on the body, through `StickerTextData`.
+class CharacterInventory : public engine::NetBehaviour {
+ public:
+  static constexpr float kSendInterval = 1;  ///< Seconds between announcements of the body.
+  static constexpr float kDropReach = 3;     ///< Metres from the character a drop may land.
+
+  engine::Ref<CharacterSystem> character;
+  engine::Ref<engine::Node> DefaultHand;  ///< First-person template of the bare hands.
+  engine::List<engine::Ref<ItemSticker>> itemStickers;
+  engine::List<ItemCollectorPtr> Items;
+  engine::Ref<PlayerView> playerView;
+  engine::Ref<engine::Node> FPSEquipment;  ///< The first-person view shown now.
+  engine::Ref<ItemEquipment> TDEquipment;  ///< The model in the hand.
+  engine::Synced<std::string> StickerTextData;
+  bool Toggle = false;
+  engine::List<ItemDataPackage> StarterItems;
+  engine::Synced<int> UpdateCount = 0;  ///< Rises with every change; screens redraw on it.
+  bool Limited = false;
+  int LimitedSlot = 30;
+  bool IsReady = false;
+  engine::Ref<ItemSticker> FPSObject;  ///< The first-person view's socket.
+  engine::Ref<engine::Node> Pointer;
+  bool EquipStarter = false;
+  engine::Ref<CharacterInventory> PeerTrade;  ///< The open box, while one is used.
+  engine::Ref<ItemSticker> stickerTarget;     ///< Where the next item received is to be worn.
+  ItemCollectorPtr previousPrimaryItem;
+  ItemCollectorPtr collectorAttachedTemp;
+  int LateUpdateCount = 0;
+
+  void Declare(engine::NetSchema& schema) const override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+  // Adding. Each returns the slot that took the items, or none.
+  ItemCollectorPtr AddItemByItemData(const engine::Ref<ItemData>& item, int num, int numtag,
+                                     int shortcut);
+  ItemCollectorPtr AddItemByItemDataNoLimit(const engine::Ref<ItemData>& item, int num, int numtag,
+                                            int shortcut);
+  ItemCollectorPtr AddItemByIndex(int index, int num, int numtag);
+  ItemCollectorPtr AddItemByCollector(const ItemCollectorPtr& item);
+  ItemCollectorPtr AddItemByCollector(const ItemCollectorPtr& item, int num);
+  ItemCollectorPtr AddItemByCollector(const ItemCollectorPtr& item, int num, int shortcut);
+  bool AddItemTest(const ItemCollectorPtr& item, int num) const;
+  bool AddItemTest(const engine::Ref<ItemData>& itemdata, int num) const;
+  void AddItemFromText(const std::string& text);
+  void SetItemsFromText(const std::string& text);
+
+  // Removing. Each returns whether anything was taken.
+  bool RemoveItem(const engine::Ref<ItemData>& itemdata, int num);
+  bool RemoveItemByCollector(const ItemCollectorPtr& itemcollector, int num);
+  bool RemoveItemByIndex(int index, int num);
+  bool RemoveItemByCollectorIndex(int index, int num);
+  void RemoveAllItem();
+
+  // Queries.
+  int GetItemNum(const engine::Ref<ItemData>& itemdata) const;
+  int GetItemNumByIndex(int index) const;
+  bool CheckItem(const engine::Ref<ItemData>& itemdata, int num) const;
+  bool CheckItemByIndex(int index, int num) const;
+  ItemCollectorPtr GetItemCollectorByItemIndex(int index) const;
+  ItemCollectorPtr GetItemCollectorByEquipIndex(int index) const;
+  ItemCollectorPtr GetItemCollectorByShortCutIndex(int index) const;
+  ItemCollectorPtr GetLatestItemCollector() const;
+  int GetCollectorFPSindex() const;
+  engine::Ref<ItemSticker> GetItemSticker(EquipType type, std::string_view tag) const;
+  engine::Ref<ItemSticker> GetStickerByItemCollector(const ItemCollectorPtr& collector) const;
+  /// World items within reach, as slots that are not in any inventory.
+  engine::List<ItemCollectorPtr> GetAllItemAround(float radius) const;
+  void PickUpAllAround(float radius);
+  bool IsFreeHanded() const;
+
+  // Equipping.
+  void EquipItemByCollector(const ItemCollectorPtr& itemCollector);
+  void EquipItem(const ItemCollectorPtr& itemCollector) { EquipItemByCollector(itemCollector); }
+  void EquipItemByItemIndex(int index);
+  bool EquipItemToStickerByCollector(const ItemCollectorPtr& itemCollector,
+                                     const engine::Ref<ItemSticker>& sticker);
+  bool EquipItemToStickerByCollector(const ItemCollectorPtr& itemCollector, std::string_view tag);
+  bool EquipItem(const ItemCollectorPtr& itemCollector, std::string_view tag);
+  void UnEquipItem(const ItemCollectorPtr& itemCollector) {
+    RemoveEquipItemByCollector(itemCollector);
+  }
+  void RemoveEquipItemByCollector(const ItemCollectorPtr& item);
+  void AutoEquiping(const engine::Ref<ItemData>& itemdata);
+  void EquipPrimaryItem(const ItemCollectorPtr& collector);
+  void ToggleUseEquipped(const ItemCollectorPtr& collector);
+  void ToggleInUseEquipped();
+  void OnViewChanged();
+  void EquipPreviousPrimary();
+  void UpdatePrimaryInUse();
+  void SwapEquppedSticker(const engine::Ref<ItemSticker>& sticker1,
+                          const engine::Ref<ItemSticker>& sticker2);
+  void AttachSticker(const engine::Ref<ItemSticker>& sticker,
+                     const engine::Ref<ItemEquipment>& equip);
+  void RemoveSticker(const engine::Ref<ItemSticker>& sticker);
+  void AttachFPSItemView(const engine::Ref<engine::Node>& item);
+  void AttachFPSItemViewAndCollector(const engine::Ref<engine::Node>& item,
+                                     const ItemCollectorPtr& itemcollector);
+  void RemoveEquippedItem(const engine::Ref<ItemSticker>& sticker);
+  void UnEquippedItem(const engine::Ref<ItemSticker>& sticker);
+  void clearEquippedIndex(int slot);
+  void clearUsedEquipped();
+  bool IsPrimaryCollectorStillExist() const;
+  void MeleeMode();
+  void FreeHandsChecker();
+  /// Hands a shot's effects to the model in hand.
+  void EquipmentOnAction(engine::Vec3 direction, std::uint8_t num, std::uint8_t spread,
+                         std::uint8_t seed);
+
+  // Shortcuts and slots.
+  void SwarpShortcut(const ItemCollectorPtr& item1, const ItemCollectorPtr& item2);
+  void CopyShortcut(const ItemCollectorPtr& item, const ItemCollectorPtr& source);
+  void DeleteShortcut(const ItemCollectorPtr& itemCollector, int shortcut);
+  void SwarpCollector(const ItemCollectorPtr& item1, const ItemCollectorPtr& item2);
+  static void CopyCollector(ItemCollector& item, const ItemCollector& source);
+  void PutCollector(const ItemCollectorPtr& item, int invindex);
+  void PutCollectorSync(const ItemCollectorPtr& item, int invindex);
+  void putCollector(const std::string& itemid, int invid, int num, int numtag);
+
+  // The starter kit and what other peers see.
+  void SetupStarterItem();
+  void ApplyStarterItem();
+  void UpdateInventoryToAll();
+  void UpdateStickerToServer(const std::string& text);
+  void onReceivedStickers(const std::string& text);
+  void OnInventoryChanged(const std::string& text);
+  std::string GenStickerTextData() const;
+  std::string GetItemDataText() const;
+
+  // Dropping into the world.
+  void DropItem(const engine::Ref<ItemData>& itemdata, int num, int numtag);
+  void DropItemByCollector(const ItemCollectorPtr& item, int num);
+  bool DropItemBySticker(const engine::Ref<ItemSticker>& sticker);
+  bool DropItemBySameEquipType(const engine::Ref<ItemData>& itemdata);
+
+  // Trading with `PeerTrade`, through the server.
+  void AddItemByCollectorSync(const ItemCollectorPtr& item);
+  void AddItemByCollectorSync(const ItemCollectorPtr& item, int num, int shortcut);
+  void RemoveItemByCollectorSync(const ItemCollectorPtr& itemcollector, int num);
+
+  void CmdAddItemSync(const std::string& itemid, int num, int numtag, int shortcut);
+  void CmdRemoveItemSync(int index, int num);
+  void CmdDropitem(const std::string& itemid, int numtag, int num, engine::Vec3 position,
+                   engine::Quat rotation);
+  void CmdPutCollector(const std::string& itemid, int invid, int num, int numtag);
+  void CmdUpdateOtherInventory(const std::string& text);
+
+  /// Whether this peer is the one that keeps the inventory: the player's own device, or the
+  /// server for a bot or a box.
+  bool IsOwningPeer() const;
+
+ private:
+  void Raised() { UpdateCount = UpdateCount + 1; }
+  ItemCollectorPtr AddEntry(const engine::Ref<ItemData>& item, int num, int numtag, int shortcut,
+                            bool limited);
+  bool TakeFrom(const ItemCollectorPtr& collector, int num);
+  void ReadText(const std::string& text, bool replace);
+  /// The catalogue's, or none.
+  static ItemManager* Catalogue();
+  int CountStickersOfType(EquipType type) const;
+  engine::Vec3 DropPosition() const;
+};
+
+}  // namespace online

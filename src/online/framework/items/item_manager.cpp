@@ -1,0 +1,92 @@
+#include "online/framework/items/item_manager.h"
+
+#include "engine/net/network.h"
+#include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/items/item_equipment.h"
+
+namespace online {
+
+using namespace engine;
+
+void ItemManager::OnCreate() {
+  if (!Corvo::itemManager) Corvo::itemManager = this;
+  ItemEquipments.clear();
+  itemCount = static_cast<int>(ItemsList.Count());
+  for (int index = 0; index < itemCount; ++index) {
+    const Ref<ItemData>& entry = ItemsList[index];
+    if (!entry) continue;
+    entry->ItemID = Suffix + std::to_string(index);
+    entry->ItemIndex = index;
+    if (entry->ItemFPS) ItemEquipments[index] = entry->ItemFPS;
+    // Before the scene's network starts, so that peers compare the same lists.
+    Network::RegisterSpawnable(Ref<Node>(entry->node()));
+  }
+}
+
+void ItemManager::OnDestroy() {
+  if (Corvo::itemManager.Get() == this) Corvo::itemManager = nullptr;
+}
+
+Ref<ItemData> ItemManager::GetItem(int index) const {
+  if (index < 0 || index >= ItemsList.Count()) return nullptr;
+  return ItemsList[index];
+}
+
+int ItemManager::GetIndexByID(std::string_view itemid) const {
+  for (int index = 0; index < ItemsList.Count(); ++index) {
+    if (ItemsList[index] && ItemsList[index]->ItemID == itemid) return index;
+  }
+  return -1;
+}
+
+int ItemManager::GetIndexByName(std::string_view itemname) const {
+  for (int index = 0; index < ItemsList.Count(); ++index) {
+    if (ItemsList[index] && ItemsList[index]->ItemName == itemname) return index;
+  }
+  return -1;
+}
+
+Ref<ItemData> ItemManager::GetItemDataByID(std::string_view itemid) const {
+  return GetItem(GetIndexByID(itemid));
+}
+
+Ref<ItemData> ItemManager::GetItemDataByName(std::string_view itemname) const {
+  return GetItem(GetIndexByName(itemname));
+}
+
+Ref<ItemData> ItemManager::CloneItemData(const Ref<ItemData>& item) const {
+  return item ? GetItemDataByID(item->ItemID) : nullptr;
+}
+
+Ref<ItemData> ItemManager::CloneItemDataByIndex(std::string_view itemID) const {
+  return GetItemDataByID(itemID);
+}
+
+int ItemManager::GetItemIndexByItemData(const Ref<ItemData>& item) const {
+  return item ? GetIndexByID(item->ItemID) : -1;
+}
+
+Ref<Node> ItemManager::GetFPSitem(int index) const {
+  const auto found = ItemEquipments.find(index);
+  return found == ItemEquipments.end() ? nullptr : found->second;
+}
+
+Ref<ItemData> ItemManager::RequestSpawnItem(const Ref<ItemData>& entry, int numtag, int num,
+                                            Vec3 position, Quat rotation) {
+  if (!entry || !Network::IsServerActive()) return nullptr;
+  const Ref<Node> made = Instantiate(Ref<Node>(entry->node()), position, rotation);
+  const Ref<ItemData> item = made->Get<ItemData>();
+  item->SetupDrop(numtag, num);
+  Network::Spawn(made);
+  return item;
+}
+
+Ref<Node> ItemManager::RequestSpawnObject(const Ref<Node>& source, Vec3 position, Quat rotation) {
+  if (!source || !Network::IsServerActive()) return nullptr;
+  const Ref<Node> made = Instantiate(source, position, rotation);
+  Network::Spawn(made);
+  return made;
+}
+
+}  // namespace online

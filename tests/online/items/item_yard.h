@@ -1,0 +1,132 @@
+#pragma once
+
+#include "online/character/yard.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_equipment.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
+#include "online/framework/items/world_items.h"
+
+namespace online {
+
+/// A small catalogue, and carriers with two head points, a back, a hand and a view socket.
+class ItemYard : public testing::Test {
+ protected:
+  enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kCount };
+  static constexpr engine::Vec3 kLootPlace{20, 0, 0};
+
+  ItemYard() {
+    using namespace engine;
+    RegisterTemplate("Fighter", BuildFighter);
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    RegisterTemplate("Carrier", BuildCarrier);
+    RegisterTemplate("GunView", [](Ref<Node> root) { root->AddChild("Barrel"); });
+    RegisterTemplate("GunModel", [](Ref<Node> root) { Model(root, EquipType::PrimaryGun, 2); });
+    RegisterTemplate("PistolModel",
+                     [](Ref<Node> root) { Model(root, EquipType::SecondaryGun, 1); });
+    RegisterTemplate("HelmetModel",
+                     [](Ref<Node> root) { Model(root, EquipType::Head, -1)->AutoEquip = true; });
+    RegisterTemplate("Gun", [](Ref<Node> root) {
+      Item(root, "Gun", false)->ItemEquip = LoadTemplate("GunModel")->Get<ItemEquipment>();
+      root->Get<ItemData>()->ItemFPS = LoadTemplate("GunView");
+    });
+    RegisterTemplate("Helmet", [](Ref<Node> root) {
+      const Ref<ItemData> helmet = Item(root, "Helmet", false);
+      helmet->UniqueItem = true;
+      helmet->ItemEquip = LoadTemplate("HelmetModel")->Get<ItemEquipment>();
+    });
+    RegisterTemplate("Ammo", [](Ref<Node> root) { Item(root, "Ammo", true); });
+    RegisterTemplate("Food", [](Ref<Node> root) { Item(root, "Food", true); });
+    RegisterTemplate("Pistol", [](Ref<Node> root) {
+      Item(root, "Pistol", false)->ItemEquip = LoadTemplate("PistolModel")->Get<ItemEquipment>();
+      root->Get<ItemData>()->ItemFPS = LoadTemplate("GunView");
+    });
+    Network::RegisterSpawnable("Carrier");
+    SetSceneList({{"Yard", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                     const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();
+                     for (const char* name : {"Gun", "Helmet", "Ammo", "Food", "Pistol"}) {
+                       items->ItemsList.push_back(LoadTemplate(name)->Get<ItemData>());
+                     }
+                     // Loot far from where the carriers stand, until one walks up to it.
+                     const Ref<Node> loot = CreateNode("Loot", kLootPlace);
+                     loot->SetLocalScale({4, 1, 4});
+                     loot->Add<NetIdentity>();
+                     const Ref<ItemSpawner> spawner = loot->Add<ItemSpawner>();
+                     spawner->SpawnOnStart = false;
+                     spawner->Item = {LoadTemplate("Ammo")->Get<ItemData>()};
+                   }}});
+    manager->node().KeepAlive();
+    LoadScene("Yard");
+    test::RunFrames();
+    Corvo::gameManager = game;
+    game->UserID = "me";
+    game->IsBattleStart = true;
+    EXPECT_TRUE(manager->StartSoloHost());
+    test::RunFrames();
+  }
+  ~ItemYard() override { manager->Stop(); }
+
+  static engine::Ref<ItemData> Item(engine::Ref<engine::Node> root, std::string name, bool stack) {
+    root->SetTag("Item");
+    root->Add<engine::NetIdentity>();
+    const engine::Ref<ItemData> item = root->Add<ItemData>();
+    item->ItemName = std::move(name);
+    item->Stack = stack;
+    root->Add<engine::SphereCollider>(0.3f)->SetTrigger(true);
+    return item;
+  }
+
+  static engine::Ref<ItemEquipment> Model(engine::Ref<engine::Node> root, EquipType type,
+                                          int usingType) {
+    root->AddChild("Mesh")->Add<engine::MeshRenderer>();
+    const engine::Ref<ItemEquipment> model = root->Add<ItemEquipment>();
+    model->itemType = type;
+    model->UsingType = usingType;
+    return model;
+  }
+
+  static void BuildCarrier(engine::Ref<engine::Node> root) {
+    BuildFighter(root);
+    root->SetTag("Player");
+    const auto point = [&root](std::string name, EquipType type, std::string tag,
+                               engine::Ref<engine::Node> under = nullptr) {
+      const engine::Ref<ItemSticker> sticker =
+          (under ? under : root)->AddChild(std::move(name))->Add<ItemSticker>();
+      sticker->equipType = type;
+      sticker->Tag = std::move(tag);
+    };
+    point("Head1", EquipType::Head, "H1");
+    point("Head2", EquipType::Head, "H2");
+    point("Back", EquipType::PrimaryGun, "Back");
+    point("Hip", EquipType::SecondaryGun, "Hip");
+    point("Hand", EquipType::PrimaryUse, "Hand");
+    point("View", EquipType::FPSItemView, "View", root->GetInChildren<FPSCamera>()->FPSItemView);
+    root->Add<CharacterInventory>();
+  }
+
+  /// One of the server's, owned by the host's own connection when it is "me".
+  static engine::Ref<CharacterInventory> SpawnCarrier(const std::string& userID, int netID,
+                                                      engine::Vec3 at = engine::kZero) {
+    using namespace engine;
+    const Ref<Node> node = Instantiate(LoadTemplate("Carrier"), at, Quat());
+    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
+    character->UserID = userID;
+    character->NetID = netID;
+    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
+    test::RunFrames(2);
+    return node->Get<CharacterInventory>();
+  }
+
+  static engine::Ref<ItemData> Entry(int index) { return Corvo::itemManager->GetItem(index); }
+
+  engine::Ref<engine::NetManager> manager =
+      engine::CreateNode("Network")->Add<engine::NetManager>();
+  engine::Ref<GameManager> game = [] {
+    const engine::Ref<engine::Node> node = engine::CreateNode("Game");
+    node->KeepAlive();
+    return node->Add<GameManager>();
+  }();
+};
+
+}  // namespace online

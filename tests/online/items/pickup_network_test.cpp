@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "engine/core/math.h"
+#include "engine/net/peers.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
+const Vec3 kRifle{2, 0.25f, 5};           ///< Where the yard's rifle lies.
+
+/// A player's own data folder, whose settings choose the yard's port.
+class Profile {
+ public:
+  explicit Profile(int port) {
+    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
+    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
+  }
+  std::string Path() const { return folder_.Path().string(); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+Vec3 VectorOf(const Json& value) {
+  const auto& at = value.Items();
+  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
+          static_cast<float>(*at[2].AsNumber())};
+}
+
+int Count(test::PlaytestProcess& player, const std::string& type) {
+  return static_cast<int>(player.Do("objects " + type)["objects"].Items().size());
+}
+
+/// Turns the player's view towards the point with the mouse alone.
+void LookAt(test::PlaytestProcess& player, Vec3 target) {
+  for (int step = 0; step < 12; ++step) {
+    const Json camera = player.Do("camera");
+    const Vec3 eye = VectorOf(camera["position"]);
+    const Vec3 forward = VectorOf(camera["forward"]);
+    const Vec3 to = target - eye;
+    const float yaw = Degrees(std::atan2(to.x, to.z)) - Degrees(std::atan2(forward.x, forward.z));
+    const float turn = std::remainder(yaw, 360.0f);
+    const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
+                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    if (std::abs(turn) < 1 && std::abs(pitch) < 1) return;
+    player.Do("mouse move " + std::to_string(std::lround(turn / kDegreesPerPixel)) + " " +
+              std::to_string(std::lround(pitch / kDegreesPerPixel)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  }
+}
+
+/// Walks until the thing lies within reach of the player's hands.
+void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
+  for (int step = 0; step < 30; ++step) {
+    const Vec3 eye = VectorOf(player.Do("camera")["position"]);
+    if (Distance(Flat(eye), Flat(target)) < 2) return;
+    LookAt(player, {target.x, eye.y, target.z});
+    player.Do("key W down");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    player.Do("key W up");
+  }
+}
+
+void Shoot(test::PlaytestProcess& player, const std::string& name) {
+  if (const char* folder = std::getenv("YARD_SHOTS")) {
+    player.Do("shot " + std::string(folder) + "/" + name + ".png");
+  }
+}
+
+void Press(test::PlaytestProcess& player, const std::string& key) {
+  player.Do("key " + key + " down");
+  player.Do("key " + key + " up");
+}
+
+TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
+  const int port = FreePort();
+  const Profile hostData(port);
+  const Profile joinerData(port);
+  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
+  host.Do("wait 1");
+  test::PlaytestProcess joiner(
+      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
+  joiner.Do("wait 3");
+  const int lying = Count(joiner, "ItemData");
+  EXPECT_EQ(lying, 8) << "the joiner sees the yard's loot";
+  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 0);
+
+  WalkUpTo(host, kRifle);
+  LookAt(host, kRifle);
+  Press(host, "F");
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(Count(host, "ItemData"), lying - 1) << "the host picked the rifle up";
+  EXPECT_EQ(Count(joiner, "ItemData"), lying - 1) << "and the joiner saw it go";
+
+  Press(host, "Tab");
+  host.Do("wait 0.3");
+  Shoot(host, "host-inventory");
+  host.Do("tap Use");
+  host.Do("wait 0.3");
+  Press(host, "Tab");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 1)
+      << "the joiner sees the rifle on the host's back";
+  joiner.Do("key V down");
+  joiner.Do("key V up");
+  LookAt(joiner, VectorOf(host.Do("camera")["position"]) - Vec3(0, 0.4f, 0));
+  joiner.Do("wait 0.5");
+  Shoot(joiner, "joiner-sees-rifle");
+
+  Press(host, "Tab");
+  host.Do("wait 0.3");
+  host.Do("tap DropToGround 3");
+  host.Do("wait 0.3");
+  Press(host, "Tab");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_EQ(Count(joiner, "ItemData"), lying) << "the dropped rifle lies on the joiner's ground";
+  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 0) << "and is off the host's back";
+  Shoot(joiner, "joiner-sees-drop");
+  EXPECT_EQ(joiner.Do("stats")["faults"], 0);
+  EXPECT_EQ(host.Do("stats")["faults"], 0);
+}
+
+}  // namespace

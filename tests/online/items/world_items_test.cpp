@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "online/framework/inventory/item_stocker.h"
+#include "online/framework/items/crafting.h"
+#include "online/framework/log/debuger.h"
+#include "online/items/item_yard.h"
+#include "support/log_capture.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+TEST(DeathDrop, ARateOfNothingStillDropsOneTimeInAHundred) {
+  struct Case {
+    float rate;
+    int dropping;
+  };
+  for (const Case& each : {Case{1, 100}, Case{0.5f, 50}, Case{0, 1}}) {
+    int dropping = 0;
+    for (int r = 0; r < 100; ++r) dropping += ItemDropAfterDead::Drops(r, each.rate);
+    EXPECT_EQ(dropping, each.dropping) << "at the rate " << each.rate;
+  }
+  EXPECT_TRUE(ItemDropAfterDead::Drops(99, 0));
+}
+
+class WorldItems : public ItemYard {
+ protected:
+  static int LyingAround() { return static_cast<int>(FindAll<ItemData>().Count()); }
+};
+
+TEST_F(WorldItems, ADeathDropWithTooFewCountsDropsOneOfEach) {
+  const Ref<Node> body = CreateNode("Body");
+  BuildWhole([&] {
+    const Ref<ItemDropAfterDead> drop = body->Add<ItemDropAfterDead>();
+    drop->Item = {Entry(kAmmo), Entry(kFood)};
+    drop->DropNum = {30};
+  });
+  test::RunFrames();
+  const Ref<ItemDropAfterDead> drop = body->Get<ItemDropAfterDead>();
+  EXPECT_EQ(drop->DropNum, (List<int>{1, 1}));
+  drop->DropItem();
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1);
+  EXPECT_EQ(*FindFirst<ItemData>()->Quantity, 1);
+  EXPECT_NEAR(FindFirst<ItemData>()->node().Position().y, 0.1f, 0.01f) << "on the ground";
+}
+
+TEST_F(WorldItems, AOnceSpawnerPutsDownOneToThreeWhenAPlayerComesNear) {
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0) << "nobody is near";
+  SpawnCarrier("me", 1, {19, 0, 0});
+  test::RunFrames(3);
+  const int spawned = LyingAround();
+  EXPECT_GE(spawned, 1);
+  EXPECT_LE(spawned, 3);
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) {
+    EXPECT_LE(Distance(Flat(each->node().Position()), kLootPlace), 2.9f) << "within its area";
+  }
+  test::RunFrames(10);
+  EXPECT_EQ(LyingAround(), spawned) << "and never again";
+}
+
+TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  ItemManager::RequestSpawnItem(Entry(kGun), 25, 1, {0, 0, 2}, Quat());
+  test::RunFrames(2);
+  const Ref<CharacterSystem> character = mine->character;
+  character->Interactive(Vec3(0, 1.5f, 0), Normalize(Vec3(0, -1.4f, 2)));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  ASSERT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->Items[0]->Item, Entry(kGun));
+  EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
+}
+
+TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  mine->Limited = true;
+  mine->LimitedSlot = 1;
+  mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
+  const Ref<ItemData> food = ItemManager::RequestSpawnItem(Entry(kFood), -1, 3, {0, 0, 1}, Quat());
+  test::RunFrames(2);
+  mine->character->Interactive(Ref<Node>(food->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(mine->Items.Count(), 1);
+  ASSERT_EQ(LyingAround(), 1);
+  EXPECT_EQ(*FindFirst<ItemData>()->Quantity, 3);
+}
+
+TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {5, 0, 5});
+  mine->node().Add<CharacterItemDroper>();
+  test::RunFrames();
+  mine->AddItemByItemData(Entry(kGun), 1, 7, 0);
+  mine->AddItemByItemData(Entry(kAmmo), 40, -1, -1);
+  mine->node().Get<CharacterItemDroper>()->DropItem();
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 2);
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) {
+    EXPECT_LT(Distance(each->node().Position(), Vec3(5, 0, 5)), 0.5f);
+  }
+  mine->RemoveAllItem();
+  for (const Ref<ItemData>& each : FindAll<ItemData>()) each->node().Destroy();
+  test::RunFrames();
+  mine->node().Get<CharacterItemDroper>()->DropItem();
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
+}
+
+class Crafting : public ItemYard {
+ protected:
+  /// Two food make a gun; one food and one ammo make a pistol.
+  static ItemCrafter Recipe(int result, List<ItemNeeded> needs) {
+    return {.ItemResult = Entry(result), .ItemNeeds = std::move(needs), .CraftTime = 0.2f};
+  }
+
+  Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+};
+
+TEST_F(Crafting, AStationCooksOnlyWhatItStillHasTheIngredientsFor) {
+  const Ref<Node> fire = CreateNode("Fire");
+  BuildWhole([&] {
+    fire->Add<NetIdentity>();
+    fire->Add<CharacterInventory>();
+    const Ref<ItemCooker> cooker = fire->Add<ItemCooker>();
+    cooker->ItemMixes = {Recipe(kGun, {{Entry(kFood), 1}}), Recipe(kPistol, {{Entry(kFood), 1}}),
+                         Recipe(kHelmet, {{Entry(kFood), 1}, {Entry(kAmmo), 1}})};
+  });
+  test::RunFrames();
+  const Ref<CharacterInventory> stock = fire->Get<CharacterInventory>();
+  stock->AddItemByItemData(Entry(kFood), 1, -1, -1);
+  fire->Get<ItemCooker>()->Cook();
+  EXPECT_EQ(stock->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(stock->GetItemNum(Entry(kPistol)), 0) << "the one food went to the first recipe";
+  EXPECT_EQ(stock->GetItemNum(Entry(kHelmet)), 0) << "one of two ingredients does not cook";
+  EXPECT_EQ(stock->GetItemNum(Entry(kFood)), 0);
+  fire->Destroy();
+}
+
+TEST_F(Crafting, ACraftTakesItsTimeAndIsRefusedWithoutRoomForTheResult) {
+  const Ref<ItemCrafterManager> crafter = CreateNode("Crafter")->Add<ItemCrafterManager>();
+  const ItemCrafter recipe = Recipe(kGun, {{Entry(kFood), 2}});
+  crafter->CraftSelected(&recipe);
+  EXPECT_FALSE(crafter->Craft(mine)) << "nothing to craft it from";
+  mine->AddItemByItemData(Entry(kFood), 2, -1, -1);
+  EXPECT_TRUE(crafter->Craft(mine));
+  test::RunFrames(3);
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 0) << "not yet";
+  EXPECT_TRUE(test::AdvanceUntil([&] { return !crafter->crafting; }, 2));
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 0);
+
+  mine->Limited = true;
+  mine->LimitedSlot = 2;
+  mine->AddItemByItemData(Entry(kFood), 2, -1, -1);
+  crafter->CraftSelected(&recipe);
+  EXPECT_TRUE(crafter->Craft(mine));
+  EXPECT_TRUE(test::AdvanceUntil([&] { return !crafter->crafting; }, 2));
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 2) << "a full inventory keeps its ingredients";
+  EXPECT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  crafter->node().Destroy();
+}
+
+class Trading : public ItemYard {
+ protected:
+  Trading() {
+    box->Limited = true;
+    box->LimitedSlot = 2;
+    mine->PeerTrade = box;
+    box->PeerTrade = mine;
+  }
+
+  /// Moves `num` of the slot, which lives in `from`, onto the grid of `to`.
+  void Move(const ItemCollectorPtr& slot, Ref<CharacterInventory> from, Ref<CharacterInventory> to,
+            const std::string& type, int num) {
+    const Ref<Node> node = CreateNode("Area");
+    const Ref<GUIItemLoader> grid = node->Add<GUIItemLoader>();
+    grid->currentInventory = to;
+    const Ref<GUIItemCollector> dragged = node->Add<GUIItemCollector>();
+    dragged->Item = slot;
+    dragged->currentInventory = from;
+    dragged->Type = from == box ? "Stock" : "Inventory";
+    const Ref<DropStockArea> area = node->Add<DropStockArea>();
+    area->loader = grid;
+    area->inventory = to;
+    area->Type = type;
+    area->itemDrop = dragged;
+    area->Trade(num);
+    node->Destroy();
+  }
+
+  Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  Ref<CharacterInventory> box = CreateNode("Box")->Add<CharacterInventory>();
+};
+
+TEST_F(Trading, MovesWhatTheCountDialogSaysAndNoMoreThanThereIs) {
+  const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 10, -1, -1);
+  Move(food, mine, box, "Stock", 0);
+  EXPECT_EQ(box->GetItemNum(Entry(kFood)), 1) << "a count of 0 moves one";
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 9);
+  const ItemCollectorPtr stocked = box->Items[0];
+  Move(stocked, box, mine, "Inventory", 5);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 10) << "five asked, one there";
+  EXPECT_TRUE(box->Items.empty());
+}
+
+TEST_F(Trading, AFullDestinationKeepsTheItemsWhereTheyWere) {
+  box->AddItemByItemData(Entry(kGun), 1, -1, -1);
+  box->AddItemByItemData(Entry(kPistol), 1, -1, -1);
+  const ItemCollectorPtr ammo = mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
+  Move(ammo, mine, box, "Stock", 5);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 5) << "a full box refuses the deposit";
+  EXPECT_EQ(box->Items.Count(), 2);
+
+  mine->Limited = true;
+  mine->LimitedSlot = 1;
+  test::LogCapture log;
+  Debuger::EnableLog = true;
+  Move(box->Items[0], box, mine, "Inventory", 1);
+  Debuger::EnableLog = false;
+  EXPECT_EQ(log.Count("Inventory is full"), 1);
+  EXPECT_EQ(box->Items.Count(), 2);
+  EXPECT_EQ(mine->Items.Count(), 1);
+}
+
+}  // namespace
+}  // namespace online
