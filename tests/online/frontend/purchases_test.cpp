@@ -13,7 +13,9 @@
 #include "online/frontend/character_manager.h"
 #include "online/frontend/exp_slider.h"
 #include "online/frontend/grade_up_panel.h"
+#include "online/frontend/level_preset_list.h"
 #include "online/frontend/level_select_panel.h"
+#include "online/frontend/main_menu_manager.h"
 #include "support/frames.h"
 
 namespace online {
@@ -166,6 +168,36 @@ TEST_F(FrontEnd, AMapIsBoughtWithExactlyItsPriceAndNotWithLess) {
   node->SetActive(true);
   page->toggles[2]->SetOn(true);
   EXPECT_EQ(Shown(page->buttons), "Button(Select)") << "still bought after a restart";
+}
+
+TEST_F(FrontEnd, TheMapListOffersEveryMapButPicksOnlyOpenOnes) {
+  const Ref<engine::Node> menu = engine::CreateNode("Menu");
+  menu->Add<MainMenuManager>();
+  const Ref<engine::Node> entry = engine::CreateNode("Entry");
+  entry->Add<engine::Widget>()->SetSizeDelta({300, 60});
+  entry->Add<GUILevelPresetSelector>();
+  const Ref<engine::Node> list = engine::CreateNode("List");
+  list->Add<engine::Widget>();
+  list->AddChild("Stale");
+  const auto loader = list->Add<GUILevelPresetsLoader>();
+  loader->LevelPrefab = entry;
+  loader->Canvas = list;
+  test::RunFrames();
+  const engine::List<Ref<GUILevelPresetSelector>> shown =
+      list->GetAllInChildren<GUILevelPresetSelector>();
+  ASSERT_EQ(shown.Count(), 4);
+  EXPECT_FALSE(list->Find("Stale")) << "the old entries make way";
+  EXPECT_EQ(shown[2]->Index, 2);
+  EXPECT_EQ(shown[2]->node().Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(5, -130));
+  EXPECT_EQ(list->Get<engine::Widget>()->SizeDelta().y, 260);
+
+  shown[1]->Select();
+  EXPECT_EQ(Preferences::GetInt("StartScene", 0), 0) << "a locked map is bought first";
+  levels->UnLockLevel(1);
+  shown[1]->Select();
+  EXPECT_EQ(Preferences::GetInt("StartScene", 0), 1);
+  EXPECT_EQ(Corvo::gameManager->BotNumber, 7);
+  for (const Ref<engine::Node>& made : {menu, entry, list}) made->Destroy();
 }
 
 TEST_F(FrontEnd, APlayerWithoutCharactersGetsOneOfTheFirstPresetAtOnce) {
