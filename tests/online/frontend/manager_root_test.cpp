@@ -31,26 +31,31 @@ TEST(ManagerRoot, ATouchScreenGetsItsControlsInTheMatchView) {
 }
 
 TEST(ManagerRoot, TheMouseLooksWhileTheOwnCharacterLivesAndIsFreedWhenItDies) {
+  for (const bool touch : {false, true}) {
+    engine::InputFeed::SetTouchDevice(touch);
+    content::RegisterOnlineTemplates();
+    content::BuildManagerRoot();
+    test::RunFrames();
+    ASSERT_TRUE(Corvo::playerManager);
+    EXPECT_FALSE(MouseLock::MouseLocked());
+    Corvo::IsMobile = touch;  // As the `touch` setting makes it.
+    // However the character came, as the host's or as a joiner's: the view alone takes the mouse.
+    const engine::Ref<engine::Node> body = engine::CreateNode("Character");
+    body->Add<engine::NetIdentity>();
+    const engine::Ref<CharacterSystem> character = body->Add<CharacterSystem>();
+    Corvo::playerManager->PlayingCharacter = character;
+    test::RunFrames();
+    EXPECT_EQ(MouseLock::MouseLocked(), !touch) << "alive; a touch screen keeps its pointer";
+    character->IsAlive = false;
+    test::RunFrames();
+    EXPECT_FALSE(MouseLock::MouseLocked()) << "dead";
+    Corvo::playerManager->PlayingCharacter = nullptr;
+    character->node().Destroy();
+    Corvo::playerManager->node().Root()->Destroy();
+    test::RunFrames();
+  }
+  Corvo::IsMobile = false;
   engine::InputFeed::SetTouchDevice(false);
-  content::RegisterOnlineTemplates();
-  content::BuildManagerRoot();
-  test::RunFrames();
-  ASSERT_TRUE(Corvo::playerManager);
-  EXPECT_FALSE(MouseLock::MouseLocked());
-  // However the character came, as the host's or as a joiner's: the view alone takes the mouse.
-  const engine::Ref<engine::Node> body = engine::CreateNode("Character");
-  body->Add<engine::NetIdentity>();
-  const engine::Ref<CharacterSystem> character = body->Add<CharacterSystem>();
-  Corvo::playerManager->PlayingCharacter = character;
-  test::RunFrames();
-  EXPECT_TRUE(MouseLock::MouseLocked()) << "alive";
-  character->IsAlive = false;
-  test::RunFrames();
-  EXPECT_FALSE(MouseLock::MouseLocked()) << "dead";
-  Corvo::playerManager->PlayingCharacter = nullptr;
-  character->node().Destroy();
-  Corvo::playerManager->node().Root()->Destroy();
-  test::RunFrames();
 }
 
 }  // namespace

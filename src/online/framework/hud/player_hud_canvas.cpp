@@ -25,7 +25,7 @@ void PlayerHUDCanvas::OnFrame() {
   // and the menus get the pointer back.
   if (shows != controls_) {
     controls_ = shows;
-    MouseLock::MouseLocked(shows);
+    MouseLock::MouseLocked(shows && !Corvo::IsMobile);  // A touch screen keeps its pointer.
   }
 }
 
