@@ -81,6 +81,16 @@ void CharacterCreatorCanvas::SelectCreateCharacter(int index) {
   if (Corvo::characterManager) Corvo::characterManager->SelectCreateCharacter(index);
 }
 
+void CharacterCreatorCanvas::ChangeCharacter(int index) {
+  if (!Corvo::playerSave) return;
+  // A locked preset is bought on the character page first: taking it here would be free.
+  const engine::Ref<CharacterManager> presets = Corvo::characterManager;
+  if (!presets || !presets->CharacterPresets.HasIndex(index) || presets->IsLocked(index)) return;
+  ClearCanvas();
+  characterLoaded.CharacterIndex = index;
+  if (Corvo::playerSave->UpdateCharacter(characterLoaded)) LoadCharacters();
+}
+
 void CharacterCreatorCanvas::SetCharacter() {
   if (Corvo::characterManager) Corvo::characterManager->SetCharacter();
 }

@@ -50,6 +50,8 @@ class CharacterCreatorCanvas : public engine::Component {
   /// Plays the character at that place in the list and remembers the place.
   void SelectCharacter(int position);
   void SelectCreateCharacter(int index);
+  /// Gives the loaded character another preset, one that is already bought.
+  void ChangeCharacter(int index);
   void SetCharacter();
   /// The character selected stays selected, at its new place.
   void RemoveCharacter(int index);

@@ -6,6 +6,7 @@
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/network/game_network.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/exp_slider.h"
@@ -74,6 +75,11 @@ void HomePage::UpdateInfoPanel() {
     if (CharacterShortcut) CharacterShortcut->sprite = shown.Avatar;
   }
   ShowLevel();
+}
+
+void HomePage::ExitGame() {
+  Debuger::Log("退出游戏");
+  if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
 }
 
 void HomePage::ShowLevel() {

@@ -35,6 +35,8 @@ class HomePage : public engine::Component {
   void ShowNoRolePanel();
   void HideNoRolePanel();
   void UpdateInfoPanel();
+  /// Leaves whatever game this device hosts or has joined.
+  void ExitGame();
   void OnNotificationHandler(NotifyEvent& event);
 
  private:

@@ -11,9 +11,12 @@
 #include "online/frontend/change_character_panel.h"
 #include "online/frontend/character_creator.h"
 #include "online/frontend/character_manager.h"
+#include "online/frontend/character_preset_list.h"
 #include "online/frontend/exp_slider.h"
 #include "online/frontend/grade_up_panel.h"
+#include "online/frontend/level_preset_list.h"
 #include "online/frontend/level_select_panel.h"
+#include "online/frontend/main_menu_manager.h"
 #include "support/frames.h"
 
 namespace online {
@@ -168,6 +171,36 @@ TEST_F(FrontEnd, AMapIsBoughtWithExactlyItsPriceAndNotWithLess) {
   EXPECT_EQ(Shown(page->buttons), "Button(Select)") << "still bought after a restart";
 }
 
+TEST_F(FrontEnd, TheMapListOffersEveryMapButPicksOnlyOpenOnes) {
+  const Ref<engine::Node> menu = engine::CreateNode("Menu");
+  menu->Add<MainMenuManager>();
+  const Ref<engine::Node> entry = engine::CreateNode("Entry");
+  entry->Add<engine::Widget>()->SetSizeDelta({300, 60});
+  entry->Add<GUILevelPresetSelector>();
+  const Ref<engine::Node> list = engine::CreateNode("List");
+  list->Add<engine::Widget>();
+  list->AddChild("Stale");
+  const auto loader = list->Add<GUILevelPresetsLoader>();
+  loader->LevelPrefab = entry;
+  loader->Canvas = list;
+  test::RunFrames();
+  const engine::List<Ref<GUILevelPresetSelector>> shown =
+      list->GetAllInChildren<GUILevelPresetSelector>();
+  ASSERT_EQ(shown.Count(), 4);
+  EXPECT_FALSE(list->Find("Stale")) << "the old entries make way";
+  EXPECT_EQ(shown[2]->Index, 2);
+  EXPECT_EQ(shown[2]->node().Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(5, -130));
+  EXPECT_EQ(list->Get<engine::Widget>()->SizeDelta().y, 260);
+
+  shown[1]->Select();
+  EXPECT_EQ(Preferences::GetInt("StartScene", 0), 0) << "a locked map is bought first";
+  levels->UnLockLevel(1);
+  shown[1]->Select();
+  EXPECT_EQ(Preferences::GetInt("StartScene", 0), 1);
+  EXPECT_EQ(Corvo::gameManager->BotNumber, 7);
+  for (const Ref<engine::Node>& made : {menu, entry, list}) made->Destroy();
+}
+
 TEST_F(FrontEnd, APlayerWithoutCharactersGetsOneOfTheFirstPresetAtOnce) {
   const Ref<ChangeCharacterPanel> page = CharacterPage();
   page->node().SetActive(true);
@@ -208,6 +241,44 @@ TEST_F(FrontEnd, CharactersBoughtOutOfOrderAreFoundByTheirPresetAndRememberedByT
 
   Start();
   EXPECT_EQ(characters->SelectedCharacter.PlayerName, "Dana") << "after a restart";
+}
+
+TEST_F(FrontEnd, ThePresetRowShowsEveryPresetButGivesOnlyBoughtOnes) {
+  CharacterPage()->node().SetActive(true);  // The first character, of preset 0.
+  const Ref<engine::Node> menu = engine::CreateNode("Menu");
+  menu->Add<MainMenuManager>()->characterCreator = creator;
+  const Ref<engine::Node> entry = engine::CreateNode("Entry");
+  entry->Add<engine::Widget>()->SetSizeDelta({100, 140});
+  const auto template_ = entry->Add<GUICharacterPreset>();
+  template_->LockImg = entry->AddChild("Lock")->Add<engine::Image>();
+  const Ref<engine::Node> screen = engine::CreateNode("Screen");
+  screen->Add<engine::Canvas>();
+  const Ref<engine::Node> view = screen->AddChild("View");
+  view->Add<engine::Widget>()->Place({0.5f, 0.5f}, {}, {1000, 200});
+  const Ref<engine::Node> row = view->AddChild("Row");
+  row->Add<engine::Widget>();
+  const auto loader = row->Add<GUICharacterPresetLoader>();
+  loader->CharacterPresetPrefab = entry;
+  loader->Canvas = row;
+  loader->View = view->Get<engine::Widget>();
+  loader->ChangeCharacter = true;
+  test::RunFrames();
+  const engine::List<Ref<GUICharacterPreset>> shown = row->GetAllInChildren<GUICharacterPreset>();
+  ASSERT_EQ(shown.Count(), 6);
+  // Six of 105 units in a view of 1000: 185 to either side.
+  EXPECT_EQ(shown[1]->node().Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(340, 5));
+  EXPECT_EQ(row->Get<engine::Widget>()->SizeDelta().x, 1000);
+  EXPECT_FALSE(shown[0]->isLock());
+  EXPECT_TRUE(shown[2]->isLock());
+  EXPECT_TRUE(shown[2]->LockImg->node().IsActiveSelf());
+
+  shown[2]->Select();
+  EXPECT_EQ(Corvo::playerSave->LoadAllCharacters()[0].CharacterIndex, 0) << "not bought";
+  characters->UnLockCharacter(2);
+  shown[2]->Select();
+  EXPECT_EQ(Corvo::playerSave->LoadAllCharacters()[0].CharacterIndex, 2);
+  EXPECT_EQ(characters->CharacterIndex, 2);
+  for (const Ref<engine::Node>& made : {menu, entry, screen}) made->Destroy();
 }
 
 TEST_F(FrontEnd, UnlockingWithTooFewCoinsOrARefusedNameChangesNothing) {

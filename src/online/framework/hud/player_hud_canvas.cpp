@@ -1,6 +1,7 @@
 #include "online/framework/hud/player_hud_canvas.h"
 
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/players/player_manager.h"
@@ -20,6 +21,12 @@ void PlayerHUDCanvas::OnFrame() {
                                                : engine::Ref<CharacterSystem>();
   const bool shows = character && character->IsAlive;
   if (Canvas->IsActiveSelf() != shows) Canvas->SetActive(shows);
+  // Every peer's own character, a joiner's too, looks with the mouse once it is in play; the dead
+  // and the menus get the pointer back.
+  if (shows != controls_) {
+    controls_ = shows;
+    MouseLock::MouseLocked(shows && !Corvo::IsMobile);  // A touch screen keeps its pointer.
+  }
 }
 
 void PlayerHUDCanvas::ResetAllHud() { CloseAllPanels(); }

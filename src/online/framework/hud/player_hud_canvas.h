@@ -16,13 +16,18 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<MessageBox> messageBox;
 
   void OnCreate() override;
-  /// Shows the match view only while this device has a living character.
+  /// Shows the match view only while this device has a living character, and holds the mouse for
+  /// the look while it shows.
   void OnFrame() override;
 
   /// Closes every page.
   void ResetAllHud();
   void ShowProcessPopup(bool shown) const;
   engine::Ref<PopProcess> Progress() const;
+
+ private:
+  /// Whether the match view has the controls; the mouse follows each change of it.
+  bool controls_ = false;
 };
 
 }  // namespace online
