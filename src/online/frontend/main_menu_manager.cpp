@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
@@ -22,6 +23,7 @@ void MainMenuManager::OnStart() {
   if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
   if (Corvo::Hud) Corvo::Hud->ResetAllHud();
   menu = this;
+  MouseLock::MouseLocked(false);  // Back from a match, the pointer is the player's again.
   if (!characterCreator) characterCreator = engine::FindFirst<CharacterCreatorCanvas>();
   // The stored map is the one hosted, and it sets the bots.
   LevelSelected(engine::Preferences::GetInt(Common::ST_StartScene, 0));

@@ -4,6 +4,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/mobile_controller.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/control/touch_controls.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "support/frames.h"
@@ -23,6 +24,17 @@ TEST(ManagerRoot, ATouchScreenGetsItsControlsInTheMatchView) {
     hud->node().Root()->Destroy();
     test::RunFrames();
   }
+}
+
+TEST(ManagerRoot, TheFrontEndFreesThePointerAMatchLocked) {
+  content::RegisterOnlineTemplates();
+  content::BuildManagerRoot();
+  MouseLock::MouseLocked(true);
+  engine::BuildWhole(content::BuildMenuPages);
+  test::RunFrames(2);
+  EXPECT_FALSE(MouseLock::MouseLocked());
+  engine::FindFirst<PlayerHUDCanvas>()->node().Root()->Destroy();
+  test::RunFrames();
 }
 
 }  // namespace
