@@ -89,7 +89,9 @@ void DynamicObject::StartDynamicObject(Ref<Node> transform, const std::string& a
   dynamicObjectAnimation = animation;
   methodToCall = method;
   timeToWait = wait;
-  origStoppingDistance_ = navI->GetStoppingDistance();
+  if (!std::exchange(holdsStoppingDistance_, true)) {
+    origStoppingDistance_ = navI->GetStoppingDistance();
+  }
   navI->SetStoppingDistance(0);
   baseScript->usingDynamicObject = false;
 }
@@ -125,18 +127,19 @@ void DynamicObject::AffectDynamicObject() {
 void DynamicObject::EndDynamicObjectUsage() {
   if (!baseScript) return;
   baseScript->SetProperSpeed();
-  navI->SetStoppingDistance(origStoppingDistance_);
-  baseScript->usingDynamicObject = false;
-  if (gunScript) gunScript->SetCanCurrentlyFire(true);
   movementTargetTransform = nullptr;
   KillBehaviour();
 }
 
 void DynamicObject::OnEndBehaviour() {
-  if (!baseScript || !baseScript->usingDynamicObject) return;
+  if (!baseScript) return;
+  // Ended before the soldier got there, it still gives the agent its stopping distance back.
+  if (std::exchange(holdsStoppingDistance_, false)) {
+    navI->SetStoppingDistance(origStoppingDistance_);
+  }
+  if (!baseScript->usingDynamicObject) return;
   baseScript->usingDynamicObject = false;
   if (gunScript) gunScript->SetCanCurrentlyFire(true);
-  navI->SetStoppingDistance(origStoppingDistance_);
 }
 
 void Parkour::Initiate() {

@@ -46,6 +46,7 @@ class DynamicObject : public CustomAIBehaviour {
  private:
   bool using_ = false;
   float origStoppingDistance_ = 0;
+  bool holdsStoppingDistance_ = false;  ///< The agent's stopping distance is this behaviour's.
 };
 
 /// Crosses the navigation link that the soldier stands on with a vault or a leap.

@@ -381,8 +381,10 @@ bool BaseScript::SetDynamicObject(Ref<Node> transform, const std::string& animat
   dynamicObjectAnimation = animation;
   methodToCall = method;
   const auto behaviour = node().Add<DynamicObject>();
-  behaviour->StartDynamicObject(transform, animation, method, requireEngaging, wait);
+  // The behaviour it interrupts ends first: leaving cover would undo the object's stopping
+  // distance.
   SetOverrideBehaviour(behaviour, true);
+  behaviour->StartDynamicObject(transform, animation, method, requireEngaging, wait);
   return true;
 }
 

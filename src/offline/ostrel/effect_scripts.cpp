@@ -56,6 +56,9 @@ void BleedBehavior::OnCreate() {
   made.texture = Image;
   made.color = made.color.WithAlpha(0);
   material_ = engine::Share(made);
+}
+
+void BleedBehavior::OnEnable() {
   if (const auto camera = node().Get<engine::Camera>()) camera->screenMaterial = material_;
 }
 

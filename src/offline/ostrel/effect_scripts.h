@@ -76,6 +76,7 @@ class BleedBehavior : public engine::Component {
   engine::Material Shader{.shading = engine::Shading::kUnlit, .blend = engine::Blend::kAlpha};
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnFrame() override;
   void OnLateFrame() override;
   void OnDisable() override;

@@ -53,6 +53,10 @@ void Dodge::AICycle() {
 
 engine::Routine Dodge::DodgeNow() {
   BaseScript& brain = *baseScript;
+  // Taken now rather than when created: the behaviour it replaced, leaving its cover, has since
+  // set them back.
+  myOrigStoppingDist = navI->GetStoppingDistance();
+  origAcceleration = navI->GetAcceleration();
   brain.SetSpeed(brain.dodgingSpeed);
   navI->SetStoppingDistance(0);
   navI->SetAcceleration(10000);

@@ -261,5 +261,14 @@ TEST_F(MissionFlow, TheFirstMissionShowsTheFlyHintAfterThreeSeconds) {
   EXPECT_FALSE(tutorial->Flycontrolset->IsActiveSelf());
 }
 
+TEST_F(MissionFlow, TheResumeOfferAndTheEndPanelCloseAnOpenHint) {
+  Start(1);
+  tutorial->Shootcontrolset = tutorial->node().AddChild("Shoothint");
+  tutorial->Showshootcontrolset();
+  hud->ShowResuemPage();
+  EXPECT_FALSE(tutorial->node().IsActiveSelf());
+  EXPECT_TRUE(hud->Isresumepageopened);
+}
+
 }  // namespace
 }  // namespace offline::battle

@@ -143,7 +143,10 @@ TEST_F(Behaviours, ASoldierWalksToADynamicObjectUsesItAndFiresAgain) {
   };
   const Ref<Node> spot = engine::CreateNode("Lever", {6, 0, 6});
   const auto lever = spot->Add<Lever>();
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2});
+  const float stopping = 0.5f;
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
+    s.root->Get<engine::NavAgent>()->stoppingDistance = stopping;
+  });
   Begin();
   EXPECT_FALSE(soldier.brain->SetDynamicObject(spot, "DynamicObject", "UseDynamicObject", true))
       << "only while engaging";
@@ -158,6 +161,52 @@ TEST_F(Behaviours, ASoldierWalksToADynamicObjectUsesItAndFiresAgain) {
   EXPECT_TRUE(IsNear(soldier.root->Position(), spot->Position(), 0.6f));
   Advance(0.5f);
   EXPECT_FALSE(soldier.brain->currentBehaviour.As<DynamicObject>());
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), stopping);
+
+  // An object that goes away before the soldier reaches it leaves the agent as it was.
+  const Ref<Node> crate = engine::CreateNode("Crate", {-6, 0, 6});
+  ASSERT_TRUE(soldier.brain->SetDynamicObject(crate, "DynamicObject", "UseDynamicObject", false));
+  Advance(0.5f);
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0) << "it walks right up to the object";
+  crate->Destroy();
+  Advance(0.5f);
+  EXPECT_FALSE(soldier.brain->currentBehaviour.As<DynamicObject>());
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), stopping);
+}
+
+TEST_F(Behaviours, ASoldierLeavingItsCoverForAnObjectWalksRightUpToIt) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    s.brain->myAIType = BaseScript::AIType::Tactical;
+    s.brain->origAgentStoppingDist = 0.5f;
+    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
+  });
+  Begin();
+  soldier.brain->StartEngage();
+  ASSERT_TRUE(soldier.brain->currentBehaviour.As<Cover>());
+  const Ref<Node> lever = engine::CreateNode("Lever", {6, 0, 6});
+  ASSERT_TRUE(soldier.brain->SetDynamicObject(lever, "DynamicObject", "UseDynamicObject", true));
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0);
+}
+
+TEST_F(Behaviours, ADodgeOnTheWayToCoverLeavesTheAgentAsLeavingCoverSetIt) {
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
+    s.brain->myAIType = BaseScript::AIType::Tactical;
+    s.brain->origAgentStoppingDist = 0.5f;
+    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
+  });
+  Begin();
+  soldier.brain->StartEngage();
+  const auto cover = soldier.brain->currentBehaviour.As<Cover>();
+  ASSERT_TRUE(cover);
+  cover->SetCover({4, 0, 4}, {4, 0, 4}, true, nullptr);
+  ASSERT_EQ(soldier.brain->navI->GetStoppingDistance(), 0);
+  const auto dodge = soldier.root->Add<Dodge>();
+  dodge->Initiate();
+  soldier.brain->SetOverrideBehaviour(dodge, true);
+  ASSERT_TRUE(AdvanceUntil([&] { return soldier.brain->isDodging; }, 1));
+  ASSERT_TRUE(AdvanceUntil([&] { return !soldier.brain->isDodging; }, 2));
+  EXPECT_FALSE(soldier.brain->HaveCover());
+  EXPECT_EQ(soldier.brain->navI->GetStoppingDistance(), 0.5f);
 }
 
 }  // namespace

@@ -220,6 +220,55 @@ TEST_F(Weapons, BulletsBetweenAITeamsCountTwiceAndNothingHurtsBeforeTheFightBegi
   EXPECT_EQ(health->health, 88);
 }
 
+TEST_F(Weapons, AFlashRidesOnTheMuzzleOnlyUntilItIsHandedOutAgainOrTheSoldierFalls) {
+  const Ref<Node> flashTemplate = engine::CreateSceneTemplate("Flash");
+  pool->Allbulletobjects[pool::kMuzzleFlash] = {flashTemplate, 1, {}};
+  const Soldier shooter = AddShooter([](Soldier& s) {
+    s.gun->muzzleFlash = s.root;
+    s.gun->muzzleFlashSpawn = s.muzzle;
+  });
+  Begin();
+  shooter.gun->AssignTarget(target, target);
+  ASSERT_TRUE(AdvanceUntil([&] { return bool(shooter.gun->flash); }, 3));
+  const Ref<Node> flash = shooter.gun->flash;
+  EXPECT_EQ(flash->Parent(), shooter.muzzle);
+
+  // Its short life over, the same flash is taken as a miss effect somewhere else.
+  flash->SetActive(false);
+  EXPECT_EQ(TakeFromPool(pool::kMuzzleFlash), flash);
+  EXPECT_EQ(flash->Parent(), nullptr);
+  const Vec3 placed = flash->Position();
+  shooter.root->SetPosition({3, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(IsNear(flash->Position(), placed)) << "a miss effect does not follow the gun";
+
+  // One riding on the muzzle when the gun goes off goes back to the pool, not with the body.
+  flash->SetActive(false);
+  ASSERT_TRUE(AdvanceUntil([&] { return flash->IsActiveSelf(); }, 3));
+  ASSERT_EQ(flash->Parent(), shooter.muzzle);
+  shooter.gun->SetEnabled(false);
+  EXPECT_EQ(flash->Parent(), nullptr);
+  EXPECT_FALSE(flash->IsActiveSelf());
+}
+
+TEST_F(Weapons, AReusedBulletLivesAFreshLifeAndForgetsItsHomingTarget) {
+  target = engine::CreateNode("Target", {0, 0, 400});
+  Begin();
+  const Ref<Node> bullet = pool->GetPoolobject(0);
+  const auto script = bullet->Get<BulletScript>();
+  bullet->SetPose({0, 50, 0}, engine::LookRotation(engine::kUp));
+  script->SetAsHoming(target);
+  Advance(2);
+  script->Disableitnow();
+  ASSERT_EQ(pool->GetPoolobject(0), bullet);
+  EXPECT_EQ(script->target, nullptr);
+  bullet->SetPose({0, 50, 0}, engine::LookRotation(engine::kUp));
+  Advance(2);
+  EXPECT_TRUE(bullet->IsActiveSelf()) << "the first life's timer is gone";
+  Advance(1.2f);
+  EXPECT_FALSE(bullet->IsActiveSelf());
+}
+
 TEST(SoundClips, AWeightedDrawWalksTheListSubtractingEachWeight) {
   const List<SoundClip> clips = {{nullptr, 1}, {nullptr, 1}, {nullptr, 3}};
   struct Case {

@@ -141,6 +141,21 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
 }
 
+TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.Wait(1);
+  game.Press(Key::kSpace);
+  DropIn(game);
+  const Vec3 landed = game.Objects("playercontroller").at(0).position;
+  ASSERT_GT(landed.z, -600) << "far north of the fight by the coast road";
+  game.Wait(15);
+  const auto soldier = NearestSoldier(game, 0);
+  ASSERT_TRUE(soldier);
+  EXPECT_LT(engine::Distance(soldier->position, landed), 100) << "the soldiers came down there too";
+  FightToTheEnd(game, 120);
+  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次") || InKillCam(game));
+}
+
 /// Later missions, from one pass of soldiers to three, each played until its end panel shows.
 class LaterMission : public SoldiersPlaythrough, public testing::WithParamInterface<int> {};
 

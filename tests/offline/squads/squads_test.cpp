@@ -342,6 +342,11 @@ TEST_F(Squads, TheBleedFadesByItselfAndTheOverlayFollows) {
   EXPECT_EQ(BleedBehavior::BloodAmount, 0);
   EXPECT_LT(bleed->prevBloodAmount, 0.01f);
   EXPECT_TRUE(eye->Get<engine::Camera>()->screenMaterial);
+  // Switched off and on again, the overlay comes back.
+  bleed->SetEnabled(false);
+  EXPECT_FALSE(eye->Get<engine::Camera>()->screenMaterial);
+  bleed->SetEnabled(true);
+  EXPECT_TRUE(eye->Get<engine::Camera>()->screenMaterial);
 }
 
 engine::SoundPtr Clatter() {

@@ -66,6 +66,7 @@ ArmsHud BuildArmsHud(int grenades) {
   hud.dotSight = dot;
   AddAmmoCorner(hud, grenades);
   AddHelp(hud.canvas);
+  hud.canvas->SetActive(false);  // Until the player's view switches it on.
   return hud;
 }
 

@@ -69,6 +69,19 @@ Ref<Node> ImpactTemplate() {
   });
 }
 
+/// Bare hands fire no cartridges: the fire-mode icons that the guns leave on stay hidden while
+/// the hands are out.
+class HidesWhileOut : public engine::Component {
+ public:
+  List<Ref<Node>> nodes;
+
+  void OnLateFrame() override {
+    for (const Ref<Node>& shown : nodes) {
+      if (shown) shown->SetActive(false);
+    }
+  }
+};
+
 Ref<engine::AudioSource> Sound(Ref<Node> gun, engine::SoundPtr sound, float volume = 1) {
   const auto source = gun->Add<engine::AudioSource>(std::move(sound));
   source->volume = volume;
@@ -141,9 +154,11 @@ void AddWeapon(const Shared& shared, Ref<Node> holder, const ArmsWeapon& weapon)
   gun->isUnarmed = !weapon.holding.weapon;
   gun->Crosshair = shared.hud.crosshair;
   if (weapon.hasCollimator) gun->Collimator = shared.hud.dotSight;
-  if (weapon.holding.weapon) {
-    gun->AmmoIcon1 = shared.hud.primaryIcon;
-    gun->AmmoIcon2 = shared.hud.alternateIcon;
+  // Every entry has the icons, so that putting the hands away shows the primary mode's again.
+  gun->AmmoIcon1 = shared.hud.primaryIcon;
+  gun->AmmoIcon2 = shared.hud.alternateIcon;
+  if (!weapon.holding.weapon) {
+    node->Add<HidesWhileOut>()->nodes = {shared.hud.primaryIcon, shared.hud.alternateIcon};
   }
   gun->Grenade = shared.grenadeHand;
   gun->GrenadeSlot = shared.hud.grenadeSlot;
@@ -168,6 +183,8 @@ void AddGunCamera(Ref<Node> eye) {
 
 void BuildRangePlayer(const ArmsHud& hud, Vec3 position) {
   const Ref<Node> body = engine::CreateNode("Player", position);
+  // Built whole before it wakes, so that the look finds what it is to switch on.
+  body->SetActive(false);
   body->SetTag("Player");
   body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
   const auto walker = body->Add<offline::arms::PlayerMovement>();
@@ -195,6 +212,7 @@ void BuildRangePlayer(const ArmsHud& hud, Vec3 position) {
   look->shakePower = 0.06f;
   look->shakeDuration = 0.35f;
   look->slowdownAmount = 1;
+  look->activeObject = hud.canvas;  // The HUD comes on with the view.
   AddGunCamera(eye);
 
   const Ref<Node> grenadeHand =
@@ -209,6 +227,7 @@ void BuildRangePlayer(const ArmsHud& hud, Vec3 position) {
   const Shared shared{
       .hud = hud, .look = look, .camera = camera, .walker = walker, .grenadeHand = grenadeHand};
   for (const ArmsWeapon& weapon : kArmsWeapons) AddWeapon(shared, holder, weapon);
+  body->SetActive(true);
 }
 
 }  // namespace content

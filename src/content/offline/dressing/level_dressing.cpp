@@ -89,13 +89,13 @@ class DrumFuse : public engine::Component {
   }
 };
 
-void AddDrum(Vec3 ground, float yaw) {
+void AddDrum(Vec3 ground, float yaw, const engine::MaterialPtr& paint) {
   const Ref<Node> drum = engine::CreateNode("ExplosiveBarrel", ground + Vec3(0, kDrumHeight / 2, 0),
                                             engine::Euler(0, yaw, 0));
   drum->SetTag("ExplosiveBarrel");
   drum->SetLayer(kShotAnsweringLayer);
   drum->AddChild("Drum", {0, -kDrumHeight / 2, 0})
-      ->Add<engine::MeshRenderer>(art::GetProp(PropKind::kBarrel, 2).mesh);
+      ->Add<engine::MeshRenderer>(art::GetProp(PropKind::kBarrel, 2).mesh, paint);
   drum->Add<engine::BoxCollider>(Vec3(0.6f, kDrumHeight, 0.6f));
   const auto script = drum->Add<battle::ExplosiveBarrelScript>();
   script->explosionPrefab = DrumBlastTemplate();
@@ -103,10 +103,10 @@ void AddDrum(Vec3 ground, float yaw) {
   drum->Add<DrumFuse>();
 }
 
-void AddDrumCluster(Vec3 spot) {
+void AddDrumCluster(Vec3 spot, const engine::MaterialPtr& paint) {
   for (int i = 0; i < static_cast<int>(std::size(kClusterDrums)); ++i) {
     const Vec2 offset = kClusterDrums[i];
-    AddDrum(spot + Vec3(offset.x, 0, offset.y), 40.0f * i);
+    AddDrum(spot + Vec3(offset.x, 0, offset.y), 40.0f * i, paint);
   }
 }
 
@@ -163,8 +163,11 @@ void AddLevelDressing(const Battlefield& field, int mission) {
     if (next >= spots.Count()) return std::nullopt;
     return spots[next++];
   };
+  // The fuel drums of a mission share one paint, of a colour of its own.
+  const auto paint = engine::Share(engine::Material{});
+  engine::CreateNode("DrumPaint")->Add<battle::RandomMaterial>()->materials = {paint};
   for (int i = 0; i < kDrumClusters; ++i) {
-    if (const auto spot = take()) AddDrumCluster(*spot);
+    if (const auto spot = take()) AddDrumCluster(*spot, paint);
   }
   for (int i = 0; i < kDrumFires; ++i) {
     if (const auto spot = take()) AddDrumFire(*spot);

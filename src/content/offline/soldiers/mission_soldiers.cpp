@@ -15,9 +15,9 @@
 #include "engine/scene/scene.h"
 #include "offline/battle/effects/shell_eject.h"
 #include "offline/battle/killcam/finalbullet.h"
-#include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/soldiers/ai_player_fly_controller.h"
+#include "offline/battle/soldiers/dropzone_follower.h"
 #include "offline/battle/soldiers/soldier_deaths.h"
 #include "offline/ostrel/controller_script.h"
 #include "offline/ostrel/target_script.h"
@@ -28,7 +28,6 @@ namespace {
 using offline::battle::AIplayerflycontroller;
 using offline::battle::playercontroller;
 using offline::battle::ShellEject;
-using offline::battle::UIcontrol;
 
 constexpr int kFirstCount = 8;  ///< Soldiers of the first mission.
 constexpr int kLastCount = 40;
@@ -40,10 +39,14 @@ constexpr int kHealthStep = 3;  ///< More a mission.
 /// Divers come down within this of the fight's centre, in x and z: near enough for the first
 /// shots to come soon after the landing.
 constexpr float kDropRadius = 70;
-/// The navigation mesh reaches this far round the fight's centre; cover is used within it.
+/// The navigation mesh reaches this far round the fight's centre, and to the sides of the
+/// helicopter's line; cover is used within it.
 constexpr float kFightReach = 140;
 constexpr float kNavigationBelow = 30;  ///< Metres under the fight's centre.
-constexpr float kNavigationAbove = 60;
+/// The mesh reaches north along the helicopter's line, over which a player who jumps early lands,
+/// and where the soldiers then come down too.
+constexpr float kHelicopterLine = 1650;
+constexpr float kNavigationAbove = 150;
 /// Team of the player for the soldiers' eyes, who fight teams 1 and 2.
 constexpr int kPlayerTeam = 0;
 constexpr Vec3 kPlayerAimPoint{0, 1.2f, 0};  ///< Where soldiers look for the player.
@@ -70,6 +73,14 @@ bool WithinReach(Vec3 point, Vec3 centre, float reach) {
   return std::abs(point.x - centre.x) < reach && std::abs(point.z - centre.z) < reach;
 }
 
+/// Round the fight, as far as the divers may go.
+engine::Rect DropzoneRound(Vec3 centre) {
+  const engine::Rect& held = AIplayerflycontroller::kHeldArea;
+  const Vec2 low = glm::max(Vec2(centre.x, centre.z) - kDropRadius, held.Min());
+  const Vec2 high = glm::min(Vec2(centre.x, centre.z) + kDropRadius, held.Max());
+  return engine::Rect::Between(low, high);
+}
+
 /// The controller comes before every soldier, which registers with it.
 void AddController(const Battlefield& field, Vec3 centre) {
   const Ref<Node> node = engine::CreateNode("AI Controller");
@@ -80,12 +91,13 @@ void AddController(const Battlefield& field, Vec3 centre) {
   // Fighters' own colliders are on the soldier layer, which sight looks past.
   node->Add<ostrel::ControllerScript>()->layerMask = engine::Layers(engine::kDefaultLayer);
   node->Add<offline::battle::SoldierDeaths>();
+  node->Add<offline::battle::DropzoneFollower>();
 }
 
 void AddNavigation(const Battlefield& field, Vec3 centre, int mission) {
   engine::NavMeshSettings navigation;
   navigation.area = {centre - Vec3(kFightReach, kNavigationBelow, kFightReach),
-                     centre + Vec3(kFightReach, kNavigationAbove, kFightReach)};
+                     centre + Vec3(kFightReach, kNavigationAbove, kHelicopterLine)};
   navigation.agentRadius = 0.35f;
   navigation.cellSize = 0.3f;
   const std::string name = fmt::format("Ingame1-{}", GroundOfMission(mission).placeName);
@@ -162,15 +174,6 @@ void AddShellEjects(const Ref<playercontroller>& player) {
   }
 }
 
-void UseSoldierTables() {
-  const Ref<UIcontrol> mission = engine::FindFirst<UIcontrol>();
-  if (!mission) return;
-  const MissionSoldierTables& tables = SoldierTablesOfMissions();
-  mission->LevelTargetValues = tables.targets;
-  mission->LevelEnemycountvalues = tables.enemyCounts;
-  mission->LevelHealthvalues = tables.health;
-}
-
 }  // namespace
 
 const MissionSoldierTables& SoldierTablesOfMissions() {
@@ -180,11 +183,9 @@ const MissionSoldierTables& SoldierTablesOfMissions() {
 
 void AddMissionSoldiers(const Battlefield& field, int mission) {
   const Vec3 centre = GroundOfMission(mission).fightCentre;
-  UseSoldierTables();
   AddController(field, centre);
   AddNavigation(field, centre, mission);
-  AIplayerflycontroller::Dropzone = engine::Rect{centre.x - kDropRadius, centre.z - kDropRadius,
-                                                 2 * kDropRadius, 2 * kDropRadius};
+  AIplayerflycontroller::Dropzone = DropzoneRound(centre);
   if (const Ref<playercontroller> player = engine::FindFirst<playercontroller>()) {
     MakePlayerATarget(player);
     AddKillCam(player);

@@ -20,7 +20,7 @@ const MissionSoldierTables& SoldierTablesOfMissions();
 /// props round the fight, a navigation mesh over it, the rules by which their deaths count, the
 /// drop zone where the helicopter's sky-divers come down, the player as their target, the
 /// player's final-bullet kill-cam and the cases its guns throw. Call it after the mission
-/// controller, the player and the pool are built; it gives the controller the soldier tables above.
+/// controller, the player and the pool are built. The mission controller takes the tables above.
 void AddMissionSoldiers(const Battlefield& field, int mission);
 
 }  // namespace content

@@ -27,7 +27,8 @@ struct SoldierKind {
   int maxRoundsPerVolley = 10;
   float inaccuracy = 1.5f;  ///< Degrees.
   float oddsToThrowGrenade = 0;
-  float runSpeed = 4;  ///< Metres a second.
+  float runSpeed = 4;           ///< Metres a second.
+  float damageToPlayer = 1.5f;  ///< Hit points of each shot that reaches the player.
 };
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.

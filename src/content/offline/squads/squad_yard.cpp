@@ -4,12 +4,17 @@
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/land_plan.h"
+#include "content/art/modelling/mesh_cache.h"
+#include "content/art/modelling/palette.h"
+#include "content/art/modelling/solids.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/soldiers/cover_nodes.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
+#include "engine/core/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "offline/ostrel/command_center.h"
@@ -41,7 +46,7 @@ constexpr Vec2 kMuster{0, 30};     ///< Where the squad waits.
 constexpr Vec2 kHeldGround{0, 6};  ///< What it defends, and what the raiders make for.
 constexpr float kHeldRadius = 22;  ///< Metres.
 constexpr int kCaptainKind = 4;
-constexpr float kCaptainHealth = 30;  ///< He leads from the front, and may well fall.
+constexpr float kCaptainHealth = 18;  ///< He leads from the front, and may well fall.
 constexpr Vec2 kSquadPosts[] = {{-6, 33}, {-3, 35}, {3, 35}, {6, 33}};
 constexpr int kSquadKinds[] = {1, 5, 3, 7};
 /// Round the low wall at either end and into the raiders' side.
@@ -219,6 +224,48 @@ void AddCommandCenter(Ref<Node> muster, Ref<Node> held) {
   }
 }
 
+constexpr int kShards = 5;             ///< Pieces of drum that each blast hurls.
+constexpr float kShardSpeed = 58;      ///< Metres a second: they ring on what they strike first.
+constexpr float kShardDrop = -0.35f;   ///< Down and out, so the first strike is close by.
+constexpr float kShardSeconds = 1.5f;  ///< Then they are lost in the smoke.
+
+/// Hurls its piece of drum outward and down when the blast begins. The pieces draw from a
+/// sequence of their own, so the fight's chances stay as they were.
+class Flung : public engine::Component {
+ public:
+  void OnStart() override {
+    static engine::Random directions(0x5eed);
+    const Ref<engine::RigidBody> body = node().Get<engine::RigidBody>();
+    if (!body) return;
+    const Vec2 out = engine::Normalize(directions.InsideUnitCircle() + Vec2(0.01f, 0));
+    body->SetVelocity(engine::Normalize(Vec3(out.x, kShardDrop, out.y)) * kShardSpeed);
+    body->SetAngularVelocity(directions.InsideUnitSphere() * 20.0f);
+    node().Destroy(kShardSeconds);
+  }
+};
+
+engine::MeshPtr ShardMesh() {
+  return art::CachedMesh("SquadYard/DrumShard", [] {
+    return art::Box({0.32f, 0.04f, 0.22f}).Paint(art::palette::kRust).Mottle(0.2f);
+  });
+}
+
+/// Torn pieces of the drum, that clang where they strike hard. Shots and blasts pass them by.
+void AddShards(Ref<Node> root) {
+  for (int i = 0; i < kShards; ++i) {
+    const Ref<Node> piece = root->AddChild("DrumShard", {0, 0.6f, 0});
+    piece->SetLayer(engine::kIgnoreRaycastLayer);
+    piece->Add<engine::MeshRenderer>(ShardMesh());
+    piece->Add<engine::BoxCollider>(Vec3(0.32f, 0.04f, 0.22f));
+    piece->Add<engine::RigidBody>(1.5f);
+    piece->Add<Flung>();
+    const auto debris = piece->Add<DebrisScript>();
+    debris->debrisSounds = art::VariantsOf(art::Sfx::kImpactMetal);
+    debris->audioSource = piece->Add<engine::AudioSource>();
+    debris->audioSource->spatial = true;
+  }
+}
+
 /// A fireball that hurts and shoves what stands in the open round it, with its flash and bang.
 Ref<Node> BarrelBlastTemplate() {
   return engine::Template("SquadYardBarrelBlast", [](Ref<Node> root) {
@@ -241,6 +288,7 @@ Ref<Node> BarrelBlastTemplate() {
     bang->audioSource = root->Add<engine::AudioSource>();
     bang->audioSource->spatial = true;
     bang->audioSource->maxDistance = 400;
+    AddShards(root);
   });
 }
 

@@ -48,7 +48,6 @@ class Finalbullet : public Component {
 
   void Enablemovenow() { Movenow = true; }
   void Enabletimescalenow();
-  void Enablefinalbullet() {}
 
   void OnEnable() override;
   void OnPhysicsStep() override;

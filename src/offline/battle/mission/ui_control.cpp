@@ -11,6 +11,7 @@
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/player/virtualjoystick.h"
 #include "offline/battle/skydive/player_fly_controller.h"
+#include "offline/battle/tutorial/tutorialnew.h"
 #include "offline/menu/upgradepage.h"
 #include "services/ads/ad_show.h"
 #include "services/ads/advertising_system.h"
@@ -155,6 +156,7 @@ bool UIcontrol::Decide(Outcome outcome) {
 
 void UIcontrol::ShowEndPanel(bool won) {
   services::AdShow::AdWin();
+  CloseHints();
   Show(Levelfailstarset, !won);
   Show(Levelcompletstarset, won);
   Hidepauseset();
@@ -165,6 +167,11 @@ void UIcontrol::ShowEndPanel(bool won) {
   SetText(Nextbuttontext, won ? kNextLabel : kRetryLabel);
   SetText(Totalkills, std::to_string(Noofenemieskilled));
   SetText(Totalheadshots, std::to_string(Noofheadshots));
+}
+
+void UIcontrol::CloseHints() {
+  // A hint left open would show through the offer or the end panel.
+  if (Tutorialnew::Obj) Tutorialnew::Obj->Hideshootcontrolset();
 }
 
 void UIcontrol::ShowLevelComplete() {
@@ -201,6 +208,7 @@ void UIcontrol::ShowResuemPage() {
   if (outcome_ != Outcome::kUndecided || TargetReached()) return;
   DisEngageallAgents();
   timervalue = kResumeSeconds;
+  CloseHints();
   Show(Resumepageset, true);
   Isresumepageopened = true;
   PlayClip(kResumeOffer);

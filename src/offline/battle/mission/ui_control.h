@@ -142,6 +142,7 @@ class UIcontrol : public Component {
   void PlayClip(int index);
   bool Decide(Outcome outcome);
   void ShowEndPanel(bool won);
+  void CloseHints();
 
   Outcome outcome_ = Outcome::kUndecided;
   bool leaving_ = false;

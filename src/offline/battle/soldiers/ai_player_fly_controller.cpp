@@ -41,22 +41,35 @@ void AIplayerflycontroller::OnStart() {
   const Vec2 nearest{std::clamp(at.x, zone.x, zone.x + zone.width),
                      std::clamp(at.y, zone.y, zone.y + zone.height)};
   aboard_ = true;
-  ++Waitingaboard;
+  Aboard.push_back(this);
   node().SetActive(false);
   CallAfter(engine::Distance(at, nearest) / kHelicopterSpeed,
             &AIplayerflycontroller::JumpOverDropzone);
 }
 
 void AIplayerflycontroller::OnDestroy() {
-  if (std::exchange(aboard_, false)) --Waitingaboard;
+  if (std::exchange(aboard_, false)) Aboard.Remove(Ref<AIplayerflycontroller>(this));
+}
+
+void AIplayerflycontroller::CentreDropzoneOn(Vec2 centre) {
+  if (!Dropzone) return;
+  const Vec2 half = Dropzone->Size() / 2.0f;
+  const Vec2 low = glm::clamp(centre - half, kHeldArea.Min(), kHeldArea.Max() - half * 2.0f);
+  Dropzone = engine::Rect{low.x, low.y, half.x * 2, half.y * 2};
+  for (const Ref<AIplayerflycontroller>& diver : List<Ref<AIplayerflycontroller>>(Aboard)) {
+    if (diver) diver->JumpOverDropzone();
+  }
 }
 
 void AIplayerflycontroller::JumpOverDropzone() {
+  // Called early, when the zone moved, and then by its own timer.
+  if (!std::exchange(aboard_, false)) return;
+  Aboard.Remove(Ref<AIplayerflycontroller>(this));
+  CancelCall(&AIplayerflycontroller::JumpOverDropzone);
   const engine::Rect& zone = *Dropzone;
   node().SetPosition({engine::RandomRange(zone.x, zone.x + zone.width), node().Position().y,
                       engine::RandomRange(zone.y, zone.y + zone.height)});
   node().SkipInterpolation();
-  if (std::exchange(aboard_, false)) --Waitingaboard;
   node().SetActive(true);
   Jump();
 }

@@ -31,7 +31,10 @@ class AIplayerflycontroller : public Component {
   static inline std::optional<engine::Rect> Dropzone;
   static constexpr float kHelicopterSpeed = 100;  ///< Metres a second.
   /// Divers that wait aboard.
-  static inline int Waitingaboard = 0;
+  static inline List<Ref<AIplayerflycontroller>> Aboard;
+  /// Moves the drop zone, keeping its size, so that it is centred on that point as far as the held
+  /// area allows, and lets every diver that waits aboard jump over it now.
+  static void CentreDropzoneOn(Vec2 centre);
 
   Ref<engine::Animator> _AIplayeranim;  ///< Triggers "Fly", "Downlean", "Parachute".
   Ref<engine::RigidBody> _Playerrigidbody;

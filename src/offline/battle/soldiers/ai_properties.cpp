@@ -1,5 +1,7 @@
 #include "offline/battle/soldiers/ai_properties.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "offline/battle/mission/ui_control.h"
@@ -216,6 +218,13 @@ void AIproperties::Disablemapicon() {
 void AIproperties::Dying() {
   Disablemapicon();
   if (Botdeadparticle) Botdeadparticle->SetActive(true);
+  // A robot plays one of its four deaths rather than falling limp.
+  if (!_Animationscriptref || !_Animationscriptref->Botfireanimator1 || !AIanim) return;
+  if (_Healthscriptref) _Healthscriptref->useDeathAnimation = true;
+  AIanim->SetEnabled(true);
+  AIanim->SetBool("Dead", true);
+  AIanim->SetTrigger("Dead" + std::to_string(engine::RandomRange(1, 5)));
+  engine::Log("Exist in dead trigger...");
 }
 
 }  // namespace offline::battle

@@ -89,7 +89,6 @@ class AIproperties : public Component {
   Ref<engine::NavAgent> _Thisagent;
   float StoreNavigationspeed = 0;
   int Randomnum = 0;
-  bool IsPaused() const { return paused_; }
 
  private:
   /// The death check's first step: off the map and the mission's list, the gun effects off.

@@ -1,5 +1,7 @@
 #include "offline/battle/soldiers/soldier_deaths.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
@@ -113,7 +115,8 @@ void SoldierDeaths::CallNextPassWhenNobodyIsLeft() {
 }
 
 int SoldierDeaths::LivingSoldiers() {
-  int living = AIplayerflycontroller::Waitingaboard;
+  int living = static_cast<int>(std::ranges::count_if(
+      AIplayerflycontroller::Aboard, [](const auto& diver) { return bool(diver); }));
   for (const Ref<AIproperties>& soldier : engine::FindAll<AIproperties>()) {
     const auto health = soldier->_Healthscriptref;
     if (health && !health->Isdead && !health->deathHeld) ++living;

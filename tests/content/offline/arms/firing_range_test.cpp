@@ -86,6 +86,19 @@ TEST_F(FiringRange, TheWheelAndTheNumbersSwitchWeaponsEachWithItsOwnMagazine) {
   game.Press(Key::kR);
   game.Wait(2.5f);
   EXPECT_TRUE(ShowsExactly(game, "12/35"));
+
+  // Bare hands show no cartridge icon; the next gun shows it again.
+  const auto iconShown = [&] {
+    return std::ranges::any_of(game.Objects("Text"),
+                               [](const auto& shown) { return shown.name == "PrimaryFireIcon"; });
+  };
+  EXPECT_TRUE(iconShown());
+  game.Press(Key::k0);
+  game.Wait(1.2f);
+  EXPECT_FALSE(iconShown());
+  game.Press(Key::k2);
+  game.Wait(1.2f);
+  EXPECT_TRUE(iconShown());
 }
 
 }  // namespace

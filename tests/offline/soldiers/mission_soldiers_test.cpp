@@ -11,6 +11,7 @@
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "offline/battle/soldiers/ai_player_fly_controller.h"
 #include "offline/battle/soldiers/ai_properties.h"
+#include "offline/battle/soldiers/create_ai_player.h"
 #include "offline/battle/soldiers/soldier_deaths.h"
 #include "offline/battle/weapons/raycastfire.h"
 #include "offline/ostrel/health_script.h"
@@ -187,6 +188,68 @@ TEST_F(SoldierDeathsTest, ASoldierPausedTwiceOrResumedUnpausedKeepsItsPace) {
   EXPECT_FLOAT_EQ(agent->speed, 0);
   hud->EnableEngageallAgents();
   EXPECT_FLOAT_EQ(agent->speed, 4);
+}
+
+/// Sky-divers over a flat field, who become the stand-in soldier "Character1" on landing.
+class SkyDiveTest : public SoldierDeathsTest {
+ protected:
+  void SetUp() override {
+    SoldierDeathsTest::SetUp();
+    engine::RegisterTemplate("Character1", [](Ref<Node> root) {
+      root->Add<ostrel::HealthScript>();
+      root->Add<AIproperties>();
+    });
+  }
+
+  Ref<AIplayerflycontroller> AddDiver(Vec3 at) {
+    const Ref<Node> diver = engine::CreateNode("InitialCharacter1", at);
+    const auto fall = diver->Add<AIplayerflycontroller>();
+    fall->_Playerrigidbody = diver->Add<engine::RigidBody>(80);
+    diver->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
+    diver->Add<CreateAIplayer>();
+    diver->SetTreeLayer(AIplayerflycontroller::kIgnoredLayer);
+    diver->Send("Currentplayerteamtype", 2);
+    return fall;
+  }
+
+  void AddField() {
+    engine::CreateNode("Field", {0, -1, 0})->Add<engine::BoxCollider>(Vec3(400, 2, 400));
+  }
+};
+
+TEST_F(SkyDiveTest, ADiverLowDownOpensItsCanopyAtOnceAndLandsAsASoldierOfItsTeam) {
+  Start(5, 6);
+  AddField();
+  const auto diver = AddDiver({0, 60, 0});
+  test::RunFrames(3);
+  EXPECT_EQ(diver->_Playeranimatestate, AIplayerflycontroller::AIanimstate::Parachute);
+  ASSERT_TRUE(test::AdvanceUntil([&] { return diver->Created == 1; }, 60));
+  EXPECT_FALSE(diver->node().IsActiveSelf());
+  const auto soldier = engine::FindFirst<AIproperties>();
+  ASSERT_TRUE(soldier);
+  EXPECT_EQ(soldier->AIteamtype, AIproperties::Teamtype::AIteam2);
+  EXPECT_FLOAT_EQ(soldier->_Healthscriptref->health, 100) << "the mission's soldier health";
+}
+
+TEST_F(SkyDiveTest, ADiverShotDeadInTheAirFallsLimpAndNeverBecomesASoldier) {
+  Start(5, 6);
+  AddField();
+  const auto diver = AddDiver({0, 30, 0});
+  test::RunFrames(3);
+  diver->CheckHealth(100);
+  EXPECT_TRUE(diver->IsDead);
+  test::Advance(10);
+  EXPECT_EQ(diver->Created, 0);
+  EXPECT_FALSE(engine::FindFirst<AIproperties>());
+}
+
+TEST_F(SkyDiveTest, ADiverIsHeldOverTheMissionArea) {
+  Start(5, 6);
+  const auto diver = AddDiver({2100, 500, 700});
+  test::RunFrames(2);
+  const Vec3 at = diver->node().Position();
+  EXPECT_FLOAT_EQ(at.x, 2000);
+  EXPECT_FLOAT_EQ(at.z, 650);
 }
 
 /// The kill-cam set with its bullet and camera, and the soldier whose kill met the target.
