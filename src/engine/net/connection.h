@@ -41,6 +41,7 @@ class Connection {
   bool hasLoaded_ = false;
   bool isReady_ = false;
   bool isClosing_ = false;
+  bool wasWarnedOfOwnership_ = false;  ///< Of a command for an object it does not own.
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

@@ -23,7 +23,7 @@ void MainMenuManager::OnStart() {
   if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
   if (Corvo::Hud) Corvo::Hud->ResetAllHud();
   menu = this;
-  MouseLock::MouseLocked(false);
+  MouseLock::MouseLocked(false);  // Back from a match, the pointer is the player's again.
   if (!characterCreator) characterCreator = engine::FindFirst<CharacterCreatorCanvas>();
   // The stored map is the one hosted, and it sets the bots.
   LevelSelected(engine::Preferences::GetInt(Common::ST_StartScene, 0));

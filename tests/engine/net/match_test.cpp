@@ -4,6 +4,7 @@
 #include "engine/net/peers.h"
 #include "engine/net/session/protocol.h"
 #include "engine/net/session/session.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -43,16 +44,20 @@ TEST_F(Peers, AJoinerGetsObjectsStateAndCallsInOrderAndTakesItsOwnAwayWithIt) {
     TakeJournal();
 
     // Past the client's own check, as a cheat would.
-    Session::Instance().client->SendCommand(*statue, 0, WireWriter(50, "forged"));
+    for (int i = 0; i < 3; ++i) {
+      Session::Instance().client->SendCommand(*statue, 0, WireWriter(50, "forged"));
+    }
     Own<Walker>()->Raise(&Walker::CmdHurt, 91, "ouch");
     ASSERT_TRUE(Eventually([] { return journal.Count() >= 3; }));
     EXPECT_THAT(journal, ElementsAre("Walker hook", "Walker ouch at -1", "Walker whisper"));
   });
+  const test::LogCapture log;
   ASSERT_TRUE(manager->StartHost());
   ASSERT_TRUE(EntersMap(2));
   const auto statue = FindNode("Statue")->Get<Walker>();
   statue->pet = Own<Walker>()->node();
   EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(log.Count("not the owner"), 1) << "forged commands are ignored with one line";
   EXPECT_EQ(statue->health, 100);
   EXPECT_TRUE(journal.Contains("Walker ouch at -1"));
   EXPECT_FALSE(journal.Contains("Walker whisper"));

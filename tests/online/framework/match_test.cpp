@@ -166,6 +166,43 @@ TEST_F(Match, AJoinerCannotClaimAnotherIdOrTheHostsUser) {
   EXPECT_EQ(FindAll<CharacterSystem>().Count(), 1) << "the host's alone";
 }
 
+TEST_F(Match, TheNamesAJoinerSpawnsWithAreCutAndCarryNoSeparators) {
+  engine::OtherProcess joiner([&] {
+    const Ref<GameNetwork> network = Managers();
+    network->JoinGame();
+    ASSERT_TRUE(EveryoneInTheLobby(2));
+    for (const Ref<PlayerLobby>& player : FindAll<PlayerLobby>()) {
+      if (player->IsLocalPlayer()) player->SendReadyToBeginMessage();
+    }
+    ASSERT_TRUE(Eventually([] { return Match::OwnConnector() != nullptr; }));
+    OwnConnector()->Raise(&PlayerConnector::CmdRequestSpawnPlayer, engine::kZero, 0,
+                          "joiner,id|" + std::string(5000, 'i'),
+                          "Mallory|" + std::string(5000, 'x'), 0, std::string("key,1"), -1);
+    ASSERT_TRUE(Eventually([] { return FindAll<CharacterSystem>().Count() == 2; }));
+    // As the server made it, and as everybody is shown it.
+    int joiners = 0;
+    for (const Ref<CharacterSystem>& character : FindAll<CharacterSystem>()) {
+      if (*character->UserID == kHostsUser) continue;
+      ++joiners;
+      for (const std::string& text : {*character->UserID, *character->UserName}) {
+        EXPECT_LE(text.size(), PlayersManager::kLongestText);
+        EXPECT_EQ(text.find_first_of(",|"), std::string::npos) << text;
+      }
+      EXPECT_EQ(*character->CharacterKey, "key.1");
+    }
+    EXPECT_EQ(joiners, 1);
+  });
+  const Ref<GameNetwork> network = Managers();
+  Corvo::gameManager->UserID = kHostsUser;
+  network->HostGame(0, false);
+  ASSERT_TRUE(EveryoneInTheLobby(2));
+  ASSERT_TRUE(Eventually([&] { return network->StartServerGame(); }));
+  ASSERT_TRUE(Eventually([] { return Match::OwnConnector() != nullptr; }));
+  OwnConnector()->GetNetID();
+  OwnConnector()->RequestSpawn(-1);
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
 TEST_F(Match, AJoinerIsToldOnceThatTheMatchBeginsAndFollowsTheHostToTheMap) {
   engine::OtherProcess joiner([&] {
     const Ref<CountingNetwork> network = Managers<CountingNetwork>();

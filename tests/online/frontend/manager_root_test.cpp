@@ -58,5 +58,16 @@ TEST(ManagerRoot, TheMouseLooksWhileTheOwnCharacterLivesAndIsFreedWhenItDies) {
   engine::InputFeed::SetTouchDevice(false);
 }
 
+TEST(ManagerRoot, TheFrontEndFreesThePointerAMatchLocked) {
+  content::RegisterOnlineTemplates();
+  content::BuildManagerRoot();
+  MouseLock::MouseLocked(true);
+  engine::BuildWhole(content::BuildMenuPages);
+  test::RunFrames(2);
+  EXPECT_FALSE(MouseLock::MouseLocked());
+  engine::FindFirst<PlayerHUDCanvas>()->node().Root()->Destroy();
+  test::RunFrames();
+}
+
 }  // namespace
 }  // namespace online

@@ -168,6 +168,8 @@ void Server::OnCommand(const ConnectionPtr& connection, WireReader& message) {
   if (call.kind != NetSchema::Kind::kCommand)
     throw MalformedMessage{"a call that is not its to make"};
   if (identity->owner_ != connection) {
+    // It may have changed hands while the command travelled; a flood of them earns one line.
+    if (std::exchange(connection->wasWarnedOfOwnership_, true)) return;
     return LogWarning("Ignored {} from {}, not the owner", call.name, connection->Address());
   }
   behaviour->RunCall(call, message, connection);

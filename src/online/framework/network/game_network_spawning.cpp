@@ -6,6 +6,7 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/players/players_manager.h"
 
 namespace online {
 
@@ -34,19 +35,23 @@ Ref<engine::Node> GameNetwork::RequestSpawnPlayer(engine::Vec3, int connectid,
                                                   std::uint8_t team, int spawnpoint,
                                                   const ConnectionPtr& conn) {
   if (!Corvo::playerManager || !conn || !engine::Network::IsServerActive()) return nullptr;
-  if (IsHeldElsewhere(userid, conn)) {
+  // What a joiner calls itself is shown to everybody and names its records: no separators, no
+  // screenful. What this device's own profile makes passes unchanged.
+  const std::string user = PlayersManager::Clean(userid);
+  const std::string key = PlayersManager::Clean(characterkey);
+  if (IsHeldElsewhere(user, conn)) {
     engine::LogWarning("Refused a character for {}: its user id plays already", conn->Address());
     return nullptr;
   }
   const Ref<engine::Node> made = Corvo::playerManager->InstantiatePlayer(
-      connectid, userid, usename, characterkey, characterindex, team, spawnpoint);
+      connectid, user, PlayersManager::Clean(usename), key, characterindex, team, spawnpoint);
   if (!made) return nullptr;
   engine::Network::SetPlayer(conn, made);
   if (const Ref<CharacterSystem> character = made->Get<CharacterSystem>()) {
     character->Raise(&CharacterSystem::CmdOnSpawned, made->Position());
   }
   Debuger::Log("Spawn player Net ID" + std::to_string(connectid) + " info " +
-               std::to_string(characterindex) + " key " + characterkey);
+               std::to_string(characterindex) + " key " + key);
   return made;
 }
 

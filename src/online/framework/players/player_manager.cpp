@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/fps_fly_camera.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
@@ -50,6 +51,7 @@ Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::stri
     character->UserName = userName;
     character->UserID = userID;
   }
+  MouseLock::MouseLocked(true);
   return made;
 }
 
