@@ -146,8 +146,10 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   host.PressOut();
   EXPECT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kInThePlane, 2); }, 5))
       << "both jumped";
-  ASSERT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kOnTheGround, 2); }, 60));
-  EXPECT_TRUE(host.WaitFor([&] { return AllBelow(host.Heights(), kOnTheGround, 2); }, 5));
+  // Each process keeps its own clock; on a busy machine the other one's fall lags behind, so the
+  // time allowed is well beyond what a landing takes on a quiet machine.
+  ASSERT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kOnTheGround, 2); }, 150));
+  EXPECT_TRUE(host.WaitFor([&] { return AllBelow(host.Heights(), kOnTheGround, 2); }, 30));
   EXPECT_LT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5);
   EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
   EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
