@@ -121,6 +121,20 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 
+/// Until every character is below `height` as both peers see it. Each process keeps its own clock,
+/// and on a busy machine one falls behind the other; waiting on both in turn keeps them together.
+bool BothWaitFor(Fighter& host, Fighter& joiner, float height, float seconds) {
+  const auto below = [&] {
+    return AllBelow(joiner.Heights(), height, 2) && AllBelow(host.Heights(), height, 2);
+  };
+  for (float waited = 0; waited < seconds; waited += 0.5f) {
+    if (below()) return true;
+    joiner.Do("wait 0.5");
+    host.Do("wait 0.5");
+  }
+  return below();
+}
+
 TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   const int port = engine::FreePort();
   Fighter host(port, 1);
@@ -144,12 +158,8 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
 
   joiner.PressOut();
   host.PressOut();
-  EXPECT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kInThePlane, 2); }, 5))
-      << "both jumped";
-  // Each process keeps its own clock; on a busy machine the other one's fall lags behind, so the
-  // time allowed is well beyond what a landing takes on a quiet machine.
-  ASSERT_TRUE(joiner.WaitFor([&] { return AllBelow(joiner.Heights(), kOnTheGround, 2); }, 150));
-  EXPECT_TRUE(host.WaitFor([&] { return AllBelow(host.Heights(), kOnTheGround, 2); }, 30));
+  EXPECT_TRUE(BothWaitFor(host, joiner, kInThePlane, 5)) << "both jumped";
+  ASSERT_TRUE(BothWaitFor(host, joiner, kOnTheGround, 60)) << "both landed, as each sees it";
   EXPECT_LT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5);
   EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
   EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
