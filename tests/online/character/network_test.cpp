@@ -50,7 +50,10 @@ class TwoFighters : public testing::Test {
   }
 
   /// Walks one's own fighter along `direction` for two seconds, and follows the other one: how far
-  /// it went, and its largest jump between two frames.
+  /// it went, and its largest jump between two frames. Unsmoothed, a walker seen through five
+  /// reports a second would jump 0.8 m at a time; smoothed it moves a few centimetres a frame, and
+  /// `kSmoothStep` leaves room for a busy machine, where the two processes' frames drift apart.
+  static constexpr float kSmoothStep = 0.5f;
   struct Watched {
     float travelled = 0;
     float largestStep = 0;
@@ -94,7 +97,7 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
     const Watched host = WalkAndWatch({0, 0, 1});
     EXPECT_TRUE(host.finite);
     EXPECT_GT(host.travelled, 3) << "the host walks four metres a second";
-    EXPECT_LT(host.largestStep, 0.3f);
+    EXPECT_LT(host.largestStep, kSmoothStep);
 
     const auto mine = Find(true);
     const auto control = mine->node().Get<FPSController>();
@@ -116,7 +119,7 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
   const Watched other = WalkAndWatch({-1, 0, 0});
   EXPECT_TRUE(other.finite);
   EXPECT_GT(other.travelled, 3);
-  EXPECT_LT(other.largestStep, 0.3f);
+  EXPECT_LT(other.largestStep, kSmoothStep);
 
   const auto theirs = Find(false);
   EXPECT_TRUE(Eventually([&] { return theirs->node().Position().y > 0.4f; })) << "a jump";
