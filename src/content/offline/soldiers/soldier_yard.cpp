@@ -6,7 +6,7 @@
 #include "content/offline/soldiers/cover_nodes.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
-#include "engine/navigation/nav_mesh.h"
+#include "content/offline/soldiers/walled_yard.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "offline/ostrel/controller_script.h"
@@ -17,7 +17,6 @@ namespace {
 
 using art::PropKind;
 
-constexpr engine::Rect kYard{-45, -40, 90, 80};
 constexpr int kSouthTeam = 1;
 constexpr int kNorthTeam = 2;
 
@@ -30,9 +29,7 @@ constexpr Post kSouthPosts[] = {{1, {-14, -33}}, {2, {-4, -35}}, {3, {6, -33}}, 
 constexpr Post kNorthPosts[] = {{5, {-16, 33}}, {6, {-6, 35}}, {7, {4, 33}}, {8, {14, 35}}};
 
 art::Layout YardLayout() {
-  art::Layout yard;
-  yard.terraces.push_back({.centre = {0, 0}, .size = kYard.Size() + Vec2(20)});
-  yard.plots.push_back({.centre = {0, 0}, .size = kYard.Size(), .surface = art::Surface::kGravel});
+  art::Layout yard = WalledYardGround();
   // A low wall across the middle, with gaps, that the soldiers vault.
   yard.AddRun(PropKind::kStoneWall, {-30, 0}, {-8, 0});
   yard.AddRun(PropKind::kStoneWall, {8, 0}, {30, 0});
@@ -52,32 +49,16 @@ art::Layout YardLayout() {
   yard.props.push_back({PropKind::kTankTrap, {0, 5}, 45});
   yard.props.push_back({PropKind::kTankTrap, {0, -5}, 0});
   // The yard's own walls.
-  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {45, -40});
-  yard.AddRun(PropKind::kConcreteWall, {-45, 40}, {45, 40});
-  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {-45, 40});
-  yard.AddRun(PropKind::kConcreteWall, {45, -40}, {45, 40});
+  AddYardWalls(yard);
   yard.props.push_back({PropKind::kWatchtower, {-40, -35}, 45});
   yard.props.push_back({PropKind::kBarracks, {0, 52}, 180});
   return yard;
 }
 
 art::Land& YardLand() {
-  static art::Land land([] {
-    art::LandDescription description;
-    description.seed = 7;
-    description.area = {-256, -256, 512, 512};
-    description.heartland = {-100, -100, 200, 200};
-    description.relief = 2;
-    description.woodland = 0.2f;
-    description.coverSpacing = 0;
-    description.clearings = {{kYard.x - 10, kYard.y - 10, kYard.width + 20, kYard.height + 30}};
-    description.layout = YardLayout();
-    return description;
-  }());
+  static art::Land land(WalledYardLand(7, YardLayout()));
   return land;
 }
-
-bool InYard(Vec3 point) { return kYard.Contains({point.x, point.z}); }
 
 void PlaceTeam(std::span<const Post> posts, int team, int enemy, float yaw) {
   art::Land& land = YardLand();
@@ -90,24 +71,20 @@ void BuildSoldierYard() {
   art::AddDaylight(art::Daylight::kAfternoon, 900);
   art::Land& land = YardLand();
   const Ref<Node> ground = land.AddToScene();
-  engine::NavMeshSettings navigation;
-  navigation.area = {{kYard.x - 2, -20, kYard.y - 2},
-                     {kYard.x + kYard.width + 2, 30, kYard.y + kYard.height + 2}};
-  navigation.agentRadius = 0.35f;
-  ground->Add<engine::NavSurface>("", navigation);
+  AddYardNavigation(ground);
 
   // The controller comes before every soldier and link, which register with it.
   const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
   controllerNode->SetTag("AI Controller");
   for (const art::CoverSpot& spot : land.Plan().cover) {
-    if (InYard(spot.position)) AddCoverNode(controllerNode, spot);
+    if (InWalledYard(spot.position)) AddCoverNode(controllerNode, spot);
   }
   const auto controller = controllerNode->Add<ostrel::ControllerScript>();
   controller->layerMask = engine::Layers(engine::kDefaultLayer);
   // Crossings are leapt and vaulted by turns.
   int crossings = 0;
   for (const art::Crossing& crossing : land.Plan().crossings) {
-    if (!InYard(crossing.from) || !InYard(crossing.to)) continue;
+    if (!InWalledYard(crossing.from) || !InWalledYard(crossing.to)) continue;
     const bool leap = crossing.kind == art::Crossing::Kind::kLeap || (crossings++ % 2 == 1);
     AddCrossing(crossing, leap);
   }

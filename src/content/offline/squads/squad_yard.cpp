@@ -11,8 +11,8 @@
 #include "content/offline/soldiers/cover_nodes.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
+#include "content/offline/soldiers/walled_yard.h"
 #include "engine/core/random.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -38,7 +38,6 @@ namespace {
 using art::PropKind;
 using Idle = ostrel::BaseScript::IdleBehaviour;
 
-constexpr engine::Rect kYard{-45, -40, 90, 80};
 constexpr int kRaiders = 1;  ///< The waves, from the south.
 constexpr int kSquad = 2;    ///< The captain's men, in the north.
 
@@ -63,9 +62,7 @@ constexpr float kCrateSlide = 2.5f;  ///< Metres from where the crate stood to t
 constexpr std::string_view kSeverableParts[] = {"NeckHead", "LeftForearm", "RightForearm"};
 
 art::Layout YardLayout() {
-  art::Layout yard;
-  yard.terraces.push_back({.centre = {0, 0}, .size = kYard.Size() + Vec2(20)});
-  yard.plots.push_back({.centre = {0, 0}, .size = kYard.Size(), .surface = art::Surface::kGravel});
+  art::Layout yard = WalledYardGround();
   // A low wall across the middle, with a gap, that flankers vault.
   yard.AddRun(PropKind::kStoneWall, {-32, 0}, {-6, 0});
   yard.AddRun(PropKind::kStoneWall, {6, 0}, {32, 0});
@@ -79,33 +76,18 @@ art::Layout YardLayout() {
   yard.props.push_back({PropKind::kCarWreck, {10, -22}, 30});
   yard.props.push_back({PropKind::kCrateStack, {-14, -26}, 15});
   yard.props.push_back({PropKind::kTankTrap, {0, -4}, 45});
-  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {45, -40});
-  yard.AddRun(PropKind::kConcreteWall, {-45, 40}, {45, 40});
-  yard.AddRun(PropKind::kConcreteWall, {-45, -40}, {-45, 40});
-  yard.AddRun(PropKind::kConcreteWall, {45, -40}, {45, 40});
+  AddYardWalls(yard);
   yard.props.push_back({PropKind::kWatchtower, {40, 35}, 225});
   yard.props.push_back({PropKind::kBunker, {0, 50}, 180});
   return yard;
 }
 
 art::Land& YardLand() {
-  static art::Land land([] {
-    art::LandDescription description;
-    description.seed = 11;
-    description.area = {-256, -256, 512, 512};
-    description.heartland = {-100, -100, 200, 200};
-    description.relief = 2;
-    description.woodland = 0.2f;
-    description.coverSpacing = 0;
-    description.clearings = {{kYard.x - 10, kYard.y - 10, kYard.width + 20, kYard.height + 30}};
-    description.layout = YardLayout();
-    return description;
-  }());
+  static art::Land land(WalledYardLand(11, YardLayout()));
   return land;
 }
 
 Vec3 Ground(Vec2 at) { return YardLand().Plan().OnGround(at); }
-bool InYard(Vec3 point) { return kYard.Contains({point.x, point.z}); }
 
 Ref<Node> Marker(const std::string& name, Vec2 at) { return engine::CreateNode(name, Ground(at)); }
 
@@ -364,23 +346,19 @@ void BuildSquadYard() {
   art::AddDaylight(art::Daylight::kMorning, 900);
   art::Land& land = YardLand();
   const Ref<Node> ground = land.AddToScene();
-  engine::NavMeshSettings navigation;
-  navigation.area = {{kYard.x - 2, -20, kYard.y - 2},
-                     {kYard.x + kYard.width + 2, 30, kYard.y + kYard.height + 2}};
-  navigation.agentRadius = 0.35f;
-  ground->Add<engine::NavSurface>("", navigation);
+  AddYardNavigation(ground);
 
   // The controller comes before every soldier and link, which register with it.
   const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
   controllerNode->SetTag("AI Controller");
   for (const art::CoverSpot& spot : land.Plan().cover) {
-    if (InYard(spot.position)) AddCoverNode(controllerNode, spot);
+    if (InWalledYard(spot.position)) AddCoverNode(controllerNode, spot);
   }
   AddPushCrate(controllerNode);
   controllerNode->Add<ostrel::ControllerScript>()->layerMask =
       engine::Layers(engine::kDefaultLayer);
   for (const art::Crossing& crossing : land.Plan().crossings) {
-    if (InYard(crossing.from) && InYard(crossing.to)) {
+    if (InWalledYard(crossing.from) && InWalledYard(crossing.to)) {
       AddCrossing(crossing, crossing.kind == art::Crossing::Kind::kLeap);
     }
   }
