@@ -2,9 +2,8 @@
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
 #include "content/online/frontend/online_scenes.h"
-#include "engine/render/camera.h"
+#include "content/online/maps/map_cameras.h"
 #include "engine/scene/scene.h"
-#include "online/framework/control/spectre_camera.h"
 #include "online/framework/players/player_spawner.h"
 
 namespace content {
@@ -49,15 +48,7 @@ void BuildArena() {
       spawner->Add<online::PlayerSpawner>();
     }
   }
-  // Shows the field until this player's character stands, beneath every other camera.
-  const Ref<engine::Node> overview =
-      engine::CreateNode("Overview", land.Plan().OnGround({0, -40}) + Vec3(0, 18, 0));
-  overview->LookAt(land.Plan().OnGround({0, 0}));
-  overview->Add<engine::Camera>()->depth = -10;
-  // Watches this player's body after a death, over the character's own cameras.
-  const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", overview->Position());
-  spectator->Add<engine::Camera>()->depth = 5;
-  spectator->Add<online::SpectreCamera>();
+  AddMapCameras(land.Plan().OnGround({0, -40}) + Vec3(0, 18, 0), land.Plan().OnGround({0, 0}));
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 #include "content/art/land/settlements.h"
 #include "content/art/theme/theme.h"
 #include "content/online/maps/battle_maps.h"
-#include "engine/render/camera.h"
+#include "content/online/maps/map_cameras.h"
 #include "engine/scene/scene.h"
-#include "online/framework/control/spectre_camera.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/vehicles/airplane.h"
@@ -69,18 +68,6 @@ void AddSpawners(art::Land& land) {
   planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
 }
 
-void AddCameras(art::Land& land) {
-  // Shows the field until this player's character stands, beneath every other camera.
-  const Ref<engine::Node> overview =
-      engine::CreateNode("Overview", land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0));
-  overview->LookAt(land.Plan().OnGround({0, 20}));
-  overview->Add<engine::Camera>()->depth = -10;
-  // Watches this player's body after a death, over the character's own cameras.
-  const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", overview->Position());
-  spectator->Add<engine::Camera>()->depth = 5;
-  spectator->Add<online::SpectreCamera>();
-}
-
 /// The countdown, the line that the server broadcasts and the count of those alive and killed.
 void AddRulesView(online::NetworkGameplayManager& rules) {
   const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
@@ -104,7 +91,7 @@ void BuildFields() {
   Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
   Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
   AddSpawners(land);
-  AddCameras(land);
+  AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
   AddRulesView(*rules->Get<online::BattleRoyaleGamePlay>());
