@@ -1,5 +1,6 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/player/match_hud.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
@@ -59,6 +60,7 @@ void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
   gradeUp->GradeLabel = ui::HudLabel(banner, "GradeLabel", "1", 30);
   ui::PopIn(banner);
+  hud.GradeUpPanel = banner;
 }
 
 void AddPopups(Ref<engine::Node> root) {
@@ -99,7 +101,11 @@ Ref<engine::Node> AddPreloader(Ref<engine::Node> root) {
 void BuildManagerRoot() {
   if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
-  root->Add<::online::GameManager>();
+  const auto game = root->Add<::online::GameManager>();
+  // A win alone pays 250, and every kill more than the last: a few matches unlock a map.
+  game->PrimaryScore = 100;
+  game->KillScore = 5;
+  game->RankingScore = 50;
   root->Add<::online::DataManager>();
   AddGameNetwork(*root);
   const auto levels = root->Add<::online::LevelManager>();
@@ -109,6 +115,7 @@ void BuildManagerRoot() {
   root->Add<::online::PlayerSave>();
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
+  content::online::BuildMatchHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);
   levels->Preloader = AddPreloader(root);
   AddPopups(root);

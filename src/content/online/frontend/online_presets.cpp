@@ -3,6 +3,7 @@
 #include "content/art/people/person.h"
 #include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/maps/battle_maps.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
 #include "online/frontend/character_manager.h"
@@ -103,15 +104,17 @@ void RegisterCharacterTemplates() {
 void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
-    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
-                                   .Detail = std::string(map.detail),
-                                   .minCount = map.minCount,
-                                   .maxCount = map.maxCount,
-                                   .price = map.price,
-                                   .SceneName = std::string(map.scene),
-                                   .Icon = MapPicture(map),
-                                   .GamePlayObject = rules,
-                                   .Type = map.type});
+    levels.LevelPresets.push_back(
+        {.LevelName = std::string(map.name),
+         .Detail = std::string(map.detail),
+         .minCount = map.minCount,
+         .maxCount = map.maxCount,
+         .price = map.price,
+         .SceneName = std::string(map.scene),
+         .Icon = MapPicture(map),
+         .Minimap = map.scene == kHarrowFieldsScene ? ui::SpriteOf(HarrowFieldsMinimap()) : nullptr,
+         .GamePlayObject = rules,
+         .Type = map.type});
   }
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }

@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/theme/hud.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/net/net_identity.h"
@@ -12,6 +13,7 @@
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
 
 namespace content::online {
@@ -151,6 +153,9 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   }
 
   root->Add<::online::FPSController>();
+  const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
+  sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
+  sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};
