@@ -1,5 +1,6 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/player/match_hud.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
@@ -111,6 +112,9 @@ void BuildManagerRoot() {
   const auto levels = root->Add<::online::LevelManager>();
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
+  // The match's inventory, crafting and trade pages read the catalogue and the recipes.
+  content::online::AddItemManager(root);
+  content::online::AddCrafting(root);
   root->Add<::online::PlayerManager>();
   root->Add<::online::PlayerSave>();
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
