@@ -48,13 +48,22 @@ class Fighter {
     return heights;
   }
 
-  /// As the match view counts those alive.
-  std::string Alive() {
+  /// The first visible text of that name, or "".
+  std::string Text(const std::string& name) {
     const engine::Json shown = Do("texts");
     for (const engine::Json& each : shown["texts"].Items()) {
-      if (each["name"].AsString() == "AliveText") return each["text"].AsString().value_or("");
+      if (each["name"].AsString() == name) return each["text"].AsString().value_or("");
     }
     return "";
+  }
+
+  /// As the match view counts those alive.
+  std::string Alive() { return Text("AliveText"); }
+
+  void Press(const std::string& key) {
+    Do("key " + key + " down");
+    Do("wait 0.1");
+    Do("key " + key + " up");
   }
 
   int Count(const std::string& className) {
@@ -70,11 +79,7 @@ class Fighter {
     return done();
   }
 
-  void PressOut() {
-    Do("key F down");
-    Do("wait 0.1");
-    Do("key F up");
-  }
+  void PressOut() { Press("F"); }
 
  private:
   engine::TemporaryFolder folder_;
@@ -121,6 +126,24 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 
+TEST(BattleRoyale, ALonePlayerWinsTwiceInOneRunAndEachMatchPaysOnceIntoTheProfile) {
+  Fighter player(engine::FreePort(), 0);
+  for (const char* coins : {"250", "500"}) {
+    player.Do("tap StartSinglePlayer");
+    player.Do("until scene " + std::string(kMap) + " 30");
+    // Nobody else is on the map: the battle's start is its end.
+    ASSERT_TRUE(player.Do("until widget QutGame 40")["ok"].AsBool().value_or(false));
+    EXPECT_EQ(player.Text("RankBigLabel"), "第1名");
+    EXPECT_EQ(player.Text("ScoreLabel"), "250");
+    player.Do("wait 3");
+    EXPECT_EQ(player.Text("ScoreLabel"), "250") << "the screen stays";
+    player.Do("tap QutGame");
+    ASSERT_TRUE(player.Do("until widget StartSinglePlayer 30")["ok"].AsBool().value_or(false));
+    EXPECT_EQ(player.Text("CoinLabel"), coins);
+  }
+  EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
 /// Until every character is below `height` as both peers see it. Each process keeps its own clock,
 /// and on a busy machine one falls behind the other; waiting on both in turn keeps them together.
 bool BothWaitFor(Fighter& host, Fighter& joiner, float height, float seconds) {
@@ -161,6 +184,45 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   EXPECT_TRUE(BothWaitFor(host, joiner, kInThePlane, 5)) << "both jumped";
   ASSERT_TRUE(BothWaitFor(host, joiner, kOnTheGround, 60)) << "both landed, as each sees it";
   EXPECT_LT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5);
+  EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+  EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+TEST(BattleRoyale, AHostAndAJoinerReadEachOthersChatLinesUnderTheirOwnNames) {
+  const int port = engine::FreePort();
+  Fighter host(port, 1);
+  Fighter joiner(port, 1);
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text \"" + host.name + "\" 10");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 5");
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene " + std::string(kMap) + " 20");
+  joiner.Do("until scene " + std::string(kMap) + " 20");
+  ASSERT_TRUE(joiner.WaitFor([&] { return joiner.Count("HumanCharacter") == 2; }, 20));
+
+  joiner.Press("Return");
+  joiner.Do("type \"see you at the windmill\"");
+  joiner.Press("Return");
+  // As the screen reads it, without the colour of the name.
+  const std::string line = joiner.name + " : see you at the windmill";
+  EXPECT_TRUE(host.Do("until text windmill 5")["ok"].AsBool().value_or(false));
+  EXPECT_NE(host.Text("ChatText").find(line), std::string::npos) << host.Text("ChatText");
+
+  host.Press("Return");
+  host.Press("Return");  // Nothing typed: the line closes and nothing is sent.
+  host.Press("Return");
+  host.Do("type \"on my way\"");
+  host.Press("Return");
+  EXPECT_TRUE(joiner.Do("until text \"on my way\" 5")["ok"].AsBool().value_or(false));
+  const std::string both = joiner.Text("ChatText");
+  EXPECT_NE(both.find(line), std::string::npos);
+  EXPECT_NE(both.find(host.name + " : on my way"), std::string::npos) << both;
+  EXPECT_EQ(std::ranges::count(both, '\n'), 2) << "two lines, the empty one was not sent";
   EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
   EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
