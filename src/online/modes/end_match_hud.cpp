@@ -111,6 +111,9 @@ void EndMatchHUD::ShowGradeUpEffect() {
 void EndMatchHUD::EnableSpectre(bool enable) {
   if (!Corvo::playerManager) return;
   Corvo::playerManager->SpectreMode(enable);
+  // The rest of the match shows only once this screen is out of the way; the pause menu still
+  // leaves it.
+  if (enable && Corvo::Hud) Corvo::Hud->ClosePanelByName(std::string(PlayerHUDCanvas::kEndPage));
 }
 
 void EndMatchHUD::QutGame() {

@@ -36,7 +36,8 @@ class EndMatchHUD : public engine::Component {
   void OnEnable() override;
 
   void ShowGradeUpEffect();
-  /// Watches the rest of the match from the free camera, or goes back to the character's view.
+  /// Watches the rest of the match from the free camera, with this screen closed, or goes back to
+  /// the character's view.
   void EnableSpectre(bool enable);
   /// Leaves the match for the front end.
   void QutGame();

@@ -109,6 +109,9 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   player.Do("wait 1");
   ASSERT_TRUE(AllAbove(player.Heights(), kInThePlane, 1)) << "seated in the plane";
   const float seated = player.Heights().at(0);
+  // Alone, the player has won at once; the end screen lets it watch the match play out.
+  player.Do("until widget EnableSpectre 5");
+  player.Do("tap EnableSpectre");
 
   player.PressOut();
   player.Do("wait 2");

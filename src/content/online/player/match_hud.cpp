@@ -208,7 +208,9 @@ void AddChat(Ref<Node> canvas, Hud hud) {
 
 /// What the match rules fill in: the broadcast line, the countdown to the plane, the counts of
 /// those alive and of this player's kills, and the kill feed under the small map.
-void AddRulesTexts(Ref<Node> view, Hud hud) {
+void AddRulesTexts(Ref<Node> root, Hud hud) {
+  const Ref<Node> view = ui::Group(root, "MatchInfo").Hidden();
+  hud.MatchInfo = view;
   hud.BroadcastText = ui::HudLabel(view, "BroadcastText").At(ui::kTop, {0, 96});
   hud.CountdownText = ui::Display(view, "CountdownText").At(ui::kTop, {0, 140});
   const auto counts = ui::Row(view, "Counts", ui::kGap).At(ui::kTopRight, {256, 24});
@@ -217,7 +219,6 @@ void AddRulesTexts(Ref<Node> view, Hud hud) {
   const auto feed = ui::Group(view, "KillFeed").FillWidth(24, 24).FillHeight(24, 300);
   hud.KillFeed = feed.Frame()->Add<::online::GUIKillBadgeManager>();
   hud.KillFeed->killBadge = LoadTemplate(kKillBadgeTemplate);
-  ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
 }
 
 /// What each key opens, at the lower right of a desktop's view.
@@ -376,11 +377,13 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   AddBars(view, hud);
   AddCompass(view);
   AddMinimap(view, hud);
-  AddRulesTexts(view, hud);
   AddChat(view, hud);
   if (!Input::IsTouchDevice()) AddKeyHints(view);
+  ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);
+  // Under the pages, which come after it.
+  AddRulesTexts(root, hud);
   AddMapPage(canvas, hud);
   AddScoreboard(canvas, hud);
   AddPauseMenu(root, hud);

@@ -63,15 +63,15 @@ void PlayerHUDCanvas::OnFrame() {
   SetControls(controls);
   // A page stands alone over the world: nothing of the view shows through it.
   Show(SystemHUD, alive && !pageOpen);
+  Show(MatchInfo, Corvo::NetworkGameplay && !pageOpen);
   ShowTexts();
 }
 
 bool PlayerHUDCanvas::ShowCharacter() {
   const Ref<CharacterSystem> character =
       Corvo::playerManager ? Corvo::playerManager->PlayingCharacter : nullptr;
-  const Ref<HumanCharacter> human = character ? character->node().Get<HumanCharacter>() : nullptr;
   // The end screen stands alone, also over a winner who is still standing.
-  if (!human || !human->IsAlive || IsPanelOpened(std::string(kEndPage))) {
+  if (!character || !character->IsAlive || IsPanelOpened(std::string(kEndPage))) {
     Show(Canvas, false);
     Show(Crosshair, false);
     Show(CrosshairHit, false);
@@ -82,19 +82,20 @@ bool PlayerHUDCanvas::ShowCharacter() {
   if (GunShortcut) GunShortcut->UpdateEquippedShortcut();
   Show(Canvas, true);
   if (Map) {
-    Map->Player = human->node();
+    Map->Player = character->node();
     // A scope fills the view: the map would stand over its edge.
     if (CrosshairScope && CrosshairScope->node().IsActiveSelf()) Show(Map->node(), false);
   }
   if (HPbar) {
-    HPbar->Value = *human->HP;
-    HPbar->ValueMax = human->HPmax;
+    HPbar->Value = *character->HP;
+    HPbar->ValueMax = character->HPmax;
   }
-  if (WaterBar) {
-    WaterBar->Value = *human->Pill;
-    WaterBar->ValueMax = human->PillMax;
+  const Ref<PlayerCharacter> player = character->node().Get<PlayerCharacter>();
+  if (WaterBar && player) {
+    WaterBar->Value = *player->Pill;
+    WaterBar->ValueMax = player->PillMax;
   }
-  if (AmmoText && human->inventory) AmmoText->text = InHandInfo(*human->inventory);
+  if (AmmoText && character->inventory) AmmoText->text = InHandInfo(*character->inventory);
   return true;
 }
 

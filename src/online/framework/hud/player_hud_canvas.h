@@ -20,7 +20,8 @@ class ValueBar;
 
 /// The match HUD: its pages, the bars, texts and pictures that other parts fill in, and what the
 /// front end shares with it: the progress pop-up and the message box, which stand outside
-/// `Canvas`. Each frame it shows the match view only while this device has a living character.
+/// `Canvas`. Each frame it shows the match view only while this device has a living character,
+/// and keeps what lies over the world out from under the pages.
 class PlayerHUDCanvas : public PanelsManager {
  public:
   static constexpr float kInfoLinger = 0.1f;  ///< Seconds that `Info` outlasts its last call.
@@ -30,6 +31,8 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<GUIIStockItemLoader> SecondItemLoader;  ///< The open box's side of the trade.
   engine::Ref<engine::Node> Canvas;                   ///< The whole match view.
   engine::Ref<engine::Node> SystemHUD;  ///< What the view shows over the world; not under pages.
+  /// What the rules tell everybody in a match, the dead too: counts, broadcasts, the kill feed.
+  engine::Ref<engine::Node> MatchInfo;
   engine::Ref<ValueBar> HPbar;
   engine::Ref<ValueBar> WaterBar;  ///< The character's pills.
   engine::Ref<engine::Node> MiniMap;
