@@ -378,7 +378,7 @@ void BuildHeldGrenade(Ref<Node> root) {
   const Ref<::online::FPSItemThrow> grenade = root->Add<::online::FPSItemThrow>();
   grenade->Item = LoadTemplate(kThrownGrenadeTemplate);
   grenade->OnAnimationEvent = true;
-  grenade->FireRate = 1.6f;
+  grenade->FireRate = 1.0f;
   grenade->UsingType = 4;
   grenade->Force1 = 14;
   grenade->Force2 = 6;
@@ -402,7 +402,7 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
     food->DrinkPlus = drink;
   });
   item->OnAnimationEvent = true;
-  item->FireRate = 1.4f;
+  item->FireRate = 0.8f;
   item->UsingType = 5;
   item->SoundUse = art::SoundOf(use.sound);
   root->SetTreeLayer(kHeldItemLayer);
@@ -439,7 +439,8 @@ void BuildThrownGrenade(Ref<Node> root) {
   root->Add<NetIdentity>();
   root->Add<NetTransform>();
   root->AddChild("Look")->Add<MeshRenderer>(art::WeaponMesh(art::Weapon::kGrenade));
-  root->Add<RigidBody>(0.4f)->SetDrag(0.1f);
+  // At a kilogram the throw's impulse is its speed in metres a second.
+  root->Add<RigidBody>(1.0f)->SetDrag(0.1f);
   root->Add<SphereCollider>(0.06f)->SetSurface(0.6f, 0.3f);
   const Ref<::online::Projectile> fuse = root->Add<::online::Projectile>();
   fuse->Duration = 3;

@@ -86,18 +86,18 @@ const Entry kCatalogue[] = {
     {"Combat armour", "Stops a third of what hits it.", art::Item::kCombatArmour, EquipType::Armor,
      false, true, 1, 300, 0.33f},
     {"Backpack", "Room for more.", art::Item::kBackpack, EquipType::BackPack, false, true, 1, 120},
-    {"Tinned food", "Fills you up.", art::Item::kTinnedFood, EquipType::None, true, false, 1, 15},
-    {"Water", "Quenches thirst.", art::Item::kWater, EquipType::None, true, false, 1, 10},
-    {"Bandage", "Stops the bleeding.", art::Item::kBandage, EquipType::None, true, false, 2, 20},
-    {"Medical kit", "Heals most wounds.", art::Item::kMedicalKit, EquipType::None, true, false, 1,
+    {"Tinned food", "Fills you up.", art::Item::kTinnedFood, EquipType::Use, true, false, 1, 15},
+    {"Water", "Quenches thirst.", art::Item::kWater, EquipType::Use, true, false, 1, 10},
+    {"Bandage", "Stops the bleeding.", art::Item::kBandage, EquipType::Use, true, false, 2, 20},
+    {"Medical kit", "Heals most wounds.", art::Item::kMedicalKit, EquipType::Use, true, false, 1,
      60},
-    {"Storage box", "Place it to keep things in.", art::Item::kStorageBox, EquipType::None, true,
+    {"Storage box", "Place it to keep things in.", art::Item::kStorageBox, EquipType::Use, true,
      false, 1, 90},
     {"Wood", "For building and for fires.", art::Item::kWood, EquipType::None, true, false, 3, 5},
     {"Scrap", "Metal for making things.", art::Item::kScrap, EquipType::None, true, false, 3, 5},
     {"Cloth", "Makes bandages.", art::Item::kCloth, EquipType::None, true, false, 2, 5},
-    {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::None, true, false, 1, 8},
-    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::None, true, false, 1,
+    {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::Use, true, false, 1, 8},
+    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::Use, true, false, 1,
      14},
 };
 
@@ -132,6 +132,8 @@ void BuildEquip(Ref<Node> root, const Entry& entry) {
     equip = weapon;
   } else {
     equip = root->Add<::online::ItemEquipment>();
+    // A box to be placed hangs from the belt at a third of its size.
+    if (std::get<art::Item>(entry.look) == art::Item::kStorageBox) model->SetLocalScale(Vec3(0.3f));
   }
   equip->itemType = entry.type;
   equip->UsingType = entry.usingType;
@@ -283,6 +285,7 @@ void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView)
           {-0.18f, 0, 0});
   sticker(person[art::Bone::kPelvis], "GrenadePoint", EquipType::Grenade, "Grenade",
           {-0.12f, 0, 0.1f});
+  sticker(person[art::Bone::kPelvis], "UsePoint", EquipType::Use, "Use", {0.1f, 0.02f, 0.14f});
   sticker(person.gunSocket, "HandPoint", EquipType::PrimaryUse, "Hand");
   sticker(itemView, "ViewPoint", EquipType::FPSItemView, "View");
   root->Add<::online::CharacterInventory>()->DefaultHand = LoadTemplate(kBareHandsTemplate);
