@@ -2,6 +2,7 @@
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -107,6 +108,7 @@ void BuildManagerRoot() {
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
   root->Add<::online::PlayerManager>();
   root->Add<::online::PlayerSave>();
+  root->Add<::online::AIManager>();
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);
