@@ -1,5 +1,6 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
 #include "online/framework/ai/ai_manager.h"
@@ -109,6 +110,7 @@ void BuildManagerRoot() {
   root->Add<::online::PlayerManager>();
   root->Add<::online::PlayerSave>();
   root->Add<::online::AIManager>();
+  online::AddItemManager(root);
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);
