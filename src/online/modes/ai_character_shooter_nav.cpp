@@ -9,6 +9,7 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/weapons/fps_item_equipment.h"
 #include "online/modes/battle_royale_game_play.h"
 
 namespace online {
@@ -237,9 +238,18 @@ void AICharacterShooterNav::attacking() {
   ReleaseTrigger();
 }
 
-void AICharacterShooterNav::PullTrigger() {}
+Ref<FPSItemEquipment> AICharacterShooterNav::HeldItem() const {
+  const Ref<CharacterInventory> inventory = character ? character->inventory : nullptr;
+  return inventory ? inventory->FPSEquipment : nullptr;
+}
 
-void AICharacterShooterNav::ReleaseTrigger() {}
+void AICharacterShooterNav::PullTrigger() {
+  if (const Ref<FPSItemEquipment> held = HeldItem()) held->Trigger();
+}
+
+void AICharacterShooterNav::ReleaseTrigger() {
+  if (const Ref<FPSItemEquipment> held = HeldItem()) held->OnTriggerRelease();
+}
 
 bool AICharacterShooterNav::canSeeTarget(Vec3 from, const Ref<Node>& target) {
   if (!target) return false;

@@ -10,6 +10,7 @@ namespace online {
 
 class AIManager;
 class CharacterSystem;
+class FPSItemEquipment;
 
 /// The brain of a bot that shoots, run on the server: it patrols over the navigation mesh, takes
 /// the nearest target that it sees among the objects of its target tags, and fights it in bursts,
@@ -88,6 +89,7 @@ class AICharacterShooterNav : public engine::NetBehaviour {
   void FaceTheWay();
   void DropTarget();
   void Turn();
+  engine::Ref<FPSItemEquipment> HeldItem() const;
   void PullTrigger();
   void ReleaseTrigger();
   /// Whether the object lives and is not part of this bot.

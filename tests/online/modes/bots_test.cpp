@@ -8,9 +8,12 @@
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 #include "online/modes/ai_character_controller_nav.h"
 #include "online/modes/ai_character_shooter_nav.h"
 #include "online/modes/ai_item_starter.h"
+#include "online/modes/ai_weapon.h"
 #include "online/modes/battle_royale_game_play.h"
 #include "online/modes/enemy_spawner.h"
 
@@ -37,6 +40,8 @@ Ref<HumanCharacter> BuildBotBody(Ref<Node> root) {
   root->AddChild("View", {0, 1.5f, 0})->Add<ItemSticker>()->equipType = EquipType::FPSItemView;
   root->Add<CharacterInventory>()->Pointer = root->AddChild("Pointer", {0, 1.5f, 0});
   root->Add<NavAgent>()->updateRotation = false;
+  root->Add<FPSRayActive>();
+  root->Find("View")->Add<AIWeapon>();
   return character;
 }
 
@@ -61,7 +66,16 @@ class Bots : public Yard {
     RegisterTemplate("GunModel", [](Ref<Node> root) {
       root->Add<ItemEquipment>()->itemType = EquipType::PrimaryGun;
     });
-    RegisterTemplate("GunView", [](Ref<Node> root) { root->AddChild("Barrel"); });
+    RegisterTemplate("GunView", [](Ref<Node> root) {
+      root->AddChild("Barrel")->Add<MeshRenderer>();
+      root->Add<AudioSource>();
+      const Ref<FPSWeaponEquipment> gun = root->Add<FPSWeaponEquipment>();
+      gun->Damage = 20;
+      gun->Distance = 50;
+      gun->FireRate = 0.2f;
+      gun->Spread = 0;
+      gun->Ammo = gun->AmmoMax = 3;
+    });
     RegisterTemplate("Gun", [](Ref<Node> root) {
       root->Add<NetIdentity>();
       const Ref<ItemData> gun = root->Add<ItemData>();
@@ -78,6 +92,7 @@ class Bots : public Yard {
     walkable->Add<NavSurface>("", settings);
     const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();
     items->ItemsList = {LoadTemplate("Gun")->Get<ItemData>()};
+    items->OnCreate();
     Corvo::itemManager = items;
     test::RunFrames(2);
   }
@@ -98,6 +113,15 @@ class Bots : public Yard {
     const Ref<HumanCharacter> target = Spawn("them", 2, at);
     target->node().SetTag("Player");
     return target;
+  }
+
+  /// Hands the bot the catalogue's gun at once.
+  static void Arm(const Ref<Node>& bot) {
+    const Ref<AIItemStarter> starter = bot->Get<AIItemStarter>();
+    starter->ItemSets = {ItemSet{
+        .Items = {Corvo::itemManager->ItemsList[0]}, .RandomEquipOne = false, .NextTime = 5}};
+    starter->TimeWait = 0;
+    test::RunFrames(2);
   }
 
   /// A spawner with areas of 4 m by 4 m, 10 m apart and 10 m up.
@@ -286,6 +310,31 @@ TEST_F(Bots, TheFirstItemSetArmsTheBotAndLetsItFight) {
   EXPECT_LT(starter->TimeWait, 15);
   test::Advance(1);
   EXPECT_EQ(inventory->Items.Count(), 1) << "no set is left";
+}
+
+TEST_F(Bots, AnArmedBotShootsItsTargetDeadWithAGunThatNeverRunsDryNorShowsNorSounds) {
+  const Ref<Node> bot = Bot({0, 0, 0});
+  const Ref<AICharacterShooterNav> brain = Brain(bot);
+  brain->Accuracy = 1;
+  Arm(bot);
+  const Ref<FPSWeaponEquipment> gun =
+      bot->Get<CharacterInventory>()->FPSEquipment->node().Get<FPSWeaponEquipment>();
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(bot->Get<HumanCharacter>()->PrimaryWeaponDistance, 50) << "its reach is the gun's";
+  EXPECT_TRUE(gun->InfinityAmmo);
+  EXPECT_FALSE(gun->node().GetInChildren<MeshRenderer>()->IsEnabled());
+  EXPECT_FALSE(gun->node().Get<AudioSource>()->IsEnabled());
+
+  const Ref<HumanCharacter> target = Target({12, 0, 4});
+  const Ref<Node> legs = target->node().AddChild("Legs", {0, 0.5f, 0});
+  legs->Add<BoxCollider>(Vec3(0.5f, 1, 0.5f));
+  legs->Add<HitMark>();
+  ASSERT_TRUE(test::AdvanceUntil([&] { return !target->IsAlive; }, 20)) << "hit " << *target->HP;
+  EXPECT_EQ(target->LastHitByID, -1) << "a bot's shots are nobody's";
+  EXPECT_GT(gun->Ammo, 0);
+  test::Advance(0.5f);
+  EXPECT_FALSE(brain->ObjectTarget);
+  EXPECT_FALSE(brain->isShooting);
 }
 
 TEST_F(Bots, ABrawlerWalksUpToTheNearestLivingTarget) {

@@ -5,9 +5,12 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/weapons/fps_ray_active.h"
 #include "online/modes/ai_character_shooter_nav.h"
 #include "online/modes/ai_item_starter.h"
+#include "online/modes/ai_weapon.h"
 
 namespace content {
 
@@ -52,9 +55,13 @@ void BuildBot(Ref<Node> root, art::Outfit outfit) {
   const online::Figure figure = online::BuildFigure(root, outfit, online::Steering::kByServer);
   figure.character->DestroyOnDead = true;
   const Ref<Node> eyes = root->AddChild("Eyes", kEyes);
-  online::AddInventory(root, figure.person, eyes->AddChild("FPSItemView"));
+  const Ref<Node> view = eyes->AddChild("FPSItemView");
+  online::AddInventory(root, figure.person, view);
   const Ref<Node> pointer = eyes->AddChild("Pointer");
-  root->Get<::online::CharacterInventory>()->Pointer = pointer;
+  const Ref<::online::CharacterInventory> inventory = root->Get<::online::CharacterInventory>();
+  inventory->Pointer = pointer;
+  view->GetInChildren<::online::ItemSticker>()->node().Add<::online::AIWeapon>();
+  root->Add<::online::FPSRayActive>();
   root->Add<::online::CharacterItemDroper>();
 
   const Ref<NavAgent> agent = root->Add<NavAgent>();
