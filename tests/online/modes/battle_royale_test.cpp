@@ -84,6 +84,20 @@ class Fighter {
     return done();
   }
 
+  /// Types the number of bots into the lobby's field, as the host does.
+  void AskForBots(int bots) {
+    Do("tap BotNumber");
+    for (int i = 0; i < 2; ++i) Press("Backspace");
+    Do("type " + std::to_string(bots));
+    Press("Return");
+  }
+
+  void Press(const std::string& key) {
+    Do("key " + key + " down");
+    Do("wait 0.05");
+    Do("key " + key + " up");
+  }
+
   void PressOut() {
     Do("key F down");
     Do("wait 0.1");
@@ -116,6 +130,7 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   Fighter player(engine::FreePort(), 0);
   player.Do("tap HostGame");
   player.Do("until text Lobby 5");
+  player.AskForBots(0);
   player.Do("tap StartMatch");
   player.Do("until scene " + std::string(kMap) + " 30");
   player.Do("wait 2");

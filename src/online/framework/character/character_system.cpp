@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -138,13 +139,8 @@ void CharacterSystem::UpdateFunction() {
   AnimateMovement();
 }
 
-bool CharacterSystem::FindsPlayerAround() const {
-  const float reach = SyncDistance * SyncDistance;
-  for (const Ref<CharacterSystem>& other : FindAll<CharacterSystem>()) {
-    if (other->NetID == -1 || !other->IsAlive) continue;
-    if (SqrDistance(other->node().Position(), node().Position()) <= reach) return true;
-  }
-  return false;
+bool CharacterSystem::FindsPlayerAround() {
+  return Corvo::aiManager && Corvo::aiManager->IsPlayerAround(node(), SyncDistance);
 }
 
 void CharacterSystem::ReceivePose() {

@@ -161,7 +161,7 @@ class CharacterSystem : public DamageManager {
   bool IsOthersCharacter() const { return !IsMine && NetID != -1; }
 
  private:
-  bool FindsPlayerAround() const;
+  bool FindsPlayerAround();
   void ReceivePose();
   void SendPose();
   void FollowPose();
