@@ -7,6 +7,7 @@
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
 #include "content/offline/squads/squad_yard.h"
+#include "content/online/bots/bots.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/player/online_yard.h"
@@ -30,6 +31,7 @@ void SetUpGame() {
   RegisterBattleTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
+  RegisterBotTemplates();
 }
 
 }  // namespace

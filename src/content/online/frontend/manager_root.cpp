@@ -4,6 +4,7 @@
 #include "content/online/player/match_hud.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -112,11 +113,11 @@ void BuildManagerRoot() {
   const auto levels = root->Add<::online::LevelManager>();
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
-  // The match's inventory, crafting and trade pages read the catalogue and the recipes.
-  content::online::AddItemManager(root);
-  content::online::AddCrafting(root);
   root->Add<::online::PlayerManager>();
   root->Add<::online::PlayerSave>();
+  root->Add<::online::AIManager>();
+  online::AddItemManager(root);
+  online::AddCrafting(root);  // The match's crafting page reads the recipes.
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
   content::online::BuildMatchHud(root, *hud);

@@ -1,8 +1,10 @@
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
+#include "content/online/bots/bots.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -16,6 +18,7 @@
 namespace content {
 namespace {
 
+using engine::List;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
@@ -28,6 +31,7 @@ constexpr float kSpawnHeight = 0.2f;
 constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
 constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
 constexpr int kMapPixels = 1024;
+constexpr int kBotPlaces = 20;  ///< The most that the lobby can ask for on this map.
 
 /// Farmland in the middle, villages, a depot and an outpost around it, woods between.
 art::LandDescription Description() {
@@ -103,15 +107,42 @@ void AddMapCamera(art::Land& land) {
   camera->depth = -20;
 }
 
+/// Where the bots come down: spread over the farmland and the villages on a spiral, each on dry
+/// ground some way from the players' start.
+List<Vec3> BotPlaces(art::Land& land) {
+  constexpr float kNearest = 70;
+  constexpr float kFurthest = 400;
+  constexpr float kGoldenTurn = 2.39996f;  ///< Radians between two places of the spiral.
+  List<Vec3> places;
+  for (int i = 0; places.Count() < kBotPlaces && i < 4 * kBotPlaces; ++i) {
+    const float share = (i + 0.5f) / kBotPlaces;
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt(std::min(share, 1.0f));
+    const Vec2 point = Vec2(std::cos(i * kGoldenTurn), std::sin(i * kGoldenTurn)) * radius;
+    if (land.HeightAt(point) < land.Plan().description.waterLevel + 0.5f) continue;
+    places.push_back(land.Plan().OnGround(point));
+  }
+  return places;
+}
+
+/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+void AddNavigation(const Ref<engine::Node>& landRoot) {
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-kHalfSize, -60, -kHalfSize}, {kHalfSize, 120, kHalfSize}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.35f;
+  landRoot->Add<engine::NavSurface>(std::string(kHarrowFieldsScene), navigation);
+}
+
 void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
   art::Land& land = FieldsLand();
-  land.AddToScene();
+  AddNavigation(land.AddToScene());
   Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
       ->Add<online::CentreOfBattle>();
   Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
   Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
   AddSpawners(land);
+  AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
   AddMapCamera(land);
   const Ref<engine::Node> rules =

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
 #include "online/framework/chat/chat_log.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/log/debuger.h"
@@ -73,6 +74,7 @@ void GameManager::QuitGame() {
   if (const Ref<ChatLog> chat = ChatLog::Current()) chat->Clear();
   if (Corvo::playerManager) Corvo::playerManager->Reset();
   if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+  if (Corvo::aiManager) Corvo::aiManager->Clear();
   Location = services::BannerLocation::GameBack;
 }
 
