@@ -96,8 +96,9 @@ Ref<engine::Node> AddPreloader(Ref<engine::Node> root) {
 
 }  // namespace
 
-void BuildManagerRoot() {
-  if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
+Ref<engine::Node> BuildManagerRoot() {
+  // It came back with the managers of the last visit.
+  if (engine::FindNode(kRootName)) return nullptr;
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
   root->Add<::online::GameManager>();
   root->Add<::online::DataManager>();
@@ -117,6 +118,7 @@ void BuildManagerRoot() {
   fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
   fade->LoadingBG = fade->BG;
   root->Add<::online::CorvoManager>();
+  return root;
 }
 
 }  // namespace content

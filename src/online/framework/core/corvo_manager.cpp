@@ -10,6 +10,7 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/server/dedicated_manager.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/level_manager.h"
 
@@ -43,6 +44,7 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::playerSave);
   Fill(Corvo::levelManager);
   Fill(Corvo::Hud);
+  Fill(Corvo::dedicatedManager);
   Fill(Corvo::dataManager);
 }
 
