@@ -22,7 +22,8 @@ class Server {
     const std::filesystem::path folder = home_.Path() / "harrowmarch";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "settings.json")
-        << R"({"network": {"port": )" << port << R"(}, "server": {"MinimumPlayer": 2, "BotNumber": 0}})";
+        << R"({"network": {"port": )" << port
+        << R"(}, "server": {"MinimumPlayer": 2, "BotNumber": 0}})";
     process_.emplace("harrowmarch-server", std::vector<std::string>{},
                      std::vector<std::string>{"XDG_DATA_HOME=" + home_.Path().string()});
   }

@@ -1,3 +1,4 @@
+#include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
 #include "engine/scene/scene.h"
 #include "online/framework/server/dedicated_manager.h"
@@ -15,6 +16,10 @@ void BuildServerLobby() {
   server->Online = false;
   root->Add<::online::ServerLog>();
   root->Add<::online::NetworkTracer>();
+  // For whoever watches the server: the lobby's match begins without waiting for the players.
+  ui::Button(root, "ForceStartServer", "Start now", ui::Icon::kPlay, server,
+             &::online::DedicatedManager::ForceStartServer)
+      .At(ui::kTopRight, {24, 24});
 }
 
 }  // namespace

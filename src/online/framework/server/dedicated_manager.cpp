@@ -90,10 +90,11 @@ void DedicatedManager::OnDisconnect() {
 
 void DedicatedManager::ForceStartServer() {
   ServerLog::Log("Force start match");
-  if (!Corvo::gameNetwork) return;
-  // A second countdown would begin the match twice.
-  if (Corvo::gameNetwork->startingServer) return;
-  Corvo::gameNetwork->Run(Corvo::gameNetwork->ServerCountdownCoroutine());
+  if (!Corvo::gameNetwork || !engine::Network::IsServerActive()) return;
+  GameNetwork& network = *Corvo::gameNetwork;
+  // A second countdown would begin the match twice, and one on the map would start it again.
+  if (network.startingServer || !network.IsOnLobby()) return;
+  network.Run(network.ServerCountdownCoroutine());
 }
 
 void DedicatedManager::OnFrame() {

@@ -38,7 +38,7 @@ class DedicatedManager : public engine::Component {
   void findAllPlayers();
   /// The host has stopped, for whatever reason.
   void OnDisconnect();
-  /// Starts the countdown without the ready check, unless one runs already.
+  /// Starts the countdown without the ready check, in the lobby and unless one runs already.
   void ForceStartServer();
 
   void OnCreate() override;
