@@ -42,7 +42,8 @@ art::LandDescription Description() {
       .hills = {{.centre = {0, 0}, .radius = 150, .height = -9}},
       .woodland = 0.12f,
       .coverSpacing = 18,
-      .clearings = {{-30, -kCampDistance - 20, 60, 30}, {-30, kCampDistance - 10, 60, 30}}};
+      // The camps, and the ground where each team comes in.
+      .clearings = {{-30, -kCampDistance - 20, 60, 50}, {-30, kCampDistance - 30, 60, 50}}};
   land.layout.Add(art::RuinsLayout(), {0, 0});
   land.layout.Add(art::CampLayout(), {0, -kCampDistance});
   land.layout.Add(art::CampLayout(), {0, kCampDistance}, 180);
