@@ -55,10 +55,14 @@ void DeathMatchMod::OnFrame() {
 }
 
 engine::Rect DeathMatchMod::TeamButton(std::uint8_t team) {
-  const float left = static_cast<float>(engine::Screen::width / 2 - 400);
-  const float top = static_cast<float>(engine::Screen::height / 2 - 200);
+  // A screen too small for the group gets it shrunk to fit, still in the middle.
+  const float scale =
+      std::min({1.0f, engine::Screen::width / kGroupSize.x, engine::Screen::height / kGroupSize.y});
+  const engine::Vec2 group = kGroupSize * scale;
+  const float left = static_cast<float>(engine::Screen::width / 2 - static_cast<int>(group.x) / 2);
+  const float top = static_cast<float>(engine::Screen::height / 2 - static_cast<int>(group.y) / 2);
   const float offset = team == kFirstTeam ? kFirstButtonLeft : kSecondButtonLeft;
-  return {left + offset, top, kButtonSize.x, kButtonSize.y};
+  return {left + offset * scale, top, kButtonSize.x * scale, kButtonSize.y * scale};
 }
 
 void DeathMatchMod::OnGui() {
@@ -68,7 +72,8 @@ void DeathMatchMod::OnGui() {
                          std::string_view name, int spawnpoint) {
     const engine::Rect area = TeamButton(team);
     if (engine::Gui::Button(area, "", picture)) Choose(team, spawnpoint);
-    engine::Gui::Label({area.x, area.y + area.height - kNameHeight, area.width, kNameHeight}, name,
+    const float nameHeight = std::min(kNameHeight, area.height / 4);
+    engine::Gui::Label({area.x, area.y + area.height - nameHeight, area.width, nameHeight}, name,
                        nameStyle);
   };
   offer(kFirstTeam, TeamA, "Team A", 0);

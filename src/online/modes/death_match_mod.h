@@ -33,7 +33,8 @@ class DeathMatchMod : public engine::Component {
   void OnFrame() override;
   void OnGui() override;
 
-  /// The two buttons, in pixels from the screen's top left corner.
+  /// The two buttons, in pixels from the screen's top left corner; on a screen smaller than the
+  /// group, the whole group is scaled down to fit.
   static engine::Rect TeamButton(std::uint8_t team);
   /// Whether a player of this scene may take that team when spawning or respawning.
   static bool OffersTeam(std::uint8_t team);

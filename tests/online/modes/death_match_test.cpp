@@ -80,6 +80,7 @@ TEST(DeathMatchLayout, TheTwoButtonsStandSideBySideInTheMiddleOfTheScreen) {
   const Case cases[] = {
       {1280, 720, {290, 160, 300, 400}, {690, 160, 300, 400}},
       {1001, 601, {150, 100, 300, 400}, {550, 100, 300, 400}},  // Integer halves.
+      {640, 680, {40, 180, 240, 320}, {360, 180, 240, 320}},    // Too narrow: four fifths.
   };
   for (const Case& each : cases) {
     Screen::width = each.width;

@@ -23,7 +23,9 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kCampDistance = 88;  ///< Metres from the middle to each team's camp.
+/// Metres from the middle to each team's camp, west and east, so that both teams come in looking
+/// up the hollow alike.
+constexpr float kCampDistance = 92;
 constexpr float kSpawnLead = 14;  ///< Metres from a camp toward the middle, where its team starts.
 constexpr float kSpawnHeight = 0.2f;
 constexpr Vec3 kSpawnArea{8, 1, 8};  ///< Metres over which a team's players come in.
@@ -43,10 +45,10 @@ art::LandDescription Description() {
       .woodland = 0.12f,
       .coverSpacing = 18,
       // The camps, and the ground where each team comes in.
-      .clearings = {{-30, -kCampDistance - 20, 60, 50}, {-30, kCampDistance - 30, 60, 50}}};
-  land.layout.Add(art::RuinsLayout(), {0, 0});
-  land.layout.Add(art::CampLayout(), {0, -kCampDistance});
-  land.layout.Add(art::CampLayout(), {0, kCampDistance}, 180);
+      .clearings = {{-kCampDistance - 20, -30, 50, 60}, {kCampDistance - 30, -30, 50, 60}}};
+  land.layout.Add(art::RuinsLayout(), {0, 0}, 90);
+  land.layout.Add(art::CampLayout(), {-kCampDistance, 0}, 90);
+  land.layout.Add(art::CampLayout(), {kCampDistance, 0}, -90);
   return land;
 }
 
@@ -64,10 +66,10 @@ engine::TexturePtr TeamPicture(art::Outfit outfit, engine::Color colour) {
       {.width = 360, .height = 480, .viewAngles = {4, 200, 0}, .background = colour});
 }
 
-/// Team A starts at the camp toward -z, team B at the one toward +z: spawn points 0 and 1.
+/// Team A starts at the camp toward -x, team B at the one toward +x: spawn points 0 and 1.
 void AddTeamSpawners(art::Land& land) {
   for (const float side : {-1.0f, 1.0f}) {
-    const Vec3 ground = land.Plan().OnGround({0, side * (kCampDistance - kSpawnLead)});
+    const Vec3 ground = land.Plan().OnGround({side * (kCampDistance - kSpawnLead), 0});
     const Ref<engine::Node> spawner = engine::CreateNode(side < 0 ? "TeamASpawner" : "TeamBSpawner",
                                                          ground + Vec3(0, kSpawnHeight, 0));
     spawner->SetLocalScale(kSpawnArea);
@@ -103,7 +105,7 @@ void BuildPit() {
   art::Land& land = PitLand();
   land.AddToScene();
   AddTeamSpawners(land);
-  AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 30, 0),
+  AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 35, 0),
                 land.Plan().OnGround({0, 0}));
   AddRules();
   AddTeamChoice();
