@@ -85,5 +85,18 @@ TEST_F(Dedicated, AHostThatStopsHostsAgainAfterTheRestartTime) {
   EXPECT_EQ(log.Count("No restart"), 2);
 }
 
+TEST_F(Dedicated, ALobbyThatCannotBeOpenedIsTriedAgain) {
+  server->RestartTime = 1;
+  network->Stop();
+  test::RunFrames();
+  const std::unique_ptr<Transport> taken = Listen(network->networkPort, 1);
+  ASSERT_TRUE(taken);
+  test::LogCapture log;
+  test::Advance(3.5f);
+  EXPECT_FALSE(Network::IsServerActive());
+  EXPECT_GE(log.Count("Could not start the lobby"), 1);
+  EXPECT_GE(log.Count("Restart hosting.."), 2) << "it keeps trying";
+}
+
 }  // namespace
 }  // namespace online

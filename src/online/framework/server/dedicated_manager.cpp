@@ -158,6 +158,13 @@ void DedicatedManager::WatchLobby() {
   const float now = engine::Time::Now();
   if (now - timeTmp <= UpdateTime) return;
   timeTmp = now;
+  // Neither hosting nor waiting for the match maker: the lobby could not be opened.
+  if (Corvo::gameNetwork && !Corvo::gameNetwork->isMatchMaking &&
+      !engine::Network::IsServerActive()) {
+    ServerLog::Log("Could not start the lobby");
+    isServerRestarting = true;
+    return;
+  }
   if (!CurrentPlayerLobby || !CurrentPlayerLobby->IsServer() || isStarted) return;
   if (!Corvo::gameNetwork || !Corvo::gameNetwork->IsOnLobby()) return;
   if (Corvo::gameNetwork->GetLobbyPlayerCount() < MinimumPlayer + 1) return;
