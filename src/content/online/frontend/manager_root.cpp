@@ -100,8 +100,9 @@ Ref<engine::Node> AddPreloader(Ref<engine::Node> root) {
 
 }  // namespace
 
-void BuildManagerRoot() {
-  if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
+Ref<engine::Node> BuildManagerRoot() {
+  // It came back with the managers of the last visit.
+  if (engine::FindNode(kRootName)) return nullptr;
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
   const auto game = root->Add<::online::GameManager>();
   // A win alone pays 250, and every kill more than the last: a few matches unlock a map.
@@ -129,6 +130,7 @@ void BuildManagerRoot() {
   fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
   fade->LoadingBG = fade->BG;
   root->Add<::online::CorvoManager>();
+  return root;
 }
 
 }  // namespace content
