@@ -11,6 +11,7 @@
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/death_match_map.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
 #include "content/services/boot_scene.h"
@@ -31,6 +32,7 @@ void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
   RegisterBattleTemplates();
+  RegisterSandboxTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
   RegisterBotTemplates();
@@ -50,6 +52,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(OnlineArenaScene());
   game.scenes.push_back(HarrowFieldsScene());
   game.scenes.push_back(ThePitScene());
+  game.scenes.push_back(HomesteadScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back(SoldierYardScene());
@@ -70,6 +73,7 @@ engine::Application ServerApplication() {
   server.scenes.push_back(OnlineArenaScene());
   server.scenes.push_back(HarrowFieldsScene());
   server.scenes.push_back(ThePitScene());
+  server.scenes.push_back(HomesteadScene());
   return server;
 }
 

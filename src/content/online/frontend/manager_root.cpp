@@ -114,7 +114,8 @@ Ref<engine::Node> BuildManagerRoot() {
   const auto levels = root->Add<::online::LevelManager>();
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
-  root->Add<::online::PlayerManager>();
+  // Only a map that keeps its players' records switches this on while it runs.
+  root->Add<::online::PlayerManager>()->SavePlayer = false;
   root->Add<::online::PlayerSave>();
   root->Add<::online::AIManager>();
   online::AddItemManager(root);
