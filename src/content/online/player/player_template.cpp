@@ -13,6 +13,8 @@
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/survival/character_animation.h"
+#include "online/framework/survival/character_living.h"
 
 namespace content::online {
 
@@ -158,6 +160,8 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   AddRiding(root);
   AddInventory(root, person, rig->FPSItemView);
   root->Add<::online::CharacterItemDroper>();
+  root->Add<::online::CharacterLiving>();
+  root->Add<::online::CharacterAnimation>();
 
   const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
   steps->audios = voice;
