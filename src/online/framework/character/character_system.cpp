@@ -7,11 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -21,6 +23,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/vehicles/character_driver.h"
 
 namespace online {
 
@@ -287,6 +290,17 @@ void CharacterSystem::PlayAttackAnimation(bool, int) {}
 
 void CharacterSystem::PlayMoveAnimation(float, float) {}
 
+void CharacterSystem::SwitchBody(bool enable) {
+  if (const Ref<PlayerView> view = node().Get<PlayerView>()) view->SetEnabled(enable);
+  if (const Ref<FPSController> control = node().Get<FPSController>()) control->SetEnabled(enable);
+  if (Motor) {
+    Motor->SetEnabled(enable);
+    Motor->Reset();
+  }
+  if (controller) controller->SetEnabled(enable);
+  if (const Ref<CharacterDriver> driver = node().Get<CharacterDriver>()) driver->NoVehicle();
+}
+
 void CharacterSystem::PlaceAt(Vec3 position) {
   node().SetPosition(position);
   node().SkipInterpolation();
@@ -375,12 +389,23 @@ void CharacterSystem::Interactive(Ref<Node> target) {
 
 void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
   for (const RayHit& hit : RaycastAll(origin, direction, kInteractReach)) {
-    if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
+    // One's own body, or the vehicle that one rides in.
+    if (hit.colliderNode->IsWithin(node().Root())) continue;
     // What answers a pick-up is the networked object that the collider belongs to.
     const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
-    if (!target || (!target->node().Get<ItemData>() && !target->node().Get<ItemStocker>())) return;
+    if (!target || !target->node().Answers("Pickup")) return;
     return Interactive(Ref<Node>(target->node()));
   }
+}
+
+bool CharacterSystem::IsWithinReach(const Node& target) const {
+  const Vec3 body = node().Position() + kUp * kBodyMiddle;
+  float nearest = Distance(body, target.Position());
+  for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+    if (collider->IsEnabled())
+      nearest = std::min(nearest, Distance(body, collider->ClosestPoint(body)));
+  }
+  return nearest <= kInteractReach + kReachSlack;
 }
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
@@ -449,7 +474,12 @@ void CharacterSystem::TargetReciveStock(int objectid) {
 }
 
 void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
-  if (const Ref<Node> target = Network::Find(objectid)) target->Send("Pickup", Ref<Node>(node()));
+  const Ref<Node> target = Network::Find(objectid);
+  if (!target || !target->Answers("Pickup")) return;
+  if (!IsWithinReach(*target)) {
+    return LogWarning("Refused the reach of the character of {} for object {}", *UserID, objectid);
+  }
+  target->Send("Pickup", Ref<Node>(node()));
 }
 
 std::string CharacterSystem::SaveKey() const {
