@@ -9,6 +9,7 @@
 #include "content/offline/squads/squad_yard.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
 #include "content/services/boot_scene.h"
@@ -28,6 +29,7 @@ void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
   RegisterBattleTemplates();
+  RegisterSandboxTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
 }
@@ -45,6 +47,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
   game.scenes.push_back(HarrowFieldsScene());
+  game.scenes.push_back(HomesteadScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back(SoldierYardScene());

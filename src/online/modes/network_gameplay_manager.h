@@ -8,6 +8,7 @@
 
 namespace online {
 
+class EnvironmentManager;
 class PlayersManager;
 class ScoreManager;
 
@@ -17,8 +18,9 @@ class NetworkGameplayManager : public engine::NetBehaviour {
  public:
   static constexpr float kGameOverDelay = 3;  ///< Seconds from the end to the end screen.
 
-  engine::Ref<PlayersManager> playersManager;  ///< The same node's when not set.
-  engine::Ref<ScoreManager> scoreManager;      ///< The same node's when not set.
+  engine::Ref<PlayersManager> playersManager;   ///< The same node's when not set.
+  engine::Ref<ScoreManager> scoreManager;       ///< The same node's when not set.
+  engine::Ref<EnvironmentManager> environment;  ///< The world's shared state, where a map has one.
   bool MapEnabled = true;
   engine::Synced<GameView> View = GameView::FPS;
   engine::Synced<int> PlayersAlive = 0;

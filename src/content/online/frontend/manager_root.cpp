@@ -105,7 +105,8 @@ void BuildManagerRoot() {
   const auto levels = root->Add<::online::LevelManager>();
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
-  root->Add<::online::PlayerManager>();
+  // Only a map that keeps its players' records switches this on while it runs.
+  root->Add<::online::PlayerManager>()->SavePlayer = false;
   root->Add<::online::PlayerSave>();
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);

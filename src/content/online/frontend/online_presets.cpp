@@ -3,6 +3,7 @@
 #include "content/art/people/person.h"
 #include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
 #include "online/frontend/character_manager.h"
@@ -26,7 +27,7 @@ struct MapTuning {
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, the
-/// last three are played on the arena.
+/// second and third are played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
@@ -34,7 +35,7 @@ constexpr MapTuning kMaps[] = {
      ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
      ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
-    {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
+    {"Homestead", "Build, gather and survive", 1, 10, 1500, kHomesteadScene,
      ::online::LevelType::Sandbox, art::buildings::Cottage, 0},
 };
 
