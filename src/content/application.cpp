@@ -7,6 +7,7 @@
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
 #include "content/offline/squads/squad_yard.h"
+#include "content/online/bots/bots.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/sandbox_map.h"
@@ -32,6 +33,7 @@ void SetUpGame() {
   RegisterSandboxTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
+  RegisterBotTemplates();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -108,6 +110,8 @@ void BuildManagerRoot() {
   // Only a map that keeps its players' records switches this on while it runs.
   root->Add<::online::PlayerManager>()->SavePlayer = false;
   root->Add<::online::PlayerSave>();
+  root->Add<::online::AIManager>();
+  online::AddItemManager(root);
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);

@@ -2,8 +2,10 @@
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
 #include "content/art/theme/theme.h"
+#include "content/online/bots/bots.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scene/scene.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/score/gui_kill_badge_manager.h"
@@ -13,6 +15,7 @@
 namespace content {
 namespace {
 
+using engine::List;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
@@ -22,7 +25,8 @@ constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the p
 constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
-constexpr int kHudOrder = -5;  ///< Under the match view's own pages.
+constexpr int kHudOrder = -5;   ///< Under the match view's own pages.
+constexpr int kBotPlaces = 20;  ///< The most that the lobby can ask for on this map.
 
 /// Farmland in the middle, villages, a depot and an outpost around it, woods between.
 art::LandDescription Description() {
@@ -68,6 +72,32 @@ void AddSpawners(art::Land& land) {
   planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
 }
 
+/// Where the bots come down: spread over the farmland and the villages on a spiral, each on dry
+/// ground some way from the players' start.
+List<Vec3> BotPlaces(art::Land& land) {
+  constexpr float kNearest = 70;
+  constexpr float kFurthest = 400;
+  constexpr float kGoldenTurn = 2.39996f;  ///< Radians between two places of the spiral.
+  List<Vec3> places;
+  for (int i = 0; places.Count() < kBotPlaces && i < 4 * kBotPlaces; ++i) {
+    const float share = (i + 0.5f) / kBotPlaces;
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt(std::min(share, 1.0f));
+    const Vec2 point = Vec2(std::cos(i * kGoldenTurn), std::sin(i * kGoldenTurn)) * radius;
+    if (land.HeightAt(point) < land.Plan().description.waterLevel + 0.5f) continue;
+    places.push_back(land.Plan().OnGround(point));
+  }
+  return places;
+}
+
+/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+void AddNavigation(const Ref<engine::Node>& landRoot) {
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-kHalfSize, -60, -kHalfSize}, {kHalfSize, 120, kHalfSize}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.35f;
+  landRoot->Add<engine::NavSurface>(std::string(kHarrowFieldsScene), navigation);
+}
+
 /// The countdown, the line that the server broadcasts and the count of those alive and killed.
 void AddRulesView(online::NetworkGameplayManager& rules) {
   const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
@@ -85,12 +115,13 @@ void AddRulesView(online::NetworkGameplayManager& rules) {
 void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
   art::Land& land = FieldsLand();
-  land.AddToScene();
+  AddNavigation(land.AddToScene());
   Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
       ->Add<online::CentreOfBattle>();
   Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
   Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
   AddSpawners(land);
+  AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});

@@ -18,6 +18,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/mobile_controller.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
@@ -131,6 +132,7 @@ void AddManagers() {
   AddItemManager(managers);
   AddCrafting(managers);
   AddInventoryPage(hud, managers);
+  managers->Add<::online::AIManager>();
   managers->Add<::online::CorvoManager>();
 }
 

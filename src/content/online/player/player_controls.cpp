@@ -23,6 +23,15 @@ void AddTouchControls(Ref<Node> canvas, Ref<MobileController> controller) {
       .At(ui::kBottomRight, {48, 56})
       .OnPress(jump, &::online::VirtualButton::Press)
       .OnRelease(jump, &::online::VirtualButton::Release);
+  const Ref<::online::VirtualButton> fire = canvas->Add<::online::VirtualButton>();
+  fire->button = "Touch Fire1";
+  ui::HudButton(canvas, "Fire", ui::Icon::kBullet, 120)
+      .At(ui::kBottomRight, {200, 160})
+      .OnPress(fire, &::online::VirtualButton::Press)
+      .OnRelease(fire, &::online::VirtualButton::Release);
+  ui::HudButton(canvas, "Zoom", ui::Icon::kAim)
+      .At(ui::kBottomRight, {72, 232})
+      .OnClick(controller, &MobileController::Zoom);
   // Runs ahead with the stick let go, until the stick is pulled back.
   const Ref<engine::Toggle> run =
       ui::Toggle(canvas, "RunBtnToggle", "Run").At(ui::kBottomLeft, {56, 248});

@@ -127,23 +127,23 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
 
 }  // namespace
 
-void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
+Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   root->SetTag("Player");
   root->Add<NetIdentity>();
   const MotorPreset& standing = kBodyStates[0].motor;
   root->Add<CharacterController>(standing.Redius, standing.Height, standing.Center);
-  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
-  motor->presets.clear();
-  for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
   const Ref<AudioSource> voice = root->Add<AudioSource>();
   voice->spatial = true;
   root->Add<Animator>(PlayerGraph());
 
   const Ref<Node> body = root->AddChild("Body");
-  const art::Person person = art::BuildPerson(body, outfit, art::PersonPhysics::kHitBoxes);
-  AddHitMarks(person);
+  Figure figure{.person = art::BuildPerson(body, outfit, art::PersonPhysics::kHitBoxes)};
+  AddHitMarks(figure.person);
 
-  const Ref<::online::HumanCharacter> character = root->Add<::online::HumanCharacter>();
+  const Ref<::online::PlayerCharacter> character =
+      steering == Steering::kByPlayer
+          ? Ref<::online::PlayerCharacter>(root->Add<::online::HumanCharacter>())
+          : root->Add<::online::PlayerCharacter>();
   character->MovementPreset.clear();
   for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
@@ -151,7 +151,21 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
   }
+  figure.character = character;
 
+  const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
+  steps->audios = voice;
+  for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
+  steps->Delay = 1.6f;
+  return figure;
+}
+
+void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
+  const Figure figure = BuildFigure(root, outfit, Steering::kByPlayer);
+  const art::Person& person = figure.person;
+  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
+  motor->presets.clear();
+  for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
   root->Add<::online::FPSController>();
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
@@ -162,11 +176,6 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   root->Add<::online::CharacterItemDroper>();
   root->Add<::online::CharacterLiving>();
   root->Add<::online::CharacterAnimation>();
-
-  const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
-  steps->audios = voice;
-  for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
-  steps->Delay = 1.6f;
 }
 
 void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {

@@ -9,14 +9,17 @@
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/damage/damage_base.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
@@ -24,6 +27,9 @@
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/vehicles/character_driver.h"
+#include "online/framework/weapons/fps_item_throw.h"
+#include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 
 namespace online {
 
@@ -50,6 +56,9 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdattackTo", &CharacterSystem::CmdattackTo);
   schema.Command("CmddoDamage", &CharacterSystem::CmddoDamage);
   schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
+  schema.Command("CmddoDamagebyItemIndex", &CharacterSystem::CmddoDamagebyItemIndex);
+  schema.Rpc("RpcdoDamagebyItemIndex", &CharacterSystem::RpcdoDamagebyItemIndex);
+  schema.Command("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
   schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
@@ -78,6 +87,7 @@ void CharacterSystem::OnCreate() {
   Audiosource = node().Get<AudioSource>();
   animator = node().Get<Animator>();
   if (animator) animator->applyRootMotion = false;
+  rayActive = node().Get<FPSRayActive>();
   spdMovAtkMult = 1;
   const Vec3 position = node().Position();
   positionSync = position;
@@ -132,13 +142,8 @@ void CharacterSystem::UpdateFunction() {
   AnimateMovement();
 }
 
-bool CharacterSystem::FindsPlayerAround() const {
-  const float reach = SyncDistance * SyncDistance;
-  for (const Ref<CharacterSystem>& other : FindAll<CharacterSystem>()) {
-    if (other->NetID == -1 || !other->IsAlive) continue;
-    if (SqrDistance(other->node().Position(), node().Position()) <= reach) return true;
-  }
-  return false;
+bool CharacterSystem::FindsPlayerAround() {
+  return Corvo::aiManager && Corvo::aiManager->IsPlayerAround(node(), SyncDistance);
 }
 
 void CharacterSystem::ReceivePose() {
@@ -254,7 +259,10 @@ void CharacterSystem::Jump() {
   }
 }
 
-void CharacterSystem::Reload() {}
+void CharacterSystem::Reload() {
+  if (!inventory || !inventory->FPSEquipment || !inventory->FPSEquipment->Reload()) return;
+  if (animator) animator->SetTrigger("Reload");
+}
 
 void CharacterSystem::AttackAnimation(std::uint8_t attacktype) {
   AttackType = attacktype;
@@ -281,8 +289,16 @@ void CharacterSystem::DoDamage() {
            Penetrate, NetID, Team);
 }
 
+void CharacterSystem::DoDamageByItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                          std::uint8_t seed) {
+  Raise(&CharacterSystem::CmddoDamagebyItemIndex, origin, direction, itemid, seed);
+}
+
 void CharacterSystem::DoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
                                       float distance, float dot, int id, std::uint8_t team) {
+  if (rayActive && rayActive->OverlapTest(origin, direction, damage, distance, dot, id, team)) {
+    PlayDamageSound();
+  }
   Raise(&CharacterSystem::CmddoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
@@ -343,20 +359,88 @@ void CharacterSystem::CmdattackTo(Vec3, std::uint8_t attacktype) {
   PlayAttackAnimation(true, attacktype);
 }
 
+int CharacterSystem::HeldItemIndex() const {
+  if (!inventory) return -1;
+  for (const Ref<ItemSticker>& point : inventory->itemStickers) {
+    if (point && point->equipType == EquipType::PrimaryUse) return point->ItemIndex;
+  }
+  return -1;
+}
+
+Ref<FPSWeaponEquipment> CharacterSystem::WeaponOf(int itemid) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<FPSItemEquipment> held = catalogue ? catalogue->GetFPSitem(itemid) : nullptr;
+  return held ? held->node().Get<FPSWeaponEquipment>() : nullptr;
+}
+
 void CharacterSystem::CmddoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
                                   std::uint8_t spread, std::uint8_t seed, std::uint8_t damage,
                                   float distance, std::uint8_t penetrate, int id,
                                   std::uint8_t team) {
   ClaimAsSender(id, team);
+  if (RemoteSender()) {
+    // A client could name any damage and range: the server knows what is in its hand.
+    if (const Ref<FPSWeaponEquipment> weapon = WeaponOf(HeldItemIndex())) {
+      num = weapon->BulletNum;
+      spread = weapon->Spread;
+      damage = weapon->Damage;
+      distance = weapon->Distance;
+      penetrate = weapon->MaxPenetrate;
+    } else {
+      num = 1;
+      spread = 0;
+      damage = Damage;
+      distance = DamageLength;
+      penetrate = Penetrate;
+    }
+  }
   Raise(&CharacterSystem::RpcdoDamage, origin, direction, num, spread, seed, damage, distance,
         penetrate, id, team);
 }
 
-void CharacterSystem::RpcdoDamage(Vec3, Vec3 direction, std::uint8_t num, std::uint8_t spread,
-                                  std::uint8_t seed, std::uint8_t, float, std::uint8_t, int,
-                                  std::uint8_t) {
+void CharacterSystem::RpcdoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
+                                  std::uint8_t spread, std::uint8_t seed, std::uint8_t damage,
+                                  float distance, std::uint8_t penetrate, int id,
+                                  std::uint8_t team) {
+  if (rayActive && rayActive->ShootRay(origin, direction, num, spread, seed, damage, distance,
+                                       penetrate, id, team)) {
+    PlayDamageSound();
+  }
   // The shooter sees its own first-person gun fire; the others see the model in its hand.
   if (!IsMine && inventory) inventory->EquipmentOnAction(direction, num, spread, seed);
+}
+
+void CharacterSystem::CmddoDamagebyItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                             std::uint8_t seed) {
+  // A client may name only the weapon in its hand.
+  if (RemoteSender()) itemid = HeldItemIndex();
+  if (!WeaponOf(itemid)) return;
+  Raise(&CharacterSystem::RpcdoDamagebyItemIndex, origin, direction, itemid, seed);
+}
+
+void CharacterSystem::RpcdoDamagebyItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                             std::uint8_t seed) {
+  const Ref<FPSWeaponEquipment> weapon = WeaponOf(itemid);
+  if (!weapon) return;
+  RpcdoDamage(origin, direction, std::max<std::uint8_t>(weapon->BulletNum, 1), weapon->Spread, seed,
+              weapon->Damage, weapon->Distance, weapon->MaxPenetrate, NetID, Team);
+}
+
+void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const std::string& itemID,
+                                            Vec3 force) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  const Ref<FPSItemThrow> thrown =
+      item && item->ItemFPS ? item->ItemFPS->Get<FPSItemThrow>() : nullptr;
+  if (!thrown || !thrown->Item) return;
+  const Ref<Node> made = ItemManager::RequestSpawnObject(thrown->Item, position, rotation);
+  if (!made) return;
+  if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
+    owner->OwnerID = *NetID;
+    owner->OwnerTeam = *Team;
+  }
+  if (const Ref<RigidBody> body = made->Get<RigidBody>())
+    body->AddForce(force, ForceMode::kImpulse);
 }
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
@@ -365,8 +449,11 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
   Raise(&CharacterSystem::RpcdoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
-void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3 direction, std::uint8_t, float, float, int,
-                                         std::uint8_t) {
+void CharacterSystem::RpcdoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
+                                         float distance, float dot, int id, std::uint8_t team) {
+  if (rayActive && rayActive->Overlap(origin, direction, damage, distance, dot, id, team)) {
+    PlayDamageSound();
+  }
   if (!IsMine && inventory) inventory->EquipmentOnAction(direction, 1, 0, 0);
 }
 
@@ -375,6 +462,10 @@ void CharacterSystem::RemoveCharacterData() {
   // would give a dead player its dropped loot back.
   if (!Corvo::playerSave || (!IsServer() && !IsMine)) return;
   Corvo::playerSave->DeleteSave(UserID, CharacterKey, UserName);
+}
+
+void CharacterSystem::Checking(Vec3 origin, Vec3 direction) {
+  if (rayActive) rayActive->CheckingRay(origin, direction);
 }
 
 void CharacterSystem::Interactive(Ref<Node> target) {

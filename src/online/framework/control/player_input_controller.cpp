@@ -41,6 +41,8 @@ void PlayerInputController::OnFrame() {
   control->Sprint(Input::IsHeld(Key::kLeftShift));
   if (MouseLock::MouseLocked()) {
     control->Aim(Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")));
+    control->Trigger1(Input::IsButtonHeld("Fire1"));
+    control->Trigger2(Input::WasButtonPressed("Fire2"));
   }
   if (Input::WasPressed(Key::kV)) control->SwithView();
   if (Input::WasPressed(Key::kB)) control->SwithSideView();
@@ -49,6 +51,7 @@ void PlayerInputController::OnFrame() {
   if (Input::WasPressed(Key::kTab)) TogglePage("Inventory");
   if (Input::WasPressed(Key::kE)) TogglePage("Craft");
   if (Input::WasPressed(Key::kM)) TogglePage("Map");
+  control->Checking();
 }
 
 }  // namespace online

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/log/debuger.h"
@@ -69,6 +70,7 @@ void GameManager::RestartGame() {
 void GameManager::QuitGame() {
   if (Corvo::playerManager) Corvo::playerManager->Reset();
   if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+  if (Corvo::aiManager) Corvo::aiManager->Clear();
   Location = services::BannerLocation::GameBack;
 }
 
