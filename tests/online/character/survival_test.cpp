@@ -14,6 +14,7 @@ class Survival : public Yard {
   Survival() {
     RegisterTemplate("Eater", [](Ref<Node> root) {
       BuildFighter(root);
+      root->SetTag("Player");
       root->Add<CharacterLiving>();
       root->Add<CharacterAnimation>();
     });
