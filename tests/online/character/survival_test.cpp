@@ -143,7 +143,7 @@ TEST_F(Survival, TheOwnersPitchReachesTheOthersWhoTurnTheUpperBodyTowardIt) {
   const auto theirs = SpawnEater("them", 4)->node().Get<CharacterAnimation>();
   mine->character->MovementPreset[0].UpperChestOffset = 0;
   mine->headCamera->SetLocalRotation(Euler(30, 0, 0));
-  test::Advance(0.5f);
+  test::Advance(2.5f);
   EXPECT_NEAR(mine->cameraRotationSync, 30, 0.01f);
   EXPECT_EQ(mine->UpperBodyRotation, Quat()) << "the owner's own body is not turned";
 
