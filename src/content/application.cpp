@@ -13,6 +13,7 @@
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
+#include "content/online/wilds/wilds.h"
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 
@@ -34,6 +35,7 @@ void SetUpGame() {
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
   RegisterBotTemplates();
+  RegisterWildTemplates();
 }
 
 }  // namespace
@@ -55,6 +57,8 @@ engine::Application GameApplication() {
   game.scenes.push_back(SoldierYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
+  game.scenes.push_back({"WildsYard", BuildWildsYard});
+  game.scenes.push_back({"WildsYardJoin", BuildWildsYardJoin});
   Append(game.scenes, ServiceDemoScenes());
   game.scenes.push_back(SquadYardScene());
   game.scenes.push_back(FiringRangeScene());

@@ -24,6 +24,7 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
+constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
 
 struct BodyState {
   const char* name;
@@ -186,6 +187,8 @@ void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
 }
 
 void BuildFreeCamera(Ref<Node> root) {
+  // It starts looking down a little, so that what it circles stands out against the ground.
+  root->SetRotation(Euler(kFreeCameraPitch, 0, 0));
   root->Add<Camera>()->fieldOfView = 60;
   root->Add<AudioListener>();
   root->Add<::online::OrbitCamera>();
