@@ -14,6 +14,7 @@
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
+#include "content/online/wilds/wilds.h"
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 #include "online/framework/server/server_log.h"
@@ -36,6 +37,7 @@ void SetUpGame() {
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
   RegisterBotTemplates();
+  RegisterWildTemplates();
 }
 
 }  // namespace
@@ -58,6 +60,8 @@ engine::Application GameApplication() {
   game.scenes.push_back(SoldierYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
+  game.scenes.push_back({"WildsYard", BuildWildsYard});
+  game.scenes.push_back({"WildsYardJoin", BuildWildsYardJoin});
   Append(game.scenes, ServiceDemoScenes());
   game.scenes.push_back(SquadYardScene());
   game.scenes.push_back(FiringRangeScene());

@@ -17,6 +17,8 @@
 #include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/survival/character_animation.h"
+#include "online/framework/survival/character_living.h"
 
 namespace content::online {
 
@@ -26,6 +28,7 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
+constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
 
 struct BodyState {
   const char* name;
@@ -185,6 +188,8 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   AddRiding(root);
   AddInventory(root, person, rig->FPSItemView);
   root->Add<::online::CharacterItemDroper>();
+  root->Add<::online::CharacterLiving>();
+  root->Add<::online::CharacterAnimation>();
 }
 
 void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
@@ -195,6 +200,8 @@ void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
 }
 
 void BuildFreeCamera(Ref<Node> root) {
+  // It starts looking down a little, so that what it circles stands out against the ground.
+  root->SetRotation(Euler(kFreeCameraPitch, 0, 0));
   root->Add<Camera>()->fieldOfView = 60;
   root->Add<AudioListener>();
   root->Add<::online::OrbitCamera>();
