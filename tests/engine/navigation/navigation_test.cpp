@@ -77,6 +77,27 @@ TEST_F(Navigation, AnAgentWaitsAtALinkUntilTheCrossingIsCompleted) {
   EXPECT_TRUE(IsNear(agent->node().Position(), {0, 0, -8}, 0.02f));
 }
 
+TEST_F(Navigation, AnAgentStandingRightOnTheStartOfALinkGoesOverIt) {
+  // A low fence with a way over it every 1.8 m, as walls that are vaulted have.
+  AddBlock({0, 0.5f, 0}, {120, 1, 0.1f});
+  for (float x = -9; x <= 9; x += 1.8f) {
+    const auto link = CreateNode("Vault")->Add<NavLink>();
+    link->start = link->node().AddChild("Start", {x, 0.04f, -0.9f});
+    link->end = link->node().AddChild("End", {x, 0.04f, 0.9f});
+  }
+  // Where a crossing put it down, and where it begins.
+  for (const Vec3& from : {Vec3(1.8f, 0, -0.9f), Vec3(1.8f, 0, 0.9f), Vec3(-3.6f, 0, -0.9f)}) {
+    const auto agent = AddAgent(from);
+    const Vec3 to(20, 0, from.z > 0 ? -10 : 10);
+    agent->speed = 6.5f;
+    agent->SetDestination(to);
+    EXPECT_TRUE(Arrives(agent)) << from.x << ", " << from.z;
+    EXPECT_TRUE(IsNear(agent->node().Position(), to, 0.02f));
+    agent->node().Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(Navigation, AGoalBehindAWallGivesAPartialPathAndOneInASolidSnapsOutside) {
   AddBlock({0, 2, 0}, {120, 4, 0.4f});
   AddBlock({20, 2, -20}, {6, 4, 6});

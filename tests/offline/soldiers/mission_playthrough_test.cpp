@@ -5,6 +5,7 @@
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
 #include "playing/playthrough.h"
+#include "support/frames.h"
 
 namespace offline::battle {
 namespace {
@@ -13,6 +14,7 @@ using namespace engine::vocabulary;
 using engine::Key;
 using menu::Upgradepage;
 using playtest::Driver;
+using test::IsNear;
 
 constexpr float kPixelsPerDegree = 6.5f;  ///< Of mouse motion, at the default sensitivity.
 constexpr Vec3 kChest{0, 1.3f, 0};        ///< Above a soldier's feet.
@@ -139,6 +141,53 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   const engine::Json stored = StoredPreferences();
   EXPECT_EQ(stored[Upgradepage::Totalcash], paid) << "paid once, though complete runs twice";
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
+}
+
+TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
+  // From the start, so that the services are there to show the video.
+  Driver& game = Launch();
+  game.TapWhenReady("ClaimWelcomeGift", 20);
+  game.TapWhenReady("EnterHarro");
+  game.UntilScene("Menu");
+  game.TapWhenReady("ShowModeselectionpage");
+  game.TapWhenReady("Singmodesleected");
+  game.TapWhenReady("Playbuttonclicked");
+  game.TapWhenReady("Challengeclicked");
+  game.UntilScene("Ingame1", 30);
+  DropIn(game);
+  const engine::Json before = StoredPreferences();
+  const Vec3 standing = game.Camera().position;
+  int offers = 0;
+  bool crossedAWall = false;
+  float nearest = 1000;
+  const auto lookAround = [&] {
+    crossedAWall = crossedAWall || !game.Objects("Parkour").empty();
+    for (const playtest::ObjectView& soldier : game.Objects("AIproperties")) {
+      nearest = std::min(nearest, engine::Distance(soldier.position, standing));
+    }
+  };
+  for (float spent = 0; spent < 1200 && !game.Shows("再试一次"); spent += 0.5f) {
+    game.Wait(0.5f);
+    lookAround();
+    if (!game.CanPress("Watchvideobuttonclicked")) continue;
+    ++offers;
+    EXPECT_TRUE(game.Shows("You are down"));
+    game.Tap("Watchvideobuttonclicked");
+    game.Until(
+        "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
+    EXPECT_FALSE(game.CanPress("Watchvideobuttonclicked")) << "the offer closed";
+    EXPECT_TRUE(IsNear(game.Camera().position, standing, 0.5f)) << "back up where it fell";
+  }
+  ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
+  EXPECT_EQ(offers, 2) << "the third death fails at once";
+  EXPECT_FALSE(game.Shows("Too few enemies")) << "failed by its deaths, not for lack of soldiers";
+  EXPECT_LT(nearest, 60) << "the soldiers came for it";
+  EXPECT_TRUE(crossedAWall) << "over the farm's walls and fences, by vault or leap";
+  game.Wait(6);
+  const engine::Json stored = StoredPreferences();
+  EXPECT_EQ(stored[Upgradepage::Totalcash], before[Upgradepage::Totalcash]) << "nothing paid";
+  EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], before[Upgradepage::Totalmissionsunlocked]);
+  EXPECT_EQ(game.TakeStats().faults, 0);
 }
 
 TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {

@@ -39,6 +39,9 @@ using art::Weapon;
 
 constexpr float kStoppingDistance = 0.5f;  ///< Metres.
 constexpr float kThrowLength = 1.2f;       ///< Seconds of the throwing clip.
+/// Any hit above this suppresses; once full again the soldier fires from its cover again.
+constexpr float kSuppressionShields = 1;
+constexpr float kSuppressedSeconds = 2;  ///< From the last hit to the shields' regrowth.
 
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
@@ -262,7 +265,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
-  health->shields = 0;
+  // Shields stop no damage here: they measure suppression. A hit drains them and keeps the
+  // soldier down behind its cover until they have grown back, and it then fires from there again.
+  health->shields = kSuppressionShields;
+  health->timeBeforeShieldRegen = kSuppressedSeconds;
   health->myAIBaseScript = brain;
   health->myTargetScript = eyes;
   health->rotateToAimGunScript = aim;
