@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
@@ -48,6 +49,19 @@ class Fighter {
     return heights;
   }
 
+  /// Where this peer's own character is (the one nearest the camera, which sits at its eyes) and
+  /// where it sees the other.
+  std::pair<engine::Vec3, engine::Vec3> MineAndTheirs() {
+    const engine::Vec3 eye = At(Do("camera"));
+    const engine::Json seen = Do("objects HumanCharacter");
+    const auto& characters = seen["objects"].Items();
+    if (characters.size() != 2) return {};
+    engine::Vec3 mine = At(characters[0]);
+    engine::Vec3 theirs = At(characters[1]);
+    if (engine::Distance(mine, eye) > engine::Distance(theirs, eye)) std::swap(mine, theirs);
+    return {mine, theirs};
+  }
+
   /// As the match view counts those alive.
   std::string Alive() {
     const engine::Json shown = Do("texts");
@@ -77,6 +91,13 @@ class Fighter {
   }
 
  private:
+  static engine::Vec3 At(const engine::Json& object) {
+    const auto& at = object["position"].Items();
+    return {static_cast<float>(at[0].AsNumber().value_or(0)),
+            static_cast<float>(at[1].AsNumber().value_or(0)),
+            static_cast<float>(at[2].AsNumber().value_or(0))};
+  }
+
   engine::TemporaryFolder folder_;
   std::optional<PlaytestProcess> game_;
 };
@@ -135,6 +156,25 @@ bool BothWaitFor(Fighter& host, Fighter& joiner, float height, float seconds) {
   return below();
 }
 
+/// Until neither character moves any more, as each peer sees its own: both have landed.
+bool BothStandStill(Fighter& host, Fighter& joiner, float seconds) {
+  auto hostWas = host.MineAndTheirs().first;
+  auto joinerWas = joiner.MineAndTheirs().first;
+  for (float waited = 0; waited < seconds; waited += 0.5f) {
+    joiner.Do("wait 0.5");
+    host.Do("wait 0.5");
+    const auto hostIs = host.MineAndTheirs().first;
+    const auto joinerIs = joiner.MineAndTheirs().first;
+    if (engine::Distance(hostIs, hostWas) < 0.02f &&
+        engine::Distance(joinerIs, joinerWas) < 0.02f) {
+      return true;
+    }
+    hostWas = hostIs;
+    joinerWas = joinerIs;
+  }
+  return false;
+}
+
 TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   const int port = engine::FreePort();
   Fighter host(port, 1);
@@ -157,10 +197,47 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   EXPECT_GT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kInThePlane);
 
   joiner.PressOut();
+  joiner.Do("wait 1.5");  // Out one after the other, as players do, so they land apart.
+  host.Do("wait 1.5");
   host.PressOut();
   EXPECT_TRUE(BothWaitFor(host, joiner, kInThePlane, 5)) << "both jumped";
   ASSERT_TRUE(BothWaitFor(host, joiner, kOnTheGround, 60)) << "both landed, as each sees it";
   EXPECT_LT(joiner.Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5);
+
+  // On the ground each walks and the other sees it; then the joiner jumps and the host sees it.
+  ASSERT_TRUE(BothStandStill(host, joiner, 60)) << "both stand on the ground";
+  const auto hostBefore = host.MineAndTheirs();
+  const auto joinerBefore = joiner.MineAndTheirs();
+  host.Do("key W down");
+  joiner.Do("key W down");
+  for (int step = 0; step < 4; ++step) {
+    host.Do("wait 0.5");
+    joiner.Do("wait 0.5");
+  }
+  host.Do("key W up");
+  joiner.Do("key W up");
+  host.Do("wait 1");
+  joiner.Do("wait 1");
+  host.Do("wait 0.5");
+  const auto hostAfter = host.MineAndTheirs();
+  const auto joinerAfter = joiner.MineAndTheirs();
+  EXPECT_GT(engine::Distance(hostAfter.second, hostBefore.second), 3)
+      << "the host saw the joiner walk";
+  EXPECT_GT(engine::Distance(joinerAfter.second, joinerBefore.second), 3)
+      << "the joiner saw the host walk";
+  EXPECT_LT(engine::Distance(hostAfter.second, joinerAfter.first), 0.5f)
+      << "both agree where the joiner is";
+  EXPECT_LT(engine::Distance(joinerAfter.second, hostAfter.first), 0.5f)
+      << "both agree where the host is";
+  joiner.Do("key Space down");
+  float jumpSeen = hostAfter.second.y;
+  for (int look = 0; look < 12; ++look) {
+    joiner.Do("wait 0.05");
+    host.Do("wait 0.05");
+    jumpSeen = std::max(jumpSeen, host.MineAndTheirs().second.y);
+  }
+  joiner.Do("key Space up");
+  EXPECT_GT(jumpSeen, hostAfter.second.y + 0.3f) << "the host saw the joiner jump";
   EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
   EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
