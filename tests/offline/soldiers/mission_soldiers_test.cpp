@@ -75,7 +75,8 @@ class SoldierDeathsTest : public testing::Test {
   Ref<CreateAIfromchopper> helicopter;
 };
 
-TEST_F(SoldierDeathsTest, TheIconAndNameFollowASoldierNearThePlayerAndWaitOnTheCircleBeyond) {
+TEST_F(SoldierDeathsTest,
+       TheIconAndNameFollowASoldierNearThePlayerAndTheIconWaitsOnTheCircleBeyond) {
   Start(1, 1);
   Ref<CheckMapobject> map;
   engine::BuildWhole([&] {
@@ -101,6 +102,10 @@ TEST_F(SoldierDeathsTest, TheIconAndNameFollowASoldierNearThePlayerAndWaitOnTheC
   test::RunFrames(1);
   EXPECT_TRUE(map->Nametext->IsActive());
   EXPECT_TRUE(IsNear(map->Nametext->Forward(), engine::kBack, 0.01f));
+  player->Finalbulletnow = true;
+  test::RunFrames(1);
+  EXPECT_FALSE(map->Nametext->IsActive()) << "not in the kill-cam's picture";
+  player->Finalbulletnow = false;
   soldier->Get<AIproperties>()->Disablemapicon();
   test::RunFrames(1);
   EXPECT_FALSE(map->Iconobj->IsActive());

@@ -31,7 +31,9 @@ void CheckMapobject::TurnNameToPlayer(bool playerOnTheGround) {
   if (!Nametext) return;
   const Vec3 away = playerOnTheGround ? engine::Flat(Nametext->Position() - Playerobj->Position())
                                       : engine::kZero;
-  const bool shown = away != engine::kZero && engine::Length(away) < kRange;
+  // The kill-cam is a picture of the shot alone, as it hides the map.
+  const bool inKillCam = playercontroller::Obj && playercontroller::Obj->Finalbulletnow;
+  const bool shown = away != engine::kZero && engine::Length(away) < kRange && !inKillCam;
   if (Nametext->IsActiveSelf() != shown) Nametext->SetActive(shown);
   if (shown) Nametext->SetRotation(engine::LookRotation(away));
 }

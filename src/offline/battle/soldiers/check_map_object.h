@@ -9,7 +9,7 @@ class playercontroller;
 
 /// A soldier's minimap icon: on the ground under the soldier while it is within 38 m of the
 /// player, otherwise on that circle round the player, towards the soldier. Its name label above
-/// the soldier shows within the same 38 m, turned to face the player.
+/// the soldier shows within the same 38 m, turned to face the player, but not in the kill-cam.
 class CheckMapobject : public Component {
  public:
   static constexpr float kRange = 38;  ///< Metres.
