@@ -1,0 +1,25 @@
+#include "engine/scene/scene.h"
+#include "entry_points.h"
+#include "match_yard.h"
+#include "online/framework/players/players_manager.h"
+#include "online/framework/save/player_save.h"
+
+namespace fuzz {
+
+void FeedRecords(std::string_view bytes) {
+  const std::string text(bytes);
+  const online::PlayerSaveData record = online::PlayerSave::GetSaveDataFromText(text);
+  // A record read back must be written as the same fields.
+  const online::PlayerSaveData again =
+      online::PlayerSave::GetSaveDataFromText(online::PlayerSave::PlayerSaveDataText(record));
+  if (again.UID != record.UID || again.Position != record.Position) std::abort();
+
+  MatchYard();
+  const engine::Ref<online::PlayersManager> registry =
+      engine::CreateNode("Registry")->Add<online::PlayersManager>();
+  registry->ReadData(text);
+  registry->rewritePlayersData();
+  registry->node().Destroy();
+}
+
+}  // namespace fuzz
