@@ -17,7 +17,7 @@ void FeedClient(std::string_view bytes);
 void FeedXml(std::string_view bytes);
 /// A JSON document: read, written and read again, and opened as preferences and settings files.
 void FeedJson(std::string_view bytes);
-/// The players registry text, a player's save record and an inventory text.
+/// The players registry text, a player's save record and an inventory text, all from one text.
 void FeedRecords(std::string_view bytes);
 
 }  // namespace fuzz

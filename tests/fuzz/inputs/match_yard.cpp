@@ -5,6 +5,9 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_data.h"
+#include "online/framework/items/item_manager.h"
 
 namespace fuzz {
 namespace {
@@ -14,6 +17,25 @@ constexpr float kFrameLength = 1.0f / 60;
 void AddWalker(engine::Ref<engine::Node> root) {
   root->Add<Walker>();
   root->Add<engine::NetIdentity>();
+}
+
+void AddItem(engine::Ref<engine::Node> root, std::string name, bool stack) {
+  root->Add<engine::NetIdentity>();
+  const engine::Ref<online::ItemData> item = root->Add<online::ItemData>();
+  item->ItemName = std::move(name);
+  item->Stack = stack;
+}
+
+/// A catalogue of a stacking and a single item, and somebody to carry them.
+void BuildStore() {
+  const engine::Ref<online::ItemManager> items =
+      engine::CreateNode("Items")->Add<online::ItemManager>();
+  for (const char* name : {"Ammo", "Helmet"}) {
+    items->ItemsList.push_back(engine::LoadTemplate(name)->Get<online::ItemData>());
+  }
+  const engine::Ref<engine::Node> carrier = engine::CreateNode("Carrier");
+  carrier->Add<engine::NetIdentity>();
+  carrier->Add<online::CharacterInventory>();
 }
 
 }  // namespace
@@ -61,9 +83,13 @@ engine::Ref<YardManager> MatchYard() {
   static const engine::Ref<YardManager> manager = [] {
     engine::RegisterTemplate("Walker", AddWalker);
     engine::Network::RegisterSpawnable("Walker");
+    engine::RegisterTemplate("Ammo", [](engine::Ref<engine::Node> root) { AddItem(root, "Ammo", true); });
+    engine::RegisterTemplate("Helmet",
+                             [](engine::Ref<engine::Node> root) { AddItem(root, "Helmet", false); });
     engine::SetSceneList({{"Map", [] {
                              AddWalker(engine::CreateNode("Statue"));
                              AddWalker(engine::CreateNode("Guard", {3, 0, 0}));
+                             BuildStore();
                            }}});
     const engine::Ref<YardManager> made = engine::CreateNode("Manager")->Add<YardManager>();
     made->node().KeepAlive();

@@ -35,7 +35,7 @@ class YardManager : public engine::NetManager {
   void OnServerAddPlayer(const engine::ConnectionPtr& connection) override;
 };
 
-/// A map with two walkers of its own, and the manager that hosts or joins it. Made once for the
+/// A map with two walkers of its own, an item catalogue and a carrier, and the manager that hosts or joins it. Made once for the
 /// process; each input starts from the map freshly loaded.
 engine::Ref<YardManager> MatchYard();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "entry_points.h"
 #include "match_yard.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/save/player_save.h"
 
@@ -15,6 +16,13 @@ void FeedRecords(std::string_view bytes) {
   if (again.UID != record.UID || again.Position != record.Position) std::abort();
 
   MatchYard();
+  // The same text as the carrier's whole stock, then as more of it, and written back.
+  const engine::Ref<online::CharacterInventory> carrier =
+      engine::FindFirst<online::CharacterInventory>();
+  carrier->SetItemsFromText(text);
+  carrier->AddItemFromText(text);
+  carrier->SetItemsFromText(carrier->GetItemDataText());
+
   const engine::Ref<online::PlayersManager> registry =
       engine::CreateNode("Registry")->Add<online::PlayersManager>();
   registry->ReadData(text);
