@@ -47,6 +47,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
   game.scenes.push_back(HarrowFieldsScene());
+  game.scenes.push_back(RedMesaScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back(SoldierYardScene());

@@ -77,6 +77,30 @@ PlantKind TreeFor(Climate climate, float pick) {
                         : PlantKind::kPoplar;
 }
 
+/// What a layout's plant grows as in the climate: the desert has no broad-leaved trees or
+/// flowers, only palms, thorn trees and scrub.
+PlantKind PlantIn(Climate climate, PlantKind kind) {
+  if (climate != Climate::kDesert) return kind;
+  switch (kind) {
+    case PlantKind::kOak:
+      return PlantKind::kAcacia;
+    case PlantKind::kPine:
+    case PlantKind::kPoplar:
+      return PlantKind::kPalm;
+    case PlantKind::kBirch:
+      return PlantKind::kDeadTree;
+    case PlantKind::kFlowers:
+      return PlantKind::kBush;
+    default:
+      return kind;
+  }
+}
+
+/// A hedge would not grow in the desert: a low wall stands in its place.
+PropKind PropIn(Climate climate, PropKind kind) {
+  return climate == Climate::kDesert && kind == PropKind::kHedge ? PropKind::kStoneWall : kind;
+}
+
 }  // namespace
 
 void Dress(LandPlan& plan) {
@@ -106,18 +130,20 @@ void Dress(LandPlan& plan) {
   plan.props.clear();
   plan.plants.clear();
   for (const PlannedProp& planned : layout.props) {
-    const Prop& prop = GetProp(planned.kind, planned.variant, d.climate);
+    const Prop& prop = GetProp(PropIn(d.climate, planned.kind), planned.variant, d.climate);
     plan.props.push_back(Place(plan, prop, planned.position, planned.yaw, planned.lift));
     MarkProp(occupancy, plan.props.back());
   }
   for (const PlannedPlant& planned : layout.plants) {
-    addPlant(planned.kind, planned.position, random.Range(0.9f, 1.2f), kWhite);
+    addPlant(PlantIn(d.climate, planned.kind), planned.position, random.Range(0.9f, 1.2f), kWhite);
     occupancy.MarkDisc(planned.position, 1.5f);
   }
   // Crops in rows along each field's own x.
   for (const Plot& plot : layout.plots) {
-    const bool wheat = plot.surface == Surface::kWheat,
-               cabbages = plot.surface == Surface::kCabbages;
+    // Nothing is sown in the desert: its plots lie bare.
+    const bool sown = d.climate != Climate::kDesert;
+    const bool wheat = sown && plot.surface == Surface::kWheat,
+               cabbages = sown && plot.surface == Surface::kCabbages;
     if (wheat || cabbages) {
       const float step = wheat ? 1.5f : 1.2f;
       for (float x = -plot.size.x / 2 + step / 2; x < plot.size.x / 2; x += step) {

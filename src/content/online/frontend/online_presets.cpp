@@ -23,6 +23,7 @@ struct MapTuning {
   ::online::LevelType type;
   Landmark landmark;  ///< What its picture shows.
   int masonry;        ///< The landmark's colours.
+  art::Climate climate = art::Climate::kGreen;
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, the
@@ -30,8 +31,8 @@ struct MapTuning {
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
-    {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
-     ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
+    {"Red Mesa", "Battle royale among dunes and mesas", 2, 40, 1200, "RedMesa",
+     ::online::LevelType::BattleRoyale, art::buildings::Chapel, 0, art::Climate::kDesert},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
      ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
     {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
@@ -58,10 +59,11 @@ static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
 engine::SpritePtr MapPicture(const MapTuning& map) {
   const Landmark landmark = map.landmark;
   const int masonry = map.masonry;
+  const art::Climate climate = map.climate;
   return ui::ModelSprite(fmt::format("OnlineMap{}", map.name),
-                         [landmark, masonry](engine::Ref<engine::Node> root) {
+                         [landmark, masonry, climate](engine::Ref<engine::Node> root) {
                            const art::Prop prop =
-                               landmark(art::prop_kit::MasonryOf(art::Climate::kGreen, masonry));
+                               landmark(art::prop_kit::MasonryOf(climate, masonry));
                            root->Add<engine::MeshRenderer>(prop.mesh);
                            if (!prop.rotor) return;
                            const engine::Ref<engine::Node> rotor = root->AddChild("Rotor");
