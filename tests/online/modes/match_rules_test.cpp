@@ -171,6 +171,28 @@ TEST_F(Rules, TheOutActionJumpsFromThePlaneThenOpensTheParachute) {
   EXPECT_TRUE(diving->Parachute->IsActiveSelf());
 }
 
+TEST_F(Rules, AnOpenParachuteNeverLiftsOneWhoStandsOnTheGround) {
+  const Ref<Airplane> plane = Plane();
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Seat(plane, me);
+  test::RunFrames(2);
+  const Ref<FPSController> control = me->node().Get<FPSController>();
+  control->OutVehicle();
+  test::RunFrames(2);
+  control->OutVehicle();
+  test::RunFrames(2);
+  const Ref<CharacterSkyDriving> diving = me->node().Get<CharacterSkyDriving>();
+  ASSERT_TRUE(diving->Released);
+  // Down on the ground before the landing can count, as a quick opener is.
+  me->node().SetPosition({0, 0.05f, 0});
+  test::Advance(1);
+  EXPECT_TRUE(diving->Released) << "the landing waits for its grace";
+  EXPECT_LT(me->node().Position().y, 0.5f);
+  test::Advance(1.5f);
+  EXPECT_FALSE(diving->Released) << "landed";
+  EXPECT_LT(me->node().Position().y, 0.5f);
+}
+
 TEST_F(Rules, LeavingAVehicleWithoutParachutesStartsNoFall) {
   const Ref<Airplane> plane = Plane();
   plane->NeedParachute = false;

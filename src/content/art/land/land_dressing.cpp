@@ -213,10 +213,12 @@ void Dress(LandPlan& plan) {
         }
         continue;
       }
+      // The open desert has a lone tree here and there, and scrub.
       const float pick = random.Value();
-      if (pick < 0.025f)
+      const float trees = green ? 0.025f : 0.006f;
+      if (pick < trees)
         addPlant(TreeFor(d.climate, random.Value()), at, random.Range(0.8f, 1.3f), tint);
-      else if (pick < 0.09f)
+      else if (pick < (green ? 0.09f : 0.05f))
         addPlant(PlantKind::kBush, at, random.Range(0.6f, 1.2f), tint);
       else if (pick < 0.11f)
         addPlant(PlantKind::kStones, at, random.Range(0.8f, 1.5f), kWhite);

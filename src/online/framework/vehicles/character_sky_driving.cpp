@@ -51,7 +51,9 @@ void CharacterSkyDriving::OnFrame() {
     }
     if (IsClient() && view) view->OrbitDistance = ViewDistance;
   }
-  if (Released && character->IsMine) node().Move(kUp * UpForce * Time::Delta());
+  // The canopy only slows a fall: one who stands on the ground before the landing is confirmed
+  // would otherwise be lifted off it again and again, and climb.
+  if (Released && character->IsMine && !IsGrounded) node().Move(kUp * UpForce * Time::Delta());
 }
 
 void CharacterSkyDriving::OnOutOfVehicle(bool needparachute) {
