@@ -11,6 +11,7 @@ using engine::kWhite;
 
 constexpr float kOccupancyCell = 2;
 constexpr float kScatterStep = 5.5f;
+constexpr float kSteepestCrag = 0.6f;  ///< One less the up part of the ground's normal.
 
 /// Which cells of the area something already stands on.
 class Occupancy {
@@ -197,7 +198,9 @@ void Dress(LandPlan& plan) {
       const Color tint = Color(random.Range(0.88f, 1.08f), random.Range(0.9f, 1.08f),
                                random.Range(0.88f, 1.02f), 1);
       if (slope > 0.35f) {
-        if (random.Chance(0.12f)) addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
+        // Not on a cliff, where a crag would hang in the air off its face.
+        if (slope < kSteepestCrag && random.Chance(0.12f))
+          addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
         continue;
       }
       if (woods > threshold) {

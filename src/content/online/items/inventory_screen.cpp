@@ -28,8 +28,9 @@ void BuildSlot(Ref<Node> root) {
   use->guiitem = slot;
   root->Add<::online::DragItem>()->GUIItem = slot;
   root->Add<::online::DropSwapItem>()->GUIItem = slot;
-  root->Add<::online::TooltipTrigger>();
-  const auto tile = ui::Tile(root, "Slot").Fill();
+  const Ref<::online::TooltipTrigger> trigger = root->Add<::online::TooltipTrigger>();
+  const auto tile =
+      ui::Tile(root, "Slot", trigger, &::online::TooltipTrigger::SelectAtPointer).Fill();
   slot->Icon = ui::Picture(tile, "Icon").Size(96, 96).At(ui::kTop, {0, 8});
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
   slot->Num = ui::CountBadge(tile, "Num").At(ui::kTopRight, {8, 8});

@@ -142,6 +142,11 @@ void TooltipTrigger::OnPointerClick(const PointerEvent& event) {
   Select();
 }
 
+void TooltipTrigger::SelectAtPointer() {
+  pointerPosition = Input::MousePosition();
+  Select();
+}
+
 void TooltipTrigger::Select() {
   const Ref<GUIItemCollector> slot = node().GetInParents<GUIItemCollector>();
   Item = slot ? slot->Item : nullptr;

@@ -79,6 +79,8 @@ class TooltipTrigger : public engine::PointerHandler {
   void OnPointerClick(const engine::PointerEvent& event) override;
   void OnDisable() override;
   void Select();
+  /// `Select` where the pointer is now, for a slot whose own button takes its clicks.
+  void SelectAtPointer();
 
  private:
   void Forget();
