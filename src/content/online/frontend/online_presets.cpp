@@ -3,6 +3,9 @@
 #include "content/art/people/person.h"
 #include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/maps/battle_maps.h"
+#include "content/online/maps/death_match_map.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
 #include "online/frontend/character_manager.h"
@@ -27,15 +30,15 @@ struct MapTuning {
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, the
-/// last three are played on the arena.
+/// second is played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
     {"Red Mesa", "Battle royale among dunes and mesas", 2, 40, 1200, "RedMesa",
      ::online::LevelType::BattleRoyale, art::buildings::Chapel, 0, art::Climate::kDesert},
-    {"The Pit", "Death match, teams of four", 2, 8, 800, kArenaScene,
+    {"The Pit", "Death match, teams of four", 2, 8, 800, kThePitScene,
      ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
-    {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
+    {"Homestead", "Build, gather and survive", 1, 10, 1500, kHomesteadScene,
      ::online::LevelType::Sandbox, art::buildings::Cottage, 0},
 };
 
@@ -71,6 +74,13 @@ engine::SpritePtr MapPicture(const MapTuning& map) {
                            rotor->Add<engine::MeshRenderer>(prop.rotor);
                          },
                          {.width = 512, .height = 320, .viewAngles = {12, 215, 0}});
+}
+
+/// The HUD's picture of a battle map from above; none for the other maps.
+engine::SpritePtr MinimapOf(std::string_view scene) {
+  if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
+  if (scene == kRedMesaScene) return ui::SpriteOf(RedMesaMinimap());
+  return nullptr;
 }
 
 /// The head and shoulders of a preset's figure, for tiles and badges.
@@ -112,6 +122,7 @@ void FillLevelPresets(::online::LevelManager& levels) {
                                    .price = map.price,
                                    .SceneName = std::string(map.scene),
                                    .Icon = MapPicture(map),
+                                   .Minimap = MinimapOf(map.scene),
                                    .GamePlayObject = rules,
                                    .Type = map.type});
   }

@@ -3,7 +3,6 @@
 #include "content/art/effects/effects.h"
 #include "content/art/gear/fixtures.h"
 #include "content/art/land/prop.h"
-#include "content/art/theme/theme.h"
 #include "content/online/bots/bots.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
@@ -12,11 +11,14 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/net/net_identity.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_spawner.h"
-#include "online/framework/score/gui_kill_badge_manager.h"
+#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/modes/battle_royale_game_play.h"
 #include "online/modes/dead_box.h"
@@ -36,6 +38,9 @@ constexpr float kLootLift = 0.5f;     ///< Above a floor, so the spawner finds t
 constexpr int kLootPerSpot = 2;       ///< The most that one spot holds.
 constexpr float kWreckSmokeMin = 90;  ///< Seconds that a wreck smokes, at the least.
 constexpr float kWreckSmokeMax = 420;
+constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
+constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
+constexpr int kMapPixels = 1024;
 
 /// What buildings hold, the commoner things more than once.
 constexpr const char* kLootTable[] = {
@@ -138,23 +143,42 @@ void AddDeadBoxes(art::Land& land, const BattleMap& map) {
   }
 }
 
-/// The countdown, the line that the server broadcasts and the count of those alive and killed.
-void AddRulesView(::online::NetworkGameplayManager& rules) {
-  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
-  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
-  rules.CountdownText = ui::Display(canvas, "CountdownText").At(ui::kTop, {0, 140});
-  auto counts = ui::Row(canvas, "Counts").At(ui::kTopRight, {24, 24});
-  rules.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
-  rules.KillText = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
-  const auto feed = ui::Group(canvas, "KillFeed")
-                        .Fill(24)
-                        .FillHeight(24, 88)
-                        ->Add<::online::GUIKillBadgeManager>();
-  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
-  ui::KeyHint(canvas, {engine::Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 24});
+/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
+/// broadcast line, the kill feed and the big map.
+void ShowRulesInHud(::online::BattleRoyaleGamePlay& rules) {
+  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
+  if (!hud) return;
+  rules.CountdownText = hud->CountdownText;
+  rules.AliveText = hud->AliveText;
+  rules.KillText = hud->KillCountLabel;
+  rules.BigMap = hud->MiniMapBig;
+  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
+    score->guiBadgeManager = hud->KillFeed;
+  }
+}
+
+/// Draws the land from straight above once, into the picture of the HUD's maps.
+void AddMapCamera(art::Land& land, const BattleMap& map) {
+  if (!map.minimap) return;
+  const Ref<engine::Node> eye = engine::CreateNode(
+      "MinimapCamera", land.Plan().OnGround({0, 0}) + Vec3(0, kMapCameraHeight, 0),
+      engine::Euler(90, 0, 0));
+  const auto camera = eye->Add<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = map.halfSize;
+  camera->farClip = 2 * kMapCameraHeight;
+  camera->target = map.minimap;
+  camera->redrawInterval = kMapRedraw;
+  camera->drawsFog = false;
+  camera->drawsShadows = false;
+  camera->depth = -20;
 }
 
 }  // namespace
+
+engine::TexturePtr NewMinimapPicture() {
+  return engine::Texture::RenderTarget(kMapPixels, kMapPixels);
+}
 
 void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddNavigation(land.AddToScene(), map);
@@ -169,11 +193,12 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddDeadBoxes(land, map);
   AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
                 plan.OnGround(map.overviewTowards));
+  AddMapCamera(land, map);
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
   const Ref<::online::BattleRoyaleGamePlay> gamePlay = rules->Get<::online::BattleRoyaleGamePlay>();
   gamePlay->DeadAreas.assign(map.zoneSteps.begin(), map.zoneSteps.end());
-  AddRulesView(*gamePlay);
+  ShowRulesInHud(*gamePlay);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/art/land/land.h"
+#include "engine/render/texture.h"
 #include "online/modes/dead_area.h"
 
 namespace content {
@@ -20,12 +21,16 @@ struct BattleMap {
   std::span<const ::online::DeadArea> zoneSteps;
   engine::Vec2 overviewFrom;  ///< Where the overview camera looks from, 40 m above the ground.
   engine::Vec2 overviewTowards;
-  int deadBoxes = 6;  ///< Burnt-out wrecks, smoking for a while after the match begins.
+  int deadBoxes = 6;           ///< Burnt-out wrecks, smoking for a while after the match begins.
+  engine::TexturePtr minimap;  ///< What the land looks like from above, for the HUD's maps.
 };
+
+/// A picture for a map's view from above, drawn when its map is loaded.
+engine::TexturePtr NewMinimapPicture();
 
 /// Puts the land into the scene with everything that a match needs on it: its navigation, the
 /// centre and corners, the players', bots' and planes' spawners, loot in the buildings, the
-/// wrecks, the cameras, and the rules with their view.
+/// wrecks, the cameras with the one that draws its map, and the rules, shown in the match HUD.
 void BuildBattleMap(art::Land& land, const BattleMap& map);
 
 }  // namespace content

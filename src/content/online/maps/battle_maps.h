@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
 
@@ -18,6 +19,11 @@ engine::SceneDefinition HarrowFieldsScene();
 
 /// Sand, dunes and red mesas around a dry riverbed, with adobe villages between.
 engine::SceneDefinition RedMesaScene();
+
+/// Harrow Fields from above, as the match's maps show it; drawn when the map is loaded.
+engine::TexturePtr HarrowFieldsMinimap();
+/// Red Mesa from above, the same way.
+engine::TexturePtr RedMesaMinimap();
 
 /// Makes the battle templates known to `LoadTemplate` and spawnable.
 void RegisterBattleTemplates();

@@ -51,10 +51,16 @@ void BuildFields() {
                                 .botPlaces = 20,
                                 .zoneSteps = kZoneSteps,
                                 .overviewFrom = {0, -60},
-                                .overviewTowards = {0, 20}});
+                                .overviewTowards = {0, 20},
+                                .minimap = HarrowFieldsMinimap()});
 }
 
 }  // namespace
+
+engine::TexturePtr HarrowFieldsMinimap() {
+  static const engine::TexturePtr picture = NewMinimapPicture();
+  return picture;
+}
 
 engine::SceneDefinition HarrowFieldsScene() {
   return {std::string(kHarrowFieldsScene), BuildFields, FieldsLand().Preparations()};

@@ -82,10 +82,16 @@ void BuildMesa() {
                               .highestBotPlace = kHighestBotPlace,
                               .zoneSteps = kZoneSteps,
                               .overviewFrom = {20, -90},
-                              .overviewTowards = {-10, 40}});
+                              .overviewTowards = {-10, 40},
+                              .minimap = RedMesaMinimap()});
 }
 
 }  // namespace
+
+engine::TexturePtr RedMesaMinimap() {
+  static const engine::TexturePtr picture = NewMinimapPicture();
+  return picture;
+}
 
 engine::SceneDefinition RedMesaScene() {
   return {std::string(kRedMesaScene), BuildMesa, MesaLand().Preparations()};
