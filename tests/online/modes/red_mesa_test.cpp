@@ -21,7 +21,7 @@ std::optional<float> CrateHeight(PlaytestProcess& game) {
   return static_cast<float>(crates[0]["position"].Items()[1].AsNumber().value_or(-1));
 }
 
-TEST(RedMesa, ALoneHostSeesASupplyCrateSinkSlowlyUnderItsParachuteAndLand) {
+TEST(RedMesa, ALoneHostFindsTheMapReadyAndSeesASupplyCrateSinkSlowlyAndLand) {
   engine::TemporaryFolder folder;
   const int port = engine::FreePort();
   std::ofstream(folder.Path() / "settings.json")
@@ -49,6 +49,13 @@ TEST(RedMesa, ALoneHostSeesASupplyCrateSinkSlowlyUnderItsParachuteAndLand) {
   game.Do("key Return up");
   game.Do("tap StartMatch");
   game.Do("until scene RedMesa 30");
+  const auto count = [&game](const char* type) {
+    return game.Do(std::string("objects ") + type)["objects"].Items().size();
+  };
+  EXPECT_EQ(count("SubSpawner"), 40u) << "a place for each bot that the lobby can ask for";
+  EXPECT_EQ(count("CentreOfBattle"), 1u);
+  EXPECT_GT(count("ItemSpawner"), 40u) << "loot in the buildings";
+  EXPECT_GT(count("DeadBox"), 0u);
 
   // The second step of the zone sends the first supply plane, a couple of minutes in.
   std::optional<float> dropped;

@@ -33,7 +33,6 @@ using engine::Vec3;
 
 constexpr float kSpawnSpread = 14;  ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
-constexpr int kHudOrder = -5;         ///< Under the match view's own pages.
 constexpr float kLootLift = 0.5f;     ///< Above a floor, so the spawner finds that floor below.
 constexpr int kLootPerSpot = 2;       ///< The most that one spot holds.
 constexpr float kWreckSmokeMin = 90;  ///< Seconds that a wreck smokes, at the least.

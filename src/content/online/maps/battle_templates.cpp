@@ -47,8 +47,8 @@ constexpr float kCrateScale = 4;
 constexpr float kCrateSize = 1.4f;  ///< Metres each way, as modelled.
 /// Kilograms: above what its parachute's lift of 10 N holds up, so that it sinks.
 constexpr float kCrateMass = 1.5f;
-constexpr float kCrateDrag = 0.35f;  ///< Leaves about 9 m/s of fall under the parachute.
-constexpr float kCanopyScale = 1.3f;
+constexpr float kCrateDrag = 0.35f;   ///< Leaves about 9 m/s of fall under the parachute.
+constexpr float kCanopyScale = 2.4f;  ///< Of a rider's canopy: a cargo chute is broad.
 /// Better than what houses hold: what is worth the run to a crate.
 constexpr const char* kCrateLoot[] = {"Reeve",         "Longmarch",     "Millstone",
                                       "Combat helmet", "Combat armour", "Backpack",
