@@ -51,8 +51,8 @@ void CharacterSkyDriving::OnFrame() {
     }
     if (IsClient() && view) view->OrbitDistance = ViewDistance;
   }
-  // The canopy only slows a fall: one who stands on the ground before the landing is confirmed
-  // would otherwise be lifted off it again and again, and climb.
+  // Only in the air: the server hears of a remote landing late, and lifting a player who already
+  // stands would throw it back into the sky.
   if (Released && character->IsMine && !IsGrounded) node().Move(kUp * UpForce * Time::Delta());
 }
 
