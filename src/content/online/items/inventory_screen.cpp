@@ -55,7 +55,7 @@ const EquipSlot kEquipSlots[] = {
     {"Sidearm", EquipType::SecondaryGun, "Secondary"},
     {"Blade", EquipType::MeleeWeapon, "Melee"},
     {"Grenade", EquipType::Grenade, "Grenade"},
-    {"Use", EquipType::Use, "Use"},
+    {"Hands", EquipType::Use, "Use"},
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
@@ -66,7 +66,8 @@ void AddEquipment(Ref<Node> page) {
   const Ref<::online::GUIItemEquippedLoader> loader =
       card.Frame()->Add<::online::GUIItemEquippedLoader>();
   for (const EquipSlot& each : kEquipSlots) {
-    const auto row = ui::ListRow(card, std::string("Equip") + each.tag);
+    // Low enough that every slot fits above the shortcut bar.
+    const auto row = ui::ListRow(card, std::string("Equip") + each.tag).Height(48);
     const Ref<::online::GUIItemCollector> shown = row.Frame()->Add<::online::GUIItemCollector>();
     const Ref<::online::GUIItemEquipped> slot = row.Frame()->Add<::online::GUIItemEquipped>();
     slot->Type = each.type;
@@ -74,7 +75,7 @@ void AddEquipment(Ref<Node> page) {
     slot->guiItem = shown;
     row.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
     ui::Caption(row, "Caption", each.caption).Width(80);
-    shown->Icon = ui::Picture(row, "Icon").Size(48, 48);
+    shown->Icon = ui::Picture(row, "Icon").Size(40, 40);
     shown->Name = ui::Label(row, "Name").Grow();
     shown->Details = ui::Caption(row, "Empty", "-").Grow().Frame();
     ui::Button(row, "Toggle", "Hold", slot, &::online::GUIItemEquipped::Toggle).Size(64, 30);
