@@ -18,11 +18,13 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/mobile_controller.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/world_items.h"
@@ -162,7 +164,8 @@ void AddManagers() {
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
   AddCrafting(managers);
-  AddInventoryPage(hud, managers);
+  AddInventoryPage(hud, *managers->Add<::online::PlayerHUDCanvas>());
+  managers->Add<::online::AIManager>();
   managers->Add<::online::CorvoManager>();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -10,6 +11,7 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/server/dedicated_manager.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/level_manager.h"
 
@@ -42,7 +44,9 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::playerManager);
   Fill(Corvo::playerSave);
   Fill(Corvo::levelManager);
+  Fill(Corvo::aiManager);
   Fill(Corvo::Hud);
+  Fill(Corvo::dedicatedManager);
   Fill(Corvo::dataManager);
 }
 
