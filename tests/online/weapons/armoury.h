@@ -5,12 +5,15 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/sandbox/object_placing.h"
 #include "online/framework/weapons/explosion.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
 #include "online/framework/weapons/projectile.h"
+#include "online/framework/world/placing_area.h"
 
 namespace online {
 
@@ -23,6 +26,7 @@ class Armoury : public Yard {
   static constexpr int kShotgun = 2;
   static constexpr int kGrenade = 3;
   static constexpr int kMedkit = 4;
+  static constexpr int kCrate = 5;
 
   Armoury() {
     using namespace engine;
@@ -89,11 +93,28 @@ class Armoury : public Yard {
       medkit->SavePreviousUse = false;
       medkit->ItemFPS = LoadTemplate("MedkitView");
     });
-    for (const char* name : {"Rifle", "Rounds", "Shotgun", "Grenade", "Medkit"}) {
-      Network::RegisterSpawnable(name);
-    }
+    RegisterTemplate("PlacedCrate", [](Ref<Node> root) {
+      root->Add<NetIdentity>();
+      root->Add<ObjectPlacing>();
+      root->Add<BoxCollider>(Vec3(0.6f));
+    });
+    Network::RegisterSpawnable("PlacedCrate");
+    RegisterTemplate("CratePreview", [](Ref<Node> root) { root->Add<MeshRenderer>(); });
+    RegisterTemplate("CrateView", [](Ref<Node> root) {
+      const Ref<FPSItemPlacing> crate = root->Add<FPSItemPlacing>();
+      crate->Item = LoadTemplate("PlacedCrate");
+      crate->ItemIndicator = LoadTemplate("CratePreview");
+      crate->ItemUsed = LoadTemplate("Crate")->Get<ItemData>();
+    });
+    RegisterTemplate("Crate", [](Ref<Node> root) {
+      const Ref<ItemData> crate = Item(root, "Crate");
+      crate->SavePreviousUse = false;
+      crate->ItemFPS = LoadTemplate("CrateView");
+    });
+    const char* const names[] = {"Rifle", "Rounds", "Shotgun", "Grenade", "Medkit", "Crate"};
+    for (const char* name : names) Network::RegisterSpawnable(name);
     const Ref<ItemManager> catalogue = CreateNode("Items")->Add<ItemManager>();
-    for (const char* name : {"Rifle", "Rounds", "Shotgun", "Grenade", "Medkit"}) {
+    for (const char* name : names) {
       catalogue->ItemsList.push_back(LoadTemplate(name)->Get<ItemData>());
     }
     catalogue->OnCreate();

@@ -26,6 +26,7 @@
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/weapons/explosion.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -163,6 +164,8 @@ constexpr UseTuning kUses[] = {
 
 constexpr char kKnife[] = "Knife";
 constexpr char kGrenade[] = "Grenade";
+constexpr char kBox[] = "Storage box";
+constexpr char kBoxPreviewTemplate[] = "OnlineBoxPreview";
 
 const GunTuning* GunNamed(std::string_view name) {
   const auto found = std::ranges::find(kGuns, name, &GunTuning::name);
@@ -408,6 +411,31 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
+/// The box under the arm; where the player looks, a preview shows where it would go down.
+void BuildHeldBox(Ref<Node> root) {
+  const art::Holding holding = art::Holding::Item();
+  Clip setDown = art::MakeViewClip(holding, ViewMotion::kUse, {.seconds = 0.6f});
+  setDown.loops = false;
+  const art::ViewModel model = AddArms(root, holding, HeldGraph(kBox, holding, {.fire = setDown}));
+  const Ref<Node> look = model.held->AddChild("Look");
+  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
+  look->SetLocalScale(Vec3(0.5f));
+  const Ref<::online::FPSItemPlacing> box = root->Add<::online::FPSItemPlacing>();
+  box->Item = LoadTemplate(kPlacedBoxTemplate);
+  box->ItemIndicator = LoadTemplate(kBoxPreviewTemplate);
+  box->FireRate = 0.6f;
+  box->UsingType = 5;
+  box->PlacingNormal = false;  // A box stands upright, also on a slope.
+  box->SoundPlaced = art::SoundOf(art::Sfx::kLand);
+  root->SetTreeLayer(kHeldItemLayer);
+}
+
+void BuildBoxPreview(Ref<Node> root) {
+  const Ref<Node> look = root->AddChild("Look");
+  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
+  look->SetLocalScale(Vec3(1.6f));
+}
+
 void BuildHeldFlash(Ref<Node> root) {
   art::AddMuzzleFlash(root, 0.8f);
   root->SetTreeLayer(kHeldItemLayer);
@@ -450,7 +478,7 @@ void BuildThrownGrenade(Ref<Node> root) {
 }  // namespace
 
 bool IsHeldItem(std::string_view name) {
-  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade;
+  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade || name == kBox;
 }
 
 void RegisterHeldItem(std::string templateName, std::string_view name) {
@@ -462,6 +490,8 @@ void RegisterHeldItem(std::string templateName, std::string_view name) {
     RegisterTemplate(std::move(templateName), BuildHeldKnife);
   } else if (name == kGrenade) {
     RegisterTemplate(std::move(templateName), BuildHeldGrenade);
+  } else if (name == kBox) {
+    RegisterTemplate(std::move(templateName), BuildHeldBox);
   }
 }
 
@@ -472,6 +502,7 @@ void RegisterHeldTemplates() {
   RegisterTemplate(kTracerTemplate, BuildTracer);
   RegisterTemplate(std::string(kBloodTemplate), BuildBlood);
   RegisterTemplate(kBlastTemplate, BuildBlast);
+  RegisterTemplate(kBoxPreviewTemplate, BuildBoxPreview);
   RegisterTemplate(std::string(kThrownGrenadeTemplate), BuildThrownGrenade);
   Network::RegisterSpawnable(std::string(kThrownGrenadeTemplate));
 }
