@@ -98,7 +98,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
       {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
   joiner.Do("wait 3");
   const int lying = Count(joiner, "ItemData");
-  EXPECT_EQ(lying, 14) << "the joiner sees the yard's loot";
+  EXPECT_EQ(lying, 15) << "the joiner sees the yard's loot";
   EXPECT_EQ(RiflesWorn(joiner), 0);
 
   WalkUpTo(host, kRifle);

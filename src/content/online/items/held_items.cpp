@@ -44,7 +44,9 @@ constexpr char kWornFlashTemplate[] = "OnlineWornFlash";
 constexpr char kTracerTemplate[] = "OnlineTracer";
 constexpr char kBlastTemplate[] = "OnlineGrenadeBlast";
 constexpr char kEjectShell[] = "EjectShell";
-constexpr float kTracerReach = 300;  ///< Metres.
+constexpr float kTracerReach = 300;     ///< Metres.
+constexpr float kHeldItemSize = 0.13f;  ///< Metres across a meal or a medicine in the hand.
+constexpr float kHeldBoxSize = 0.32f;
 
 /// How a gun of the catalogue shoots.
 struct GunTuning {
@@ -389,13 +391,24 @@ void BuildHeldGrenade(Ref<Node> root) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
+/// Puts the mesh in the closed hand at `size` metres across its longest side, centred in the fist.
+void PutInHand(Ref<Node> held, const MeshPtr& mesh, float size) {
+  const Bounds bounds = mesh->ComputeBounds();
+  const Vec3 extent = bounds.Size();
+  const float longest = std::max({extent.x, extent.y, extent.z});
+  const float scale = longest > 0 ? size / longest : 1;
+  const Ref<Node> look = held->AddChild("Look", -bounds.Centre() * scale);
+  look->Add<MeshRenderer>(mesh);
+  look->SetLocalScale(Vec3(scale));
+}
+
 void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   const art::Holding holding = art::Holding::Item();
   const Clip eat =
       Cue(holding, ViewMotion::kUse, std::nullopt, art::view_event::kUsed, "OnAction", 0.6f);
   const art::ViewModel model =
       AddArms(root, holding, HeldGraph(std::string("Use/") + use.name, holding, {.fire = eat}));
-  model.held->AddChild("Look")->Add<MeshRenderer>(art::ItemMesh(use.look));
+  PutInHand(model.held, art::ItemMesh(use.look), kHeldItemSize);
   const Ref<::online::FPSItemUsing> item = root->Add<::online::FPSItemUsing>();
   const std::uint8_t health = use.health;
   const std::uint8_t drink = use.drink;
@@ -417,9 +430,7 @@ void BuildHeldBox(Ref<Node> root) {
   Clip setDown = art::MakeViewClip(holding, ViewMotion::kUse, {.seconds = 0.6f});
   setDown.loops = false;
   const art::ViewModel model = AddArms(root, holding, HeldGraph(kBox, holding, {.fire = setDown}));
-  const Ref<Node> look = model.held->AddChild("Look");
-  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
-  look->SetLocalScale(Vec3(0.5f));
+  PutInHand(model.held, art::ItemMesh(art::Item::kStorageBox), kHeldBoxSize);
   const Ref<::online::FPSItemPlacing> box = root->Add<::online::FPSItemPlacing>();
   box->Item = LoadTemplate(kPlacedBoxTemplate);
   box->ItemIndicator = LoadTemplate(kBoxPreviewTemplate);

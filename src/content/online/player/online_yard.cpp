@@ -100,6 +100,7 @@ void AddLoot() {
       {"Shotgun shells", {-2, 0.1f, 6}},
       {"Tinker", {3.5f, 0.1f, 10.5f}},
       {"Tinned food", {5, 0.1f, 7}},
+      {"Storage box", {0, 0.1f, 2}},
   };
   for (const auto& [name, at] : loot) {
     const Ref<Node> spawner = CreateNode(std::string("Loot ") + name, at);
