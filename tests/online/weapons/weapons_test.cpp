@@ -222,6 +222,19 @@ TEST_F(Armoury, AThrownGrenadeFliesAsTheServersObjectAndBlowsUpInTheThrowersName
   EXPECT_EQ(target->LastHitByID, target->HP == 0 ? 1 : -1);
 }
 
+TEST_F(Armoury, AGrenadeStillFlyingWhenTheMatchStopsLeavesNoBlastBehind) {
+  const auto shooter = SpawnShooter("me", 1);
+  const auto grenade = TakeInHand<FPSItemThrow>(shooter, kGrenade);
+  test::RunFrames(10);
+  grenade->Trigger();
+  test::RunFrames(2);
+  ASSERT_TRUE(FindFirst<Projectile>());
+  manager->Stop();
+  test::RunFrames(2);
+  EXPECT_FALSE(FindFirst<Projectile>());
+  EXPECT_FALSE(FindFirst<Explosion>());
+}
+
 TEST_F(Armoury, AMedicalKitHealsAndGivesTheHandBackToTheGunUnlessItWasDropped) {
   const auto shooter = SpawnShooter("me", 1);
   shooter->HP = std::uint8_t{50};
