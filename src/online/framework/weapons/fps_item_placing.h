@@ -9,8 +9,6 @@
 
 namespace online {
 
-class PlacingArea;
-
 /// Something put down in the world, such as a storage box: a preview follows the ground that the
 /// player looks at, where a placing area takes this item's keys, and the server makes the thing
 /// there.
