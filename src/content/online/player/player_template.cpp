@@ -22,6 +22,9 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
+/// Metres within which another player is near enough to see this one move: its pose then goes
+/// out several times a second, otherwise only every few seconds.
+constexpr float kSeenClearly = 150;
 
 struct BodyState {
   const char* name;
@@ -146,6 +149,7 @@ Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
+  character->SyncDistance = kSeenClearly;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
   }

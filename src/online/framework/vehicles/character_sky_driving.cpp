@@ -51,7 +51,9 @@ void CharacterSkyDriving::OnFrame() {
     }
     if (IsClient() && view) view->OrbitDistance = ViewDistance;
   }
-  if (Released && character->IsMine) node().Move(kUp * UpForce * Time::Delta());
+  // On the ground the canopy lifts no more: the server, which hears of the landing from the
+  // owner's reports, may close it a while later, and until then the lift would bounce it back up.
+  if (Released && character->IsMine && !IsGrounded) node().Move(kUp * UpForce * Time::Delta());
 }
 
 void CharacterSkyDriving::OnOutOfVehicle(bool needparachute) {
