@@ -64,6 +64,7 @@ class AICharacterShooterNav : public engine::NetBehaviour {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
   /// Starts a burst unless one is going on.
   void Attack();
