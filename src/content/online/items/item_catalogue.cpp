@@ -23,6 +23,7 @@
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
+#include "online/framework/sandbox/object_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -213,6 +214,12 @@ void content::RegisterItemTemplates() {
                      [index](Ref<Node> root) { BuildWorldItem(root, index); });
     Network::RegisterSpawnable(ItemTemplateName(index));
   }
+  // A box that a player put down: empty, and kept from one run to the next under its identifier.
+  RegisterTemplate(std::string(kPlacedBoxTemplate), [](Ref<Node> root) {
+    root->Add<::online::ObjectPlacing>();
+    BuildStorageBox(root, false);
+  });
+  Network::RegisterSpawnable(std::string(kPlacedBoxTemplate));
 }
 
 namespace content::online {
@@ -222,6 +229,8 @@ void AddItemManager(Ref<Node> root) {
   for (int index = 0; index < kCount; ++index) {
     manager->ItemsList.push_back(LoadTemplate(ItemTemplateName(index))->Get<::online::ItemData>());
   }
+  manager->PlacedObjects[ItemIndexByName("Storage box")] =
+      LoadTemplate(std::string(kPlacedBoxTemplate));
 }
 
 void AddCrafting(Ref<Node> root) {
@@ -243,14 +252,16 @@ void AddCrafting(Ref<Node> root) {
   recipe("Rifle rounds", 30, 3, {{"Scrap", 2}});
 }
 
-void AddStorageBox(Vec3 at, float heading) {
-  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+void BuildStorageBox(Ref<Node> box, bool withKit) {
   box->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox))->node().SetLocalScale(Vec3(1.6f));
   box->Add<BoxCollider>(Vec3(0.7f, 0.5f, 0.5f), Vec3(0, 0.25f, 0));
   box->Add<NetIdentity>();
   const Ref<::online::CharacterInventory> stock = box->Add<::online::CharacterInventory>();
   stock->Limited = true;
   stock->LimitedSlot = 12;
+  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
+  stocker->DistanceLimit = 3;
+  if (!withKit) return;
   const auto item = [](const char* name) {
     return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
   };
@@ -258,9 +269,11 @@ void AddStorageBox(Vec3 at, float heading) {
                          {item("Tinned food"), 2},
                          {item("Pipit"), 1},
                          {item("Scrap"), 3}};
-  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
   stocker->AddStarterItem = true;
-  stocker->DistanceLimit = 3;
+}
+
+void AddStorageBox(Vec3 at, float heading) {
+  BuildStorageBox(CreateNode("StorageBox", at, Euler(0, heading, 0)), true);
 }
 
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {

@@ -17,6 +17,8 @@ class ItemManager : public engine::Component {
  public:
   engine::List<engine::Ref<ItemData>> ItemsList;                ///< Templates, in catalogue order.
   std::map<int, engine::Ref<FPSItemEquipment>> ItemEquipments;  ///< First-person templates.
+  /// What a placeable item puts into the world, by catalogue index.
+  std::map<int, engine::Ref<engine::Node>> PlacedObjects;
   std::string Suffix = "CV";
   int itemCount = 0;
 
@@ -35,6 +37,16 @@ class ItemManager : public engine::Component {
   int GetItemIndexByItemData(const engine::Ref<ItemData>& item) const;
   /// None for an index that has no first-person template.
   engine::Ref<FPSItemEquipment> GetFPSitem(int index) const;
+
+  /// The placed object of the entry with that identifier; none when it places nothing.
+  engine::Ref<engine::Node> GetPlacedObject(std::string_view itemid) const;
+  /// The server's: puts the item's placed object into the world, facing along `normal`.
+  engine::Ref<engine::Node> PlacingObject(const std::string& itemid, engine::Vec3 position,
+                                          engine::Vec3 normal);
+  /// The server's: puts the item's placed object into the world as it was placed before.
+  engine::Ref<engine::Node> DirectPlacingObject(const std::string& itemid,
+                                                const std::string& itemuid, engine::Vec3 position,
+                                                engine::Quat rotation);
 
   /// The server's: makes a world item of the entry, with that tag and count, on every peer.
   static engine::Ref<ItemData> RequestSpawnItem(const engine::Ref<ItemData>& entry, int numtag,
