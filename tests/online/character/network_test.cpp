@@ -27,7 +27,12 @@ class FighterNetwork : public NetManager {
 class TwoFighters : public testing::Test {
  protected:
   TwoFighters() {
-    RegisterTemplate("Fighter", BuildFighter);
+    // Players, as the game tags them, near enough to each other for full pose reports.
+    RegisterTemplate("Fighter", [](Ref<Node> root) {
+      BuildFighter(root);
+      root->SetTag("Player");
+      root->Get<HumanCharacter>()->SyncDistance = 150;
+    });
     RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
     Network::RegisterSpawnable("Fighter");
     SetSceneList({{"Yard", [] {
@@ -38,6 +43,9 @@ class TwoFighters : public testing::Test {
     game->node().KeepAlive();
     game->IsBattleStart = true;
     Corvo::gameManager = game;
+    // As on the game's manager root, whose list of players was asked for before the match.
+    Corvo::aiManager = game->node().Add<AIManager>();
+    Corvo::aiManager->FindTargetTag("Player");
     LoadScene("Yard");
     test::RunFrames();
   }
@@ -94,6 +102,7 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
     MouseLock::MouseLocked(true);
     ASSERT_TRUE(network->StartClient());
     ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Eventually([] { return Find(true)->isSeeAround; })) << "the other is near";
     const Watched host = WalkAndWatch({0, 0, 1});
     EXPECT_TRUE(host.finite);
     EXPECT_GT(host.travelled, 3) << "the host walks four metres a second";
@@ -116,6 +125,7 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
   MouseLock::MouseLocked(true);
   ASSERT_TRUE(network->StartHost());
   ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Eventually([] { return Find(true)->isSeeAround; })) << "the other is near";
   const Watched other = WalkAndWatch({-1, 0, 0});
   EXPECT_TRUE(other.finite);
   EXPECT_GT(other.travelled, 3);
