@@ -287,8 +287,8 @@ Vec3 AICharacterShooterNav::getRandomGo() {
   return point;
 }
 
-bool AICharacterShooterNav::IsLivingOther(const Ref<Node>& target) const {
-  if (!target || target->Root() == const_cast<Node&>(node()).Root()) return false;
+bool AICharacterShooterNav::IsLivingOther(const Ref<Node>& target) {
+  if (!target || target->Root() == node().Root()) return false;
   const Ref<CharacterSystem> other = target->Get<CharacterSystem>();
   return other && other->IsAlive;
 }
