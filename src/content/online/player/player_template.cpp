@@ -28,10 +28,10 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
-/// Metres within which another player is near enough to see this one move: its pose then goes
-/// out several times a second, otherwise only every few seconds.
-constexpr float kSeenClearly = 150;
 constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
+/// Metres within which another fighter counts as near, so that the pose goes out at the full
+/// rate: as far as one sees another's steps and jumps, not just arm's length.
+constexpr float kNearFighters = 150;
 
 struct BodyState {
   const char* name;
@@ -161,7 +161,7 @@ Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   character->DamageLength = 1.6f;
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
-  character->SyncDistance = kSeenClearly;
+  character->SyncDistance = kNearFighters;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
   }

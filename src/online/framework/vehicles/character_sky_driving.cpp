@@ -51,8 +51,8 @@ void CharacterSkyDriving::OnFrame() {
     }
     if (IsClient() && view) view->OrbitDistance = ViewDistance;
   }
-  // On the ground the canopy lifts no more: the server, which hears of the landing from the
-  // owner's reports, may close it a while later, and until then the lift would bounce it back up.
+  // Only in the air: the server hears of a remote landing late, and lifting a player who already
+  // stands would throw it back into the sky.
   if (Released && character->IsMine && !IsGrounded) node().Move(kUp * UpForce * Time::Delta());
 }
 
