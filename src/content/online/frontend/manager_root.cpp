@@ -24,6 +24,7 @@ namespace {
 
 using engine::Ref;
 constexpr std::string_view kRootName = "OnlineManagers";
+constexpr int kLobbySlots = 16;  ///< One for each seat of the troop plane; bots fill the rest.
 /// Over the pages of the front end and the match HUD.
 constexpr int kPopupOrder = 30;
 
@@ -32,9 +33,9 @@ void AddGameNetwork(engine::Node& root) {
   network->lobbyScene = std::string(kFrontEndScene);
   network->lobbyPlayerTemplate = "LobbyPlayer";
   network->playerTemplate = "PlayerConnector";
-  network->maxConnections = 8;
-  network->maxPlayers = 8;
-  network->matchSize = 8;
+  network->maxConnections = kLobbySlots;
+  network->maxPlayers = kLobbySlots;
+  network->matchSize = kLobbySlots;
   network->matchName = "Harrowmarch";
 }
 

@@ -23,8 +23,10 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kHalfSize = 512;      ///< Metres from the middle to each edge of the land.
-constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the plane appears.
+constexpr float kHalfSize = 512;  ///< Metres from the middle to each edge of the land.
+/// Metres from the middle to where the plane appears: inside the land, so that who jumps at once
+/// still comes down on ground.
+constexpr float kPlaneCircle = 490;
 constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
