@@ -122,8 +122,9 @@ Ref<engine::Node> BuildManagerRoot() {
   online::AddCrafting(root);  // The match's crafting page reads the recipes.
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
+  // Under the pages, which the match HUD builds after the view.
+  content::online::AddPlayerControls(root, hud->Canvas, hud.Get());
   content::online::BuildMatchHud(root, *hud);
-  content::online::AddPlayerControls(root, hud->Canvas);
   levels->Preloader = AddPreloader(root);
   AddPopups(root);
   // Over the screen while a match's map loads.

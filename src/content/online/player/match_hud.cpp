@@ -216,7 +216,9 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   const auto counts = ui::Row(view, "Counts", ui::kGap).At(ui::kTopRight, {256, 24});
   hud.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
   hud.KillCountLabel = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
-  const auto feed = ui::Group(view, "KillFeed").FillWidth(24, 24).FillHeight(24, 300);
+  // Under the small map and its clock.
+  const auto feed =
+      ui::Group(view, "KillFeed").FillHeight(24, 280).Width(440).At(ui::kRight, {24, 0});
   hud.KillFeed = feed.Frame()->Add<::online::GUIKillBadgeManager>();
   hud.KillFeed->killBadge = LoadTemplate(kKillBadgeTemplate);
 }
