@@ -32,8 +32,11 @@ void Minimap::OnEnable() {
   const float across = MaxOfScenePos.x - OriginOfScenePos.x;
   if (across > 0) WorldRealSize = Vec2(across, across);
   const LevelPreset* level = Corvo::levelManager->GetCurrentLevel();
-  if (!level || !MiniMap) return;
-  MiniMap->sprite = level->Minimap;
+  if (!MiniMap) return;
+  // A map without a picture leaves the window empty, rather than white or showing another map.
+  MiniMap->sprite = level ? level->Minimap : nullptr;
+  MiniMap->color = MiniMap->sprite ? kWhite : kClear;
+  if (!level) return;
   MapSize = Vec2(level->MinimapSize);
   if (const Ref<Widget> picture = MiniMap->node().Get<Widget>()) {
     picture->SetSizeDelta(MapSize * MapScale);
