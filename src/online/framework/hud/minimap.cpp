@@ -58,6 +58,12 @@ void Minimap::OnFrame() {
   const auto* rules = dynamic_cast<const BattleRoyaleGamePlay*>(Corvo::NetworkGameplay.Get());
   // The picture is `MapSize` times `MapScale` across; places are reckoned at `MapSize`.
   const Vec2 mapSize = MapSize;
+  // The clock's row goes with it: only the battle royale shrinks.
+  if (TimeText && ShowsTime()) {
+    if (const Ref<Node> row = TimeText->node().Parent(); row && row->IsActiveSelf() != !!rules) {
+      row->SetActive(rules != nullptr);
+    }
+  }
   if (rules) {
     if (TimeText && ShowsTime()) TimeText->text = ClockText(rules->GetTimeToNextArea());
     ShowZone(SafeArea, rules->safeArea, mapSize);

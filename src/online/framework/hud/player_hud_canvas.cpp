@@ -15,6 +15,7 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/players/player_manager.h"
+#include "online/frontend/level_manager.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace online {
@@ -103,10 +104,15 @@ void PlayerHUDCanvas::SetControls(bool controls) {
   if (MobileController) Show(MobileController, controls && Corvo::IsMobile);
   // The rules may keep the map away, as while the players wait for the plane.
   const bool rulesHideMap = Corvo::NetworkGameplay && Corvo::NetworkGameplay->HidesMiniMap();
-  Show(MiniMap, controls && !rulesHideMap);
+  Show(MiniMap, controls && !rulesHideMap && MapHasPicture());
   if (controls == controls_) return;
   controls_ = controls;
   MouseLock::MouseLocked(controls && !Corvo::IsMobile);  // A touch screen keeps its pointer.
+}
+
+bool PlayerHUDCanvas::MapHasPicture() {
+  const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetCurrentLevel() : nullptr;
+  return !level || level->Minimap;
 }
 
 void PlayerHUDCanvas::ShowTexts() {

@@ -96,6 +96,8 @@ class PlayerHUDCanvas : public PanelsManager {
   bool ShowCharacter();
   void ShowTexts();
   void SetControls(bool controls);
+  /// A map seen from above exists for the map being played, or nothing says otherwise.
+  static bool MapHasPicture();
 
   bool controls_ = false;
 };
