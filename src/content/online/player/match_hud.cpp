@@ -381,7 +381,10 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   AddMinimap(view, hud);
   AddChat(view, hud);
   if (!Input::IsTouchDevice()) AddKeyHints(view);
-  ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+  // A touch screen has the parachute's own button instead.
+  const auto airHint =
+      ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+  if (!Input::IsTouchDevice()) hud.AirHint = airHint;
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);
   // Under the pages, which come after it.
