@@ -21,6 +21,7 @@ constexpr Vec2 kSlotSize{136, 170};
 constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
+constexpr float kEquipRowHeight = 48;
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -67,8 +68,8 @@ void AddEquipment(Ref<Node> page) {
   const Ref<::online::GUIItemEquippedLoader> loader =
       card.Frame()->Add<::online::GUIItemEquippedLoader>();
   for (const EquipSlot& each : kEquipSlots) {
-    // Low enough that every slot fits above the shortcut bar.
-    const auto row = ui::ListRow(card, std::string("Equip") + each.tag).Height(48);
+    // Low enough that the whole column stands above the shortcut bar.
+    const auto row = ui::ListRow(card, std::string("Equip") + each.tag).Height(kEquipRowHeight);
     const Ref<::online::GUIItemCollector> shown = row.Frame()->Add<::online::GUIItemCollector>();
     const Ref<::online::GUIItemEquipped> slot = row.Frame()->Add<::online::GUIItemEquipped>();
     slot->Type = each.type;
