@@ -171,26 +171,17 @@ TEST_F(Rules, TheOutActionJumpsFromThePlaneThenOpensTheParachute) {
   EXPECT_TRUE(diving->Parachute->IsActiveSelf());
 }
 
-TEST_F(Rules, AnOpenParachuteNeverLiftsOneWhoStandsOnTheGround) {
-  const Ref<Airplane> plane = Plane();
+TEST_F(Rules, AnOpenCanopyLiftsNoMoreOnceItsOwnerStandsOnTheGround) {
   const Ref<HumanCharacter> me = Rider("me", 1);
-  Seat(plane, me);
-  test::RunFrames(2);
-  const Ref<FPSController> control = me->node().Get<FPSController>();
-  control->OutVehicle();
-  test::RunFrames(2);
-  control->OutVehicle();
-  test::RunFrames(2);
+  test::Advance(0.5f);
+  ASSERT_TRUE(me->Motor->grounded);
   const Ref<CharacterSkyDriving> diving = me->node().Get<CharacterSkyDriving>();
-  ASSERT_TRUE(diving->Released);
-  // Down on the ground before the landing can count, as a quick opener is.
-  me->node().SetPosition({0, 0.05f, 0});
-  test::Advance(1);
-  EXPECT_TRUE(diving->Released) << "the landing waits for its grace";
-  EXPECT_LT(me->node().Position().y, 0.5f);
+  diving->UpForce = 48;
+  diving->isJumpped = true;
+  diving->Released = true;
+  diving->timeTmp = engine::Time::Now();  // The server has not yet seen it land.
   test::Advance(1.5f);
-  EXPECT_FALSE(diving->Released) << "landed";
-  EXPECT_LT(me->node().Position().y, 0.5f);
+  EXPECT_LT(me->node().Position().y, 0.2f) << "it would bounce up while the landing is unheard";
 }
 
 TEST_F(Rules, LeavingAVehicleWithoutParachutesStartsNoFall) {

@@ -23,6 +23,7 @@ struct BattleMap {
   engine::Vec2 overviewTowards;
   int deadBoxes = 6;           ///< Burnt-out wrecks, smoking for a while after the match begins.
   engine::TexturePtr minimap;  ///< What the land looks like from above, for the HUD's maps.
+  std::span<const engine::Vec2> supplyBoxes;  ///< Storage boxes that players open with F.
 };
 
 /// A picture for a map's view from above, drawn when its map is loaded.
@@ -30,7 +31,8 @@ engine::TexturePtr NewMinimapPicture();
 
 /// Puts the land into the scene with everything that a match needs on it: its navigation, the
 /// centre and corners, the players', bots' and planes' spawners, loot in the buildings, the
-/// wrecks, the cameras with the one that draws its map, and the rules, shown in the match HUD.
+/// supply boxes, the wrecks, the cameras with the one that draws its map, and the rules, shown in
+/// the match HUD.
 void BuildBattleMap(art::Land& land, const BattleMap& map);
 
 }  // namespace content

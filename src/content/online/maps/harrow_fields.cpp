@@ -9,6 +9,12 @@ namespace {
 
 constexpr float kHalfSize = 512;  ///< Metres from the middle to each edge of the land.
 
+/// Supply boxes to open with F: one in the clearing where the players wait for the plane, and one
+/// at each landmark, beside it.
+constexpr engine::Vec2 kSupplyBoxes[] = {{6, 22},     {12, 40},   {-196, 170},
+                                         {214, -190}, {244, 180}, {-206, -200},
+                                         {54, -260},  {-78, -60}, {132, 40}};
+
 /// The zone, step by step: the first is the open map, the last a few metres across.
 constexpr ::online::DeadArea kZoneSteps[] = {
     {.Time = 60, .EscapeTime = 20, .Radius = 450, .Damage = 0},
@@ -48,11 +54,13 @@ void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
   BuildBattleMap(FieldsLand(), {.scene = kHarrowFieldsScene,
                                 .halfSize = kHalfSize,
+                                .planeCircle = 490,
                                 .botPlaces = 20,
                                 .zoneSteps = kZoneSteps,
                                 .overviewFrom = {0, -60},
                                 .overviewTowards = {0, 20},
-                                .minimap = HarrowFieldsMinimap()});
+                                .minimap = HarrowFieldsMinimap(),
+                                .supplyBoxes = kSupplyBoxes});
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace {
 constexpr float kHalfSize = 512;  ///< Metres from the middle to each edge of the land.
 constexpr float kRelief = 6;
 constexpr float kDunes = 3.5f;
+/// Supply boxes to open with F: two where the players wait for the plane, and one beside each
+/// landmark.
+constexpr engine::Vec2 kSupplyBoxes[] = {{6, 22},    {12, 40},     {-196, 170}, {214, -190},
+                                         {244, 180}, {-206, -210}, {74, -260},  {-58, -40},
+                                         {72, 42},   {22, 130}};
 /// Above the dunes and below the mesa tops: no bot comes down there.
 constexpr float kHighestBotPlace = kRelief + kDunes + 6;
 
@@ -77,13 +82,15 @@ void BuildMesa() {
   art::AddDaylight(art::Daylight::kDesertAfternoon);
   BuildBattleMap(MesaLand(), {.scene = kRedMesaScene,
                               .halfSize = kHalfSize,
+                              .planeCircle = 490,
                               .botPlaces = 40,
                               .botFurthest = 420,
                               .highestBotPlace = kHighestBotPlace,
                               .zoneSteps = kZoneSteps,
                               .overviewFrom = {20, -90},
                               .overviewTowards = {-10, 40},
-                              .minimap = RedMesaMinimap()});
+                              .minimap = RedMesaMinimap(),
+                              .supplyBoxes = kSupplyBoxes});
 }
 
 }  // namespace
