@@ -55,6 +55,7 @@ const EquipSlot kEquipSlots[] = {
     {"Sidearm", EquipType::SecondaryGun, "Secondary"},
     {"Blade", EquipType::MeleeWeapon, "Melee"},
     {"Grenade", EquipType::Grenade, "Grenade"},
+    {"Use", EquipType::Use, "Use"},
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.

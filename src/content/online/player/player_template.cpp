@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/net/net_identity.h"
@@ -15,6 +16,7 @@
 #include "online/framework/items/world_items.h"
 #include "online/framework/survival/character_animation.h"
 #include "online/framework/survival/character_living.h"
+#include "online/framework/weapons/fps_ray_active.h"
 
 namespace content::online {
 
@@ -107,6 +109,7 @@ void AddHitMarks(const art::Person& person) {
     box->node().SetLayer(kHitboxLayer);
     const Ref<::online::HitMark> mark = box->node().Add<::online::HitMark>();
     mark->HitboxPhysicLayer = kHitboxLayer;
+    mark->HitFX = LoadTemplate(kBloodTemplate);
     // A shot to the head is worth two to the body.
     if (box->node().Name() == "NeckHead") mark->DamageMult = 2;
   }
@@ -120,6 +123,8 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
   camera->MainCamera = eye->Add<Camera>();
   camera->MainCamera->fieldOfView = 60;
   camera->MainCamera->nearClip = 0.05f;
+  camera->MainCamera->cullingMask = kAllLayers & ~Layers(kHeldItemLayer);
+  AddHeldItemCamera(eye);
   eye->Add<AudioListener>();
   camera->FPSItemView = eye->AddChild("FPSItemView");
   camera->RayPointer = rig->AddChild("RayPointer");
@@ -147,6 +152,8 @@ Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
           : root->Add<::online::PlayerCharacter>();
   character->MovementPreset.clear();
   for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
+  character->Damage = 15;  // A punch.
+  character->DamageLength = 1.6f;
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
@@ -167,6 +174,7 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
   motor->presets.clear();
   for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
+  root->Add<::online::FPSRayActive>();
   root->Add<::online::FPSController>();
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);

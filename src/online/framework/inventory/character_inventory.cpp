@@ -761,7 +761,8 @@ void CharacterInventory::onReceivedStickers(const std::string& text) {
     if (entries[index].empty()) continue;
     const std::optional<int> shown = ParseInt(Trim(entries[index]));
     const Ref<ItemSticker>& sticker = itemStickers[index];
-    if (!shown || !sticker) continue;
+    // The first-person view is its owner's alone, whatever another copy announces of it.
+    if (!shown || !sticker || sticker == FPSObject) continue;
     if (*shown == -1) {
       RemoveSticker(sticker);
       continue;

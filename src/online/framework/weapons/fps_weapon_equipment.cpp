@@ -78,7 +78,15 @@ void FPSWeaponEquipment::OnAction() {
   }
   if (fpsController) fpsController->kickPower = KickPower;
   if (character && Pointer) {
-    character->DoDamageByItemIndex(Pointer->Position(), Pointer->Forward(), ItemIndex, seed);
+    const Vec3 origin = Pointer->Position();
+    const Vec3 direction = Pointer->Forward();
+    if (ItemIndex >= 0) {
+      character->DoDamageByItemIndex(origin, direction, ItemIndex, seed);
+    } else {
+      // The bare hands are no entry of the catalogue: the blow is the character's own.
+      character->DoDamage(origin, direction, 1, 0, seed, character->Damage, character->DamageLength,
+                          character->Penetrate, character->NetID, character->Team);
+    }
   }
   panicfire += kPanicPerShot;
 }
