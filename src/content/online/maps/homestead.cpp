@@ -5,9 +5,7 @@
 #include "content/art/land/settlements.h"
 #include "content/art/modelling/modelling.h"
 #include "content/art/modelling/palette.h"
-#include "content/art/theme/hud.h"
 #include "content/art/theme/theme.h"
-#include "content/online/items/inventory_screen.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/sandbox_map.h"
@@ -65,6 +63,16 @@ art::LandDescription Description() {
                             .clearings = {{-36, -44, 72, 82}},
                             .solidTrees = false};
   land.layout.Add(art::HomesteadLayout(0), {0, 14});
+  // The yard in front of the house: bare earth to build on, firewood, a well and a cart.
+  art::Layout& yard = land.layout;
+  yard.plots.push_back({kYard, {26, 18}, art::Surface::kDirt});
+  yard.plots.push_back({kFire, {7, 7}, art::Surface::kDirt});
+  yard.props.push_back({art::PropKind::kLogPile, kFire + Vec2(-3.5f, 1), 80});
+  yard.props.push_back({art::PropKind::kWell, {11, -8}, 0});
+  yard.props.push_back({art::PropKind::kCart, {-21, -12}, 130});
+  yard.props.push_back({art::PropKind::kCrateStack, {-9, -27}, 10});
+  yard.props.push_back({art::PropKind::kBarrel, {-7.5f, -28.5f}, 0, 1});
+  yard.AddRun(art::PropKind::kFence, {-20, -38}, {20, -38});
   land.layout.Add(art::CampLayout(), {-85, 70}, 30);
   land.layout.Add(art::RuinsLayout(), {95, -80});
   return land;
@@ -159,7 +167,7 @@ void AddCooker() {
   const Ref<engine::Node> glow = fire->AddChild("Glow", {0, 0.6f, 0});
   const Ref<engine::Light> light = glow->Add<engine::Light>(engine::Light::Kind::kPoint);
   light->color = engine::Color::Hex(0xffa24a);
-  light->intensity = 2;
+  light->intensity = 1.2f;
   light->range = 7;
 }
 
@@ -185,18 +193,34 @@ void AddLookout() {
   const engine::MeshPtr deck =
       art::BevelBox({3.2f, 0.2f, 3.2f}, 0.05f).Paint(palette::kWood).Mottle(0.08f, 3).Share();
   AddSolid(lookout, "Deck", {0, kDeckHeight, 0}, deck, {3.2f, 0.2f, 3.2f}, engine::kZero);
+  // Rails on three sides: the fourth is where the ladder comes up.
   const engine::MeshPtr rail =
       art::BevelBox({3.2f, 0.1f, 0.1f}, 0.02f).Paint(palette::kWood).Share();
-  for (const float z : {-1.55f, 1.55f}) {
-    AddSolid(lookout, "Rail", {0, kDeckHeight + 1, z}, rail, {3.2f, 1, 0.1f}, {0, -0.5f, 0});
+  AddSolid(lookout, "Rail", {0, kDeckHeight + 1, 1.55f}, rail, {3.2f, 1, 0.1f}, {0, -0.5f, 0});
+  for (const float x : {-1.55f, 1.55f}) {
+    const Ref<engine::Node> side = lookout->AddChild("Rail", {x, kDeckHeight + 1, 0});
+    side->SetLocalRotation(engine::Euler(0, 90, 0));
+    side->Add<engine::MeshRenderer>(rail);
+    side->Add<engine::BoxCollider>(Vec3(3.2f, 1, 0.1f), Vec3(0, -0.5f, 0));
   }
-  const Ref<engine::Node> ladder = lookout->AddChild("Ladder", {0, 0, -1.7f});
+  // Whoever walks into the ladder stays against it and climbs while pushing on; over the top the
+  // deck takes them.
+  const engine::MeshPtr boards = art::BevelBox({2.8f, kDeckHeight - 0.4f, 0.08f}, 0.02f)
+                                     .Paint(palette::kWood)
+                                     .Mottle(0.1f, 5)
+                                     .ShadeUpwards(0.75f, 1)
+                                     .At(0, (kDeckHeight - 0.4f) / 2 + 0.3f, 0)
+                                     .Share();
+  AddSolid(lookout, "Boards", {0, 0, -1.75f}, boards, {2.8f, kDeckHeight + 0.1f, 0.08f},
+           {0, (kDeckHeight + 0.1f) / 2, 0});
+  const Ref<engine::Node> ladder = lookout->AddChild("Ladder", {0, 0, -1.85f});
   ladder->Add<engine::MeshRenderer>(art::LadderMesh(kDeckHeight + 0.9f));
-  ladder
-      ->Add<engine::BoxCollider>(Vec3(0.9f, kDeckHeight + 1.2f, 0.7f),
-                                 Vec3(0, (kDeckHeight + 1.2f) / 2, -0.1f))
+  const Ref<engine::Node> reach = ladder->AddChild("Reach");
+  reach
+      ->Add<engine::BoxCollider>(Vec3(2, kDeckHeight + 1.2f, 0.7f),
+                                 Vec3(0, (kDeckHeight + 1.2f) / 2, -0.3f))
       ->SetTrigger(true);
-  ladder->Add<::online::Ladder>();
+  reach->Add<::online::Ladder>();
 }
 
 /// Spawners that keep a few things lying about, and put back what is taken after a while.
@@ -240,19 +264,18 @@ void AddPlayerSpawners() {
   }
 }
 
-/// The catalogue, the recipes and the pages that show what a player carries and can make.
+/// The catalogue and the recipes, and the keys of what there is to do here. The match view shows
+/// the inventory and crafting pages.
 void AddManagers() {
   const Ref<engine::Node> managers = engine::CreateNode("SandboxManagers");
   online::AddItemManager(managers);
   online::AddCrafting(managers);
   managers->Add<KeepPlayerRecords>();
-  const Ref<engine::Node> hud = ui::Canvas("SandboxHud");
-  ui::Crosshair(hud, "Crosshair");
+  const Ref<engine::Node> hud = ui::Canvas("SandboxKeys");
   auto keys = ui::Column(hud, "Keys", ui::kGap).At(ui::kBottomLeft, {24, 24});
   ui::KeyHint(keys, {engine::Key::kF}, "Pick up  /  open");
   ui::KeyHint(keys, {engine::Key::kTab}, "Inventory");
   ui::KeyHint(keys, {engine::Key::kE}, "Crafting");
-  online::AddInventoryPage(hud, managers);
 }
 
 void BuildRules(Ref<engine::Node> root) {

@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/theme/hud.h"
 #include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
@@ -13,6 +14,7 @@
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/survival/character_animation.h"
 #include "online/framework/survival/character_living.h"
@@ -161,6 +163,7 @@ Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   }
   figure.character = character;
 
+  root->Add<::online::FPSRayActive>();
   const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
   steps->audios = voice;
   for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
@@ -174,8 +177,10 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
   motor->presets.clear();
   for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
-  root->Add<::online::FPSRayActive>();
   root->Add<::online::FPSController>();
+  const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
+  sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
+  sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};

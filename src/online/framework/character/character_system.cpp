@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/chat/chat_log.h"
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
@@ -68,6 +69,8 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
+  schema.Command("CmdSendMessage", &CharacterSystem::CmdSendMessage);
+  schema.Rpc("RpcGotMessage", &CharacterSystem::RpcGotMessage);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -637,5 +640,14 @@ void CharacterSystem::CmdOnSpawned(Vec3 position) {
 }
 
 void CharacterSystem::RpcOnSpawned(Vec3 position) { PlaceAt(position); }
+
+void CharacterSystem::CmdSendMessage(const std::string& text) {
+  // The name is the one this character was spawned under, not one that the line claims.
+  Raise(&CharacterSystem::RpcGotMessage, ChatLog::Compose(*UserName, text));
+}
+
+void CharacterSystem::RpcGotMessage(const std::string& line) {
+  if (const Ref<ChatLog> chat = ChatLog::Current()) chat->AddLog(line);
+}
 
 }  // namespace online

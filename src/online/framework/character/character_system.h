@@ -157,6 +157,9 @@ class CharacterSystem : public DamageManager {
   /// trusted.
   void CmdGetSaveData(const std::string& hasKey);
   void TargetGetData(const std::string& data);
+  /// A chat line of the owner's: the server names the sender and hands it to everybody.
+  void CmdSendMessage(const std::string& text);
+  void RpcGotMessage(const std::string& line);
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
