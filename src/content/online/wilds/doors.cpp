@@ -120,6 +120,11 @@ void AddKeyDoor(Ref<Node> parent, Vec3 at) {
   frame->AddChild("Frame", {-art::kDoorSize.x / 2, 0, 0})
       ->Add<MeshRenderer>(art::FixtureMesh(art::Fixture::kDoorFrame));
   frame->Add<NetIdentity>();
+  // Where a look finds the handle, open or shut; it stops nothing.
+  frame
+      ->Add<BoxCollider>(Vec3(art::kDoorSize.x, art::kDoorSize.y, 0.3f),
+                         art::kDoorSize * Vec3(0, 0.5f, 0))
+      ->SetTrigger(true);
   const Ref<Node> hinge = frame->AddChild("Hinge");
   HangLeaf(hinge, art::Fixture::kSteelDoor, false);
   hinge->SetLocalPosition({-art::kDoorSize.x / 2, 0, 0});

@@ -83,8 +83,8 @@ void BuildCar(Ref<Node> root, int colour) {
   root->Add<RigidBody>(kCarMass)->SetAngularDrag(0.5f);
   root->Add<BoxCollider>(art::kCarBody.Size(), art::kCarBody.Centre());
   // Up to the roll cage, where a player standing by the car looks to get in.
-  const Ref<Node> cabin = root->AddChild("Cabin", {0, kCabinTop / 2 + art::kCarBody.max.y / 2, 0});
-  cabin->Add<BoxCollider>(Vec3(art::kCarBody.Size().x, kCabinTop - art::kCarBody.max.y, 3.2f))
+  root->Add<BoxCollider>(Vec3(art::kCarBody.Size().x, kCabinTop - art::kCarBody.max.y, 3.2f),
+                         Vec3(0, (kCabinTop + art::kCarBody.max.y) / 2, 0))
       ->SetTrigger(true);
   const Ref<AudioSource> engine = root->Add<AudioSource>(art::SoundOf(art::Sfx::kCarEngineLoop));
   engine->loop = true;
