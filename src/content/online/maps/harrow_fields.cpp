@@ -13,6 +13,7 @@
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/battle_royale_game_play.h"
 
 namespace content {
@@ -139,8 +140,9 @@ void BuildFields() {
   AddNavigation(land.AddToScene());
   Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
       ->Add<online::CentreOfBattle>();
-  Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
-  Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
+  Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}))
+      ->Add<online::OriginOfScene>();
+  Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}))->Add<online::MaxOfScene>();
   AddSpawners(land);
   AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));

@@ -30,6 +30,8 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/ambient_motion.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace content {
@@ -169,6 +171,10 @@ void AddCooker() {
   light->color = engine::Color::Hex(0xffa24a);
   light->intensity = 1.2f;
   light->range = 7;
+  const Ref<::online::FireLightControl> flicker = glow->Add<::online::FireLightControl>();
+  flicker->fireLight = light;
+  flicker->minIntensity = 0.9f;
+  flicker->maxIntensity = 1.6f;
 }
 
 void AddSolid(Ref<engine::Node> parent, std::string name, Vec3 at, const engine::MeshPtr& mesh,
@@ -290,6 +296,7 @@ void BuildRules(Ref<engine::Node> root) {
 /// Cars by the tracks, boars in the woods, a court of doors, and a day that turns to night.
 void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& sun) {
   AddDayAndNight(sun, kDayLength, kMorning);
+  AddAmbience();
   engine::NavMeshSettings navigation;
   navigation.area = {{-kWildReach, -40, -kWildReach}, {kWildReach, 60, kWildReach}};
   navigation.cellSize = 0.5f;
@@ -309,8 +316,9 @@ void BuildHomestead() {
   const Ref<engine::Node> landRoot = land.AddToScene();
   AddTrees(landRoot);
   AddWildLife(landRoot, sun);
-  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}));
-  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}));
+  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}))
+      ->Add<::online::OriginOfScene>();
+  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}))->Add<::online::MaxOfScene>();
   AddPlayerSpawners();
   AddManagers();
   AddCooker();

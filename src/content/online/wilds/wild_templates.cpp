@@ -20,6 +20,7 @@
 #include "online/framework/vehicles/car_damage.h"
 #include "online/framework/vehicles/seat.h"
 #include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/world/world_sounds.h"
 #include "online/modes/ai_character_controller_nav.h"
 
 namespace content {
@@ -92,6 +93,11 @@ void BuildCar(Ref<Node> root, int colour) {
   engine->playOnEnable = true;
   engine->mute = true;
   const art::Car look = art::AddCar(root, colour);
+  const Ref<::online::BoundFX> knocks = root->Add<::online::BoundFX>();
+  // Heard also when the engine is off and its own sound silent.
+  knocks->Audiosource = root->AddChild("Knocks")->Add<AudioSource>();
+  knocks->Audiosource->spatial = true;
+  knocks->Sounds = {art::SoundOf(art::Sfx::kImpactMetal)};
 
   const Ref<::online::Car> car = root->Add<::online::Car>();
   car->VehicleName = "Car";

@@ -21,6 +21,7 @@ constexpr float kStartOfDay = 0.36f;
 void AddWilds() {
   if (const Ref<Node> sun = FindNode("Sun"))
     AddDayAndNight(sun->Get<Light>(), kDayLength, kStartOfDay);
+  AddAmbience();
   const Ref<Node> time = CreateNode("Environment");
   time->Add<NetIdentity>();
   time->Add<::online::EnvironmentManager>();
