@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "content/online/items/item_catalogue.h"
 #include "engine/core/bitmap.h"
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
@@ -18,6 +19,8 @@ using namespace std::chrono_literals;
 constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
 constexpr Vec3 kCar{-14, 0, -4};          ///< Where the first car is parked.
 constexpr Vec3 kCourt{22, 0, 24};         ///< The middle of the court of doors.
+/// From the pad, the way between the crates and round the yard's walls.
+constexpr Vec3 kPastTheWalls[] = {{-6, 0, 5}, {-6, 0, 18}};
 
 class Profile {
  public:
@@ -116,6 +119,66 @@ float SkyBrightness(test::PlaytestProcess& player, const TemporaryFolder& folder
   return static_cast<float>(sum / std::max(count, 1));
 }
 
+/// The number shown beside a bar of the HUD.
+int BarValue(test::PlaytestProcess& player, const std::string& bar) {
+  const Json shown = player.Do("texts");
+  for (const Json& text : shown["texts"].Items()) {
+    if (text["name"].AsString() == bar + "Text")
+      return std::stoi(text["text"].AsString().value_or("-1"));
+  }
+  return -1;
+}
+
+/// Where among the widgets of that name the one with that label comes.
+int WidgetIndex(test::PlaytestProcess& player, const std::string& name, const std::string& label) {
+  const Json found = player.Do("widgets");
+  int index = 0;
+  for (const Json& widget : found["widgets"].Items()) {
+    if (widget["name"].AsString() != name) continue;
+    if (widget["label"].AsString() == label) return index;
+    ++index;
+  }
+  return -1;
+}
+
+/// Picks up the nearest tin of food, takes it in hand from the inventory and eats it.
+void EatATin(test::PlaytestProcess& player) {
+  const std::string tin =
+      content::online::ItemTemplateName(content::online::ItemIndexByName("Tinned food"));
+  const Json lying = player.Do("objects ItemData");
+  const Vec3 here = Me(player);
+  std::optional<Vec3> food;
+  for (const Json& each : lying["objects"].Items()) {
+    const Vec3 at = PositionOf(each);
+    if (each["name"].AsString() != tin) continue;
+    if (!food || Distance(at, here) < Distance(*food, here)) food = at;
+  }
+  ASSERT_TRUE(food) << "the pantry has a tin out";
+  ASSERT_TRUE(WalkTo(player, *food, 1.3f));
+  LookAt(player, *food);
+  player.Do("wait 0.2");
+  Press(player, "F");
+  player.Do("wait 0.5");
+  Press(player, "Tab");
+  player.Do("wait 0.5");
+  const int slot = WidgetIndex(player, "Slot", "Tinned food");
+  ASSERT_GE(slot, 0) << "the tin is in the inventory";
+  player.Do("tap Use " + std::to_string(slot));
+  player.Do("wait 0.3");
+  int holds = 0;
+  const Json shown = player.Do("widgets");
+  for (const Json& widget : shown["widgets"].Items())
+    holds += widget["name"].AsString() == "Toggle";
+  player.Do("tap Toggle " + std::to_string(holds - 1));  // The last is the slot of what is used.
+  player.Do("wait 0.3");
+  Press(player, "Tab");
+  player.Do("wait 0.5");
+  player.Do("mouse left down");
+  player.Do("wait 0.1");
+  player.Do("mouse left up");
+  player.Do("wait 2");
+}
+
 class WildsYard : public testing::Test {
  protected:
   WildsYard() {
@@ -180,13 +243,14 @@ TEST_F(WildsYard, EachKindOfDoorLetsAPlayerThrough) {
   EXPECT_TRUE(WalkTo(joiner, kCourt + Vec3(7, 0, 0), 1)) << "through the key door";
 }
 
-TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFall) {
+TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallWhileTheHostGrowsHungryAndEats) {
   const TemporaryFolder shots;
   const float day = SkyBrightness(joiner, shots);
   List<Vec3> boars = Positions(joiner, "AnimalCharacter");
   ASSERT_FALSE(boars.empty());
   const Vec3 prey = boars[0];
   const int fallenBefore = Positions(joiner, "ClipPlayer").Count();
+  for (const Vec3& way : kPastTheWalls) ASSERT_TRUE(WalkTo(joiner, way, 1.5f));
   ASSERT_TRUE(WalkTo(joiner, prey, 9));
   bool killed = false;
   for (int shot = 0; shot < 40 && !killed; ++shot) {
@@ -214,6 +278,16 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFall) {
   Shoot(joiner, "night");
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";
   EXPECT_GT(night, 0.03f) << "but not to black";
+
+  // Meanwhile both have grown hungry and thirsty. The host has a tin from the pantry.
+  EXPECT_LT(BarValue(joiner, "FoodBar"), 100);
+  const int hungry = BarValue(host, "FoodBar");
+  const int thirsty = BarValue(host, "ThirstBar");
+  EXPECT_LT(hungry, 100);
+  EXPECT_LT(thirsty, 100);
+  EatATin(host);
+  EXPECT_GT(BarValue(host, "FoodBar"), hungry) << "a tin fills the stomach";
+  EXPECT_GT(BarValue(host, "ThirstBar"), thirsty) << "and wets the throat";
 }
 
 }  // namespace
