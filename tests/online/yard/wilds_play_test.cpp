@@ -155,7 +155,7 @@ void EatATin(test::PlaytestProcess& player) {
   }
   ASSERT_TRUE(food) << "the pantry has a tin out";
   ASSERT_TRUE(WalkTo(player, *food, 1.3f));
-  LookAt(player, *food);
+  LookAt(player, *food + Vec3(0, 0.25f, 0));  // The middle of what a look finds it by.
   player.Do("wait 0.2");
   Press(player, "F");
   player.Do("wait 0.5");
