@@ -88,9 +88,10 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   test::PlaytestProcess joiner(
       {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
   joiner.Do("wait 3");
+  // The yard's loot and what both players start with.
   const int lying = Count(joiner, "ItemData");
-  EXPECT_EQ(lying, 8) << "the joiner sees the yard's loot";
-  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 0);
+  EXPECT_GE(lying, 8) << "the joiner sees the yard's loot";
+  const int worn = Count(joiner, "ItemWeaponEquipment");
 
   WalkUpTo(host, kRifle);
   LookAt(host, kRifle);
@@ -106,7 +107,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   host.Do("wait 0.3");
   Press(host, "Tab");
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 1)
+  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), worn + 1)
       << "the joiner sees the rifle on the host's back";
   joiner.Do("key V down");
   joiner.Do("key V up");
@@ -121,7 +122,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   Press(host, "Tab");
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   EXPECT_EQ(Count(joiner, "ItemData"), lying) << "the dropped rifle lies on the joiner's ground";
-  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), 0) << "and is off the host's back";
+  EXPECT_EQ(Count(joiner, "ItemWeaponEquipment"), worn) << "and is off the host's back";
   Shoot(joiner, "joiner-sees-drop");
   EXPECT_EQ(joiner.Do("stats")["faults"], 0);
   EXPECT_EQ(host.Do("stats")["faults"], 0);

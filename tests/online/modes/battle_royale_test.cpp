@@ -228,6 +228,7 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   joiner.Do("until text \"" + host.name + "\" 10");
   joiner.Do("tap GetReady");
   host.Do("until text 准备 5");
+  host.AskForBots(0);  // The two of them alone, so that each peer sees just two characters.
   host.Do("wait 0.5");
   host.Do("tap StartMatch");
   host.Do("until scene " + std::string(kMap) + " 20");
