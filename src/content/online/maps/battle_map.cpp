@@ -20,6 +20,7 @@
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/battle_royale_game_play.h"
 #include "online/modes/dead_box.h"
 
@@ -184,8 +185,9 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   const art::LandPlan& plan = land.Plan();
   Marker(std::string(::online::BattleRoyaleGamePlay::kCentreName), plan.OnGround({0, 0}))
       ->Add<::online::CentreOfBattle>();
-  Marker("OriginOfScene", plan.OnGround({-map.halfSize, -map.halfSize}));
-  Marker("MaxOfScene", plan.OnGround({map.halfSize, map.halfSize}));
+  Marker("OriginOfScene", plan.OnGround({-map.halfSize, -map.halfSize}))
+      ->Add<::online::OriginOfScene>();
+  Marker("MaxOfScene", plan.OnGround({map.halfSize, map.halfSize}))->Add<::online::MaxOfScene>();
   AddSpawners(land, map);
   AddBotSpawner(BotPlaces(land, map));
   AddLoot(land);
