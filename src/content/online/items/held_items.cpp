@@ -26,6 +26,7 @@
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/weapons/explosion.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -43,7 +44,9 @@ constexpr char kWornFlashTemplate[] = "OnlineWornFlash";
 constexpr char kTracerTemplate[] = "OnlineTracer";
 constexpr char kBlastTemplate[] = "OnlineGrenadeBlast";
 constexpr char kEjectShell[] = "EjectShell";
-constexpr float kTracerReach = 300;  ///< Metres.
+constexpr float kTracerReach = 300;     ///< Metres.
+constexpr float kHeldItemSize = 0.13f;  ///< Metres across a meal or a medicine in the hand.
+constexpr float kHeldBoxSize = 0.32f;
 
 /// How a gun of the catalogue shoots.
 struct GunTuning {
@@ -163,6 +166,8 @@ constexpr UseTuning kUses[] = {
 
 constexpr char kKnife[] = "Knife";
 constexpr char kGrenade[] = "Grenade";
+constexpr char kBox[] = "Storage box";
+constexpr char kBoxPreviewTemplate[] = "OnlineBoxPreview";
 
 const GunTuning* GunNamed(std::string_view name) {
   const auto found = std::ranges::find(kGuns, name, &GunTuning::name);
@@ -386,13 +391,24 @@ void BuildHeldGrenade(Ref<Node> root) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
+/// Puts the mesh in the closed hand at `size` metres across its longest side, centred in the fist.
+void PutInHand(Ref<Node> held, const MeshPtr& mesh, float size) {
+  const Bounds bounds = mesh->ComputeBounds();
+  const Vec3 extent = bounds.Size();
+  const float longest = std::max({extent.x, extent.y, extent.z});
+  const float scale = longest > 0 ? size / longest : 1;
+  const Ref<Node> look = held->AddChild("Look", -bounds.Centre() * scale);
+  look->Add<MeshRenderer>(mesh);
+  look->SetLocalScale(Vec3(scale));
+}
+
 void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   const art::Holding holding = art::Holding::Item();
   const Clip eat =
       Cue(holding, ViewMotion::kUse, std::nullopt, art::view_event::kUsed, "OnAction", 0.6f);
   const art::ViewModel model =
       AddArms(root, holding, HeldGraph(std::string("Use/") + use.name, holding, {.fire = eat}));
-  model.held->AddChild("Look")->Add<MeshRenderer>(art::ItemMesh(use.look));
+  PutInHand(model.held, art::ItemMesh(use.look), kHeldItemSize);
   const Ref<::online::FPSItemUsing> item = root->Add<::online::FPSItemUsing>();
   const std::uint8_t health = use.health;
   const std::uint8_t drink = use.drink;
@@ -406,6 +422,29 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   item->UsingType = 5;
   item->SoundUse = art::SoundOf(use.sound);
   root->SetTreeLayer(kHeldItemLayer);
+}
+
+/// The box under the arm; where the player looks, a preview shows where it would go down.
+void BuildHeldBox(Ref<Node> root) {
+  const art::Holding holding = art::Holding::Item();
+  Clip setDown = art::MakeViewClip(holding, ViewMotion::kUse, {.seconds = 0.6f});
+  setDown.loops = false;
+  const art::ViewModel model = AddArms(root, holding, HeldGraph(kBox, holding, {.fire = setDown}));
+  PutInHand(model.held, art::ItemMesh(art::Item::kStorageBox), kHeldBoxSize);
+  const Ref<::online::FPSItemPlacing> box = root->Add<::online::FPSItemPlacing>();
+  box->Item = LoadTemplate(kPlacedBoxTemplate);
+  box->ItemIndicator = LoadTemplate(kBoxPreviewTemplate);
+  box->FireRate = 0.6f;
+  box->UsingType = 5;
+  box->PlacingNormal = false;  // A box stands upright, also on a slope.
+  box->SoundPlaced = art::SoundOf(art::Sfx::kLand);
+  root->SetTreeLayer(kHeldItemLayer);
+}
+
+void BuildBoxPreview(Ref<Node> root) {
+  const Ref<Node> look = root->AddChild("Look");
+  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
+  look->SetLocalScale(Vec3(1.6f));
 }
 
 void BuildHeldFlash(Ref<Node> root) {
@@ -450,7 +489,7 @@ void BuildThrownGrenade(Ref<Node> root) {
 }  // namespace
 
 bool IsHeldItem(std::string_view name) {
-  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade;
+  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade || name == kBox;
 }
 
 void RegisterHeldItem(std::string templateName, std::string_view name) {
@@ -462,6 +501,8 @@ void RegisterHeldItem(std::string templateName, std::string_view name) {
     RegisterTemplate(std::move(templateName), BuildHeldKnife);
   } else if (name == kGrenade) {
     RegisterTemplate(std::move(templateName), BuildHeldGrenade);
+  } else if (name == kBox) {
+    RegisterTemplate(std::move(templateName), BuildHeldBox);
   }
 }
 
@@ -472,6 +513,7 @@ void RegisterHeldTemplates() {
   RegisterTemplate(kTracerTemplate, BuildTracer);
   RegisterTemplate(std::string(kBloodTemplate), BuildBlood);
   RegisterTemplate(kBlastTemplate, BuildBlast);
+  RegisterTemplate(kBoxPreviewTemplate, BuildBoxPreview);
   RegisterTemplate(std::string(kThrownGrenadeTemplate), BuildThrownGrenade);
   Network::RegisterSpawnable(std::string(kThrownGrenadeTemplate));
 }

@@ -21,6 +21,7 @@ constexpr Vec2 kSlotSize{136, 170};
 constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
+constexpr float kEquipRowHeight = 48;
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -56,7 +57,7 @@ const EquipSlot kEquipSlots[] = {
     {"Sidearm", EquipType::SecondaryGun, "Secondary"},
     {"Blade", EquipType::MeleeWeapon, "Melee"},
     {"Grenade", EquipType::Grenade, "Grenade"},
-    {"Use", EquipType::Use, "Use"},
+    {"Hands", EquipType::Use, "Use"},
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
@@ -67,7 +68,8 @@ void AddEquipment(Ref<Node> page) {
   const Ref<::online::GUIItemEquippedLoader> loader =
       card.Frame()->Add<::online::GUIItemEquippedLoader>();
   for (const EquipSlot& each : kEquipSlots) {
-    const auto row = ui::ListRow(card, std::string("Equip") + each.tag);
+    // Low enough that the whole column stands above the shortcut bar.
+    const auto row = ui::ListRow(card, std::string("Equip") + each.tag).Height(kEquipRowHeight);
     const Ref<::online::GUIItemCollector> shown = row.Frame()->Add<::online::GUIItemCollector>();
     const Ref<::online::GUIItemEquipped> slot = row.Frame()->Add<::online::GUIItemEquipped>();
     slot->Type = each.type;
@@ -75,7 +77,7 @@ void AddEquipment(Ref<Node> page) {
     slot->guiItem = shown;
     row.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
     ui::Caption(row, "Caption", each.caption).Width(80);
-    shown->Icon = ui::Picture(row, "Icon").Size(48, 48);
+    shown->Icon = ui::Picture(row, "Icon").Size(40, 40);
     shown->Name = ui::Label(row, "Name").Grow();
     shown->Details = ui::Caption(row, "Empty", "-").Grow().Frame();
     ui::Button(row, "Toggle", "Hold", slot, &::online::GUIItemEquipped::Toggle).Size(64, 30);

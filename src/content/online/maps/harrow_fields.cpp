@@ -2,6 +2,7 @@
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
 #include "content/online/bots/bots.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
 #include "engine/navigation/nav_mesh.h"
@@ -23,8 +24,10 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kHalfSize = 512;      ///< Metres from the middle to each edge of the land.
-constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the plane appears.
+constexpr float kHalfSize = 512;  ///< Metres from the middle to each edge of the land.
+/// Metres from the middle to where the plane appears: inside the land, so that who jumps at once
+/// still comes down on ground.
+constexpr float kPlaneCircle = 490;
 constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
@@ -69,24 +72,24 @@ void AddSpawners(art::Land& land) {
       const Ref<engine::Node> spawner =
           engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
       spawner->SetLocalScale({6, 1, 6});
-      spawner->Add<online::PlayerSpawner>();
+      spawner->Add<::online::PlayerSpawner>();
     }
   }
   const Ref<engine::Node> planes = Marker("AirplaneSpawner", land.Plan().OnGround({0, 0}));
   planes->SetLocalScale({kPlaneCircle, 1, kPlaneCircle});
-  planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
+  planes->Add<::online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
 }
 
 /// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
 /// broadcast line, the kill feed and the big map.
-void ShowRulesInHud(online::BattleRoyaleGamePlay& rules) {
-  const Ref<online::PlayerHUDCanvas> hud = online::Corvo::Hud;
+void ShowRulesInHud(::online::BattleRoyaleGamePlay& rules) {
+  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
   if (!hud) return;
   rules.CountdownText = hud->CountdownText;
   rules.AliveText = hud->AliveText;
   rules.KillText = hud->KillCountLabel;
   rules.BigMap = hud->MiniMapBig;
-  if (const Ref<online::ScoreManager> score = rules.node().Get<online::ScoreManager>()) {
+  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
     score->guiBadgeManager = hud->KillFeed;
   }
 }
@@ -133,21 +136,32 @@ void AddNavigation(const Ref<engine::Node>& landRoot) {
   landRoot->Add<engine::NavSurface>(std::string(kHarrowFieldsScene), navigation);
 }
 
+/// Supply boxes to open with F: one in the clearing where the players wait for the plane, and one
+/// at each landmark, beside it.
+void AddSupplyBoxes(art::Land& land) {
+  const Vec2 places[] = {{6, 22},      {12, 40},   {-196, 170}, {214, -190}, {244, 180},
+                         {-206, -200}, {54, -260}, {-78, -60},  {132, 40}};
+  for (const Vec2& place : places) {
+    content::online::AddStorageBox(land.Plan().OnGround(place), place.x * 7);
+  }
+}
+
 void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
   art::Land& land = FieldsLand();
   AddNavigation(land.AddToScene());
-  Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
-      ->Add<online::CentreOfBattle>();
+  Marker(std::string(::online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
+      ->Add<::online::CentreOfBattle>();
   Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
   Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
   AddSpawners(land);
+  AddSupplyBoxes(land);
   AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
   AddMapCamera(land);
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
-  ShowRulesInHud(*rules->Get<online::BattleRoyaleGamePlay>());
+  ShowRulesInHud(*rules->Get<::online::BattleRoyaleGamePlay>());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/placing_area.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace content {
@@ -127,6 +128,7 @@ Ref<::online::ItemData> Item(const char* name) {
 
 void AddTrees(Ref<engine::Node> land) {
   const Ref<engine::Terrain> terrain = land->GetInChildren<engine::Terrain>();
+  terrain->node().Add<::online::PlacingArea>();  // Boxes may go down anywhere on the land.
   const Ref<engine::Node> trunks = engine::CreateNode("Trunks");
   trunks->Add<StandingTrunks>()->terrain = terrain;
   const Ref<::online::TreesManager> trees = trunks->Add<::online::TreesManager>();

@@ -216,7 +216,9 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   const auto counts = ui::Row(view, "Counts", ui::kGap).At(ui::kTopRight, {256, 24});
   hud.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
   hud.KillCountLabel = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
-  const auto feed = ui::Group(view, "KillFeed").FillWidth(24, 24).FillHeight(24, 300);
+  // Under the small map and its clock.
+  const auto feed =
+      ui::Group(view, "KillFeed").FillHeight(24, 280).Width(440).At(ui::kRight, {24, 0});
   hud.KillFeed = feed.Frame()->Add<::online::GUIKillBadgeManager>();
   hud.KillFeed->killBadge = LoadTemplate(kKillBadgeTemplate);
 }
@@ -379,7 +381,10 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   AddMinimap(view, hud);
   AddChat(view, hud);
   if (!Input::IsTouchDevice()) AddKeyHints(view);
-  ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+  // A touch screen has the parachute's own button instead.
+  const auto airHint =
+      ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+  if (!Input::IsTouchDevice()) hud.AirHint = airHint;
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);
   // Under the pages, which come after it.

@@ -32,8 +32,11 @@ void Minimap::OnEnable() {
   const float across = MaxOfScenePos.x - OriginOfScenePos.x;
   if (across > 0) WorldRealSize = Vec2(across, across);
   const LevelPreset* level = Corvo::levelManager->GetCurrentLevel();
-  if (!level || !MiniMap) return;
-  MiniMap->sprite = level->Minimap;
+  if (!MiniMap) return;
+  // A map without a picture leaves the window empty, rather than white or showing another map.
+  MiniMap->sprite = level ? level->Minimap : nullptr;
+  MiniMap->color = MiniMap->sprite ? kWhite : kClear;
+  if (!level) return;
   MapSize = Vec2(level->MinimapSize);
   if (const Ref<Widget> picture = MiniMap->node().Get<Widget>()) {
     picture->SetSizeDelta(MapSize * MapScale);
@@ -55,6 +58,12 @@ void Minimap::OnFrame() {
   const auto* rules = dynamic_cast<const BattleRoyaleGamePlay*>(Corvo::NetworkGameplay.Get());
   // The picture is `MapSize` times `MapScale` across; places are reckoned at `MapSize`.
   const Vec2 mapSize = MapSize;
+  // The clock's row goes with it: only the battle royale shrinks.
+  if (TimeText && ShowsTime()) {
+    if (const Ref<Node> row = TimeText->node().Parent(); row && row->IsActiveSelf() != !!rules) {
+      row->SetActive(rules != nullptr);
+    }
+  }
   if (rules) {
     if (TimeText && ShowsTime()) TimeText->text = ClockText(rules->GetTimeToNextArea());
     ShowZone(SafeArea, rules->safeArea, mapSize);
