@@ -7,6 +7,7 @@
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/sandbox/network_spawn.h"
 #include "online/framework/sandbox/object_placing.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
 
@@ -51,6 +52,11 @@ void ItemManager::TakeFirstPerson(ItemData& entry, int index) {
   const Ref<FPSItemThrow> thrown = entry.ItemFPS->Get<FPSItemThrow>();
   if (thrown && thrown->Item && thrown->Item->Get<NetIdentity>()) {
     Network::RegisterSpawnable(thrown->Item);
+  }
+  // What it puts down is the placed object of its entry, registered with the others below.
+  const Ref<FPSItemPlacing> placing = entry.ItemFPS->Get<FPSItemPlacing>();
+  if (placing && placing->Item && !PlacedObjects.contains(index)) {
+    PlacedObjects[index] = placing->Item;
   }
 }
 
