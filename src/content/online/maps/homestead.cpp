@@ -46,6 +46,8 @@ constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
 constexpr float kDeckHeight = 4;
 constexpr float kRegrowth = 600;  ///< Seconds until every felled tree stands again.
+/// Oaks at the yard's edge, near enough to fell without going into the woods.
+constexpr Vec2 kYardTrees[] = {{-16, -6}, {22, -10}, {-24, -30}};
 
 /// A homestead in a clearing, woods all round, a camp and a ruin further out.
 art::LandDescription Description() {
@@ -68,6 +70,8 @@ art::LandDescription Description() {
   yard.props.push_back({art::PropKind::kCrateStack, {-9, -27}, 10});
   yard.props.push_back({art::PropKind::kBarrel, {-7.5f, -28.5f}, 0, 1});
   yard.AddRun(art::PropKind::kFence, {-20, -38}, {20, -38});
+  for (Vec2 at : kYardTrees) yard.plants.push_back({art::PlantKind::kOak, at});
+  yard.AddRow(art::PlantKind::kBirch, {-30, -30}, {-30, 0}, 5);
   land.layout.Add(art::CampLayout(), {-85, 70}, 30);
   land.layout.Add(art::RuinsLayout(), {95, -80});
   return land;
@@ -231,6 +235,7 @@ void AddSupplies() {
       {"Scrapyard", {-18, -26}, 6, {"Scrap", "Cloth", "Scrap"}},
       {"GameTrail", {26, 8}, 8, {"Raw meat"}},
       {"Workbench", {-4, -22}, 4, {"Wood", "Scrap"}},
+      {"Tools", {-12, -24}, 2, {"Knife"}},
   };
   for (const Supply& supply : supplies) {
     const Ref<engine::Node> spawner =
