@@ -9,5 +9,7 @@ engine::Application GameApplication();
 
 /// The dedicated server, which has a scene list of its own.
 engine::Application ServerApplication();
+/// Has the dedicated server's log go to standard output too.
+void PrintServerLog();
 
 }  // namespace content

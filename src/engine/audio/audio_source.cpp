@@ -125,4 +125,8 @@ float ListenerVolume() { return Mixer::Instance().listenerVolume; }
 
 void SetListenerVolume(float volume) { Mixer::Instance().listenerVolume = Clamp01(volume); }
 
+void SetAudioPaused(bool paused) { Mixer::Instance().allPaused = paused; }
+
+bool IsAudioPaused() { return Mixer::Instance().allPaused; }
+
 }  // namespace engine

@@ -63,4 +63,8 @@ void PreloadSound(const SoundPtr& sound);
 float ListenerVolume();
 void SetListenerVolume(float volume);
 
+/// Holds every sound where it is, silent, until resumed; sources still start and stop meanwhile.
+void SetAudioPaused(bool paused);
+bool IsAudioPaused();
+
 }  // namespace engine

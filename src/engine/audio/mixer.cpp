@@ -69,7 +69,7 @@ void Mixer::Update() {
 
 void Mixer::Advance(Voice& voice) {
   if (!voice.IsAlive()) return Silence(voice);
-  if (voice.paused || !std::exchange(voice.begun, true)) return;
+  if (voice.paused || allPaused || !std::exchange(voice.begun, true)) return;
   voice.time += Time::RealDelta() * PitchOf(voice);
   if (voice.time < voice.sound->Length()) return;
   if (Loops(voice)) {
@@ -84,8 +84,9 @@ void Mixer::Advance(Voice& voice) {
 }
 
 Hearing Mixer::Hear(const Voice& voice) const {
-  Hearing hearing{
-      .gain = voice.volume * listenerVolume, .pitch = PitchOf(voice), .loop = Loops(voice)};
+  Hearing hearing{.gain = allPaused ? 0 : voice.volume * listenerVolume,
+                  .pitch = PitchOf(voice),
+                  .loop = Loops(voice)};
   if (voice.HasSource()) {
     const AudioSource& source = *voice.source;
     hearing.gain *= source.mute || voice.paused ? 0 : Clamp01(source.volume);

@@ -39,6 +39,7 @@ class Mixer {
   std::vector<Voice> voices;
   std::vector<Ref<AudioListener>> listeners;
   float listenerVolume = 1;
+  bool allPaused = false;  ///< Every voice keeps its time and is silent.
 
   /// Takes the voice off the device; the next frame puts it back at its time, if it is alive.
   void Silence(Voice& voice);

@@ -202,6 +202,10 @@ void BattleRoyaleGamePlay::damageUpdate() {
   }
 }
 
+bool BattleRoyaleGamePlay::HidesMiniMap() const {
+  return NetworkGameplayManager::HidesMiniMap() || (!IsBattleStart && CountdownToPlaneSync > 0);
+}
+
 float BattleRoyaleGamePlay::GetTimeToNextArea() const {
   if (currentArea < 1 || currentArea >= DeadAreas.Count()) return 0;
   return std::max(0.0f, DeadAreas[currentArea].Time - (Time::Now() - timeAreaTmp));

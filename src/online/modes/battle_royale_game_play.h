@@ -44,6 +44,8 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   void Declare(engine::NetSchema& schema) const override;
   void OnStart() override;
   void OnFrame() override;
+  /// Also while everybody waits for the plane.
+  bool HidesMiniMap() const override;
 
   /// Seconds until the running step's boundary starts to shrink; 0 before the first ring.
   float GetTimeToNextArea() const;

@@ -8,6 +8,7 @@
 
 namespace online {
 
+class ChatLog;
 class EnvironmentManager;
 class PlayersManager;
 class ScoreManager;
@@ -20,6 +21,7 @@ class NetworkGameplayManager : public engine::NetBehaviour {
 
   engine::Ref<PlayersManager> playersManager;   ///< The same node's when not set.
   engine::Ref<ScoreManager> scoreManager;       ///< The same node's when not set.
+  engine::Ref<ChatLog> chatLog;                 ///< The same node's when not set.
   engine::Ref<EnvironmentManager> environment;  ///< The world's shared state, where a map has one.
   bool MapEnabled = true;
   engine::Synced<GameView> View = GameView::FPS;
@@ -49,6 +51,8 @@ class NetworkGameplayManager : public engine::NetBehaviour {
   void Broadcast(const std::string& text, float sec);
   void GameOver(bool isWin);
   void ShowGameOverPanel();
+  /// Whether the rules keep the small map off the match view now.
+  virtual bool HidesMiniMap() const { return !MapEnabled; }
   /// Players' characters that are still alive, on this peer.
   static int CountAlive();
 

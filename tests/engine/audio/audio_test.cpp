@@ -96,6 +96,20 @@ TEST_F(LoopbackTest, ManyLoudSoundsAreLimited) {
   EXPECT_LE(peak, 1.001f);
 }
 
+TEST(AudioSourceTest, PausingAllAudioHoldsEverySoundWhereItIs) {
+  auto source = CreateNode("Source")->Add<AudioSource>(Tone());
+  source->loop = true;
+  source->Play();
+  Advance(0.2f);
+  const float before = source->ClipTime();
+  SetAudioPaused(true);
+  Advance(0.5f);
+  EXPECT_NEAR(source->ClipTime(), before, 0.02f);
+  SetAudioPaused(false);
+  Advance(0.2f);
+  EXPECT_GT(source->ClipTime(), before + 0.1f);
+}
+
 TEST(AudioSourceTest, KeepsTimeWithoutADeviceAndMakesNoSamples) {
   auto source = CreateNode("Source")->Add<AudioSource>(
       std::make_shared<Sound>("Unmade", 1, [](std::vector<float>&) { FAIL(); }));

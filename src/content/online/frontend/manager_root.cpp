@@ -1,6 +1,7 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/items/item_catalogue.h"
+#include "content/online/player/match_hud.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
 #include "online/framework/ai/ai_manager.h"
@@ -61,6 +62,7 @@ void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
   gradeUp->GradeLabel = ui::HudLabel(banner, "GradeLabel", "1", 30);
   ui::PopIn(banner);
+  hud.GradeUpPanel = banner;
 }
 
 void AddPopups(Ref<engine::Node> root) {
@@ -98,10 +100,15 @@ Ref<engine::Node> AddPreloader(Ref<engine::Node> root) {
 
 }  // namespace
 
-void BuildManagerRoot() {
-  if (engine::FindNode(kRootName)) return;  // It came back with the managers of the last visit.
+Ref<engine::Node> BuildManagerRoot() {
+  // It came back with the managers of the last visit.
+  if (engine::FindNode(kRootName)) return nullptr;
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
-  root->Add<::online::GameManager>();
+  const auto game = root->Add<::online::GameManager>();
+  // A win alone pays 250, and every kill more than the last: a few matches unlock a map.
+  game->PrimaryScore = 100;
+  game->KillScore = 5;
+  game->RankingScore = 50;
   root->Add<::online::DataManager>();
   AddGameNetwork(*root);
   const auto levels = root->Add<::online::LevelManager>();
@@ -112,8 +119,10 @@ void BuildManagerRoot() {
   root->Add<::online::PlayerSave>();
   root->Add<::online::AIManager>();
   online::AddItemManager(root);
+  online::AddCrafting(root);  // The match's crafting page reads the recipes.
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
+  content::online::BuildMatchHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);
   levels->Preloader = AddPreloader(root);
   AddPopups(root);
@@ -122,6 +131,7 @@ void BuildManagerRoot() {
   fade->BG = engine::Texture::FromBitmap(engine::Bitmap(1, 1, ui::kNight));
   fade->LoadingBG = fade->BG;
   root->Add<::online::CorvoManager>();
+  return root;
 }
 
 }  // namespace content

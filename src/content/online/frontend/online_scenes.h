@@ -13,10 +13,13 @@ std::string CharacterTemplateName(std::size_t preset);
 
 engine::SceneDefinition MainMenuScene();
 engine::SceneDefinition OnlineArenaScene();
+/// The dedicated server's front end, under the same name: the managers and the server's own, with
+/// no pages.
+engine::SceneDefinition ServerLobbyScene();
 
 /// The front end's one persistent root: the managers, the HUD and the pop-ups. Built once; when
-/// the front end loads again, the survivor stays and this does nothing.
-void BuildManagerRoot();
+/// the front end loads again, the survivor stays and this does nothing and returns none.
+engine::Ref<engine::Node> BuildManagerRoot();
 /// The pages of the front end, with their page switcher.
 void BuildMenuPages();
 

@@ -24,6 +24,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/world_items.h"
@@ -163,7 +164,7 @@ void AddManagers() {
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
   AddCrafting(managers);
-  AddInventoryPage(hud, managers);
+  AddInventoryPage(hud, *managers->Add<::online::PlayerHUDCanvas>());
   managers->Add<::online::AIManager>();
   managers->Add<::online::CorvoManager>();
 }

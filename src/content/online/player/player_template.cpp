@@ -3,6 +3,7 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/theme/hud.h"
 #include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
@@ -13,8 +14,11 @@
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/survival/character_animation.h"
+#include "online/framework/survival/character_living.h"
 
 namespace content::online {
 
@@ -24,6 +28,7 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
+constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
 
 struct BodyState {
   const char* name;
@@ -173,6 +178,9 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   motor->presets.clear();
   for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
   root->Add<::online::FPSController>();
+  const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
+  sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
+  sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};
@@ -180,6 +188,8 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   AddRiding(root);
   AddInventory(root, person, rig->FPSItemView);
   root->Add<::online::CharacterItemDroper>();
+  root->Add<::online::CharacterLiving>();
+  root->Add<::online::CharacterAnimation>();
 }
 
 void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
@@ -190,6 +200,8 @@ void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
 }
 
 void BuildFreeCamera(Ref<Node> root) {
+  // It starts looking down a little, so that what it circles stands out against the ground.
+  root->SetRotation(Euler(kFreeCameraPitch, 0, 0));
   root->Add<Camera>()->fieldOfView = 60;
   root->Add<AudioListener>();
   root->Add<::online::OrbitCamera>();

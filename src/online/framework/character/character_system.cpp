@@ -7,13 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/chat/chat_log.h"
 #include "online/framework/ai/ai_manager.h"
+#include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -24,6 +27,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/vehicles/character_driver.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -65,6 +69,8 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
+  schema.Command("CmdSendMessage", &CharacterSystem::CmdSendMessage);
+  schema.Rpc("RpcGotMessage", &CharacterSystem::RpcGotMessage);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -303,6 +309,17 @@ void CharacterSystem::PlayAttackAnimation(bool, int) {}
 
 void CharacterSystem::PlayMoveAnimation(float, float) {}
 
+void CharacterSystem::SwitchBody(bool enable) {
+  if (const Ref<PlayerView> view = node().Get<PlayerView>()) view->SetEnabled(enable);
+  if (const Ref<FPSController> control = node().Get<FPSController>()) control->SetEnabled(enable);
+  if (Motor) {
+    Motor->SetEnabled(enable);
+    Motor->Reset();
+  }
+  if (controller) controller->SetEnabled(enable);
+  if (const Ref<CharacterDriver> driver = node().Get<CharacterDriver>()) driver->NoVehicle();
+}
+
 void CharacterSystem::PlaceAt(Vec3 position) {
   node().SetPosition(position);
   node().SkipInterpolation();
@@ -466,12 +483,23 @@ void CharacterSystem::Interactive(Ref<Node> target) {
 
 void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
   for (const RayHit& hit : RaycastAll(origin, direction, kInteractReach)) {
-    if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
+    // One's own body, or the vehicle that one rides in.
+    if (hit.colliderNode->IsWithin(node().Root())) continue;
     // What answers a pick-up is the networked object that the collider belongs to.
     const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
-    if (!target || (!target->node().Get<ItemData>() && !target->node().Get<ItemStocker>())) return;
+    if (!target || !target->node().Answers("Pickup")) return;
     return Interactive(Ref<Node>(target->node()));
   }
+}
+
+bool CharacterSystem::IsWithinReach(const Node& target) const {
+  const Vec3 body = node().Position() + kUp * kBodyMiddle;
+  float nearest = Distance(body, target.Position());
+  for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+    if (collider->IsEnabled())
+      nearest = std::min(nearest, Distance(body, collider->ClosestPoint(body)));
+  }
+  return nearest <= kInteractReach + kReachSlack;
 }
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
@@ -540,7 +568,12 @@ void CharacterSystem::TargetReciveStock(int objectid) {
 }
 
 void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
-  if (const Ref<Node> target = Network::Find(objectid)) target->Send("Pickup", Ref<Node>(node()));
+  const Ref<Node> target = Network::Find(objectid);
+  if (!target || !target->Answers("Pickup")) return;
+  if (!IsWithinReach(*target)) {
+    return LogWarning("Refused the reach of the character of {} for object {}", *UserID, objectid);
+  }
+  target->Send("Pickup", Ref<Node>(node()));
 }
 
 std::string CharacterSystem::SaveKey() const {
@@ -607,5 +640,14 @@ void CharacterSystem::CmdOnSpawned(Vec3 position) {
 }
 
 void CharacterSystem::RpcOnSpawned(Vec3 position) { PlaceAt(position); }
+
+void CharacterSystem::CmdSendMessage(const std::string& text) {
+  // The name is the one this character was spawned under, not one that the line claims.
+  Raise(&CharacterSystem::RpcGotMessage, ChatLog::Compose(*UserName, text));
+}
+
+void CharacterSystem::RpcGotMessage(const std::string& line) {
+  if (const Ref<ChatLog> chat = ChatLog::Current()) chat->AddLog(line);
+}
 
 }  // namespace online

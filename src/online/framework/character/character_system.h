@@ -20,6 +20,9 @@ class CharacterSystem : public DamageManager {
  public:
   static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
   static constexpr float kInteractReach = 3;      ///< Metres within which things are picked up.
+  /// Metres more that the server grants a client's reach, whose position it knows a moment late.
+  static constexpr float kReachSlack = 1.5f;
+  static constexpr float kBodyMiddle = 1;  ///< Metres above the feet, whence reach is measured.
 
   engine::Synced<std::string> CharacterKey;
   engine::Ref<CharacterInventory> inventory;
@@ -144,6 +147,8 @@ class CharacterSystem : public DamageManager {
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
+  /// Sends the object a pick-up from this character, when the object answers one and lies within
+  /// reach of the character as the server knows it.
   void CmdDirectObjectInteractive(int objectid);
   /// Stores the owner's record of this character; a record of another player or character is
   /// refused.
@@ -152,6 +157,9 @@ class CharacterSystem : public DamageManager {
   /// trusted.
   void CmdGetSaveData(const std::string& hasKey);
   void TargetGetData(const std::string& data);
+  /// A chat line of the owner's: the server names the sender and hands it to everybody.
+  void CmdSendMessage(const std::string& text);
+  void RpcGotMessage(const std::string& line);
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
@@ -159,9 +167,13 @@ class CharacterSystem : public DamageManager {
   /// The per-frame work, after which the hit points are held to their maximum.
   void UpdateFunction();
   bool IsOthersCharacter() const { return !IsMine && NetID != -1; }
+  /// Switches what a living body moves and looks with, and lets go of any vehicle.
+  void SwitchBody(bool enable);
 
  private:
   bool FindsPlayerAround();
+  /// Whether the nearest of the object's colliders lies within interaction reach.
+  bool IsWithinReach(const engine::Node& target) const;
   void ReceivePose();
   void SendPose();
   void FollowPose();

@@ -54,6 +54,8 @@ bool FPSController::TakesInput() const {
 }
 
 void FPSController::MoveCommand(Vec3 direction, bool jump) {
+  // Seated, the same keys steer the ride, and jump brakes it.
+  if (Driver && Driver->DrivingSeat) return Drive(Vec2(direction.x, direction.z), jump);
   if (std::abs(direction.z) >= kDeadZone) {
     if (verticalAxis >= 1) {
       run = true;

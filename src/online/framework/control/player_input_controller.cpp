@@ -21,14 +21,21 @@ Ref<FPSController> PlayerInputController::LocalController() {
 }
 
 void PlayerInputController::TogglePage(std::string_view page) const {
-  if (Corvo::Hud) Corvo::Hud->TogglePanelByName(std::string(page));
+  // Nothing takes the place of the end screen.
+  if (Corvo::Hud && !Corvo::Hud->IsPanelOpened("GameOverPanel")) {
+    Corvo::Hud->TogglePanelByName(std::string(page));
+  }
 }
 
 void PlayerInputController::OnFrame() {
   if (Corvo::IsMobile) return;
   const bool playing = Corvo::gameManager && Corvo::gameManager->IsPlaying;
   if (playing && Corvo::Hud && Input::WasPressed(Key::kEscape) && Input::TakeBack()) {
-    TogglePage("InGameMenu");
+    if (Corvo::Hud->IsPanelOpened("InGameMenu")) {
+      Corvo::Hud->ClosePanelByName("InGameMenu");
+    } else if (!Corvo::Hud->IsPanelOpened("GameOverPanel")) {  // The end screen stays.
+      Corvo::Hud->OnPauseBtnClicked();
+    }
   }
   if (playing && Input::WasPressed(Key::kN)) TogglePage("Scoreboard");
 

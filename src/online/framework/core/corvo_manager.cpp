@@ -11,6 +11,7 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/server/dedicated_manager.h"
 #include "online/frontend/character_manager.h"
 #include "online/frontend/level_manager.h"
 
@@ -45,6 +46,7 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::levelManager);
   Fill(Corvo::aiManager);
   Fill(Corvo::Hud);
+  Fill(Corvo::dedicatedManager);
   Fill(Corvo::dataManager);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
+#include "online/framework/chat/chat_log.h"
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
@@ -14,6 +15,8 @@
 #include "online/framework/players/player_manager.h"
 
 namespace online {
+
+using engine::Ref;
 
 void GameManager::OnCreate() {
   for (const engine::Ref<GameManager>& other : engine::FindAll<GameManager>()) {
@@ -68,6 +71,7 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::QuitGame() {
+  if (const Ref<ChatLog> chat = ChatLog::Current()) chat->Clear();
   if (Corvo::playerManager) Corvo::playerManager->Reset();
   if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
   if (Corvo::aiManager) Corvo::aiManager->Clear();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/modes/death_match_mod.h"
 
 namespace online {
 
@@ -24,6 +25,10 @@ void DamageManager::Declare(NetSchema& schema) const {
   schema.Rpc("RpcODead", &DamageManager::RpcODead);
   schema.Command("CmdRespawn", &DamageManager::CmdRespawn);
   schema.Rpc("RpcRespawn", &DamageManager::RpcRespawn);
+}
+
+void DamageManager::ListMessages(MessageTable& table) const {
+  table.Add("DirectDamage", &DamageManager::DirectDamage);
 }
 
 void DamageManager::OnStart() {
@@ -123,9 +128,11 @@ void DamageManager::DestroyAfterDeath() {
 
 void DamageManager::CmdRespawn(std::uint8_t team, int spawner) {
   if (HP != 0) return;  // Only the dead come back: a living one would heal itself.
+  // A client names its team: it may change only to one that the map offers.
+  const std::uint8_t granted = team == Team || DeathMatchMod::OffersTeam(team) ? team : *Team;
   HP = HPmax;
-  Team = team;
-  Raise(&DamageManager::RpcRespawn, team, spawner);
+  Team = granted;
+  Raise(&DamageManager::RpcRespawn, granted, spawner);
 }
 
 void DamageManager::RpcRespawn(std::uint8_t team, int spawner) {

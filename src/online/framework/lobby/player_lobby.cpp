@@ -6,8 +6,10 @@
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/lobby/game_lobby.h"
+#include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/server/dedicated_manager.h"
 #include "online/frontend/character_manager.h"
 
 namespace online {
@@ -97,7 +99,13 @@ void PlayerLobby::SetupLocalPlayer() {
   if (RemoveButton) RemoveButton->interactable = false;
   if (IsServer()) SendReadyToBeginMessage();  // The host is always ready.
   const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;
-  if (isDedicated) return Raise(&PlayerLobby::CmdNameChanged, std::string("Server"));
+  if (isDedicated) {
+    if (Corvo::dedicatedManager) {
+      Debuger::Log("adding player lobby");
+      Corvo::dedicatedManager->CurrentPlayerLobby = this;
+    }
+    return Raise(&PlayerLobby::CmdNameChanged, std::string("Server"));
+  }
   if (GameLobby::instance) {
     if (GameLobby::instance->playerListContentTransform && Corvo::gameManager) {
       const int character = Corvo::characterManager ? Corvo::characterManager->CharacterIndex : 0;

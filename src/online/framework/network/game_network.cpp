@@ -12,6 +12,8 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/network/popup.h"
+#include "online/framework/server/dedicated_manager.h"
+#include "online/framework/server/server_log.h"
 #include "online/frontend/level_manager.h"
 #include "online/frontend/main_menu_manager.h"
 
@@ -49,7 +51,7 @@ void GameNetwork::Debug(std::string_view role) const {
   Debuger::Log("[+++++++ GameNetwork ++++++] " + std::string(role));
 }
 
-void GameNetwork::ServerLog(const std::string& line) { engine::Log("{}", line); }
+void GameNetwork::ServerLog(const std::string& line) { online::ServerLog::Log(line); }
 
 void GameNetwork::ShowProgress(bool shown) const {
   if (Corvo::Hud) Corvo::Hud->ShowProcessPopup(shown);
@@ -312,6 +314,7 @@ void GameNetwork::OnStartHost() {
 void GameNetwork::OnStopHost() {
   Debug("OnStopHost");
   ShowProgress(false);
+  if (Corvo::dedicatedManager) Corvo::dedicatedManager->OnDisconnect();
 }
 
 void GameNetwork::OnServerConnect(const ConnectionPtr& connection) {

@@ -9,7 +9,9 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/server/dedicated_manager.h"
 #include "online/frontend/character_manager.h"
+#include "online/modes/death_match_mod.h"
 
 namespace online {
 
@@ -53,9 +55,11 @@ void PlayerConnector::CmdRequestSpawnWithTeam(engine::Vec3 position, int connect
                                               const std::string& userid, const std::string& usename,
                                               int characterindex, const std::string& characterkey,
                                               std::uint8_t team, int spawn) {
+  // A team other than none only where the map offers a choice of teams.
+  const std::uint8_t granted = DeathMatchMod::OffersTeam(team) ? team : 0;
   if (Corvo::gameNetwork) {
     Corvo::gameNetwork->RequestSpawnPlayer(position, SendersID(connectid), userid, usename,
-                                           characterindex, characterkey, team, spawn,
+                                           characterindex, characterkey, granted, spawn,
                                            ConnectionToClient());
   }
   node().Destroy();
@@ -104,7 +108,10 @@ void PlayerConnector::OnFrame() {
   if (!IsLocalPlayer() || ConnectID == -1 || hasAsked_ || !Corvo::gameManager) return;
   GameManager& game = *Corvo::gameManager;
   game.PlayerNetID = ConnectID;
-  if (Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer && IsServer()) return;
+  if (Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer && IsServer()) {
+    if (Corvo::dedicatedManager) Corvo::dedicatedManager->CurrentPlayer = this;
+    return;
+  }
   const Ref<CharacterSystem> known =
       Corvo::playerManager ? Corvo::playerManager->PlayingCharacter : nullptr;
   if (!*PlayingCharacter && known) {

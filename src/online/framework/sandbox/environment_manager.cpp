@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "online/framework/sandbox/trees_manager.h"
+#include "online/framework/world/day_night_cycle.h"
 
 namespace online {
 
@@ -15,7 +16,16 @@ void EnvironmentManager::Declare(NetSchema& schema) const {
 
 void EnvironmentManager::FindTrees() { Trees = FindFirst<TreesManager>(); }
 
-void EnvironmentManager::OnStart() { FindTrees(); }
+void EnvironmentManager::OnStart() {
+  FindTrees();
+  if (!dayNight) dayNight = FindFirst<DayNightCycle>();
+}
+
+void EnvironmentManager::OnFrame() {
+  if (!dayNight) return;
+  if (IsServer()) dayTimeSync = dayNight->Timer;
+  dayNight->Timer = dayTimeSync;
+}
 
 void EnvironmentManager::OnStartClient() {
   if (!Trees) FindTrees();

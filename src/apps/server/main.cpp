@@ -1,0 +1,6 @@
+#include "content/application.h"
+
+int main() {
+  content::PrintServerLog();
+  return engine::RunWithoutWindow(content::ServerApplication());
+}

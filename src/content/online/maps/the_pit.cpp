@@ -1,0 +1,120 @@
+#include "content/art/land/daylight.h"
+#include "content/art/land/land.h"
+#include "content/art/land/settlements.h"
+#include "content/art/people/person.h"
+#include "content/art/theme/theme.h"
+#include "content/online/maps/battle_maps.h"
+#include "content/online/maps/death_match_map.h"
+#include "content/online/maps/map_cameras.h"
+#include "engine/net/net_identity.h"
+#include "engine/render/picture.h"
+#include "engine/scene/scene.h"
+#include "online/framework/players/player_spawner.h"
+#include "online/framework/players/players_manager.h"
+#include "online/framework/score/gui_kill_badge_manager.h"
+#include "online/framework/score/score_manager.h"
+#include "online/modes/death_match_mod.h"
+#include "online/modes/sandbox_game_play.h"
+
+namespace content {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+/// Metres from the middle to each team's camp, west and east, so that both teams come in looking
+/// up the hollow alike.
+constexpr float kCampDistance = 92;
+constexpr float kSpawnLead = 14;  ///< Metres from a camp toward the middle, where its team starts.
+constexpr float kSpawnHeight = 0.2f;
+constexpr Vec3 kSpawnArea{8, 1, 8};  ///< Metres over which a team's players come in.
+constexpr int kHudOrder = -5;        ///< Under the match view's own pages.
+
+/// Hills all round a bowl that the ruins fill, with a team's camp at each end.
+art::LandDescription Description() {
+  art::LandDescription land{
+      .seed = 57,
+      .climate = art::Climate::kGreen,
+      .area = {-256, -256, 512, 512},
+      .heartland = {-120, -120, 240, 240},
+      .relief = 3,
+      .outskirtsHeight = 45,
+      .waterLevel = -30,
+      .hills = {{.centre = {0, 0}, .radius = 150, .height = -9}},
+      .woodland = 0.12f,
+      .coverSpacing = 18,
+      // The camps, and the ground where each team comes in.
+      .clearings = {{-kCampDistance - 20, -30, 50, 60}, {kCampDistance - 30, -30, 50, 60}}};
+  land.layout.Add(art::RuinsLayout(), {0, 0}, 90);
+  land.layout.Add(art::CampLayout(), {-kCampDistance, 0}, 90);
+  land.layout.Add(art::CampLayout(), {kCampDistance, 0}, -90);
+  return land;
+}
+
+art::Land& PitLand() {
+  static art::Land land(Description());
+  return land;
+}
+
+/// A team's fighter standing against its colour, for its button.
+engine::TexturePtr TeamPicture(art::Outfit outfit, engine::Color colour) {
+  return engine::PictureTexture(
+      [outfit](Ref<engine::Node> root) {
+        art::BuildPerson(root, outfit, art::PersonPhysics::kNone);
+      },
+      {.width = 360, .height = 480, .viewAngles = {4, 200, 0}, .background = colour});
+}
+
+/// Team A starts at the camp toward -x, team B at the one toward +x: spawn points 0 and 1.
+void AddTeamSpawners(art::Land& land) {
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 ground = land.Plan().OnGround({side * (kCampDistance - kSpawnLead), 0});
+    const Ref<engine::Node> spawner = engine::CreateNode(side < 0 ? "TeamASpawner" : "TeamBSpawner",
+                                                         ground + Vec3(0, kSpawnHeight, 0));
+    spawner->SetLocalScale(kSpawnArea);
+    spawner->Add<online::PlayerSpawner>();
+  }
+}
+
+/// The broadcast line and the kill feed.
+void AddRulesView(online::NetworkGameplayManager& rules) {
+  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
+  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
+  const auto feed =
+      ui::Group(canvas, "KillFeed").Fill(24).FillHeight(24, 88)->Add<online::GUIKillBadgeManager>();
+  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
+}
+
+void AddRules() {
+  const Ref<engine::Node> root = engine::CreateNode("DeathMatchRules");
+  root->Add<engine::NetIdentity>();
+  root->Add<online::PlayersManager>();
+  root->Add<online::ScoreManager>();
+  AddRulesView(*root->Add<online::SandboxGamePlay>());
+}
+
+void AddTeamChoice() {
+  const auto choice = engine::CreateNode("TeamChoice")->Add<online::DeathMatchMod>();
+  choice->TeamA = TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x8a5a1c));
+  choice->TeamB = TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86));
+}
+
+void BuildPit() {
+  art::AddDaylight(art::Daylight::kAfternoon);
+  art::Land& land = PitLand();
+  land.AddToScene();
+  AddTeamSpawners(land);
+  AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 35, 0),
+                land.Plan().OnGround({0, 0}));
+  AddRules();
+  AddTeamChoice();
+}
+
+}  // namespace
+
+engine::SceneDefinition ThePitScene() {
+  return {std::string(kThePitScene), BuildPit, PitLand().Preparations()};
+}
+
+}  // namespace content
