@@ -103,20 +103,30 @@ void RegisterCharacterTemplates() {
   }
 }
 
+namespace {
+
+/// The picture of a map's HUD maps, for those that draw one.
+engine::SpritePtr MinimapOf(std::string_view scene) {
+  if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
+  if (scene == kHomesteadScene) return ui::SpriteOf(HomesteadMinimap());
+  return nullptr;
+}
+
+}  // namespace
+
 void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
-    levels.LevelPresets.push_back(
-        {.LevelName = std::string(map.name),
-         .Detail = std::string(map.detail),
-         .minCount = map.minCount,
-         .maxCount = map.maxCount,
-         .price = map.price,
-         .SceneName = std::string(map.scene),
-         .Icon = MapPicture(map),
-         .Minimap = map.scene == kHarrowFieldsScene ? ui::SpriteOf(HarrowFieldsMinimap()) : nullptr,
-         .GamePlayObject = rules,
-         .Type = map.type});
+    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
+                                   .Detail = std::string(map.detail),
+                                   .minCount = map.minCount,
+                                   .maxCount = map.maxCount,
+                                   .price = map.price,
+                                   .SceneName = std::string(map.scene),
+                                   .Icon = MapPicture(map),
+                                   .Minimap = MinimapOf(map.scene),
+                                   .GamePlayObject = rules,
+                                   .Type = map.type});
   }
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }

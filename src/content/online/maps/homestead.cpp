@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/control/ladder.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
@@ -28,7 +29,7 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
-#include "online/modes/network_gameplay_manager.h"
+#include "online/modes/sandbox_game_play.h"
 
 namespace content {
 namespace {
@@ -264,27 +265,32 @@ void AddPlayerSpawners() {
   }
 }
 
-/// The catalogue and the recipes, and the keys of what there is to do here. The match view shows
-/// the inventory and crafting pages.
+/// The catalogue and the recipes; the match view shows the inventory and crafting pages.
 void AddManagers() {
   const Ref<engine::Node> managers = engine::CreateNode("SandboxManagers");
   online::AddItemManager(managers);
   online::AddCrafting(managers);
   managers->Add<KeepPlayerRecords>();
-  const Ref<engine::Node> hud = ui::Canvas("SandboxKeys");
-  auto keys = ui::Column(hud, "Keys", ui::kGap).At(ui::kBottomLeft, {24, 24});
-  ui::KeyHint(keys, {engine::Key::kF}, "Pick up  /  open");
-  ui::KeyHint(keys, {engine::Key::kTab}, "Inventory");
-  ui::KeyHint(keys, {engine::Key::kE}, "Crafting");
 }
 
 void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<::online::PlayersManager>();
   root->Add<::online::ScoreManager>();
-  const auto rules = root->Add<::online::NetworkGameplayManager>();
+  const auto rules = root->Add<::online::SandboxGamePlay>();
   rules->environment = root->Add<::online::EnvironmentManager>();
   root->Add<::online::SceneSave>();
+}
+
+/// The match HUD shows what the rules fill in: the kill count, the kill feed and the big map.
+void ShowRulesInHud(::online::NetworkGameplayManager& rules) {
+  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
+  if (!hud) return;
+  rules.KillText = hud->KillCountLabel;
+  rules.BigMap = hud->MiniMapBig;
+  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
+    score->guiBadgeManager = hud->KillFeed;
+  }
 }
 
 void BuildHomestead() {
@@ -299,7 +305,10 @@ void BuildHomestead() {
   AddLookout();
   AddSupplies();
   AddMapCameras(Ground({0, -60}) + Vec3(0, 22, 0), Ground({0, -4}));
-  engine::Instantiate(engine::LoadTemplate(kSandboxRulesTemplate), engine::kZero, {});
+  AddMinimapCamera(Ground({0, 0}), kHalfSize, HomesteadMinimap());
+  const Ref<engine::Node> rules =
+      engine::Instantiate(engine::LoadTemplate(kSandboxRulesTemplate), engine::kZero, {});
+  ShowRulesInHud(*rules->Get<::online::SandboxGamePlay>());
 }
 
 }  // namespace
@@ -307,6 +316,11 @@ void BuildHomestead() {
 void RegisterSandboxTemplates() {
   engine::RegisterTemplate(std::string(kSandboxRulesTemplate), BuildRules);
   engine::Network::RegisterSpawnable(std::string(kSandboxRulesTemplate));
+}
+
+engine::TexturePtr HomesteadMinimap() {
+  static const engine::TexturePtr picture = MinimapPicture();
+  return picture;
 }
 
 engine::SceneDefinition HomesteadScene() {
