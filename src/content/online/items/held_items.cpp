@@ -26,6 +26,7 @@
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/weapons/explosion.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -162,6 +163,9 @@ constexpr UseTuning kUses[] = {
 };
 
 constexpr char kKnife[] = "Knife";
+constexpr char kBox[] = "Storage box";
+constexpr float kBoxScale = 1.6f;       ///< As the box stands in the world.
+constexpr float kHeldBoxScale = 0.22f;  ///< As it is carried.
 constexpr char kGrenade[] = "Grenade";
 
 const GunTuning* GunNamed(std::string_view name) {
@@ -408,6 +412,37 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
+/// Where a held box would go: its shape in the accent's colour, seen through.
+void BuildBoxPreview(Ref<Node> root) {
+  root->SetLocalScale(Vec3(kBoxScale));
+  root->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox),
+                          Share(Material{.shading = Shading::kUnlit,
+                                         .blend = Blend::kAlpha,
+                                         .color = Color::Hex(0xffb347, 0.45f)}))
+      ->castsShadows = false;
+}
+
+/// A storage box carried in both hands, put down where the ground takes it.
+void BuildHeldBox(Ref<Node> root) {
+  const art::Holding holding = art::Holding::Item();
+  const Clip put =
+      Cue(holding, ViewMotion::kUse, std::nullopt, art::view_event::kUsed, "OnAction", 0.3f);
+  const art::ViewModel model =
+      AddArms(root, holding, HeldGraph("Place/Box", holding, {.fire = put}));
+  // Small in the hands, so that the ground ahead, where it would go, stays in view.
+  const Ref<Node> look = model.held->AddChild("Look", {0, -0.05f, 0.02f});
+  look->SetLocalScale(Vec3(kHeldBoxScale));
+  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
+  const Ref<::online::FPSItemPlacing> item = root->Add<::online::FPSItemPlacing>();
+  item->Item = LoadTemplate(std::string(kPlacedBoxTemplate));
+  item->ItemIndicator = Template("OnlineBoxPreview", BuildBoxPreview);
+  item->OnAnimationEvent = true;
+  item->FireRate = 0.8f;
+  item->UsingType = 5;
+  item->SoundPlaced = art::SoundOf(art::Sfx::kImpactWood);
+  root->SetTreeLayer(kHeldItemLayer);
+}
+
 void BuildHeldFlash(Ref<Node> root) {
   art::AddMuzzleFlash(root, 0.8f);
   root->SetTreeLayer(kHeldItemLayer);
@@ -450,7 +485,7 @@ void BuildThrownGrenade(Ref<Node> root) {
 }  // namespace
 
 bool IsHeldItem(std::string_view name) {
-  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade;
+  return GunNamed(name) || UseNamed(name) || name == kKnife || name == kGrenade || name == kBox;
 }
 
 void RegisterHeldItem(std::string templateName, std::string_view name) {
@@ -462,6 +497,8 @@ void RegisterHeldItem(std::string templateName, std::string_view name) {
     RegisterTemplate(std::move(templateName), BuildHeldKnife);
   } else if (name == kGrenade) {
     RegisterTemplate(std::move(templateName), BuildHeldGrenade);
+  } else if (name == kBox) {
+    RegisterTemplate(std::move(templateName), BuildHeldBox);
   }
 }
 

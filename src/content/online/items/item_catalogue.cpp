@@ -24,6 +24,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/sandbox/object_placing.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -152,6 +153,7 @@ void TakeInHand(::online::ItemData& item, Ref<Node> held) {
   const Ref<::online::ItemData> self(&item);
   if (const auto thrown = held->Get<::online::FPSItemThrow>()) thrown->ItemUsed = self;
   if (const auto used = held->Get<::online::FPSItemUsing>()) used->ItemUsed = self;
+  if (const auto placing = held->Get<::online::FPSItemPlacing>()) placing->ItemUsed = self;
   item.SavePreviousUse = held->Get<::online::FPSWeaponEquipment>() != nullptr;
 }
 
@@ -229,8 +231,6 @@ void AddItemManager(Ref<Node> root) {
   for (int index = 0; index < kCount; ++index) {
     manager->ItemsList.push_back(LoadTemplate(ItemTemplateName(index))->Get<::online::ItemData>());
   }
-  manager->PlacedObjects[ItemIndexByName("Storage box")] =
-      LoadTemplate(std::string(kPlacedBoxTemplate));
 }
 
 void AddCrafting(Ref<Node> root) {

@@ -29,6 +29,7 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/placing_area.h"
 #include "online/modes/sandbox_game_play.h"
 
 namespace content {
@@ -42,7 +43,8 @@ namespace palette = art::palette;
 constexpr float kHalfSize = 256;   ///< Metres from the middle to each edge of the land.
 constexpr float kSpawnSpread = 5;  ///< Metres between the points where players come in.
 constexpr float kSpawnHeight = 0.2f;
-constexpr Vec2 kYard{0, -16};      ///< The open ground in front of the house, for building.
+constexpr Vec2 kYard{0, -16};  ///< The open ground in front of the house, for building.
+constexpr Vec2 kYardSize{26, 18};
 constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
 constexpr float kDeckHeight = 4;
@@ -63,7 +65,8 @@ art::LandDescription Description() {
   land.layout.Add(art::HomesteadLayout(0), {0, 14});
   // The yard in front of the house: bare earth to build on, firewood, a well and a cart.
   art::Layout& yard = land.layout;
-  yard.plots.push_back({kYard, {26, 18}, art::Surface::kDirt});
+  yard.terraces.push_back({kYard, kYardSize});
+  yard.plots.push_back({kYard, kYardSize, art::Surface::kDirt});
   yard.plots.push_back({kFire, {7, 7}, art::Surface::kDirt});
   yard.props.push_back({art::PropKind::kLogPile, kFire + Vec2(-3.5f, 1), 80});
   yard.props.push_back({art::PropKind::kWell, {11, -8}, 0});
@@ -145,6 +148,14 @@ void AddTrees(Ref<engine::Node> land) {
   for (int kind = 0; kind < static_cast<int>(art::PlantKind::kCount); ++kind) {
     if (art::IsTree(static_cast<art::PlantKind>(kind))) trees->TreeKinds.push_back(kind);
   }
+}
+
+/// The yard takes what players put down: a sheet over its level earth that the placing ray finds.
+void AddBuildingGround() {
+  const Ref<engine::Node> ground = engine::CreateNode("BuildingGround", Ground(kYard));
+  ground->Add<engine::BoxCollider>(Vec3(kYardSize.x, 0.1f, kYardSize.y), Vec3(0, -0.03f, 0))
+      ->SetTrigger(true);
+  ground->Add<::online::PlacingArea>();
 }
 
 /// A fire under a pot: what is put in it with wood comes out cooked.
@@ -301,6 +312,7 @@ void BuildHomestead() {
   engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}));
   AddPlayerSpawners();
   AddManagers();
+  AddBuildingGround();
   AddCooker();
   AddLookout();
   AddSupplies();

@@ -26,8 +26,10 @@
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
+#include "online/framework/sandbox/object_placing.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/vehicles/character_driver.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -60,6 +62,7 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmddoDamagebyItemIndex", &CharacterSystem::CmddoDamagebyItemIndex);
   schema.Rpc("RpcdoDamagebyItemIndex", &CharacterSystem::RpcdoDamagebyItemIndex);
   schema.Command("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject);
+  schema.Command("CmdRequestSpawnObject", &CharacterSystem::CmdRequestSpawnObject);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
   schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
@@ -444,6 +447,22 @@ void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const 
   }
   if (const Ref<RigidBody> body = made->Get<RigidBody>())
     body->AddForce(force, ForceMode::kImpulse);
+}
+
+void CharacterSystem::CmdRequestSpawnObject(Vec3 position, Quat rotation, const std::string& itemID,
+                                            const std::string& itemData) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  const Ref<FPSItemPlacing> placing =
+      item && item->ItemFPS ? item->ItemFPS->Get<FPSItemPlacing>() : nullptr;
+  if (!placing || !placing->Item) return;
+  const Ref<Node> made = ItemManager::RequestSpawnObject(placing->Item, position, rotation);
+  if (!made) return;
+  if (const Ref<ObjectPlacing> placed = made->Get<ObjectPlacing>()) {
+    placed->SetItemUID(ObjectPlacing::GetUniqueID());
+    placed->SetItemID(itemID);
+    if (*placed->ItemData != itemData) placed->SetItemData(itemData);
+  }
 }
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,

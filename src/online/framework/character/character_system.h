@@ -143,6 +143,9 @@ class CharacterSystem : public DamageManager {
                               std::uint8_t seed);
   void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, engine::Vec3 force);
+  /// Places the item's object where the player aimed, with an identifier of its own.
+  void CmdRequestSpawnObject(engine::Vec3 position, engine::Quat rotation,
+                             const std::string& itemID, const std::string& itemData);
   void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,

@@ -7,6 +7,7 @@
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/sandbox/network_spawn.h"
 #include "online/framework/sandbox/object_placing.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
 
@@ -52,6 +53,8 @@ void ItemManager::TakeFirstPerson(ItemData& entry, int index) {
   if (thrown && thrown->Item && thrown->Item->Get<NetIdentity>()) {
     Network::RegisterSpawnable(thrown->Item);
   }
+  const Ref<FPSItemPlacing> placing = entry.ItemFPS->Get<FPSItemPlacing>();
+  if (placing && placing->Item) PlacedObjects[index] = placing->Item;
 }
 
 void ItemManager::OnDestroy() {
