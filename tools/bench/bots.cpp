@@ -17,6 +17,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/modes/ai_item_starter.h"
 #include "online/modes/enemy_spawner.h"
+#include "online/modes/network_gameplay_manager.h"
 
 namespace {
 
@@ -26,24 +27,27 @@ constexpr int kBots = 99;
 constexpr int kOutfits = 6;
 constexpr float kSettleSeconds = 5;
 constexpr int kFrames = 1200;
-constexpr float kNearest = 20;  ///< Metres from the map's middle to the first bot.
-constexpr float kFurthest = 250;
+constexpr float kNearest = 40;  ///< Metres from the map's middle to the first bot.
+constexpr float kFurthest = 420;
 constexpr float kGoldenTurn = 2.39996f;
 
 /// The managers that a match needs, on a host that plays alone.
 void HostAlone() {
   const Ref<Node> managers = CreateNode("Managers");
   managers->KeepAlive();
+  // Created once all are there, as in a scene's builder: the catalogue reads its list then.
+  managers->SetActive(false);
   const Ref<NetManager> network = managers->Add<NetManager>();
   online::Corvo::gameManager = managers->Add<online::GameManager>();
   online::Corvo::gameManager->BotNumber = 0;  // The bench places its own.
   online::Corvo::aiManager = managers->Add<online::AIManager>();
   content::online::AddItemManager(managers);
+  managers->SetActive(true);
   online::Corvo::itemManager = managers->Get<online::ItemManager>();
   network->StartSoloHost();
 }
 
-/// Spread over the middle of the map, armed at once and fighting whoever they meet.
+/// Spread over the map as the battle begins, armed at once and fighting whoever they meet.
 void PlaceBots() {
   for (int i = 0; i < kBots; ++i) {
     const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / kBots);
@@ -64,6 +68,10 @@ void MeasureBots() {
   HostAlone();
   LoadScene("HarrowFields");
   while (CurrentSceneName() != "HarrowFields") FrameLoop::RunFrame(bench::kFrameLength);
+  // Bots come with the plane, once the countdown is over and the zone stands.
+  while (!online::Corvo::NetworkGameplay || !online::Corvo::NetworkGameplay->IsBattleStart) {
+    FrameLoop::RunFrame(bench::kFrameLength);
+  }
   PlaceBots();
   for (int frame = 0; frame < kSettleSeconds / bench::kFrameLength; ++frame) {
     FrameLoop::RunFrame(bench::kFrameLength);

@@ -3,23 +3,40 @@
 #include "bench/benchmark.h"
 #include "content/application.h"
 #include "offline/battle/mission/ui_control.h"
+#include "offline/battle/player/playercontroller.h"
+#include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "playtest/driver.h"
 
 namespace {
 
+using offline::battle::CreateAIfromchopper;
+using offline::battle::UIcontrol;
+
 constexpr int kMission = 30;
-constexpr float kLongestFight = 60;  ///< Seconds of game time from the landing.
-constexpr float kLook = 0.5f;        ///< Seconds between looks at the screen.
+constexpr float kLongestFight = 600;  ///< Seconds of game time from the landing.
+constexpr float kLook = 0.5f;         ///< Seconds between looks at the screen.
+/// Once every soldier is down from the helicopter, this long without a death is a fight over:
+/// the last side standing hunts a player it cannot hurt.
+constexpr float kQuietEnd = 60;
 
 bool FightGoesOn(const playtest::Driver& game) {
   return !game.CanPress("Watchvideobuttonclicked") && !game.Shows("下一关") &&
          !game.Shows("再试一次");
 }
 
-/// The last mission played as a player who lands and stands: the first pass of soldiers comes
-/// down round it and fights, each other and the player, until the player falls. Nothing is drawn.
+/// Soldiers still to come from the helicopter, in this pass and the later ones.
+int StillAboard() {
+  const auto helicopter = CreateAIfromchopper::Obj;
+  if (!helicopter) return 0;
+  return helicopter->Noofplayerstoinstantiate + helicopter->Playerstogerneratefornextwave;
+}
+
+/// The last mission played through by a player who lands and stands and whom nothing hurts: every
+/// pass of soldiers comes down round it and fights, each other and the player, until the mission
+/// ends or the last side standing has nobody left to kill. Nothing is drawn.
 void MeasureMissionFight() {
-  offline::battle::UIcontrol::Levelselected = kMission;  // As the mission list leaves it.
+  UIcontrol::Levelselected = kMission;  // As the mission list leaves it.
+  offline::battle::playercontroller::Unhurtable = true;
   playtest::Driver game(content::GameApplication(), {.scene = "Ingame1"});
   game.Until(
       "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
@@ -29,14 +46,25 @@ void MeasureMissionFight() {
   game.TakeStats();
   std::size_t most = 0;
   float fought = 0;
-  for (; fought < kLongestFight && FightGoesOn(game); fought += kLook) {
+  float quiet = 0;
+  int deaths = UIcontrol::Noofenemiesdead;
+  for (; fought < kLongestFight && FightGoesOn(game) && quiet < kQuietEnd; fought += kLook) {
     game.Wait(kLook);
     most = std::max(
         most, game.Objects("AIproperties").size() + game.Objects("AIplayerflycontroller").size());
+    const bool someoneFell = UIcontrol::Noofenemiesdead != deaths;
+    deaths = UIcontrol::Noofenemiesdead;
+    quiet = someoneFell || StillAboard() > 0 ? 0 : quiet + kLook;
   }
   const playtest::Stats stats = game.TakeStats();
-  fmt::print("  {:.1f} s of fighting, {} frames, up to {} soldiers at once, {} faults\n", fought,
-             stats.frames, most, stats.faults);
+  const int dropped =
+      UIcontrol::Obj ? UIcontrol::Obj->LevelEnemycountvalues[kMission - 1] - StillAboard() : 0;
+  fmt::print(
+      "  {:.1f} s of fighting, {} frames, {} soldiers dropped, up to {} at once, {} fell on the "
+      "ground and {} are left alive; {}, {} faults\n",
+      fought, stats.frames, dropped, most, UIcontrol::Noofenemiesdead,
+      UIcontrol::Numberofenemiesalive, FightGoesOn(game) ? "no end panel" : "an end panel",
+      stats.faults);
   bench::Report("a frame of the last mission's fight, on the mean", stats.cpu.mean, 2);
   bench::Report("a frame of the last mission's fight, 99th percentile", stats.cpu.p99, 5);
   bench::Report("its slowest frame", stats.cpu.max);

@@ -14,9 +14,10 @@ constexpr float kLongestSlide = 1.5f;  ///< Metres. A node that was moved furthe
 constexpr float kArrivalDistance = 0.03f;
 constexpr float kLinkReach = 0.25f;
 constexpr float kNoticeDistance =
-    2.5f;                             ///< The gap at which agents start to steer round each other.
-constexpr float kSidewaysGrip = 3;    ///< Of the acceleration, so that corners are not overshot.
-constexpr float kSeparationRate = 8;  ///< Overlaps undone each second.
+    2.5f;                              ///< The gap at which agents start to steer round each other.
+constexpr float kSidewaysGrip = 3;     ///< Of the acceleration, so that corners are not overshot.
+constexpr float kSeparationRate = 8;   ///< Overlaps undone each second.
+constexpr float kGroundStride = 0.5f;  ///< Metres along the mesh between two probes of the ground.
 
 }  // namespace
 
@@ -256,9 +257,13 @@ float NavAgent::YieldTo(const NavAgent& other) const {
 void NavAgent::PlaceNode() {
   State& state = *state_;
   const NavWorld::Place place = Walker().Place();
-  if (state.groundOf != place.point) state.groundHeight = Walker().World().GroundHeight(place);
-  state.groundOf = place.point;
-  const Vec3 position(place.point.x, state.groundHeight + baseOffset, place.point.z);
+  // The ground is probed again only a stride away; in between it follows the mesh's slope.
+  if (!state.groundOf || SqrLength(Flat(place.point - *state.groundOf)) > Square(kGroundStride)) {
+    state.groundHeight = Walker().World().GroundHeight(place);
+    state.groundOf = place.point;
+  }
+  const float height = state.groundHeight + place.point.y - state.groundOf->y;
+  const Vec3 position(place.point.x, height + baseOffset, place.point.z);
   if (updatePosition) node().SetPosition(position);
   state.nodePosition = updatePosition ? node().Position() : position;
 }

@@ -90,7 +90,7 @@ class NavAgent : public Component {
     Vec3 velocity;
     Vec3 desiredVelocity;
     std::optional<LinkCrossing> link;
-    std::optional<Vec3> groundOf;  ///< The point of the mesh that `groundHeight` was found for.
+    std::optional<Vec3> groundOf;  ///< The point of the mesh where `groundHeight` was last found.
     float groundHeight = 0;
   };
 

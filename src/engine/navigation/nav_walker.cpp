@@ -9,6 +9,7 @@ namespace {
 using glm::value_ptr;
 
 constexpr int kCornersInSight = 4;
+constexpr int kPolygonsInSight = 32;  ///< Of the corridor, where the next corners are sought.
 constexpr float kShortcutRange = 60;
 
 }  // namespace
@@ -66,21 +67,25 @@ NavWalker::Outlook NavWalker::LookAhead() {
   std::array<dtPolyRef, kCornersInSight + 1> polygons{};
   int count = 0;
   const Vec3 position = Position();
+  // A long corridor is seen only as far as its first stretch: over open ground the next corners
+  // would otherwise be sought across hundreds of polygons each frame.
+  const int inSight = std::min(corridor_.getPathCount(), kPolygonsInSight);
+  const bool seesTheEnd = inSight == corridor_.getPathCount();
   world_->Query()->findStraightPath(value_ptr(position), corridor_.getTarget(), corridor_.getPath(),
-                                    corridor_.getPathCount(), value_ptr(corners[0]), flags.data(),
-                                    polygons.data(), &count, kCornersInSight + 1);
+                                    inSight, value_ptr(corners[0]), flags.data(), polygons.data(),
+                                    &count, kCornersInSight + 1);
   Outlook outlook{End()};
   float distance = 0;
   bool hasCorner = false;
   for (int i = 0; i < count; ++i) {
     distance += Length(Flat(corners[i] - corners[std::max(i - 1, 0)]));
     const bool isLink = flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION;
-    const bool isStop = isLink || (flags[i] & DT_STRAIGHTPATH_END);
+    const bool isStop = isLink || (seesTheEnd && (flags[i] & DT_STRAIGHTPATH_END));
     if ((distance > 0.01f || isStop) && !std::exchange(hasCorner, true))
       outlook.corner = corners[i];
     if (isStop) return {outlook.corner, distance, isLink, polygons[i]};
   }
-  if (count <= 1) outlook.distanceToStop = 0;
+  if (count <= 1 && seesTheEnd) outlook.distanceToStop = 0;
   return outlook;
 }
 

@@ -83,7 +83,7 @@ void AICharacterControllerNav::Think() {
   hasGoal_ = navAgent->SetDestination(PositionTarget);
 }
 
-Ref<Node> AICharacterControllerNav::FindNearest() const {
+Ref<Node> AICharacterControllerNav::FindNearest() {
   if (!AImange) return nullptr;
   const Vec3 here = node().Position();
   const float reach = std::max(DistanceMoveTo, DistanceAttack);
@@ -128,8 +128,8 @@ void AICharacterControllerNav::TurnToTarget() {
   node().SetRotation(Euler(0, ToEuler(turned).y, 0));
 }
 
-bool AICharacterControllerNav::IsLiving(const Ref<Node>& target) const {
-  if (!target || target->Root() == const_cast<Node&>(node()).Root()) return false;
+bool AICharacterControllerNav::IsLiving(const Ref<Node>& target) {
+  if (!target || target->Root() == node().Root()) return false;
   const Ref<CharacterSystem> other = target->Get<CharacterSystem>();
   return other && other->IsAlive;
 }

@@ -46,11 +46,11 @@ class AICharacterControllerNav : public engine::NetBehaviour {
 
  private:
   void Think();
-  engine::Ref<engine::Node> FindNearest() const;
+  engine::Ref<engine::Node> FindNearest();
   void StartPatrol(int fromTicks, int toTicks);
   void Strike();
   void TurnToTarget();
-  bool IsLiving(const engine::Ref<engine::Node>& target) const;
+  bool IsLiving(const engine::Ref<engine::Node>& target);
 
   engine::Vec3 goal_;
   bool hasGoal_ = false;

@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kEyeHeight{0, 1.5f, 0};  ///< Where it looks from without a pointer.
+constexpr Vec3 kEyeHeight{0, 1.5f, 0};      ///< Where it looks from without a pointer.
+constexpr float kFacingClosely = 0.99999f;  ///< Cosine of the angle left that needs no turn.
 
 /// A whole number of hundredths in [from, to), as a real.
 float Hundredths(int from, int to) { return static_cast<float>(RandomRange(from, to)) / 100; }
@@ -74,8 +75,12 @@ void AICharacterShooterNav::OnFrame() {
     }
   }
   attacking();
-  Turn();
   if (navAgent) navAgent->speed = character->GetCurrentMoveSpeed();
+}
+
+void AICharacterShooterNav::OnLateFrame() {
+  // Turned after every bot has looked about, so that the looks see one still scene.
+  if (IsServer() && IsReady()) Turn();
 }
 
 void AICharacterShooterNav::ThinkWithoutTarget() {
@@ -209,6 +214,7 @@ void AICharacterShooterNav::Turn() {
   const Vec3 way = Flat(targetDirection);
   if (way == kZero) return;
   const Quat facing = LookRotation(Normalize(way));
+  if (Dot(node().Forward(), Normalize(way)) > kFacingClosely) return;
   const Quat turned = Slerp(node().Rotation(), facing, Clamp01(TurnSpeed * Time::Delta()));
   node().SetRotation(Euler(0, ToEuler(turned).y, 0));
 }
@@ -281,8 +287,8 @@ Vec3 AICharacterShooterNav::getRandomGo() {
   return point;
 }
 
-bool AICharacterShooterNav::IsLivingOther(const Ref<Node>& target) const {
-  if (!target || target->Root() == const_cast<Node&>(node()).Root()) return false;
+bool AICharacterShooterNav::IsLivingOther(const Ref<Node>& target) {
+  if (!target || target->Root() == node().Root()) return false;
   const Ref<CharacterSystem> other = target->Get<CharacterSystem>();
   return other && other->IsAlive;
 }

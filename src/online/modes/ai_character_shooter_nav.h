@@ -64,6 +64,7 @@ class AICharacterShooterNav : public engine::NetBehaviour {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
   /// Starts a burst unless one is going on.
   void Attack();
@@ -93,7 +94,7 @@ class AICharacterShooterNav : public engine::NetBehaviour {
   void PullTrigger();
   void ReleaseTrigger();
   /// Whether the object lives and is not part of this bot.
-  bool IsLivingOther(const engine::Ref<engine::Node>& target) const;
+  bool IsLivingOther(const engine::Ref<engine::Node>& target);
 
   engine::Vec3 goal_;
   bool hasGoal_ = false;

@@ -2,9 +2,11 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/time.h"
+#include "offline/battle/effects/muzzle_flash.h"
 #include "offline/battle/killcam/finalbullet.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
@@ -110,6 +112,53 @@ TEST_F(SoldierDeathsTest,
   test::RunFrames(1);
   EXPECT_FALSE(map->Iconobj->IsActive());
   EXPECT_FALSE(map->Nametext->IsActive());
+}
+
+TEST_F(SoldierDeathsTest, TheIconAndNameTakeTheColourOfTheSoldiersSide) {
+  Start(1, 1);
+  for (const auto& [side, colour] :
+       {std::pair{AIproperties::Teamtype::AIteam2, CheckMapobject::kFoeColour},
+        std::pair{AIproperties::Teamtype::Playerteam, CheckMapobject::kFriendColour}}) {
+    Ref<CheckMapobject> map;
+    engine::BuildWhole([&] {
+      const Ref<Node> soldier = engine::CreateNode("Soldier");
+      soldier->Add<AIproperties>()->AIteamtype = side;
+      map = soldier->Add<CheckMapobject>();
+      map->Iconobj = soldier->AddChild("MapIcon");
+      map->Iconobj->AddChild("Dot")->Add<engine::MeshRenderer>();
+      map->Nametext = soldier->AddChild("Nametext");
+      map->Nametext->Add<engine::MeshRenderer>();
+    });
+    EXPECT_EQ(map->Iconobj->GetInChildren<engine::MeshRenderer>()->tint, colour);
+    EXPECT_EQ(map->Nametext->Get<engine::MeshRenderer>()->tint, colour);
+  }
+}
+
+/// A gun's flash that fires every frame for a second flickers at its own pace: one flicker for
+/// each time it is switched on, not one more each frame.
+TEST_F(SoldierDeathsTest, AFlashOnForASecondFlickersAtItsOwnPace) {
+  Start(1, 1);
+  Ref<MuzzzleFlash1> flash;
+  engine::BuildWhole([&] {
+    const Ref<Node> muzzle = engine::CreateNode("Guneffects");
+    flash = muzzle->Add<MuzzzleFlash1>();
+    flash->minWaitTime = flash->maxWaitTime = 0.1f;
+    flash->muzzleflash = muzzle->Add<engine::MeshRenderer>();
+  });
+  ASSERT_FALSE(flash->node().IsActiveSelf()) << "off until the gun fires";
+  flash->node().SetActive(true);
+  int dark = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    flash->node().SetActive(true);  // Every shot of a volley switches it on again.
+    test::RunFrames(1);
+    if (!flash->muzzleflash->IsEnabled()) ++dark;
+  }
+  EXPECT_GE(dark, 8);
+  EXPECT_LE(dark, 12) << "about one flicker each 0.1 s";
+  flash->node().SetActive(false);
+  flash->node().SetActive(true);
+  test::RunFrames(1);
+  EXPECT_TRUE(flash->muzzleflash->IsEnabled()) << "lit on every switch-on";
 }
 
 TEST_F(SoldierDeathsTest, EveryPelletOfAShotAtADeadSoldierCountsItOnce) {

@@ -2,6 +2,7 @@
 #include "engine/net/session/client.h"
 #include "engine/net/session/session.h"
 #include "online/character/yard.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/mouse_lock.h"
 
 namespace online {
@@ -38,6 +39,7 @@ class TwoFighters : public testing::Test {
     game->node().KeepAlive();
     game->IsBattleStart = true;
     Corvo::gameManager = game;
+    Corvo::aiManager = game->node().Add<AIManager>();
     LoadScene("Yard");
     test::RunFrames();
   }
@@ -60,6 +62,8 @@ class TwoFighters : public testing::Test {
     bool finite = true;
   };
   static Watched WalkAndWatch(Vec3 direction) {
+    // A fighter learns who is near within its first two seconds, and reports slowly till then.
+    for (const float end = Time::Now() + 2.5f; Time::Now() < end; usleep(2000)) test::RunFrames();
     const auto mine = Find(true);
     const auto theirs = Find(false);
     const auto control = mine->node().Get<FPSController>();

@@ -19,6 +19,7 @@ namespace online {
 /// A fighter: capsule, motor with standing and crouching, camera rig, a hit box on the chest.
 inline void BuildFighter(engine::Ref<engine::Node> root) {
   using namespace engine;
+  root->SetTag("Player");  // So that fighters count each other as near and report at full rate.
   root->Add<CharacterController>(0.3f, 1.8f);
   const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
   motor->presets = {MotorPreset{}, MotorPreset{.Height = 1.2f, .FPSCamOffset = {0, 1, 0}}};
@@ -26,6 +27,7 @@ inline void BuildFighter(engine::Ref<engine::Node> root) {
   const Ref<HumanCharacter> character = root->Add<HumanCharacter>();
   character->MovementPreset = {BodyStatePreset{}, BodyStatePreset{.MoveSpeed = 1.5f}};
   character->DestroyOnDead = false;
+  character->SyncDistance = 50;  // Near enough for full-rate reports wherever they walk here.
   character->DeadReplacement = LoadTemplate("Corpse");
   character->animator = root->Add<Animator>();
   root->Add<FPSController>();

@@ -184,6 +184,90 @@ TEST(BattleRoyale, ALonePlayerWinsTwiceInOneRunAndEachMatchPaysOnceIntoTheProfil
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 
+/// Where the bots that this peer sees stand.
+std::vector<engine::Vec3> BotPlaces(Fighter& player) {
+  std::vector<engine::Vec3> places;
+  const engine::Json seen = player.Do("objects AICharacterShooterNav");
+  for (const engine::Json& bot : seen["objects"].Items()) {
+    const auto& at = bot["position"].Items();
+    places.push_back({static_cast<float>(at[0].AsNumber().value_or(0)),
+                      static_cast<float>(at[1].AsNumber().value_or(0)),
+                      static_cast<float>(at[2].AsNumber().value_or(0))});
+  }
+  return places;
+}
+
+TEST(BattleRoyale, TheLobbysBotsComeDownWithThePlaneWalkTheMapAndFight) {
+  constexpr int kBots = 12;
+  Fighter player(engine::FreePort(), 0);
+  player.Do("tap HostGame");
+  player.Do("until text Lobby 5");
+  player.AskForBots(kBots);
+  player.Do("tap StartMatch");
+  player.Do("until scene " + std::string(kMap) + " 30");
+  player.Do("wait 2");
+  EXPECT_EQ(player.Count("AICharacterShooterNav"), 0) << "bots wait for the plane";
+  ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
+  player.Do("wait 1");
+  const std::vector<engine::Vec3> start = BotPlaces(player);
+  ASSERT_EQ(start.size(), static_cast<std::size_t>(kBots));
+  EXPECT_TRUE(std::ranges::all_of(start, [](engine::Vec3 at) { return at.y < kOnTheGround; }))
+      << "on the ground, not in the plane";
+  EXPECT_EQ(player.Alive(), std::to_string(kBots + 1));
+
+  player.Do("wait 10");
+  const std::vector<engine::Vec3> later = BotPlaces(player);
+  ASSERT_EQ(later.size(), start.size());
+  int walked = 0;
+  for (std::size_t i = 0; i < start.size(); ++i) walked += engine::Distance(start[i], later[i]) > 5;
+  EXPECT_GE(walked, kBots - 2) << "they patrol";
+
+  // Armed within a minute, they find each other and the player.
+  ASSERT_TRUE(player.WaitFor([&] { return std::stoi("0" + player.Alive()) < kBots - 2; }, 240))
+      << "alive " << player.Alive();
+  EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+TEST(BattleRoyale, AJoinerSeesTheHostsBotsWalkWhereTheHostHasThem) {
+  constexpr int kBots = 6;
+  const int port = engine::FreePort();
+  Fighter host(port, 1);
+  Fighter joiner(port, 1);
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  host.AskForBots(kBots);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text \"" + host.name + "\" 10");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 5");
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene " + std::string(kMap) + " 20");
+  joiner.Do("until scene " + std::string(kMap) + " 20");
+  ASSERT_TRUE(joiner.WaitFor([&] { return BotPlaces(joiner).size() == kBots; }, 40))
+      << "the bots come with the plane, on the joiner too";
+  const std::vector<engine::Vec3> start = BotPlaces(joiner);
+  for (int step = 0; step < 16; ++step) {
+    joiner.Do("wait 0.5");
+    host.Do("wait 0.5");
+  }
+  const std::vector<engine::Vec3> seen = BotPlaces(joiner);
+  const std::vector<engine::Vec3> there = BotPlaces(host);
+  ASSERT_EQ(seen.size(), there.size());
+  int walked = 0;
+  int agreed = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    walked += engine::Distance(seen[i], start[i]) > 5;
+    // Each list is in spawning order; a bot far from every player is told of every two seconds.
+    for (const engine::Vec3& at : there) agreed += engine::Distance(at, seen[i]) < 10;
+  }
+  EXPECT_GE(walked, kBots - 1) << "the joiner sees them patrol";
+  EXPECT_GE(agreed, kBots - 1) << "where the host has them";
+  EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+  EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
 /// Until every character is below `height` as both peers see it. Each process keeps its own clock,
 /// and on a busy machine one falls behind the other; waiting on both in turn keeps them together.
 bool BothWaitFor(Fighter& host, Fighter& joiner, float height, float seconds) {
@@ -223,11 +307,13 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   Fighter joiner(port, 1);
   host.Do("tap HostGame");
   host.Do("until text Lobby 5");
+  host.AskForBots(0);  // Armed bots would soon shoot them.
   joiner.Do("tap OpenConnection");
   joiner.Do("tap ConnectIP");
   joiner.Do("until text \"" + host.name + "\" 10");
   joiner.Do("tap GetReady");
   host.Do("until text 准备 5");
+  host.AskForBots(0);  // The two of them alone, so that each peer sees just two characters.
   host.Do("wait 0.5");
   host.Do("tap StartMatch");
   host.Do("until scene " + std::string(kMap) + " 20");

@@ -5,6 +5,7 @@
 #include "online/framework/chat/chat_log.h"
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/hud/crosshair.h"
 #include "online/framework/hud/game_menu_canvas.h"
 #include "online/framework/hud/minimap.h"
 #include "online/framework/hud/player_hud_canvas.h"
@@ -65,6 +66,8 @@ class MatchHud : public Yard {
       hud->MiniMap = AddWidget(hud->Canvas, "MiniMap")->node();
       const Ref<Widget> info = AddWidget(hud->Canvas, "Info");
       hud->Info = info->node().Add<Text>();
+      hud->Crosshair = AddWidget(hud->Canvas, "Crosshair")->node().Add<Image>();
+      hud->CrosshairHit = AddWidget(hud->Canvas, "CrosshairHit")->node().Add<Image>();
       menu = Page(root, "InGameMenu")->node().Add<GameMenuCanvas>();
       Page(root, "Lose");
       end = Page(root, "GameOverPanel")->node().Add<EndMatchHUD>();
@@ -142,6 +145,27 @@ TEST_F(MatchHud, InfoThatIsNotRepeatedGoesAfterATenthOfASecond) {
   EXPECT_EQ(hud->Info->text, "Open the box");
   test::Advance(0.15f);
   EXPECT_FALSE(hud->Info->node().IsActiveSelf());
+}
+
+TEST_F(MatchHud, TheHitMarkerShowsOnTheShootersSightForAMomentOnly) {
+  const Ref<HumanCharacter> mine = Spawn("me", 1);
+  const Ref<HumanCharacter> theirs = Spawn("them", 2, {0, 0, 4});
+  game->PlayerNetID = 1;
+  const Ref<Crosshair> sight = mine->node().Add<Crosshair>();
+  sight->CrosshairImg = Share(Sprite{});
+  sight->CrosshairHit = Share(Sprite{});
+  test::RunFrames(2);
+  EXPECT_TRUE(hud->Crosshair->node().IsActiveSelf());
+  EXPECT_FALSE(hud->CrosshairHit->node().IsActiveSelf());
+  const Ref<HitMark> chest = theirs->node().GetInChildren<HitMark>();
+  chest->OnHitTest({.Damage = 10, .ID = 2});  // Somebody else's shot.
+  test::RunFrames(2);
+  EXPECT_FALSE(hud->CrosshairHit->node().IsActiveSelf());
+  chest->OnHitTest({.Damage = 10, .ID = 1});
+  test::RunFrames(2);
+  EXPECT_TRUE(hud->CrosshairHit->node().IsActiveSelf());
+  test::Advance(sight->HitDuration + 0.1f);
+  EXPECT_FALSE(hud->CrosshairHit->node().IsActiveSelf());
 }
 
 TEST_F(MatchHud, TheEndScreenPaysOnceAMatchAndKeepsTheFirstPlace) {

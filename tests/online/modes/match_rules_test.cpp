@@ -171,6 +171,19 @@ TEST_F(Rules, TheOutActionJumpsFromThePlaneThenOpensTheParachute) {
   EXPECT_TRUE(diving->Parachute->IsActiveSelf());
 }
 
+TEST_F(Rules, AnOpenCanopyLiftsNoMoreOnceItsOwnerStandsOnTheGround) {
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  test::Advance(0.5f);
+  ASSERT_TRUE(me->Motor->grounded);
+  const Ref<CharacterSkyDriving> diving = me->node().Get<CharacterSkyDriving>();
+  diving->UpForce = 48;
+  diving->isJumpped = true;
+  diving->Released = true;
+  diving->timeTmp = engine::Time::Now();  // The server has not yet seen it land.
+  test::Advance(1.5f);
+  EXPECT_LT(me->node().Position().y, 0.2f) << "it would bounce up while the landing is unheard";
+}
+
 TEST_F(Rules, LeavingAVehicleWithoutParachutesStartsNoFall) {
   const Ref<Airplane> plane = Plane();
   plane->NeedParachute = false;

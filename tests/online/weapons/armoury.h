@@ -2,29 +2,51 @@
 
 #include "online/character/yard.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/sandbox/object_placing.h"
 #include "online/framework/weapons/explosion.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
 #include "online/framework/weapons/projectile.h"
+#include "online/framework/world/placing_area.h"
 
 namespace online {
 
-/// A host with a catalogue of a rifle and its rounds, a shotgun, a grenade and a medical kit, and
-/// shooters who carry an inventory with a hand and a first-person view.
+/// A host with a catalogue of a rifle and its rounds, a shotgun, a grenade, a medical kit and a
+/// crate to place, and shooters who carry an inventory with a hand and a first-person view.
 class Armoury : public Yard {
- protected:
+ public:
   static constexpr int kRifle = 0;
   static constexpr int kRounds = 1;
   static constexpr int kShotgun = 2;
   static constexpr int kGrenade = 3;
   static constexpr int kMedkit = 4;
+  static constexpr int kCrate = 5;
 
   Armoury() {
+    RegisterArmoury();
+    const engine::Ref<ItemManager> catalogue = engine::CreateNode("Items")->Add<ItemManager>();
+    FillCatalogue(*catalogue);
+    catalogue->OnCreate();
+  }
+
+  static constexpr const char* kNames[] = {"Rifle",   "Rounds", "Shotgun",
+                                           "Grenade", "Medkit", "Crate"};
+
+  static void FillCatalogue(ItemManager& catalogue) {
+    for (const char* name : kNames) {
+      catalogue.ItemsList.push_back(engine::LoadTemplate(name)->Get<ItemData>());
+    }
+  }
+
+  /// The shooter, the catalogue's items and what they throw and place.
+  static void RegisterArmoury() {
     using namespace engine;
     RegisterTemplate("Shooter", BuildShooter);
     Network::RegisterSpawnable("Shooter");
@@ -37,8 +59,15 @@ class Armoury : public Yard {
       rifle->Spread = 0;
       rifle->ItemUsed = LoadTemplate("Rounds")->Get<ItemData>();
     });
-    RegisterTemplate(
-        "Rifle", [](Ref<Node> root) { Item(root, "Rifle")->ItemFPS = LoadTemplate("RifleView"); });
+    RegisterTemplate("RifleModel", [](Ref<Node> root) {
+      root->AddChild("Mesh")->Add<MeshRenderer>();
+      root->Add<ItemEquipment>()->itemType = EquipType::PrimaryGun;
+    });
+    RegisterTemplate("Rifle", [](Ref<Node> root) {
+      const Ref<ItemData> rifle = Item(root, "Rifle");
+      rifle->ItemFPS = LoadTemplate("RifleView");
+      rifle->ItemEquip = LoadTemplate("RifleModel")->Get<ItemEquipment>();
+    });
     RegisterTemplate("ShotgunView", [](Ref<Node> root) {
       const Ref<FPSWeaponEquipment> shotgun = root->Add<FPSWeaponEquipment>();
       shotgun->BulletNum = 8;
@@ -89,14 +118,25 @@ class Armoury : public Yard {
       medkit->SavePreviousUse = false;
       medkit->ItemFPS = LoadTemplate("MedkitView");
     });
-    for (const char* name : {"Rifle", "Rounds", "Shotgun", "Grenade", "Medkit"}) {
-      Network::RegisterSpawnable(name);
-    }
-    const Ref<ItemManager> catalogue = CreateNode("Items")->Add<ItemManager>();
-    for (const char* name : {"Rifle", "Rounds", "Shotgun", "Grenade", "Medkit"}) {
-      catalogue->ItemsList.push_back(LoadTemplate(name)->Get<ItemData>());
-    }
-    catalogue->OnCreate();
+    RegisterTemplate("PlacedCrate", [](Ref<Node> root) {
+      root->Add<NetIdentity>();
+      root->Add<ObjectPlacing>();
+      root->Add<BoxCollider>(Vec3(0.6f));
+    });
+    Network::RegisterSpawnable("PlacedCrate");
+    RegisterTemplate("CratePreview", [](Ref<Node> root) { root->Add<MeshRenderer>(); });
+    RegisterTemplate("CrateView", [](Ref<Node> root) {
+      const Ref<FPSItemPlacing> crate = root->Add<FPSItemPlacing>();
+      crate->Item = LoadTemplate("PlacedCrate");
+      crate->ItemIndicator = LoadTemplate("CratePreview");
+      crate->ItemUsed = LoadTemplate("Crate")->Get<ItemData>();
+    });
+    RegisterTemplate("Crate", [](Ref<Node> root) {
+      const Ref<ItemData> crate = Item(root, "Crate");
+      crate->SavePreviousUse = false;
+      crate->ItemFPS = LoadTemplate("CrateView");
+    });
+    for (const char* name : kNames) Network::RegisterSpawnable(name);
   }
 
   static engine::Ref<ItemData> Item(engine::Ref<engine::Node> root, std::string name) {
@@ -111,6 +151,9 @@ class Armoury : public Yard {
     using namespace engine;
     BuildFighter(root);
     root->SetTag("Player");
+    // Its hit box is a body object, which the first-person view would hide on its own peer: the
+    // host's own shooter must stay in reach of the joiner's shots, as a player's limbs do.
+    root->Get<PlayerView>()->PlayerObjects.clear();
     root->Add<FPSRayActive>();
     const Ref<FPSCamera> rig = root->GetInChildren<FPSCamera>();
     const Ref<ItemSticker> hand = rig->node().AddChild("Hand")->Add<ItemSticker>();

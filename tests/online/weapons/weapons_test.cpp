@@ -222,6 +222,19 @@ TEST_F(Armoury, AThrownGrenadeFliesAsTheServersObjectAndBlowsUpInTheThrowersName
   EXPECT_EQ(target->LastHitByID, target->HP == 0 ? 1 : -1);
 }
 
+TEST_F(Armoury, AGrenadeStillFlyingWhenTheMatchStopsLeavesNoBlastBehind) {
+  const auto shooter = SpawnShooter("me", 1);
+  const auto grenade = TakeInHand<FPSItemThrow>(shooter, kGrenade);
+  test::RunFrames(10);
+  grenade->Trigger();
+  test::RunFrames(2);
+  ASSERT_TRUE(FindFirst<Projectile>());
+  manager->Stop();
+  test::RunFrames(2);
+  EXPECT_FALSE(FindFirst<Projectile>());
+  EXPECT_FALSE(FindFirst<Explosion>());
+}
+
 TEST_F(Armoury, AMedicalKitHealsAndGivesTheHandBackToTheGunUnlessItWasDropped) {
   const auto shooter = SpawnShooter("me", 1);
   shooter->HP = std::uint8_t{50};
@@ -250,6 +263,45 @@ TEST_F(Armoury, AMedicalKitHealsAndGivesTheHandBackToTheGunUnlessItWasDropped) {
                shooter->inventory->FPSEquipment->node().Get<FPSWeaponEquipment>())
       << "a dropped rifle does not come back to the hand";
 }
+
+struct Ground {
+  const char* name;
+  float pitch;  ///< Of the view, degrees; positive looks down.
+  const char* areaKey;
+  bool places;
+};
+
+void PrintTo(const Ground& each, std::ostream* out) { *out << each.name; }
+
+class Placings : public Armoury, public testing::WithParamInterface<Ground> {};
+
+TEST_P(Placings, ABoxGoesDownOnlyWhereTheViewMeetsAnAreaThatTakesIt) {
+  const Ground& each = GetParam();
+  FindNode("Ground")->Add<PlacingArea>()->KeyPair = {each.areaKey};
+  const auto shooter = SpawnShooter("me", 1);
+  const auto crate = TakeInHand<FPSItemPlacing>(shooter, kCrate);
+  ASSERT_TRUE(crate);
+  shooter->node().GetInChildren<FPSCamera>()->node().SetLocalRotation(Euler(each.pitch, 0, 0));
+  test::RunFrames(10);
+  ASSERT_TRUE(crate->preplacingObject);
+  EXPECT_EQ(crate->preplacingObject->IsActiveSelf(), each.places) << "the preview shows it";
+  crate->Trigger();
+  test::RunFrames(2);
+  const Ref<ObjectPlacing> placed = FindFirst<ObjectPlacing>();
+  EXPECT_EQ(placed != nullptr, each.places);
+  EXPECT_EQ(shooter->inventory->CheckItem(Corvo::itemManager->GetItem(kCrate), 1), !each.places);
+  if (!placed) return;
+  EXPECT_TRUE(test::IsNear(placed->node().Position(), crate->preplacingObject->Position(), 0.01f));
+  EXPECT_LT(placed->node().Position().y, 0.01f) << "on the ground";
+  EXPECT_EQ(*placed->ItemID, Corvo::itemManager->GetItem(kCrate)->ItemID);
+  EXPECT_FALSE(placed->ItemUID->empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Placings,
+                         testing::Values(Ground{"OnGroundThatTakesIt", 45, "", true},
+                                         Ground{"NotOnGroundForOtherThings", 45, "Wall", false},
+                                         Ground{"NotBeyondReach", 10, "", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace online

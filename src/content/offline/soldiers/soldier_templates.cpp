@@ -157,7 +157,8 @@ engine::MeshPtr MapDotMesh() {
                                     {-1, 0},
                                     {-0.7f, 0.7f}},
                                    0.2f);
-    return dot.Paint(art::palette::kRed).Glow();
+    // White, for the side's colour that the icon gives it.
+    return dot.Paint(engine::kWhite).Glow();
   });
 }
 
@@ -195,10 +196,9 @@ void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animat
   icon->SetTreeLayer(kMapIconLayer);
   const auto map = root->Add<offline::battle::CheckMapobject>();
   map->Iconobj = icon;
-  // The kind's name over the helmet, in the map dot's red.
+  // The kind's name over the helmet, in the map dot's colour.
   const Ref<Node> name = root->AddChild("Nametext", {0, kNameHeight, 0});
   const auto label = name->Add<engine::TextMesh>(std::string(kind.name), kNameSize);
-  label->tint = art::palette::kRed;
   label->castsShadows = false;
   map->Nametext = name;
 }

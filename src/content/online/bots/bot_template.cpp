@@ -7,7 +7,6 @@
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
-#include "online/framework/weapons/fps_ray_active.h"
 #include "online/modes/ai_character_shooter_nav.h"
 #include "online/modes/ai_item_starter.h"
 #include "online/modes/ai_weapon.h"
@@ -61,7 +60,6 @@ void BuildBot(Ref<Node> root, art::Outfit outfit) {
   const Ref<::online::CharacterInventory> inventory = root->Get<::online::CharacterInventory>();
   inventory->Pointer = pointer;
   view->GetInChildren<::online::ItemSticker>()->node().Add<::online::AIWeapon>();
-  root->Add<::online::FPSRayActive>();
   root->Add<::online::CharacterItemDroper>();
 
   const Ref<NavAgent> agent = root->Add<NavAgent>();

@@ -24,6 +24,7 @@ namespace {
 
 using engine::Ref;
 constexpr std::string_view kRootName = "OnlineManagers";
+constexpr int kLobbySlots = 16;  ///< One for each seat of the troop plane; bots fill the rest.
 /// Over the pages of the front end and the match HUD.
 constexpr int kPopupOrder = 30;
 
@@ -32,9 +33,9 @@ void AddGameNetwork(engine::Node& root) {
   network->lobbyScene = std::string(kFrontEndScene);
   network->lobbyPlayerTemplate = "LobbyPlayer";
   network->playerTemplate = "PlayerConnector";
-  network->maxConnections = 8;
-  network->maxPlayers = 8;
-  network->matchSize = 8;
+  network->maxConnections = kLobbySlots;
+  network->maxPlayers = kLobbySlots;
+  network->matchSize = kLobbySlots;
   network->matchName = "Harrowmarch";
 }
 
@@ -56,7 +57,8 @@ void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   hud.messageBox = box;
 
   // The end of a match shows it when the profile has risen a grade.
-  auto banner = ui::Chip(root, "GradeUpPanel").At(ui::kTop, {0, 120}).Hidden();
+  // Over the end screen's place, which stands lower.
+  auto banner = ui::Chip(root, "GradeUpPanel").At(ui::kTop, {0, 40}).Hidden();
   ui::Symbol(banner, "Medal", ui::Icon::kMedal, 32).Tinted(ui::kAccent);
   ui::HudLabel(banner, "GradeUpText", "Grade up");
   const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
@@ -122,8 +124,11 @@ Ref<engine::Node> BuildManagerRoot() {
   online::AddCrafting(root);  // The match's crafting page reads the recipes.
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
+  // Under the pages, which the match HUD builds after the view.
+  content::online::AddPlayerControls(root, hud->Canvas, hud.Get());
   content::online::BuildMatchHud(root, *hud);
-  content::online::AddPlayerControls(root, hud->Canvas);
+  // The banner of a new grade comes while the end screen shows: it goes over the pages.
+  hud->GradeUpPanel->SetSiblingIndex(static_cast<int>(root->Children().size()) - 1);
   levels->Preloader = AddPreloader(root);
   AddPopups(root);
   // Over the screen while a match's map loads.

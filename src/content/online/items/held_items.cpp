@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/survival/character_living.h"
 #include "online/framework/weapons/explosion.h"
 #include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
@@ -44,7 +45,9 @@ constexpr char kWornFlashTemplate[] = "OnlineWornFlash";
 constexpr char kTracerTemplate[] = "OnlineTracer";
 constexpr char kBlastTemplate[] = "OnlineGrenadeBlast";
 constexpr char kEjectShell[] = "EjectShell";
-constexpr float kTracerReach = 300;  ///< Metres.
+constexpr float kTracerReach = 300;     ///< Metres.
+constexpr float kHeldItemSize = 0.13f;  ///< Metres across a meal or a medicine in the hand.
+constexpr float kHeldBoxSize = 0.32f;
 
 /// How a gun of the catalogue shoots.
 struct GunTuning {
@@ -151,22 +154,23 @@ struct UseTuning {
   std::uint8_t health;
   std::uint8_t drink;
   art::Sfx sound;
+  std::uint8_t food = 0;   ///< Of the stomach's 100.
+  std::uint8_t water = 0;  ///< Of the thirst's 100.
 };
 
 constexpr UseTuning kUses[] = {
-    {"Tinned food", art::Item::kTinnedFood, 5, 20, art::Sfx::kEat},
-    {"Water", art::Item::kWater, 0, 30, art::Sfx::kDrink},
+    {"Tinned food", art::Item::kTinnedFood, 5, 20, art::Sfx::kEat, 30, 5},
+    {"Water", art::Item::kWater, 0, 30, art::Sfx::kDrink, 0, 40},
     {"Bandage", art::Item::kBandage, 15, 0, art::Sfx::kHeal},
     {"Medical kit", art::Item::kMedicalKit, 50, 0, art::Sfx::kHeal},
-    {"Raw meat", art::Item::kRawMeat, 2, 5, art::Sfx::kEat},
-    {"Cooked meat", art::Item::kCookedMeat, 10, 25, art::Sfx::kEat},
+    {"Raw meat", art::Item::kRawMeat, 2, 5, art::Sfx::kEat, 10, 0},
+    {"Cooked meat", art::Item::kCookedMeat, 10, 25, art::Sfx::kEat, 40, 5},
 };
 
 constexpr char kKnife[] = "Knife";
-constexpr char kBox[] = "Storage box";
-constexpr float kBoxScale = 1.6f;       ///< As the box stands in the world.
-constexpr float kHeldBoxScale = 0.22f;  ///< As it is carried.
 constexpr char kGrenade[] = "Grenade";
+constexpr char kBox[] = "Storage box";
+constexpr char kBoxPreviewTemplate[] = "OnlineBoxPreview";
 
 const GunTuning* GunNamed(std::string_view name) {
   const auto found = std::ranges::find(kGuns, name, &GunTuning::name);
@@ -390,20 +394,32 @@ void BuildHeldGrenade(Ref<Node> root) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
+/// Puts the mesh in the closed hand at `size` metres across its longest side, centred in the fist.
+void PutInHand(Ref<Node> held, const MeshPtr& mesh, float size) {
+  const Bounds bounds = mesh->ComputeBounds();
+  const Vec3 extent = bounds.Size();
+  const float longest = std::max({extent.x, extent.y, extent.z});
+  const float scale = longest > 0 ? size / longest : 1;
+  const Ref<Node> look = held->AddChild("Look", -bounds.Centre() * scale);
+  look->Add<MeshRenderer>(mesh);
+  look->SetLocalScale(Vec3(scale));
+}
+
 void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   const art::Holding holding = art::Holding::Item();
   const Clip eat =
       Cue(holding, ViewMotion::kUse, std::nullopt, art::view_event::kUsed, "OnAction", 0.6f);
   const art::ViewModel model =
       AddArms(root, holding, HeldGraph(std::string("Use/") + use.name, holding, {.fire = eat}));
-  model.held->AddChild("Look")->Add<MeshRenderer>(art::ItemMesh(use.look));
+  PutInHand(model.held, art::ItemMesh(use.look), kHeldItemSize);
   const Ref<::online::FPSItemUsing> item = root->Add<::online::FPSItemUsing>();
-  const std::uint8_t health = use.health;
-  const std::uint8_t drink = use.drink;
-  item->Item = Template(std::string("OnlineDose/") + use.name, [health, drink](Ref<Node> dose) {
+  item->Item = Template(std::string("OnlineDose/") + use.name, [use](Ref<Node> dose) {
     const Ref<::online::ApplyFood> food = dose->Add<::online::ApplyFood>();
-    food->HealthPlus = health;
-    food->DrinkPlus = drink;
+    food->HealthPlus = use.health;
+    food->DrinkPlus = use.drink;
+    const Ref<::online::ApplyMeal> meal = dose->Add<::online::ApplyMeal>();
+    meal->FoodPlus = use.food;
+    meal->DrinkPlus = use.water;
   });
   item->OnAnimationEvent = true;
   item->FireRate = 0.8f;
@@ -412,35 +428,27 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
   root->SetTreeLayer(kHeldItemLayer);
 }
 
-/// Where a held box would go: its shape in the accent's colour, seen through.
-void BuildBoxPreview(Ref<Node> root) {
-  root->SetLocalScale(Vec3(kBoxScale));
-  root->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox),
-                          Share(Material{.shading = Shading::kUnlit,
-                                         .blend = Blend::kAlpha,
-                                         .color = Color::Hex(0xffb347, 0.45f)}))
-      ->castsShadows = false;
-}
-
-/// A storage box carried in both hands, put down where the ground takes it.
+/// The box under the arm; where the player looks, a preview shows where it would go down.
 void BuildHeldBox(Ref<Node> root) {
   const art::Holding holding = art::Holding::Item();
-  const Clip put =
-      Cue(holding, ViewMotion::kUse, std::nullopt, art::view_event::kUsed, "OnAction", 0.3f);
-  const art::ViewModel model =
-      AddArms(root, holding, HeldGraph("Place/Box", holding, {.fire = put}));
-  // Small in the hands, so that the ground ahead, where it would go, stays in view.
-  const Ref<Node> look = model.held->AddChild("Look", {0, -0.05f, 0.02f});
-  look->SetLocalScale(Vec3(kHeldBoxScale));
-  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
-  const Ref<::online::FPSItemPlacing> item = root->Add<::online::FPSItemPlacing>();
-  item->Item = LoadTemplate(std::string(kPlacedBoxTemplate));
-  item->ItemIndicator = Template("OnlineBoxPreview", BuildBoxPreview);
-  item->OnAnimationEvent = true;
-  item->FireRate = 0.8f;
-  item->UsingType = 5;
-  item->SoundPlaced = art::SoundOf(art::Sfx::kImpactWood);
+  Clip setDown = art::MakeViewClip(holding, ViewMotion::kUse, {.seconds = 0.6f});
+  setDown.loops = false;
+  const art::ViewModel model = AddArms(root, holding, HeldGraph(kBox, holding, {.fire = setDown}));
+  PutInHand(model.held, art::ItemMesh(art::Item::kStorageBox), kHeldBoxSize);
+  const Ref<::online::FPSItemPlacing> box = root->Add<::online::FPSItemPlacing>();
+  box->Item = LoadTemplate(kPlacedBoxTemplate);
+  box->ItemIndicator = LoadTemplate(kBoxPreviewTemplate);
+  box->FireRate = 0.6f;
+  box->UsingType = 5;
+  box->PlacingNormal = false;  // A box stands upright, also on a slope.
+  box->SoundPlaced = art::SoundOf(art::Sfx::kLand);
   root->SetTreeLayer(kHeldItemLayer);
+}
+
+void BuildBoxPreview(Ref<Node> root) {
+  const Ref<Node> look = root->AddChild("Look");
+  look->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox));
+  look->SetLocalScale(Vec3(1.6f));
 }
 
 void BuildHeldFlash(Ref<Node> root) {
@@ -509,6 +517,7 @@ void RegisterHeldTemplates() {
   RegisterTemplate(kTracerTemplate, BuildTracer);
   RegisterTemplate(std::string(kBloodTemplate), BuildBlood);
   RegisterTemplate(kBlastTemplate, BuildBlast);
+  RegisterTemplate(kBoxPreviewTemplate, BuildBoxPreview);
   RegisterTemplate(std::string(kThrownGrenadeTemplate), BuildThrownGrenade);
   Network::RegisterSpawnable(std::string(kThrownGrenadeTemplate));
 }

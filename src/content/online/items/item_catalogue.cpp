@@ -153,7 +153,7 @@ void TakeInHand(::online::ItemData& item, Ref<Node> held) {
   const Ref<::online::ItemData> self(&item);
   if (const auto thrown = held->Get<::online::FPSItemThrow>()) thrown->ItemUsed = self;
   if (const auto used = held->Get<::online::FPSItemUsing>()) used->ItemUsed = self;
-  if (const auto placing = held->Get<::online::FPSItemPlacing>()) placing->ItemUsed = self;
+  if (const auto placed = held->Get<::online::FPSItemPlacing>()) placed->ItemUsed = self;
   item.SavePreviousUse = held->Get<::online::FPSWeaponEquipment>() != nullptr;
 }
 

@@ -7,8 +7,11 @@
 #include "content/art/modelling/palette.h"
 #include "content/art/theme/theme.h"
 #include "content/online/items/item_catalogue.h"
+#include "content/online/maps/battle_map.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/sandbox_map.h"
+#include "content/online/wilds/wilds.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/net/net_identity.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
@@ -29,7 +32,9 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/ambient_motion.h"
 #include "online/framework/world/placing_area.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/sandbox_game_play.h"
 
 namespace content {
@@ -51,6 +56,9 @@ constexpr float kDeckHeight = 4;
 constexpr float kRegrowth = 600;  ///< Seconds until every felled tree stands again.
 /// Oaks at the yard's edge, near enough to fell without going into the woods.
 constexpr Vec2 kYardTrees[] = {{-16, -6}, {22, -10}, {-24, -30}};
+constexpr float kDayLength = 1200;  ///< Seconds from one dawn to the next.
+constexpr float kMorning = 0.1f;    ///< Where in the day a new world starts.
+constexpr float kWildReach = 90;    ///< Metres from the middle within which boars roam.
 
 /// A homestead in a clearing, woods all round, a camp and a ruin further out.
 art::LandDescription Description() {
@@ -135,6 +143,7 @@ Ref<::online::ItemData> Item(const char* name) {
 
 void AddTrees(Ref<engine::Node> land) {
   const Ref<engine::Terrain> terrain = land->GetInChildren<engine::Terrain>();
+  terrain->node().Add<::online::PlacingArea>();  // Boxes may go down anywhere on the land.
   const Ref<engine::Node> trunks = engine::CreateNode("Trunks");
   trunks->Add<StandingTrunks>()->terrain = terrain;
   const Ref<::online::TreesManager> trees = trunks->Add<::online::TreesManager>();
@@ -148,14 +157,6 @@ void AddTrees(Ref<engine::Node> land) {
   for (int kind = 0; kind < static_cast<int>(art::PlantKind::kCount); ++kind) {
     if (art::IsTree(static_cast<art::PlantKind>(kind))) trees->TreeKinds.push_back(kind);
   }
-}
-
-/// The yard takes what players put down: a sheet over its level earth that the placing ray finds.
-void AddBuildingGround() {
-  const Ref<engine::Node> ground = engine::CreateNode("BuildingGround", Ground(kYard));
-  ground->Add<engine::BoxCollider>(Vec3(kYardSize.x, 0.1f, kYardSize.y), Vec3(0, -0.03f, 0))
-      ->SetTrigger(true);
-  ground->Add<::online::PlacingArea>();
 }
 
 /// A fire under a pot: what is put in it with wood comes out cooked.
@@ -180,6 +181,10 @@ void AddCooker() {
   light->color = engine::Color::Hex(0xffa24a);
   light->intensity = 1.2f;
   light->range = 7;
+  const Ref<::online::FireLightControl> flicker = glow->Add<::online::FireLightControl>();
+  flicker->fireLight = light;
+  flicker->minIntensity = 0.9f;
+  flicker->maxIntensity = 1.6f;
 }
 
 void AddSolid(Ref<engine::Node> parent, std::string name, Vec3 at, const engine::MeshPtr& mesh,
@@ -304,15 +309,34 @@ void ShowRulesInHud(::online::NetworkGameplayManager& rules) {
   }
 }
 
+/// Cars by the tracks, boars in the woods, a court of doors, and a day that turns to night.
+void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& sun) {
+  AddDayAndNight(sun, kDayLength, kMorning);
+  AddAmbience();
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-kWildReach, -40, -kWildReach}, {kWildReach, 60, kWildReach}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.45f;
+  landRoot->Add<engine::NavSurface>("", navigation);
+  AddCar(Ground({-22, -8}) + Vec3(0, 0.1f, 0), 30, 0);
+  AddCar(Ground({22, -34}) + Vec3(0, 0.1f, 0), -60, 1);
+  AddDoorCourt(Ground({-24, 22}), 90);
+  AddBoarSpawner(Ground({55, 20}), 24, 2);
+  AddBoarSpawner(Ground({-58, -34}), 24, 2);
+  AddBoarSpawner(Ground({10, 70}), 24, 2);
+}
+
 void BuildHomestead() {
-  art::AddDaylight(art::Daylight::kAfternoon, 900);
+  const Ref<engine::Light> sun = art::AddDaylight(art::Daylight::kAfternoon, 900);
   art::Land& land = HomesteadLand();
-  AddTrees(land.AddToScene());
-  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}));
-  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}));
+  const Ref<engine::Node> landRoot = land.AddToScene();
+  AddTrees(landRoot);
+  AddWildLife(landRoot, sun);
+  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}))
+      ->Add<::online::OriginOfScene>();
+  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}))->Add<::online::MaxOfScene>();
   AddPlayerSpawners();
   AddManagers();
-  AddBuildingGround();
   AddCooker();
   AddLookout();
   AddSupplies();
@@ -331,7 +355,7 @@ void RegisterSandboxTemplates() {
 }
 
 engine::TexturePtr HomesteadMinimap() {
-  static const engine::TexturePtr picture = MinimapPicture();
+  static const engine::TexturePtr picture = NewMinimapPicture();
   return picture;
 }
 

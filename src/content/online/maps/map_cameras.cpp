@@ -9,13 +9,8 @@ namespace {
 
 constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
 constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
-constexpr int kMapPixels = 1024;
 
 }  // namespace
-
-engine::TexturePtr MinimapPicture() {
-  return engine::Texture::RenderTarget(kMapPixels, kMapPixels);
-}
 
 void AddMinimapCamera(Vec3 middle, float halfSize, engine::TexturePtr picture) {
   const Ref<engine::Node> eye = engine::CreateNode(

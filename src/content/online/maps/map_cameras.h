@@ -11,8 +11,6 @@ using namespace engine::vocabulary;
 /// watches this player's body after a death, over the character's own cameras.
 void AddMapCameras(Vec3 at, Vec3 towards);
 
-/// A picture for the HUD's maps of one map, square, drawn by `AddMinimapCamera`.
-engine::TexturePtr MinimapPicture();
 /// Draws the land from straight above, once, into `picture`: `halfSize` metres each way round
 /// `middle` on the ground.
 void AddMinimapCamera(Vec3 middle, float halfSize, engine::TexturePtr picture);

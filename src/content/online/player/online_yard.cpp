@@ -30,6 +30,7 @@
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
+#include "online/framework/world/placing_area.h"
 
 namespace content::online {
 
@@ -62,6 +63,7 @@ void AddGround() {
                              .Mottle(0.12f, 7)
                              .Share();
   AddSolid("Ground", {0, -0.5f, 0}, Quat(), ground, {kYardSize, 1, kYardSize});
+  FindNode("Ground")->Add<::online::PlacingArea>();  // Boxes may go down on the grass.
   const MeshPtr pad = art::BevelBox({12, 0.1f, 12}, 0.05f).Paint(palette::kConcrete).Share();
   AddSolid("Pad", {0, 0.05f, 6}, Quat(), pad, {12, 0.1f, 12});
 }
@@ -98,6 +100,7 @@ void AddLoot() {
       {"Shotgun shells", {-2, 0.1f, 6}},
       {"Tinker", {3.5f, 0.1f, 10.5f}},
       {"Tinned food", {5, 0.1f, 7}},
+      {"Storage box", {0, 0.1f, 2}},
   };
   for (const auto& [name, at] : loot) {
     const Ref<Node> spawner = CreateNode(std::string("Loot ") + name, at);

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kHitboxLayer = 8;
 constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
+/// Metres within which another fighter counts as near, so that the pose goes out at the full
+/// rate: as far as one sees another's steps and jumps, not just arm's length.
+constexpr float kNearFighters = 150;
 
 struct BodyState {
   const char* name;
@@ -158,6 +161,7 @@ Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   character->DamageLength = 1.6f;
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
+  character->SyncDistance = kNearFighters;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
   }

@@ -201,7 +201,7 @@ void playercontroller::OnLateFrame() {
 }
 
 void playercontroller::DamagePlayer(float damage) {
-  if (IsDead || Finalbulletnow) return;
+  if (IsDead || Finalbulletnow || Unhurtable) return;
   hitpoints -= damage;
   const Ref<UIcontrol> hud = UIcontrol::Obj;
   if (hitpoints <= 0) {

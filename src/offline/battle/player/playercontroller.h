@@ -24,6 +24,8 @@ class playercontroller : public engine::Component {
   static inline bool IsReloading = false;
   /// The fire button was let go.
   static inline bool Isshootingstopped = false;
+  /// Shots and blasts leave the player whole; set only by measurements that watch a whole fight.
+  static inline bool Unhurtable = false;
 
   // Settings.
   float jumpHeight = 2;       ///< Upward speed of a jump, m/s.

@@ -1,14 +1,28 @@
 #include "offline/battle/soldiers/check_map_object.h"
 
+#include "engine/render/renderer.h"
 #include "offline/battle/player/playercontroller.h"
+#include "offline/battle/soldiers/ai_properties.h"
 
 namespace offline::battle {
 
 void CheckMapobject::OnCreate() {
+  PaintBySide();
   if (!Iconobj) return;
   Iconobj->SetPosition(node().Position());
   if (playercontroller::Obj) Playerobj = Ref<Node>(playercontroller::Obj->node());
   Iconobj->SetParent(nullptr);
+}
+
+void CheckMapobject::PaintBySide() {
+  const auto soldier = node().Get<AIproperties>();
+  if (!soldier) return;
+  const engine::Color colour =
+      soldier->AIteamtype == AIproperties::Teamtype::Playerteam ? kFriendColour : kFoeColour;
+  for (const Ref<Node>& part : {Iconobj, Nametext}) {
+    if (!part) continue;
+    for (const auto& renderer : part->GetAllInChildren<engine::Renderer>()) renderer->tint = colour;
+  }
 }
 
 void CheckMapobject::OnLateFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace offline::battle {
@@ -10,9 +11,13 @@ class playercontroller;
 /// A soldier's minimap icon: on the ground under the soldier while it is within 38 m of the
 /// player, otherwise on that circle round the player, towards the soldier. Its name label above
 /// the soldier shows within the same 38 m, turned to face the player, but not in the kill-cam.
+/// Both take the soldier's side's colour when created: green for the player's team, red for the
+/// others.
 class CheckMapobject : public Component {
  public:
   static constexpr float kRange = 38;  ///< Metres.
+  static constexpr engine::Color kFriendColour = engine::Color::Hex(0x4caf50);
+  static constexpr engine::Color kFoeColour = engine::Color::Hex(0xc23f32);
 
   Ref<Node> Iconobj;          ///< Detached from the soldier when created.
   bool DontChecknow = false;  ///< Frozen: the soldier has died.
@@ -24,6 +29,7 @@ class CheckMapobject : public Component {
   void OnDestroy() override;
 
  private:
+  void PaintBySide();
   void TurnNameToPlayer(bool playerOnTheGround);
 };
 

@@ -61,8 +61,8 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
   schema.Command("CmddoDamagebyItemIndex", &CharacterSystem::CmddoDamagebyItemIndex);
   schema.Rpc("RpcdoDamagebyItemIndex", &CharacterSystem::RpcdoDamagebyItemIndex);
-  schema.Command("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject);
   schema.Command("CmdRequestSpawnObject", &CharacterSystem::CmdRequestSpawnObject);
+  schema.Command("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
   schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
@@ -432,6 +432,25 @@ void CharacterSystem::RpcdoDamagebyItemIndex(Vec3 origin, Vec3 direction, int it
               weapon->Damage, weapon->Distance, weapon->MaxPenetrate, NetID, Team);
 }
 
+void CharacterSystem::CmdRequestSpawnObject(Vec3 position, Quat rotation, const std::string& itemID,
+                                            const std::string& itemData) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  const Ref<FPSItemPlacing> placing =
+      item && item->ItemFPS ? item->ItemFPS->Get<FPSItemPlacing>() : nullptr;
+  if (!placing || !placing->Item) return;
+  // The eye stands above the feet: reach is measured from the feet with a hand's reach added.
+  const float reach = placing->Ranged + kHandReach;
+  if (RemoteSender() && Distance(position, node().Position()) > reach) return;
+  const Ref<Node> made = ItemManager::RequestSpawnObject(placing->Item, position, rotation);
+  if (!made) return;
+  if (const Ref<ObjectPlacing> placed = made->Get<ObjectPlacing>()) {
+    placed->SetItemUID(ObjectPlacing::GetUniqueID());
+    placed->SetItemID(itemID);
+    if (*placed->ItemData != itemData) placed->SetItemData(itemData);
+  }
+}
+
 void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const std::string& itemID,
                                             Vec3 force) {
   const Ref<ItemManager> catalogue = Corvo::itemManager;
@@ -439,6 +458,12 @@ void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const 
   const Ref<FPSItemThrow> thrown =
       item && item->ItemFPS ? item->ItemFPS->Get<FPSItemThrow>() : nullptr;
   if (!thrown || !thrown->Item) return;
+  if (RemoteSender()) {
+    // A client could drop a grenade anywhere, or hurl it across the map.
+    if (Distance(position, node().Position()) > kHandReach) return;
+    const float hardest = std::max(thrown->Force1, thrown->Force2);
+    if (Length(force) > hardest) force = Normalize(force) * hardest;
+  }
   const Ref<Node> made = ItemManager::RequestSpawnObject(thrown->Item, position, rotation);
   if (!made) return;
   if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
@@ -447,22 +472,6 @@ void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const 
   }
   if (const Ref<RigidBody> body = made->Get<RigidBody>())
     body->AddForce(force, ForceMode::kImpulse);
-}
-
-void CharacterSystem::CmdRequestSpawnObject(Vec3 position, Quat rotation, const std::string& itemID,
-                                            const std::string& itemData) {
-  const Ref<ItemManager> catalogue = Corvo::itemManager;
-  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
-  const Ref<FPSItemPlacing> placing =
-      item && item->ItemFPS ? item->ItemFPS->Get<FPSItemPlacing>() : nullptr;
-  if (!placing || !placing->Item) return;
-  const Ref<Node> made = ItemManager::RequestSpawnObject(placing->Item, position, rotation);
-  if (!made) return;
-  if (const Ref<ObjectPlacing> placed = made->Get<ObjectPlacing>()) {
-    placed->SetItemUID(ObjectPlacing::GetUniqueID());
-    placed->SetItemID(itemID);
-    if (*placed->ItemData != itemData) placed->SetItemData(itemData);
-  }
 }
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
@@ -512,13 +521,17 @@ void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
 }
 
 bool CharacterSystem::IsWithinReach(const Node& target) const {
-  const Vec3 body = node().Position() + kUp * kBodyMiddle;
+  // A remote owner may have walked on since its last report, at most at its top speed.
+  const bool reported = RemoteSender() != nullptr;
+  const Vec3 body = (reported ? *positionSync : node().Position()) + kUp * kBodyMiddle;
+  const float since = reported ? std::max(0.0f, Time::Now() - timeLastTrip) : 0.0f;
+  const float reach = kInteractReach + kReachSlack + CurrentBodyState().MoveSpeedMax * since;
   float nearest = Distance(body, target.Position());
   for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
     if (collider->IsEnabled())
       nearest = std::min(nearest, Distance(body, collider->ClosestPoint(body)));
   }
-  return nearest <= kInteractReach + kReachSlack;
+  return nearest <= reach;
 }
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {

@@ -20,7 +20,9 @@ class CharacterSystem : public DamageManager {
  public:
   static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
   static constexpr float kInteractReach = 3;      ///< Metres within which things are picked up.
-  /// Metres more that the server grants a client's reach, whose position it knows a moment late.
+  static constexpr float kHandReach = 3;  ///< Metres from the feet within which a throw leaves.
+  /// Metres more that the server grants a client's reach, besides the way the client may have
+  /// walked since its last report.
   static constexpr float kReachSlack = 1.5f;
   static constexpr float kBodyMiddle = 1;  ///< Metres above the feet, whence reach is measured.
 
@@ -141,11 +143,12 @@ class CharacterSystem : public DamageManager {
                               std::uint8_t seed);
   void RpcdoDamagebyItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
                               std::uint8_t seed);
-  void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
-                             const std::string& itemID, engine::Vec3 force);
-  /// Places the item's object where the player aimed, with an identifier of its own.
+  /// From a remote sender, only within the placing item's reach of its character.
   void CmdRequestSpawnObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, const std::string& itemData);
+  /// From a remote sender, only from its own hand and no harder than the item throws.
+  void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
+                             const std::string& itemID, engine::Vec3 force);
   void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,

@@ -19,7 +19,7 @@ class Minimap : public engine::Component {
   engine::Ref<engine::Widget> SafeArea;
   engine::Ref<engine::Widget> DeadArea;
   engine::Ref<engine::Widget> PlayerIndicator;
-  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::Text> TimeText;  ///< In a row of its own, shown only in a battle royale.
   float MapScale = 1;
   engine::Vec2 WorldRealSize{1, 1};  ///< Metres across the map, each way.
   engine::Vec2 MapSize{200, 200};    ///< Units of the picture at scale 1.

@@ -15,6 +15,9 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/character_sky_driving.h"
+#include "online/frontend/level_manager.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace online {
@@ -39,6 +42,14 @@ std::string InHandInfo(const CharacterInventory& inventory) {
     return fmt::format("{}  {}", collector->Item->ItemName, collector->NumTag);
   }
   return "";
+}
+
+/// In a vehicle that needs a parachute to leave, or falling from one.
+bool IsAboveTheGround(Node& body) {
+  const Ref<CharacterDriver> driver = body.Get<CharacterDriver>();
+  if (driver && driver->CurrentVehicle && driver->NeedParachute) return true;
+  const Ref<CharacterSkyDriving> diving = body.Get<CharacterSkyDriving>();
+  return diving && diving->isJumpped && !diving->isGrounded;
 }
 
 }  // namespace
@@ -96,6 +107,7 @@ bool PlayerHUDCanvas::ShowCharacter() {
     WaterBar->ValueMax = player->PillMax;
   }
   if (AmmoText && character->inventory) AmmoText->text = InHandInfo(*character->inventory);
+  if (AirHint) Show(AirHint, IsAboveTheGround(character->node()));
   return true;
 }
 
@@ -103,10 +115,15 @@ void PlayerHUDCanvas::SetControls(bool controls) {
   if (MobileController) Show(MobileController, controls && Corvo::IsMobile);
   // The rules may keep the map away, as while the players wait for the plane.
   const bool rulesHideMap = Corvo::NetworkGameplay && Corvo::NetworkGameplay->HidesMiniMap();
-  Show(MiniMap, controls && !rulesHideMap);
+  Show(MiniMap, controls && !rulesHideMap && MapHasPicture());
   if (controls == controls_) return;
   controls_ = controls;
   MouseLock::MouseLocked(controls && !Corvo::IsMobile);  // A touch screen keeps its pointer.
+}
+
+bool PlayerHUDCanvas::MapHasPicture() {
+  const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetCurrentLevel() : nullptr;
+  return !level || level->Minimap;
 }
 
 void PlayerHUDCanvas::ShowTexts() {

@@ -64,6 +64,8 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<engine::Text> ChatText;
   engine::Ref<engine::TextField> ChatField;
   engine::Ref<GUIKillBadgeManager> KillFeed;
+  /// How to leave the plane and open the parachute: shown in the plane and in the air only.
+  engine::Ref<engine::Node> AirHint;
   /// The sound switch of the pause menu; on while the sound is off.
   engine::Ref<engine::Toggle> AudioToggle;
 
@@ -96,6 +98,8 @@ class PlayerHUDCanvas : public PanelsManager {
   bool ShowCharacter();
   void ShowTexts();
   void SetControls(bool controls);
+  /// A map seen from above exists for the map being played, or nothing says otherwise.
+  static bool MapHasPicture();
 
   bool controls_ = false;
 };

@@ -81,10 +81,9 @@ bool CharacterInventory::IsOwningPeer() const {
 void CharacterInventory::OnFrame() {
   for (int index = 0; index < Items.Count(); ++index) Items[index]->InventoryIndex = index;
   if (IsOwningPeer()) {
-    // Only players close enough to see the gear are worth telling about it; but a remote player
-    // always tells the server, which checks each of its blows against what is in its hand.
-    const bool seen = !character || character->isSeeAround || !IsServer();
-    if (IsReady && seen && UpdateCount != LateUpdateCount) {
+    // Told on every change, also with nobody near: the server checks each shot against the
+    // weapon that it knows to be in the hand.
+    if (IsReady && UpdateCount != LateUpdateCount) {
       Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
       LateUpdateCount = UpdateCount;
     }

@@ -53,8 +53,11 @@ void ItemManager::TakeFirstPerson(ItemData& entry, int index) {
   if (thrown && thrown->Item && thrown->Item->Get<NetIdentity>()) {
     Network::RegisterSpawnable(thrown->Item);
   }
+  // What it puts down is the placed object of its entry, registered with the others below.
   const Ref<FPSItemPlacing> placing = entry.ItemFPS->Get<FPSItemPlacing>();
-  if (placing && placing->Item) PlacedObjects[index] = placing->Item;
+  if (placing && placing->Item && !PlacedObjects.contains(index)) {
+    PlacedObjects[index] = placing->Item;
+  }
 }
 
 void ItemManager::OnDestroy() {

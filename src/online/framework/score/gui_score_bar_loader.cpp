@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/score/score_manager.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace online {
@@ -40,7 +41,18 @@ void GUIScoreBar::OnFrame() {
   ShowText(Deads, std::to_string(Player.Dead));
 }
 
-void GUIScoreBarLoader::OnEnable() { DrawScoreboard(); }
+void GUIScoreBarLoader::OnEnable() {
+  ShowToggle(true);
+  DrawScoreboard();
+}
+
+void GUIScoreBarLoader::OnDisable() { ShowToggle(false); }
+
+void GUIScoreBarLoader::ShowToggle(bool shown) {
+  if (Corvo::NetworkGameplay && Corvo::NetworkGameplay->scoreManager) {
+    Corvo::NetworkGameplay->scoreManager->Toggle = shown;
+  }
+}
 
 void GUIScoreBarLoader::OnFrame() {
   const Ref<PlayersManager> registry = Registry();

@@ -34,10 +34,14 @@ class GUIScoreBarLoader : public engine::Component {
   engine::Ref<engine::Node> TeamBar;    ///< Row template with a `GUITeamBar`.
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
   void DrawScoreboard();
 
  private:
+  /// The match's score manager knows whether the scoreboard shows.
+  static void ShowToggle(bool shown);
+
   engine::List<engine::Ref<engine::Node>> rows_;
   std::string drawn_;  ///< The registry text that the rows show.
 };

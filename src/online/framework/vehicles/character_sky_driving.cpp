@@ -51,7 +51,9 @@ void CharacterSkyDriving::OnFrame() {
     }
     if (IsClient() && view) view->OrbitDistance = ViewDistance;
   }
-  if (Released && character->IsMine) node().Move(kUp * UpForce * Time::Delta());
+  // Only in the air: the server hears of a remote landing late, and lifting a player who already
+  // stands would throw it back into the sky.
+  if (Released && character->IsMine && !IsGrounded) node().Move(kUp * UpForce * Time::Delta());
 }
 
 void CharacterSkyDriving::OnOutOfVehicle(bool needparachute) {

@@ -1,11 +1,10 @@
 #include "online/framework/weapons/fps_item_placing.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "online/framework/character/character_system.h"
-#include "online/framework/control/fps_camera.h"
-#include "online/framework/control/player_view.h"
+#include "online/framework/control/fps_controller.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/world/placing_area.h"
 
@@ -13,17 +12,21 @@ namespace online {
 
 using namespace engine;
 
-Ref<Node> FPSItemPlacing::AimPointer() const {
-  const Ref<FPSCamera> rig = playerView ? playerView->FPSCamera : nullptr;
-  return rig && rig->RayPointer ? rig->RayPointer : nullptr;
+namespace {
+
+/// The camera rig's pointer, or none for a character without one.
+Ref<Node> PlacingPointer(const FPSItemEquipment& item) {
+  const Ref<FPSCamera> rig = item.playerView ? item.playerView->FPSCamera : nullptr;
+  return rig ? rig->RayPointer : nullptr;
 }
+
+}  // namespace
 
 void FPSItemPlacing::OnStart() {
   FindOwner();
   timeTemp = Time::Now();
-  // Only the player who holds it sees where it would go.
   if (ItemIndicator && character && character->IsMine) {
-    preplacingObject = Instantiate(ItemIndicator, node().Position(), Quat());
+    preplacingObject = Instantiate(ItemIndicator);
     preplacingObject->SetActive(false);
   }
 }
@@ -32,40 +35,34 @@ void FPSItemPlacing::OnDestroy() {
   if (preplacingObject) preplacingObject->Destroy();
 }
 
-void FPSItemPlacing::OnFrame() {
-  if (!preplacingObject) return;
-  const std::optional<RayHit> hit = ProbeGround();
-  preplacingObject->SetActive(hit.has_value());
-  if (!hit) return;
-  preplacingObject->SetPosition(PlacingPosition(*hit));
-  preplacingObject->SetRotation(PlacingRotation(*hit));
-}
-
-std::optional<RayHit> FPSItemPlacing::ProbeGround() {
+std::optional<FPSItemPlacing::Placement> FPSItemPlacing::Probe() {
   objectToSnap = nullptr;
-  const Ref<Node> pointer = AimPointer();
-  if (!pointer) return std::nullopt;
-  for (const RayHit& hit : RaycastAll(pointer->Position(), pointer->Forward(), Ranged)) {
-    const Ref<PlacingArea> area = hit.colliderNode->Get<PlacingArea>();
+  const Ref<Node> pointer = PlacingPointer(*this);
+  if (!pointer || !character) return std::nullopt;
+  for (const RayHit& hit : RaycastAll(pointer->Position(), pointer->Forward(), Ranged,
+                                      kRaycastLayers, Triggers::kIgnore)) {
+    const Ref<PlacingArea> area = hit.colliderNode->GetInParents<PlacingArea>();
     if (!area || !area->KeyPairChecker(KeyPair)) continue;
-    if (area->Snap || SnapToCenter) objectToSnap = hit.colliderNode;
-    return hit;
+    if (area->Snap || SnapToCenter) {
+      objectToSnap = area->node();
+      return Placement{objectToSnap->Position(), objectToSnap->Rotation()};
+    }
+    const Vec3 up = PlacingNormal ? hit.normal : kUp;
+    Vec3 ahead = character->node().Forward();
+    ahead -= up * Dot(ahead, up);  // Faces the way the player does, along the ground.
+    const Quat rotation = SqrLength(ahead) > 0 ? LookRotation(Normalize(ahead), up) : Quat();
+    return Placement{hit.point, rotation};
   }
   return std::nullopt;
 }
 
-Vec3 FPSItemPlacing::PlacingPosition(const RayHit& hit) const {
-  return objectToSnap ? objectToSnap->Position() : hit.point;
-}
-
-Quat FPSItemPlacing::PlacingRotation(const RayHit& hit) const {
-  if (objectToSnap) return objectToSnap->Rotation();
-  const Vec3 up = PlacingNormal ? Normalize(hit.normal) : kUp;
-  const Vec3 facing = character ? character->node().Forward() : kForward;
-  // The character's forward, laid onto the ground that takes it.
-  Vec3 forward = facing - up * Dot(facing, up);
-  if (SqrLength(forward) < 1e-6f) forward = Cross(up, kRight);
-  return LookRotation(Normalize(forward), up);
+void FPSItemPlacing::OnFrame() {
+  if (!preplacingObject) return;
+  const std::optional<Placement> placed = Probe();
+  preplacingObject->SetActive(placed.has_value());
+  if (!placed) return;
+  preplacingObject->SetPosition(placed->position);
+  preplacingObject->SetRotation(placed->rotation);
 }
 
 void FPSItemPlacing::Trigger() {
@@ -87,11 +84,11 @@ void FPSItemPlacing::Use() {
 }
 
 void FPSItemPlacing::OnAction() {
-  if (!Item || !character) return;
-  const std::optional<RayHit> hit = ProbeGround();
-  if (!hit) return;
-  character->Raise(&CharacterSystem::CmdRequestSpawnObject, PlacingPosition(*hit),
-                   PlacingRotation(*hit), ItemID, std::string());
+  if (!character) return;
+  const std::optional<Placement> placed = Probe();
+  if (!placed) return;
+  character->Raise(&CharacterSystem::CmdRequestSpawnObject, placed->position, placed->rotation,
+                   ItemID, std::string());
   PlayOnce(SoundPlaced);
   if (ItemUsed && !InfinityAmmo) UseUpItem(ItemUsed);
 }

@@ -8,8 +8,6 @@
 
 namespace online {
 
-struct DamagePackage;
-
 /// The rays of a character: its shots, which every peer casts again with the same seed so that
 /// all draw the same pellets, its blows, and its looks and reaches at things.
 class FPSRayActive : public engine::Component {

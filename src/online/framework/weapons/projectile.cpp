@@ -1,5 +1,6 @@
 #include "online/framework/weapons/projectile.h"
 
+#include "engine/net/network.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -23,7 +24,8 @@ void Projectile::OnFrame() {
 }
 
 void Projectile::OnNetworkDestroy() {
-  if (isQuitting || !Spawn) return;
+  // A match that stops takes its projectiles along without letting them go off.
+  if (isQuitting || !Spawn || !(Network::IsServerActive() || Network::IsClientActive())) return;
   const Ref<Node> made = Instantiate(Spawn, node().Position(), node().Rotation());
   if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
     owner->OwnerID = *OwnerID;

@@ -1,0 +1,95 @@
+#include "engine/net/peers.h"
+#include "online/weapons/armoury.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+/// Gives each connection a shooter, three metres apart along x, whose user id names it.
+class ShooterNetwork : public NetManager {
+ public:
+  void OnServerAddPlayer(const ConnectionPtr& connection) override {
+    const Vec3 spawn(connection->Id() * 3.0f, 0, 0);
+    const Ref<Node> made = Instantiate(LoadTemplate("Shooter"), spawn, Quat());
+    const auto character = made->Get<HumanCharacter>();
+    character->NetID = connection->Id() + 1;
+    character->UserID = "player-" + std::to_string(connection->Id());
+    Network::SetPlayer(connection, made);
+    character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
+  }
+};
+
+/// Two processes over the loopback, with the armoury's catalogue in the scene.
+class TwoShooters : public testing::Test {
+ protected:
+  TwoShooters() {
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    Armoury::RegisterArmoury();
+    Network::RegisterSpawnable("Shooter");
+    SetSceneList({{"Yard", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                     Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
+                   }}});
+    network->node().KeepAlive();
+    network->networkPort = FreePort();
+    game->node().KeepAlive();
+    game->IsBattleStart = true;
+    Corvo::gameManager = game;
+    LoadScene("Yard");
+    test::RunFrames();
+  }
+
+  static Ref<HumanCharacter> Find(bool mine) {
+    for (const auto& each : FindAll<HumanCharacter>()) {
+      if (each->IsMine == mine && each->NetID != -1) return each;
+    }
+    return nullptr;
+  }
+
+  static void Pass(double seconds) {
+    static_cast<void>(Eventually([] { return false; }, seconds));
+  }
+
+  Ref<ShooterNetwork> network = CreateNode("Network")->Add<ShooterNetwork>();
+  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
+};
+
+TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const auto mine = Find(true);
+    const auto host = Find(false);
+    const Vec3 from = mine->node().Position() + Vec3(0, 1.3f, 0);
+    const Vec3 at = host->node().Position() + Vec3(0, 1.3f, 0) - from;
+
+    // Bare hands reach a metre, whatever damage and range the shot claims.
+    mine->DoDamage(from, at, 8, 0, 0, 255, 100, 1, mine->NetID, mine->Team);
+    // Nothing in hand fires no rifle either.
+    mine->DoDamageByItemIndex(from, at, Armoury::kRifle, 0);
+    Pass(1);
+    EXPECT_EQ(host->HP, 100);
+
+    // With the rifle in hand, a shot that names the endless shotgun is the rifle's.
+    const ItemCollectorPtr rifle =
+        mine->inventory->AddItemByItemData(Corvo::itemManager->GetItem(Armoury::kRifle), 1, -1, -1);
+    mine->inventory->ToggleUseEquipped(rifle);
+    Pass(1.5);
+    mine->DoDamageByItemIndex(from, at, Armoury::kShotgun, 0);
+    EXPECT_TRUE(Eventually([&] { return host->HP == 75; }));
+    Pass(0.5);
+    EXPECT_EQ(host->HP, 75);
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  const auto mine = Find(true);
+  EXPECT_TRUE(Eventually([&] { return mine->HP == 75; }, 30));
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(mine->HP, 75);
+}
+
+}  // namespace
+}  // namespace online

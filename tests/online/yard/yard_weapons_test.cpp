@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "engine/core/math.h"
+#include "engine/net/peers.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
+
+class Profile {
+ public:
+  explicit Profile(int port) {
+    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
+    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
+  }
+  std::string Path() const { return folder_.Path().string(); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+Vec3 VectorOf(const Json& value) {
+  const auto& at = value.Items();
+  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
+          static_cast<float>(*at[2].AsNumber())};
+}
+
+void Pause(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+/// The positions of the objects of that class and node name that the player sees now.
+std::vector<Vec3> Seen(test::PlaytestProcess& player, const std::string& type,
+                       std::string_view name = {}) {
+  std::vector<Vec3> found;
+  const Json answer = player.Do("objects " + type);
+  for (const Json& each : answer["objects"].Items()) {
+    if (name.empty() || each["name"].AsString() == name)
+      found.push_back(VectorOf(each["position"]));
+  }
+  return found;
+}
+
+/// The other player's chest as this one sees it: where a player aims.
+Vec3 OthersChest(test::PlaytestProcess& player) {
+  const Vec3 eye = VectorOf(player.Do("camera")["position"]);
+  Vec3 farthest = eye;
+  for (const Vec3& each : Seen(player, "HitMark", "Chest")) {
+    if (Distance(Flat(each), Flat(eye)) > Distance(Flat(farthest), Flat(eye))) farthest = each;
+  }
+  return farthest + Vec3(0, 0.12f, 0);
+}
+
+/// Turns the player's view towards the point with the mouse alone; whether it got there.
+bool LookAt(test::PlaytestProcess& player, Vec3 target) {
+  for (int step = 0; step < 25; ++step) {
+    const Json camera = player.Do("camera");
+    const Vec3 eye = VectorOf(camera["position"]);
+    const Vec3 forward = VectorOf(camera["forward"]);
+    const Vec3 to = target - eye;
+    const float yaw = Degrees(std::atan2(to.x, to.z)) - Degrees(std::atan2(forward.x, forward.z));
+    const float turn = std::remainder(yaw, 360.0f);
+    const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
+                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    if (std::abs(turn) < 0.7f && std::abs(pitch) < 0.7f) return true;
+    // At least a pixel on an axis that is still off, where rounding would move nothing.
+    const auto pixels = [](float degrees) {
+      const long whole = std::lround(degrees / kDegreesPerPixel);
+      return whole != 0 || std::abs(degrees) < 0.7f ? whole : (degrees > 0 ? 1L : -1L);
+    };
+    player.Do("mouse move " + std::to_string(pixels(turn)) + " " + std::to_string(pixels(pitch)));
+    Pause(150);
+  }
+  return false;
+}
+
+void Press(test::PlaytestProcess& player, const std::string& key) {
+  player.Do("key " + key + " down");
+  player.Do("key " + key + " up");
+}
+
+/// One pull of the trigger.
+void Fire(test::PlaytestProcess& player) {
+  player.Do("mouse left down");
+  Pause(80);
+  player.Do("mouse left up");
+}
+
+void Shoot(test::PlaytestProcess& player, const std::string& name) {
+  if (const char* folder = std::getenv("YARD_SHOTS")) {
+    player.Do("shot " + std::string(folder) + "/" + name + ".png");
+  }
+}
+
+/// The count that the shortcut bar shows for the starter kit's pistol rounds, its fifth place.
+std::string RoundsOnTheBar(test::PlaytestProcess& player) {
+  std::vector<std::string> counts;
+  const Json answer = player.Do("texts");
+  for (const Json& each : answer["texts"].Items()) {
+    if (each["name"].AsString() == "Num") counts.push_back(std::string(*each["text"].AsString()));
+  }
+  return counts.size() == 5 ? counts[4] : "";
+}
+
+bool AllNear(const std::vector<Vec3>& some, const std::vector<Vec3>& others, float reach) {
+  return std::ranges::all_of(some, [&](Vec3 each) {
+    return std::ranges::any_of(others, [&](Vec3 other) { return Distance(each, other) < reach; });
+  });
+}
+
+TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeOnTheKill) {
+  const int port = FreePort();
+  const Profile hostData(port);
+  const Profile joinerData(port);
+  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
+  host.Do("wait 1");
+  test::PlaytestProcess joiner(
+      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
+  joiner.Do("wait 3");
+  ASSERT_EQ(Seen(host, "HumanCharacter").size(), 2u);
+  EXPECT_EQ(RoundsOnTheBar(host), "36");
+
+  // The host faces the joiner and steps back from the spawn that both may share, then shoots the
+  // joiner, who stands still; each sees the hits where the other does.
+  LookAt(host, OthersChest(host));
+  host.Do("key S down");
+  Pause(1200);
+  host.Do("key S up");
+  Pause(400);
+  const Vec3 target = OthersChest(host);
+  EXPECT_GT(Distance(Flat(target), Flat(VectorOf(host.Do("camera")["position"]))), 2);
+  ASSERT_TRUE(LookAt(host, target));
+
+  Shoot(host, "host-aims");
+  Fire(host);
+  Pause(350);
+  Fire(host);
+  Pause(400);
+  const std::vector<Vec3> hostBlood = Seen(host, "ParticleSystem", "Spray");
+  const std::vector<Vec3> joinerBlood = Seen(joiner, "ParticleSystem", "Spray");
+  EXPECT_FALSE(hostBlood.empty()) << "the host's shots hit";
+  EXPECT_EQ(hostBlood.size(), joinerBlood.size());
+  EXPECT_TRUE(AllNear(hostBlood, joinerBlood, 0.3f)) << "both peers cast the same shots";
+  joiner.Do("key V down");
+  joiner.Do("key V up");
+  LookAt(joiner, OthersChest(joiner));
+  Fire(host);
+  Pause(60);
+  Shoot(joiner, "joiner-sees-the-host-fire");
+  Shoot(host, "host-fires");
+  joiner.Do("key V down");
+  joiner.Do("key V up");
+  EXPECT_TRUE(Seen(joiner, "RagdollReplace").empty()) << "three pistol shots do not kill";
+
+  // The rest of the magazine kills; the empty pistol reloads from the rounds carried.
+  int killedBy = 0;
+  for (int shot = 4; shot <= 12; ++shot) {
+    Pause(300);
+    Fire(host);
+    if (killedBy > 0) continue;
+    Pause(100);
+    if (Seen(joiner, "RagdollReplace").empty()) continue;
+    killedBy = shot;
+    EXPECT_EQ(Seen(host, "RagdollReplace").size(), 1u) << "the host saw the joiner die too";
+    Shoot(joiner, "joiner-killed");
+  }
+  // Six to the body kill; a pellet of spread may graze past at this range.
+  EXPECT_GE(killedBy, 5) << "it takes several pistol shots to the body";
+  EXPECT_LE(killedBy, 12) << "a magazine kills";
+  Pause(2500);
+  EXPECT_EQ(RoundsOnTheBar(host), "24") << "a magazine's worth went in";
+
+  // A grenade thrown by the host goes off on both peers.
+  Press(host, "3");
+  Press(host, "Tab");
+  host.Do("wait 0.3");
+  host.Do("tap Toggle 7");
+  Press(host, "Tab");
+  Pause(1200);
+  LookAt(host, VectorOf(host.Do("camera")["position"]) + Vec3(0, 1.5f, 6));
+  Shoot(host, "host-holds-a-grenade");
+  Fire(host);
+  Pause(1500);
+  EXPECT_EQ(Seen(host, "Projectile").size(), 1u);
+  EXPECT_EQ(Seen(joiner, "Projectile").size(), 1u) << "the joiner sees the grenade fly";
+  Pause(2500);
+  const std::vector<Vec3> hostBlast = Seen(host, "Explosion");
+  const std::vector<Vec3> joinerBlast = Seen(joiner, "Explosion");
+  ASSERT_EQ(hostBlast.size(), 1u);
+  ASSERT_EQ(joinerBlast.size(), 1u);
+  EXPECT_LT(Distance(hostBlast[0], joinerBlast[0]), 0.5f) << "in one place";
+  Shoot(host, "host-sees-the-blast");
+  EXPECT_EQ(joiner.Do("stats")["faults"], 0);
+  EXPECT_EQ(host.Do("stats")["faults"], 0);
+}
+
+}  // namespace
