@@ -13,9 +13,9 @@ void FeedRelay(std::string_view bytes);
 void FeedHost(std::string_view bytes);
 /// Packets from a host to a joining client.
 void FeedClient(std::string_view bytes);
-/// An XML document, read as the services' remote configuration and menu-ad documents.
+/// An XML document, parsed and walked as the remote configuration documents are.
 void FeedXml(std::string_view bytes);
-/// A JSON document: read, written and read again, and opened as preferences and settings files.
+/// A JSON document, read, written and read again, as the preferences and settings parser sees it.
 void FeedJson(std::string_view bytes);
 /// The players registry text, a player's save record and an inventory text, all from one text.
 void FeedRecords(std::string_view bytes);
