@@ -53,6 +53,7 @@ engine::Application GameApplication() {
   game.scenes.push_back(MainMenuScene());
   game.scenes.push_back(OnlineArenaScene());
   game.scenes.push_back(HarrowFieldsScene());
+  game.scenes.push_back(RedMesaScene());
   game.scenes.push_back(ThePitScene());
   game.scenes.push_back(HomesteadScene());
   // Reached only through `start_scene`.

@@ -5,6 +5,7 @@
 #include "offline/battle/projectiles/grenade.h"
 #include "offline/battle/projectiles/poolmanager.h"
 #include "offline/battle/projectiles/projectile_destoy.h"
+#include "offline/ostrel/bullet_script.h"
 
 namespace offline::battle {
 namespace {
@@ -83,6 +84,19 @@ TEST_F(BlastTest, ASoldiersGrenadeKillsAreNotThePlayers) {
   BlastAt({0, 0, 20}, false);
   EXPECT_EQ(head->hits, 1);
   EXPECT_FALSE(head->lastByPlayer);
+}
+
+TEST_F(BlastTest, BeforeTheFightBeginsOnlyThePlayersBlastsHurtSoldiers) {
+  const auto before = ostrel::BulletScript::fightHasBegun;
+  ostrel::BulletScript::fightHasBegun = [] { return false; };
+  Ref<FakeHitBox> head;
+  Build([&] { head = AddSoldierPart({0, 0, 20}, "NeckHead", "HitBox", Vec3(0.3f)); });
+  BlastAt({0, 0, 20}, false);
+  EXPECT_EQ(head->hits, 0) << "a soldier's grenade while they spar";
+  pool->Allbulletobjects[Poolmanager::kGrenadeBlast].Objectpool[0]->SetActive(false);
+  BlastAt({0, 0, 20}, true);
+  EXPECT_EQ(head->hits, 1);
+  ostrel::BulletScript::fightHasBegun = before;
 }
 
 TEST_F(BlastTest, TheGrenadeGoesOffAfterItsFuseAsThePlayersBlast) {

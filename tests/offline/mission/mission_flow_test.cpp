@@ -261,6 +261,16 @@ TEST_F(MissionFlow, TheFirstMissionShowsTheFlyHintAfterThreeSeconds) {
   EXPECT_FALSE(tutorial->Flycontrolset->IsActiveSelf());
 }
 
+TEST_F(MissionFlow, TheWorldHoldsStillWhileTheGroundHintIsRead) {
+  Start(1);
+  tutorial->Shootcontrolset = tutorial->node().AddChild("Shoothint");
+  tutorial->Showshootcontrolset();
+  EXPECT_EQ(Time::Scale(), 0);
+  tutorial->Hideshootcontrolset();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(tutorial->node().IsActiveSelf());
+}
+
 TEST_F(MissionFlow, TheResumeOfferAndTheEndPanelCloseAnOpenHint) {
   Start(1);
   tutorial->Shootcontrolset = tutorial->node().AddChild("Shoothint");

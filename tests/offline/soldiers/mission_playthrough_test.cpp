@@ -77,9 +77,10 @@ class SoldiersPlaythrough : public test::Playthrough {
   static void DropIn(Driver& game) {
     game.Until(
         "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
-    game.Wait(1.5f);
-    // The first mission explains the controls on landing.
+    game.Wait(0.2f);
+    // The first mission explains the controls on landing, and holds the world meanwhile.
     if (game.CanPress("Hideshootcontrolset")) game.Tap("Hideshootcontrolset");
+    game.Wait(1.5f);
   }
 
   /// Shoots the nearest soldiers one after another until the end panel shows.

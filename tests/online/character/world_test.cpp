@@ -6,6 +6,7 @@
 #include "online/framework/character/animal_character.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/world/day_night_cycle.h"
 #include "online/framework/world/debug_renderer.h"
 #include "online/framework/world/door_frame.h"
@@ -172,6 +173,8 @@ class Hunting : public Yard {
       const Ref<AnimalCharacter> animal = root->Add<AnimalCharacter>();
       animal->animator = root->Add<Animator>();
       animal->DestroyOnDead = false;
+      animal->DamageLength = 2;
+      root->Add<FPSRayActive>();
     });
     Network::RegisterSpawnable("Boar");
     RegisterTemplate("Rules", [](Ref<Node> root) {
@@ -212,6 +215,16 @@ TEST_F(Hunting, AHuntersKillScoresAndAWildDeathDoesNot) {
   test::RunFrames(2);
   EXPECT_FALSE(second->IsAlive);
   EXPECT_EQ(registry->GetPlayerData(1).Score, 1);
+}
+
+TEST_F(Hunting, ABiteHurtsWhatStandsBeforeTheAnimalAndNothingBehindIt) {
+  const auto boar = Boar();
+  const auto ahead = Spawn("them", 4, {0, 0, 6});
+  const auto behind = Spawn("others", 5, {0, 0, 4});
+  boar->node().SendUpwards("DoAttack");
+  test::RunFrames(2);
+  EXPECT_EQ(ahead->HP, 100 - boar->Damage);
+  EXPECT_EQ(behind->HP, 100);
 }
 
 TEST_F(Hunting, AnAttackingAnimalStandsStillForHalfASecond) {

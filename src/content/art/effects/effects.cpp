@@ -519,4 +519,47 @@ Ref<Node> Blaze(Vec3 point, float size) {
   return node;
 }
 
+void AddDyingFire(Ref<Node> node, float seconds, float size) {
+  const Ref<Node> smoke = Upwards(node, "Smoke");
+  smoke->SetLocalScale(size);
+  AddParticles(smoke,
+               {.duration = seconds,
+                .rate = 5,
+                .maxParticles = 60,
+                .radius = 0.4f,
+                .coneAngle = 10,
+                .lifetime = {6, 9},
+                .speed = {1.4f, 2.2f},
+                .size = {0.8f, 1.4f},
+                .spin = {-15, 15},
+                .drag = 0.2f,
+                .wind = {0.9f, 0, 0.3f},
+                .shade = {0.55f, 0.85f},
+                .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 4}},
+                .colorOverLife = {{0, kSmoke}, {1, kPaleSmoke}},
+                .mesh = PuffMesh()},
+               Solid());
+  const Ref<Node> flames = Upwards(node, "Flames");
+  flames->SetLocalScale(size);
+  AddParticles(flames,
+               {.duration = seconds,
+                .rate = 14,
+                .maxParticles = 20,
+                .radius = 0.35f,
+                .coneAngle = 10,
+                .lifetime = {0.4f, 0.7f},
+                .speed = {0.8f, 1.6f},
+                .size = {0.3f, 0.6f},
+                .spin = {-120, 120},
+                .sizeOverLife = {{0, 1}, {1, 0.2f}},
+                .colorOverLife = {{0, kFlame}, {0.5f, kFire}, {1, Color::Hex(0x8a2a10)}},
+                .mesh = FlameMesh()},
+               Solid());
+  const auto light =
+      node->AddChild("Glow", {0, 1.2f * size, 0})->Add<engine::Light>(engine::Light::Kind::kPoint);
+  light->color = kFire;
+  light->range = 9 * size;
+  light->intensity = 1.6f;
+}
+
 }  // namespace art

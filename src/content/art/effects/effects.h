@@ -56,6 +56,10 @@ Ref<Node> SmokeColumn(Vec3 point, float size = 1);
 /// Flames with smoke over them, as of a burning wreck.
 Ref<Node> Blaze(Vec3 point, float size = 1);
 
+/// A fire that burns down for `seconds`: small flames and a column of smoke that then stop, and a
+/// glow of light above them, the node's children "Flames", "Smoke" and "Glow".
+void AddDyingFire(Ref<Node> node, float seconds, float size = 1);
+
 /// Seconds that an explosion's smoke lasts, for a caller that waits for it.
 inline constexpr float kExplosionTime = 4;
 

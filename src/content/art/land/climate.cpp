@@ -13,6 +13,8 @@ constexpr GroundColors kGreen{
     .dirt = Color::Hex(0x94764f),
     .shallowWater = Color::Hex(0x4f9aa0),
     .deepWater = Color::Hex(0x2b5f7a),
+    .dryBed = Color::Hex(0xa89c84),
+    .crest = Color::Hex(0xb3b06a),
 };
 
 constexpr GroundColors kDesert{
@@ -25,6 +27,8 @@ constexpr GroundColors kDesert{
     .dirt = Color::Hex(0xa9825a),
     .shallowWater = Color::Hex(0x55a6a4),
     .deepWater = Color::Hex(0x2c6a82),
+    .dryBed = Color::Hex(0xe0d2b4),
+    .crest = Color::Hex(0xefd9a6),
 };
 
 }  // namespace

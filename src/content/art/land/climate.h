@@ -18,6 +18,8 @@ struct GroundColors {
   Color dirt;
   Color shallowWater;
   Color deepWater;
+  Color dryBed;  ///< The floor of a dry riverbed.
+  Color crest;   ///< Along the tops of dunes.
 };
 
 const GroundColors& GroundColorsOf(Climate climate);

@@ -33,6 +33,8 @@ constexpr Sky kSkies[] = {
      Color::Hex(0xaab2ba), Color::Hex(0x7a766e), 0.9f},
     {{62, 200, 0}, Color::Hex(0xfff1d6), 1.2f, Color::Hex(0x4f8fd0), Color::Hex(0xf1e2c4),
      Color::Hex(0xa4b4c8), Color::Hex(0x8f7658), 0.15f},
+    {{28, 235, 0}, Color::Hex(0xffdcaa), 1.2f, Color::Hex(0x5a8ccc), Color::Hex(0xf0d2a2),
+     Color::Hex(0xc4b9a6), Color::Hex(0x9a7452), 0.1f},
 };
 // clang-format on
 

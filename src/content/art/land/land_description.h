@@ -11,6 +11,23 @@ struct Hill {
   float height = 20;
 };
 
+/// A flat-topped rise with cliffs all round, as the desert's mesas and buttes: an ellipse of
+/// `size` across, turned by `yaw` degrees.
+struct Mesa {
+  Vec2 centre;
+  Vec2 size{80, 60};
+  float yaw = 0;
+  float height = 30;
+};
+
+/// The dry bed of a river that once ran through its points: a flat floor of pale gravel between
+/// low banks.
+struct Riverbed {
+  List<Vec2> points;
+  float width = 24;  ///< Metres from bank to bank.
+  float depth = 2.5f;
+};
+
 /// What lies beyond the heartland.
 enum class Outskirts {
   kHills,       ///< On all sides.
@@ -34,6 +51,10 @@ struct LandDescription {
   float outskirtsHeight = 60;  ///< The most that the hills around it reach.
   float waterLevel = -3;
   List<Hill> hills;
+  List<Mesa> mesas;
+  List<Riverbed> riverbeds;
+  /// Metres that ridges of sand, drifted across the wind, rise over the land; 0 for none.
+  float dunes = 0;
 
   Layout layout;
 

@@ -11,6 +11,7 @@ using engine::kWhite;
 
 constexpr float kOccupancyCell = 2;
 constexpr float kScatterStep = 5.5f;
+constexpr float kSteepestCrag = 0.6f;  ///< One less the up part of the ground's normal.
 
 /// Which cells of the area something already stands on.
 class Occupancy {
@@ -77,6 +78,30 @@ PlantKind TreeFor(Climate climate, float pick) {
                         : PlantKind::kPoplar;
 }
 
+/// What a layout's plant grows as in the climate: the desert has no broad-leaved trees or
+/// flowers, only palms, thorn trees and scrub.
+PlantKind PlantIn(Climate climate, PlantKind kind) {
+  if (climate != Climate::kDesert) return kind;
+  switch (kind) {
+    case PlantKind::kOak:
+      return PlantKind::kAcacia;
+    case PlantKind::kPine:
+    case PlantKind::kPoplar:
+      return PlantKind::kPalm;
+    case PlantKind::kBirch:
+      return PlantKind::kDeadTree;
+    case PlantKind::kFlowers:
+      return PlantKind::kBush;
+    default:
+      return kind;
+  }
+}
+
+/// A hedge would not grow in the desert: a low wall stands in its place.
+PropKind PropIn(Climate climate, PropKind kind) {
+  return climate == Climate::kDesert && kind == PropKind::kHedge ? PropKind::kStoneWall : kind;
+}
+
 }  // namespace
 
 void Dress(LandPlan& plan) {
@@ -106,18 +131,20 @@ void Dress(LandPlan& plan) {
   plan.props.clear();
   plan.plants.clear();
   for (const PlannedProp& planned : layout.props) {
-    const Prop& prop = GetProp(planned.kind, planned.variant, d.climate);
+    const Prop& prop = GetProp(PropIn(d.climate, planned.kind), planned.variant, d.climate);
     plan.props.push_back(Place(plan, prop, planned.position, planned.yaw, planned.lift));
     MarkProp(occupancy, plan.props.back());
   }
   for (const PlannedPlant& planned : layout.plants) {
-    addPlant(planned.kind, planned.position, random.Range(0.9f, 1.2f), kWhite);
+    addPlant(PlantIn(d.climate, planned.kind), planned.position, random.Range(0.9f, 1.2f), kWhite);
     occupancy.MarkDisc(planned.position, 1.5f);
   }
   // Crops in rows along each field's own x.
   for (const Plot& plot : layout.plots) {
-    const bool wheat = plot.surface == Surface::kWheat,
-               cabbages = plot.surface == Surface::kCabbages;
+    // Nothing is sown in the desert: its plots lie bare.
+    const bool sown = d.climate != Climate::kDesert;
+    const bool wheat = sown && plot.surface == Surface::kWheat,
+               cabbages = sown && plot.surface == Surface::kCabbages;
     if (wheat || cabbages) {
       const float step = wheat ? 1.5f : 1.2f;
       for (float x = -plot.size.x / 2 + step / 2; x < plot.size.x / 2; x += step) {
@@ -171,7 +198,9 @@ void Dress(LandPlan& plan) {
       const Color tint = Color(random.Range(0.88f, 1.08f), random.Range(0.9f, 1.08f),
                                random.Range(0.88f, 1.02f), 1);
       if (slope > 0.35f) {
-        if (random.Chance(0.12f)) addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
+        // Not on a cliff, where a crag would hang in the air off its face.
+        if (slope < kSteepestCrag && random.Chance(0.12f))
+          addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
         continue;
       }
       if (woods > threshold) {
@@ -187,10 +216,12 @@ void Dress(LandPlan& plan) {
         }
         continue;
       }
+      // The open desert has a lone tree here and there, and scrub.
       const float pick = random.Value();
-      if (pick < 0.025f)
+      const float trees = green ? 0.025f : 0.006f;
+      if (pick < trees)
         addPlant(TreeFor(d.climate, random.Value()), at, random.Range(0.8f, 1.3f), tint);
-      else if (pick < 0.09f)
+      else if (pick < (green ? 0.09f : 0.05f))
         addPlant(PlantKind::kBush, at, random.Range(0.6f, 1.2f), tint);
       else if (pick < 0.11f)
         addPlant(PlantKind::kStones, at, random.Range(0.8f, 1.5f), kWhite);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "content/art/land/land_stages.h"
 #include "engine/core/noise.h"
@@ -15,6 +16,36 @@ constexpr float kOutskirtsRamp = 160;
 float DistanceOutside(const engine::Rect& rect, Vec2 point) {
   const Vec2 nearest = glm::clamp(point, rect.Min(), rect.Max());
   return engine::Distance(nearest, point);
+}
+
+constexpr float kDuneSpacing = 46;   ///< Metres from one dune's crest to the next.
+constexpr float kDuneWind = 25;      ///< Degrees from x of the wind that piles them.
+constexpr float kMesaCliff = 0.14f;  ///< The share of a mesa's half-width that its cliff takes.
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const float t = engine::Clamp01(glm::dot(p - a, along) / std::max(glm::dot(along, along), 1e-4f));
+  return engine::Distance(p, a + along * t);
+}
+
+/// 1 on a mesa's top, falling steeply to 0 beyond its cliff; the rim is ragged.
+float MesaShare(const LandDescription& d, const Mesa& mesa, Vec2 p) {
+  const Vec2 reach = mesa.size / 2.0f;
+  const Vec2 offset = p - mesa.centre;
+  if (glm::dot(offset, offset) > engine::Square(std::max(reach.x, reach.y) * 1.5f)) return 0;
+  const float across = engine::Length(Turned(offset, -mesa.yaw) / reach) +
+                       0.08f * engine::FractalNoise(p / 16.0f, 2, d.seed + 21);
+  const float top = 1 - engine::SmoothStep(1 - kMesaCliff, 1, across);
+  const float scree = 0.12f * (1 - engine::SmoothStep(0.9f, 1.4f, across));
+  return std::max(top, scree);
+}
+
+float RiverbedDepth(const LandDescription& d, Vec2 p) {
+  float depth = 0;
+  for (const Riverbed& bed : d.riverbeds) {
+    depth = std::max(depth, bed.depth * RiverbedShare(d, p));
+  }
+  return depth;
 }
 
 /// The land before people levelled it.
@@ -53,6 +84,12 @@ float NaturalHeight(const LandDescription& d, Vec2 p) {
                                                 engine::Square(hill.radius));
     height += hill.height * share * share;
   }
+  if (d.dunes > 0) height += d.dunes * DuneCrest(d, p);
+  for (const Mesa& mesa : d.mesas) {
+    const float share = MesaShare(d, mesa, p);
+    if (share > 0) height += mesa.height * share;
+  }
+  if (!d.riverbeds.empty()) height -= RiverbedDepth(d, p);
   return height;
 }
 
@@ -81,6 +118,33 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& points) {
 }
 
 }  // namespace
+
+float RiverbedShare(const LandDescription& d, Vec2 p) {
+  float share = 0;
+  for (const Riverbed& bed : d.riverbeds) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 1 < bed.points.size(); ++i) {
+      nearest = std::min(nearest, DistanceToSegment(p, bed.points[i], bed.points[i + 1]));
+    }
+    const float half = bed.width / 2;
+    share = std::max(share, 1 - engine::SmoothStep(half * 0.55f, half, nearest));
+  }
+  return share;
+}
+
+float DuneCrest(const LandDescription& d, Vec2 p) {
+  if (d.dunes <= 0) return 0;
+  const Vec2 across = Turned(p, kDuneWind);
+  const float wave =
+      across.x / kDuneSpacing + 0.6f * engine::FractalNoise(p / 170.0f, 2, d.seed + 31);
+  const float phase = wave - std::floor(wave);
+  // A long slope up the windward side, a short steep one down the lee.
+  const float profile =
+      phase < 0.75f ? engine::SmoothStep(0, 0.75f, phase) : 1 - engine::SmoothStep(0.75f, 1, phase);
+  const float strength =
+      engine::SmoothStep(-0.25f, 0.35f, engine::FractalNoise(p / 240.0f, 2, d.seed + 32));
+  return profile * strength;
+}
 
 bool IsInside(Vec2 point, Vec2 centre, Vec2 size, float yaw, float margin) {
   const Vec2 local = Turned(point - centre, -yaw);
@@ -173,6 +237,7 @@ void ShapeGround(LandPlan& plan) {
 
 Color SurfaceColor(Surface surface, Climate climate) {
   const GroundColors& ground = GroundColorsOf(climate);
+  const bool bare = climate == Climate::kDesert;
   switch (surface) {
     case Surface::kAsphalt:
       return Color::Hex(0x4d4f52);
@@ -185,11 +250,11 @@ Color SurfaceColor(Surface surface, Climate climate) {
     case Surface::kConcrete:
       return Color::Hex(0xa9a69e);
     case Surface::kWheat:
-      return Color::Hex(0xcfb25e);
+      return bare ? ground.dirt.Shaded(1.1f) : Color::Hex(0xcfb25e);
     case Surface::kPloughed:
-      return Color::Hex(0x7a5b3e);
+      return bare ? ground.dirt : Color::Hex(0x7a5b3e);
     case Surface::kCabbages:
-      return Color::Hex(0x6f8a47);
+      return bare ? ground.dirt.Shaded(0.95f) : Color::Hex(0x6f8a47);
   }
   return ground.dirt;
 }
@@ -228,6 +293,11 @@ void ColourGround(LandPlan& plan) {
                0.35f * engine::SmoothStep(0.35f, 0.6f, engine::Noise(p / 23.0f, d.seed + 12)));
       const float woods = engine::FractalNoise(p / 220.0f, 2, d.seed + 5);
       c = Lerp(c, colors.underWoods, 0.6f * engine::SmoothStep(0.25f, 0.45f, woods));
+      if (d.dunes > 0) c = Lerp(c, colors.crest, 0.6f * DuneCrest(d, p));
+      if (!d.riverbeds.empty()) {
+        const float bed = RiverbedShare(d, p);
+        if (bed > 0) c = Lerp(c, colors.dryBed.Shaded(1 + 0.05f * patch), bed);
+      }
       c = Lerp(c, colors.rock, engine::SmoothStep(0.12f, 0.3f, slope));
       const float shore = height - d.waterLevel;
       c = Lerp(c, colors.beach, 1 - engine::SmoothStep(0.4f, 1.6f, shore));

@@ -24,6 +24,11 @@ Color SurfaceColor(Surface surface, Climate climate);
 /// Whether a point lies in a turned rectangle.
 bool IsInside(Vec2 point, Vec2 centre, Vec2 size, float yaw, float margin = 0);
 
+/// How far a point lies in a riverbed's floor, 0 outside to 1 along its middle.
+float RiverbedShare(const LandDescription& description, Vec2 point);
+/// How near a point lies to the crest of a dune, 0 in the troughs to 1 on top.
+float DuneCrest(const LandDescription& description, Vec2 point);
+
 /// Whether the ground there lies below the water's surface.
 bool IsUnderWater(const LandPlan& plan, Vec2 point);
 

@@ -283,10 +283,13 @@ const Plant& GetPlant(PlantKind kind, Climate climate) {
     }
     count = std::max(count, 1.0f);
     mean = Color(mean.r / count, mean.g / count, mean.b / count, 1);
+    // The desert's plants stand alone on open sand, where their far outlines would show: they
+    // are few, so the near model can be kept for longer.
+    const float farDistance = plan.farDistance * (climate == Climate::kDesert ? 2.0f : 1.0f);
     Plant plant{.name = plan.name,
                 .look = {.mesh = engine::Share(mesh),
                          .farMesh = FarShape(near).Paint(mean).Share(),
-                         .farDistance = plan.farDistance,
+                         .farDistance = farDistance,
                          .drawDistance = plan.drawDistance,
                          .castsShadows = plan.castsShadows},
                 .solidRadius = plan.solidRadius,

@@ -224,7 +224,7 @@ void BuildChangeCharacter(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleS
 constexpr Vec2 kMapTile{270, 330};
 
 /// The grounds behind the four maps' pictures.
-constexpr Color kMapTints[] = {Color::Hex(0x6b8f3a), Color::Hex(0x3a7f8f), Color::Hex(0x8f4a3a),
+constexpr Color kMapTints[] = {Color::Hex(0x6b8f3a), Color::Hex(0xb07a3e), Color::Hex(0x8f4a3a),
                                Color::Hex(0x8f7a3a)};
 
 void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {

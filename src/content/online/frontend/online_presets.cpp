@@ -26,6 +26,7 @@ struct MapTuning {
   ::online::LevelType type;
   Landmark landmark;  ///< What its picture shows.
   int masonry;        ///< The landmark's colours.
+  art::Climate climate = art::Climate::kGreen;
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, the
@@ -33,8 +34,8 @@ struct MapTuning {
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
-    {"Saltmarsh", "Battle royale along the coast", 2, 20, 1200, kArenaScene,
-     ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
+    {"Red Mesa", "Battle royale among dunes and mesas", 2, 40, 1200, "RedMesa",
+     ::online::LevelType::BattleRoyale, art::buildings::Chapel, 0, art::Climate::kDesert},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kThePitScene,
      ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
     {"Homestead", "Build, gather and survive", 1, 10, 1500, kHomesteadScene,
@@ -61,10 +62,11 @@ static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
 engine::SpritePtr MapPicture(const MapTuning& map) {
   const Landmark landmark = map.landmark;
   const int masonry = map.masonry;
+  const art::Climate climate = map.climate;
   return ui::ModelSprite(fmt::format("OnlineMap{}", map.name),
-                         [landmark, masonry](engine::Ref<engine::Node> root) {
+                         [landmark, masonry, climate](engine::Ref<engine::Node> root) {
                            const art::Prop prop =
-                               landmark(art::prop_kit::MasonryOf(art::Climate::kGreen, masonry));
+                               landmark(art::prop_kit::MasonryOf(climate, masonry));
                            root->Add<engine::MeshRenderer>(prop.mesh);
                            if (!prop.rotor) return;
                            const engine::Ref<engine::Node> rotor = root->AddChild("Rotor");
@@ -72,6 +74,13 @@ engine::SpritePtr MapPicture(const MapTuning& map) {
                            rotor->Add<engine::MeshRenderer>(prop.rotor);
                          },
                          {.width = 512, .height = 320, .viewAngles = {12, 215, 0}});
+}
+
+/// The HUD's picture of a battle map from above; none for the other maps.
+engine::SpritePtr MinimapOf(std::string_view scene) {
+  if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
+  if (scene == kRedMesaScene) return ui::SpriteOf(RedMesaMinimap());
+  return nullptr;
 }
 
 /// The head and shoulders of a preset's figure, for tiles and badges.
@@ -106,17 +115,16 @@ void RegisterCharacterTemplates() {
 void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
-    levels.LevelPresets.push_back(
-        {.LevelName = std::string(map.name),
-         .Detail = std::string(map.detail),
-         .minCount = map.minCount,
-         .maxCount = map.maxCount,
-         .price = map.price,
-         .SceneName = std::string(map.scene),
-         .Icon = MapPicture(map),
-         .Minimap = map.scene == kHarrowFieldsScene ? ui::SpriteOf(HarrowFieldsMinimap()) : nullptr,
-         .GamePlayObject = rules,
-         .Type = map.type});
+    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
+                                   .Detail = std::string(map.detail),
+                                   .minCount = map.minCount,
+                                   .maxCount = map.maxCount,
+                                   .price = map.price,
+                                   .SceneName = std::string(map.scene),
+                                   .Icon = MapPicture(map),
+                                   .Minimap = MinimapOf(map.scene),
+                                   .GamePlayObject = rules,
+                                   .Type = map.type});
   }
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }

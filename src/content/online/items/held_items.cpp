@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/survival/character_living.h"
 #include "online/framework/weapons/explosion.h"
 #include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
@@ -153,15 +154,17 @@ struct UseTuning {
   std::uint8_t health;
   std::uint8_t drink;
   art::Sfx sound;
+  std::uint8_t food = 0;   ///< Of the stomach's 100.
+  std::uint8_t water = 0;  ///< Of the thirst's 100.
 };
 
 constexpr UseTuning kUses[] = {
-    {"Tinned food", art::Item::kTinnedFood, 5, 20, art::Sfx::kEat},
-    {"Water", art::Item::kWater, 0, 30, art::Sfx::kDrink},
+    {"Tinned food", art::Item::kTinnedFood, 5, 20, art::Sfx::kEat, 30, 5},
+    {"Water", art::Item::kWater, 0, 30, art::Sfx::kDrink, 0, 40},
     {"Bandage", art::Item::kBandage, 15, 0, art::Sfx::kHeal},
     {"Medical kit", art::Item::kMedicalKit, 50, 0, art::Sfx::kHeal},
-    {"Raw meat", art::Item::kRawMeat, 2, 5, art::Sfx::kEat},
-    {"Cooked meat", art::Item::kCookedMeat, 10, 25, art::Sfx::kEat},
+    {"Raw meat", art::Item::kRawMeat, 2, 5, art::Sfx::kEat, 10, 0},
+    {"Cooked meat", art::Item::kCookedMeat, 10, 25, art::Sfx::kEat, 40, 5},
 };
 
 constexpr char kKnife[] = "Knife";
@@ -410,12 +413,13 @@ void BuildHeldUse(Ref<Node> root, const UseTuning& use) {
       AddArms(root, holding, HeldGraph(std::string("Use/") + use.name, holding, {.fire = eat}));
   PutInHand(model.held, art::ItemMesh(use.look), kHeldItemSize);
   const Ref<::online::FPSItemUsing> item = root->Add<::online::FPSItemUsing>();
-  const std::uint8_t health = use.health;
-  const std::uint8_t drink = use.drink;
-  item->Item = Template(std::string("OnlineDose/") + use.name, [health, drink](Ref<Node> dose) {
+  item->Item = Template(std::string("OnlineDose/") + use.name, [use](Ref<Node> dose) {
     const Ref<::online::ApplyFood> food = dose->Add<::online::ApplyFood>();
-    food->HealthPlus = health;
-    food->DrinkPlus = drink;
+    food->HealthPlus = use.health;
+    food->DrinkPlus = use.drink;
+    const Ref<::online::ApplyMeal> meal = dose->Add<::online::ApplyMeal>();
+    meal->FoodPlus = use.food;
+    meal->DrinkPlus = use.water;
   });
   item->OnAnimationEvent = true;
   item->FireRate = 0.8f;

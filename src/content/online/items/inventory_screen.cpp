@@ -30,8 +30,9 @@ void BuildSlot(Ref<Node> root) {
   use->guiitem = slot;
   root->Add<::online::DragItem>()->GUIItem = slot;
   root->Add<::online::DropSwapItem>()->GUIItem = slot;
-  root->Add<::online::TooltipTrigger>();
-  const auto tile = ui::Tile(root, "Slot").Fill();
+  const Ref<::online::TooltipTrigger> trigger = root->Add<::online::TooltipTrigger>();
+  const auto tile =
+      ui::Tile(root, "Slot", trigger, &::online::TooltipTrigger::SelectAtPointer).Fill();
   slot->Icon = ui::Picture(tile, "Icon").Size(96, 96).At(ui::kTop, {0, 8});
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
   slot->Num = ui::CountBadge(tile, "Num").At(ui::kTopRight, {8, 8});
@@ -76,6 +77,7 @@ void AddEquipment(Ref<Node> page) {
     slot->Tag = each.tag;
     slot->guiItem = shown;
     row.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
+    row.Frame()->Add<::online::TooltipTrigger>()->Type = "Equipped";
     ui::Caption(row, "Caption", each.caption).Width(80);
     shown->Icon = ui::Picture(row, "Icon").Size(40, 40);
     shown->Name = ui::Label(row, "Name").Grow();
@@ -203,6 +205,22 @@ Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
   return panel;
 }
 
+/// What a click on a slot opens beside it: its item's actions, by the kind of slot.
+void AddActionPanel(Ref<Node> hud) {
+  const auto card = ui::Card(hud, "TooltipUsing", ui::kGap);
+  card.Widget()->followsLayout = false;
+  card.Widget()->SetPivot({0, 1});
+  card.Widget()->SetSizeDelta({200, 0});
+  const Ref<::online::TooltipUsing> panel = card.Frame()->Add<::online::TooltipUsing>();
+  const auto carried = ui::Column(card, "Inventory", ui::kGap);
+  ui::Button(carried, "Use", "Use", panel, &::online::TooltipUsing::Use).Size(176, 36);
+  ui::Button(carried, "Delete", "Drop", panel, &::online::TooltipUsing::Delete).Size(176, 36);
+  const auto worn = ui::Column(card, "Equipped", ui::kGap);
+  ui::Button(worn, "Unequip", "Take off", panel, &::online::TooltipUsing::Unequip).Size(176, 36);
+  ui::Button(worn, "Delete", "Drop", panel, &::online::TooltipUsing::Delete).Size(176, 36);
+  panel->Pages = {carried.Frame(), worn.Frame()};
+}
+
 }  // namespace
 
 void AddInventoryPage(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
@@ -252,6 +270,7 @@ void AddInventoryPage(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
   tooltip->Header = ui::Label(details, "Header");
   tooltip->Content = ui::Paragraph(details, "Content");
 
+  AddActionPanel(hud);
   AddShortcutBar(hud);
   const auto dragged = ui::Picture(hud, "ImageDrag").Size(96, 96);
   dragged.Widget()->followsLayout = false;

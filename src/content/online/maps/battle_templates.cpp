@@ -1,12 +1,17 @@
+#include "content/art/gear/fixtures.h"
 #include "content/art/gear/vehicles.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/solids.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/net_identity.h"
+#include "engine/net/net_transform.h"
 #include "engine/net/network.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/chat/chat_log.h"
@@ -17,6 +22,7 @@
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/vehicles/seat.h"
+#include "online/modes/air_drop.h"
 #include "online/modes/battle_royale_game_play.h"
 
 namespace content {
@@ -35,15 +41,18 @@ constexpr Vec3 kFirstSeat{-0.8f, -1.3f, -6.5f};  ///< Of the two benches along t
 constexpr Vec3 kShoulders{0, 1.45f, -0.1f};      ///< Where the parachute's lines meet.
 constexpr float kParachuteUpForce = 48;          ///< Leaves about 7 m/s of a 55 m/s fall.
 
-/// The zone, step by step: the first is the open map, the last a few metres across.
-const online::DeadArea kZoneSteps[] = {
-    {.Time = 60, .EscapeTime = 20, .Radius = 450, .Damage = 0},
-    {.Time = 60, .EscapeTime = 40, .Radius = 300, .Damage = 2},
-    {.Time = 45, .EscapeTime = 35, .Radius = 180, .Damage = 4},
-    {.Time = 40, .EscapeTime = 30, .Radius = 90, .Damage = 6},
-    {.Time = 30, .EscapeTime = 25, .Radius = 35, .Damage = 10},
-    {.Time = 20, .EscapeTime = 20, .Radius = 8, .Damage = 15},
-};
+/// The crate's node is scaled up and its parts scaled back down, so that its scale, which spreads
+/// its items, reaches past its sides: they land by it, not under it.
+constexpr float kCrateScale = 4;
+constexpr float kCrateSize = 1.4f;  ///< Metres each way, as modelled.
+/// Kilograms: above what its parachute's lift of 10 N holds up, so that it sinks.
+constexpr float kCrateMass = 1.5f;
+constexpr float kCrateDrag = 0.35f;   ///< Leaves about 9 m/s of fall under the parachute.
+constexpr float kCanopyScale = 2.4f;  ///< Of a rider's canopy: a cargo chute is broad.
+/// Better than what houses hold: what is worth the run to a crate.
+constexpr const char* kCrateLoot[] = {"Reeve",         "Longmarch",     "Millstone",
+                                      "Combat helmet", "Combat armour", "Backpack",
+                                      "Medical kit",   "Sniper rounds", "Rifle rounds"};
 
 /// An open wall a metre across and a metre high, standing on its middle.
 engine::MeshPtr RingWallMesh() {
@@ -81,12 +90,13 @@ void BuildTroopPlane(Ref<engine::Node> root) {
   for (int i = 0; i < kPlaneSeats; ++i) {
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
     const Vec3 place{kFirstSeat.x * side, kFirstSeat.y, kFirstSeat.z + (i / 2) * kSeatSpacing * 2};
-    const auto seat = root->AddChild("Seat" + std::to_string(i + 1), place)->Add<online::Seat>();
+    const auto seat = root->AddChild("Seat" + std::to_string(i + 1), place)->Add<::online::Seat>();
     seat->SeatID = "S" + std::to_string(i + 1);
-    seat->ForceView = online::PlayerViewType::FreeView;
+    seat->ForceView = ::online::PlayerViewType::FreeView;
     seat->FixRotation = true;
   }
-  const auto plane = root->Add<online::Airplane>();
+  const auto plane = root->Add<::online::Airplane>();
+  plane->DropObject = engine::LoadTemplate(kSupplyCrateTemplate);
   plane->NeedParachute = true;
   plane->VehicleName = "Plane";
   plane->EjectDistance = 750;
@@ -97,26 +107,52 @@ void BuildTroopPlane(Ref<engine::Node> root) {
   plane->DestroyOnDead = false;
 }
 
+/// A supply crate under its parachute, simulated by the server and followed by the clients.
+void BuildSupplyCrate(Ref<engine::Node> root) {
+  root->SetLocalScale(Vec3(kCrateScale));
+  root->Add<engine::NetIdentity>();
+  root->Add<engine::NetTransform>();
+  const float unit = 1 / kCrateScale;
+  const Ref<engine::Node> model = root->AddChild("Model", {0, -kCrateSize / 2 * unit, 0});
+  model->SetLocalScale(Vec3(unit));
+  model->Add<engine::MeshRenderer>(art::FixtureMesh(art::Fixture::kSupplyCrate));
+  root->Add<engine::BoxCollider>(Vec3(kCrateSize * unit));
+  const auto body = root->Add<engine::RigidBody>(kCrateMass);
+  body->SetDrag(kCrateDrag);
+  body->SetFrozen(engine::kFreezeRotation);
+  const Ref<engine::Node> canopy = root->AddChild("Parachute", {0, kCrateSize / 2 * unit, 0});
+  canopy->SetLocalScale(Vec3(unit * kCanopyScale));
+  canopy->Add<engine::MeshRenderer>(art::ParachuteMesh(3));
+  const auto drop = root->Add<::online::AirDrop>();
+  drop->Parachute = canopy;
+  drop->ItemNum = 4;
+  for (const char* name : kCrateLoot) {
+    const int index = online::ItemIndexByName(name);
+    if (index < 0) continue;
+    drop->Item.push_back(
+        engine::LoadTemplate(online::ItemTemplateName(index))->Get<::online::ItemData>());
+  }
+}
+
 /// One line of the kill feed, right-aligned under the top right corner.
 void BuildKillBadge(Ref<engine::Node> root) {
   const auto shape = root->Add<engine::Widget>();
   shape->SetAnchors({1, 1}, {1, 1});
   shape->SetSizeDelta({420, 30});
-  const auto badge = root->Add<online::GUIKillBadge>();
+  const auto badge = root->Add<::online::GUIKillBadge>();
   badge->KillText = ui::HudLabel(root, "KillText").Fill();
   badge->KillText->horizontal = engine::Align::kEnd;
 }
 
 void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
-  root->Add<online::PlayersManager>();
-  root->Add<online::ScoreManager>();
-  root->Add<online::ChatLog>();
-  const auto rules = root->Add<online::BattleRoyaleGamePlay>();
+  root->Add<::online::PlayersManager>();
+  root->Add<::online::ScoreManager>();
+  root->Add<::online::ChatLog>();
+  const auto rules = root->Add<::online::BattleRoyaleGamePlay>();
   rules->AirplaneObject = engine::LoadTemplate(kTroopPlaneTemplate);
   rules->SafeArea = engine::LoadTemplate(kSafeRingTemplate);
   rules->DeadArea = engine::LoadTemplate(kZoneRingTemplate);
-  rules->DeadAreas.assign(std::begin(kZoneSteps), std::end(kZoneSteps));
 }
 
 }  // namespace
@@ -128,16 +164,18 @@ void RegisterBattleTemplates() {
   engine::RegisterTemplate(std::string(kZoneRingTemplate), [](Ref<engine::Node> root) {
     BuildRing(root, engine::Color::Hex(0x3A7BFF, 0.35f));
   });
+  engine::RegisterTemplate(std::string(kSupplyCrateTemplate), BuildSupplyCrate);
   engine::RegisterTemplate(std::string(kTroopPlaneTemplate), BuildTroopPlane);
   engine::RegisterTemplate(std::string(kBattleRulesTemplate), BuildRules);
   engine::RegisterTemplate(std::string(kKillBadgeTemplate), BuildKillBadge);
   engine::Network::RegisterSpawnable(std::string(kTroopPlaneTemplate));
+  engine::Network::RegisterSpawnable(std::string(kSupplyCrateTemplate));
   engine::Network::RegisterSpawnable(std::string(kBattleRulesTemplate));
 }
 
 void AddRiding(Ref<engine::Node> root) {
-  root->Add<online::CharacterDriver>();
-  const auto diving = root->Add<online::CharacterSkyDriving>();
+  root->Add<::online::CharacterDriver>();
+  const auto diving = root->Add<::online::CharacterSkyDriving>();
   diving->UpForce = kParachuteUpForce;
   const Ref<engine::Node> canopy = root->AddChild("Parachute", kShoulders);
   canopy->Add<engine::MeshRenderer>(art::ParachuteMesh(0));

@@ -1,40 +1,29 @@
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
-#include "content/online/bots/bots.h"
-#include "content/online/items/item_catalogue.h"
+#include "content/online/maps/battle_map.h"
 #include "content/online/maps/battle_maps.h"
-#include "content/online/maps/map_cameras.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/render/camera.h"
-#include "engine/render/texture.h"
-#include "engine/scene/scene.h"
-#include "online/framework/core/corvo.h"
-#include "online/framework/hud/player_hud_canvas.h"
-#include "online/framework/players/player_spawner.h"
-#include "online/framework/score/score_manager.h"
-#include "online/framework/vehicles/airplane.h"
-#include "online/modes/battle_royale_game_play.h"
 
 namespace content {
 namespace {
 
-using engine::List;
-using engine::Ref;
-using engine::Vec2;
-using engine::Vec3;
-
 constexpr float kHalfSize = 512;  ///< Metres from the middle to each edge of the land.
-/// Metres from the middle to where the plane appears: inside the land, so that who jumps at once
-/// still comes down on ground.
-constexpr float kPlaneCircle = 490;
-constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
-constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
-constexpr float kSpawnHeight = 0.2f;
-constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
-constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
-constexpr int kMapPixels = 1024;
-constexpr int kBotPlaces = 20;  ///< The most that the lobby can ask for on this map.
+
+/// Supply boxes to open with F: one in the clearing where the players wait for the plane, and one
+/// at each landmark, beside it.
+constexpr engine::Vec2 kSupplyBoxes[] = {{6, 22},     {12, 40},   {-196, 170},
+                                         {214, -190}, {244, 180}, {-206, -200},
+                                         {54, -260},  {-78, -60}, {132, 40}};
+
+/// The zone, step by step: the first is the open map, the last a few metres across.
+constexpr ::online::DeadArea kZoneSteps[] = {
+    {.Time = 60, .EscapeTime = 20, .Radius = 450, .Damage = 0},
+    {.Time = 60, .EscapeTime = 40, .Radius = 300, .Damage = 2, .AirDrop = true},
+    {.Time = 45, .EscapeTime = 35, .Radius = 180, .Damage = 4},
+    {.Time = 40, .EscapeTime = 30, .Radius = 90, .Damage = 6, .AirDrop = true},
+    {.Time = 30, .EscapeTime = 25, .Radius = 35, .Damage = 10},
+    {.Time = 20, .EscapeTime = 20, .Radius = 8, .Damage = 15},
+};
 
 /// Farmland in the middle, villages, a depot and an outpost around it, woods between.
 art::LandDescription Description() {
@@ -61,113 +50,23 @@ art::Land& FieldsLand() {
   return land;
 }
 
-Ref<engine::Node> Marker(std::string name, Vec3 position) {
-  return engine::CreateNode(std::move(name), position);
-}
-
-void AddSpawners(art::Land& land) {
-  for (int x = -1; x <= 1; ++x) {
-    for (int z = -1; z <= 1; ++z) {
-      const Vec3 ground = land.Plan().OnGround({x * kSpawnSpread, z * kSpawnSpread});
-      const Ref<engine::Node> spawner =
-          engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
-      spawner->SetLocalScale({6, 1, 6});
-      spawner->Add<::online::PlayerSpawner>();
-    }
-  }
-  const Ref<engine::Node> planes = Marker("AirplaneSpawner", land.Plan().OnGround({0, 0}));
-  planes->SetLocalScale({kPlaneCircle, 1, kPlaneCircle});
-  planes->Add<::online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
-}
-
-/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
-/// broadcast line, the kill feed and the big map.
-void ShowRulesInHud(::online::BattleRoyaleGamePlay& rules) {
-  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
-  if (!hud) return;
-  rules.CountdownText = hud->CountdownText;
-  rules.AliveText = hud->AliveText;
-  rules.KillText = hud->KillCountLabel;
-  rules.BigMap = hud->MiniMapBig;
-  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
-    score->guiBadgeManager = hud->KillFeed;
-  }
-}
-
-/// Draws the land from straight above once, into the picture of the HUD's maps.
-void AddMapCamera(art::Land& land) {
-  const Ref<engine::Node> eye = engine::CreateNode(
-      "MinimapCamera", land.Plan().OnGround({0, 0}) + Vec3(0, kMapCameraHeight, 0),
-      engine::Euler(90, 0, 0));
-  const auto camera = eye->Add<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = kHalfSize;
-  camera->farClip = 2 * kMapCameraHeight;
-  camera->target = HarrowFieldsMinimap();
-  camera->redrawInterval = kMapRedraw;
-  camera->drawsFog = false;
-  camera->drawsShadows = false;
-  camera->depth = -20;
-}
-
-/// Where the bots come down: spread over the farmland and the villages on a spiral, each on dry
-/// ground some way from the players' start.
-List<Vec3> BotPlaces(art::Land& land) {
-  constexpr float kNearest = 70;
-  constexpr float kFurthest = 400;
-  constexpr float kGoldenTurn = 2.39996f;  ///< Radians between two places of the spiral.
-  List<Vec3> places;
-  for (int i = 0; places.Count() < kBotPlaces && i < 4 * kBotPlaces; ++i) {
-    const float share = (i + 0.5f) / kBotPlaces;
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt(std::min(share, 1.0f));
-    const Vec2 point = Vec2(std::cos(i * kGoldenTurn), std::sin(i * kGoldenTurn)) * radius;
-    if (land.HeightAt(point) < land.Plan().description.waterLevel + 0.5f) continue;
-    places.push_back(land.Plan().OnGround(point));
-  }
-  return places;
-}
-
-/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
-void AddNavigation(const Ref<engine::Node>& landRoot) {
-  engine::NavMeshSettings navigation;
-  navigation.area = {{-kHalfSize, -60, -kHalfSize}, {kHalfSize, 120, kHalfSize}};
-  navigation.cellSize = 0.5f;
-  navigation.agentRadius = 0.35f;
-  landRoot->Add<engine::NavSurface>(std::string(kHarrowFieldsScene), navigation);
-}
-
-/// Supply boxes to open with F: one in the clearing where the players wait for the plane, and one
-/// at each landmark, beside it.
-void AddSupplyBoxes(art::Land& land) {
-  const Vec2 places[] = {{6, 22},      {12, 40},   {-196, 170}, {214, -190}, {244, 180},
-                         {-206, -200}, {54, -260}, {-78, -60},  {132, 40}};
-  for (const Vec2& place : places) {
-    content::online::AddStorageBox(land.Plan().OnGround(place), place.x * 7);
-  }
-}
-
 void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
-  art::Land& land = FieldsLand();
-  AddNavigation(land.AddToScene());
-  Marker(std::string(::online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
-      ->Add<::online::CentreOfBattle>();
-  Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
-  Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
-  AddSpawners(land);
-  AddSupplyBoxes(land);
-  AddBotSpawner(BotPlaces(land));
-  AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
-  AddMapCamera(land);
-  const Ref<engine::Node> rules =
-      engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
-  ShowRulesInHud(*rules->Get<::online::BattleRoyaleGamePlay>());
+  BuildBattleMap(FieldsLand(), {.scene = kHarrowFieldsScene,
+                                .halfSize = kHalfSize,
+                                .planeCircle = 490,
+                                .botPlaces = 20,
+                                .zoneSteps = kZoneSteps,
+                                .overviewFrom = {0, -60},
+                                .overviewTowards = {0, 20},
+                                .minimap = HarrowFieldsMinimap(),
+                                .supplyBoxes = kSupplyBoxes});
 }
 
 }  // namespace
 
 engine::TexturePtr HarrowFieldsMinimap() {
-  static const engine::TexturePtr picture = engine::Texture::RenderTarget(kMapPixels, kMapPixels);
+  static const engine::TexturePtr picture = NewMinimapPicture();
   return picture;
 }
 

@@ -9,6 +9,8 @@
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/sandbox_map.h"
+#include "content/online/wilds/wilds.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/net/net_identity.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
@@ -28,7 +30,9 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/ambient_motion.h"
 #include "online/framework/world/placing_area.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace content {
@@ -46,7 +50,10 @@ constexpr Vec2 kYard{0, -16};      ///< The open ground in front of the house, f
 constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
 constexpr float kDeckHeight = 4;
-constexpr float kRegrowth = 600;  ///< Seconds until every felled tree stands again.
+constexpr float kRegrowth = 600;    ///< Seconds until every felled tree stands again.
+constexpr float kDayLength = 1200;  ///< Seconds from one dawn to the next.
+constexpr float kMorning = 0.1f;    ///< Where in the day a new world starts.
+constexpr float kWildReach = 90;    ///< Metres from the middle within which boars roam.
 
 /// A homestead in a clearing, woods all round, a camp and a ruin further out.
 art::LandDescription Description() {
@@ -166,6 +173,10 @@ void AddCooker() {
   light->color = engine::Color::Hex(0xffa24a);
   light->intensity = 1.2f;
   light->range = 7;
+  const Ref<::online::FireLightControl> flicker = glow->Add<::online::FireLightControl>();
+  flicker->fireLight = light;
+  flicker->minIntensity = 0.9f;
+  flicker->maxIntensity = 1.6f;
 }
 
 void AddSolid(Ref<engine::Node> parent, std::string name, Vec3 at, const engine::MeshPtr& mesh,
@@ -284,12 +295,32 @@ void BuildRules(Ref<engine::Node> root) {
   root->Add<::online::SceneSave>();
 }
 
+/// Cars by the tracks, boars in the woods, a court of doors, and a day that turns to night.
+void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& sun) {
+  AddDayAndNight(sun, kDayLength, kMorning);
+  AddAmbience();
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-kWildReach, -40, -kWildReach}, {kWildReach, 60, kWildReach}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.45f;
+  landRoot->Add<engine::NavSurface>("", navigation);
+  AddCar(Ground({-22, -8}) + Vec3(0, 0.1f, 0), 30, 0);
+  AddCar(Ground({22, -34}) + Vec3(0, 0.1f, 0), -60, 1);
+  AddDoorCourt(Ground({-24, 22}), 90);
+  AddBoarSpawner(Ground({55, 20}), 24, 2);
+  AddBoarSpawner(Ground({-58, -34}), 24, 2);
+  AddBoarSpawner(Ground({10, 70}), 24, 2);
+}
+
 void BuildHomestead() {
-  art::AddDaylight(art::Daylight::kAfternoon, 900);
+  const Ref<engine::Light> sun = art::AddDaylight(art::Daylight::kAfternoon, 900);
   art::Land& land = HomesteadLand();
-  AddTrees(land.AddToScene());
-  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}));
-  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}));
+  const Ref<engine::Node> landRoot = land.AddToScene();
+  AddTrees(landRoot);
+  AddWildLife(landRoot, sun);
+  engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}))
+      ->Add<::online::OriginOfScene>();
+  engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}))->Add<::online::MaxOfScene>();
   AddPlayerSpawners();
   AddManagers();
   AddCooker();

@@ -21,6 +21,7 @@
 #include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/gui_score_bar_loader.h"
 #include "online/framework/score/kill_feed_popup.h"
+#include "online/framework/survival/living_bars.h"
 #include "online/frontend/exp_slider.h"
 #include "online/modes/end_match_hud.h"
 
@@ -33,6 +34,7 @@ using Hud = PlayerHUDCanvas&;
 namespace {
 
 constexpr float kBarWidth = 220;
+constexpr Color kWaterBlue = Color::Hex(0x62b6ea);
 constexpr float kMinimapWindow = 208;  ///< Units of the small map's round window.
 constexpr float kCompassWindow = 420;
 constexpr float kCompassTurn = 1440;  ///< Units of the compass strip for a full turn.
@@ -77,12 +79,25 @@ Ref<::online::ValueBar> AddValueBar(ui::Parent parent, std::string name, ui::Ico
   return value;
 }
 
+}  // namespace
+
+void AddLivingBars(Ref<Node> parent) {
+  const auto living = ui::Column(parent, "LivingBars", ui::kGap);
+  const Ref<::online::LivingBars> bars = parent->Add<::online::LivingBars>();
+  bars->FoodBar = AddValueBar(living, "FoodBar", ui::Icon::kFood, ui::kAccent);
+  bars->ThirstBar = AddValueBar(living, "ThirstBar", ui::Icon::kDrink, kWaterBlue);
+  bars->Shown = living;
+}
+
+namespace {
+
 /// Health, pills and what is in hand, at the top left.
 void AddBars(Ref<Node> canvas, Hud hud) {
   const auto column = ui::Column(canvas, "Bars", ui::kGap).At(ui::kTopLeft, {24, 24});
   hud.HPbar = AddValueBar(column, "HPbar", ui::Icon::kHeart, ui::kDanger);
   hud.WaterBar = AddValueBar(column, "WaterBar", ui::Icon::kMedicine, ui::kGood);
   hud.AmmoText = ui::HudLabel(column, "AmmoText", "", 20).Justified(ui::Align::kStart);
+  AddLivingBars(column);
 }
 
 /// One turn of bearings on a strip that slides in a window at the top.

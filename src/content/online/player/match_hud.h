@@ -13,4 +13,7 @@ namespace content::online {
 /// scoreboard pages; over it the pause menu, "Lose" and the end screen. Every page starts closed.
 void BuildMatchHud(engine::Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud);
 
+/// Bars of the local player's food and water, shown while its character gets hungry.
+void AddLivingBars(engine::Ref<engine::Node> parent);
+
 }  // namespace content::online

@@ -1,7 +1,10 @@
+#include "content/art/sounds/sounds.h"
 #include "content/online/wilds/wilds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/bitmap.h"
 #include "engine/scene/scene.h"
 #include "online/framework/world/day_night_cycle.h"
+#include "online/framework/world/world_sounds.h"
 
 namespace content {
 
@@ -50,6 +53,14 @@ Bitmap Strip(Color Mark::*channel) {
 }
 
 }  // namespace
+
+void AddAmbience() {
+  const Ref<Node> node = CreateNode("Ambience");
+  const Ref<AudioSource> sound = node->Add<AudioSource>(art::SoundOf(art::Sfx::kDayLoop));
+  sound->loop = true;
+  sound->volume = 0.5f;
+  node->Add<::online::AudioPlayer>();
+}
 
 void AddDayAndNight(Ref<Light> sun, float secondsPerDay, float startOfDay) {
   const Ref<::online::DayNightCycle> cycle =

@@ -116,8 +116,15 @@ void AddDoubleDoor(Ref<Node> parent, Vec3 at) {
 void AddKeyDoor(Ref<Node> parent, Vec3 at) {
   // A networked object of the scene: at the top of the tree, where every peer finds it alike.
   const Ref<Node> frame = CreateNode("KeyDoor", parent->TransformPoint(at), parent->Rotation());
-  frame->Add<MeshRenderer>(art::FixtureMesh(art::Fixture::kDoorFrame));
+  // The frame's model shares its origin with the hinge of the shut door.
+  frame->AddChild("Frame", {-art::kDoorSize.x / 2, 0, 0})
+      ->Add<MeshRenderer>(art::FixtureMesh(art::Fixture::kDoorFrame));
   frame->Add<NetIdentity>();
+  // Where a look finds the handle, open or shut; it stops nothing.
+  frame
+      ->Add<BoxCollider>(Vec3(art::kDoorSize.x, art::kDoorSize.y, 0.3f),
+                         art::kDoorSize * Vec3(0, 0.5f, 0))
+      ->SetTrigger(true);
   const Ref<Node> hinge = frame->AddChild("Hinge");
   HangLeaf(hinge, art::Fixture::kSteelDoor, false);
   hinge->SetLocalPosition({-art::kDoorSize.x / 2, 0, 0});

@@ -20,6 +20,7 @@
 #include "online/framework/vehicles/car_damage.h"
 #include "online/framework/vehicles/seat.h"
 #include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/world/world_sounds.h"
 #include "online/modes/ai_character_controller_nav.h"
 
 namespace content {
@@ -83,8 +84,8 @@ void BuildCar(Ref<Node> root, int colour) {
   root->Add<RigidBody>(kCarMass)->SetAngularDrag(0.5f);
   root->Add<BoxCollider>(art::kCarBody.Size(), art::kCarBody.Centre());
   // Up to the roll cage, where a player standing by the car looks to get in.
-  const Ref<Node> cabin = root->AddChild("Cabin", {0, kCabinTop / 2 + art::kCarBody.max.y / 2, 0});
-  cabin->Add<BoxCollider>(Vec3(art::kCarBody.Size().x, kCabinTop - art::kCarBody.max.y, 3.2f))
+  root->Add<BoxCollider>(Vec3(art::kCarBody.Size().x, kCabinTop - art::kCarBody.max.y, 3.2f),
+                         Vec3(0, (kCabinTop + art::kCarBody.max.y) / 2, 0))
       ->SetTrigger(true);
   const Ref<AudioSource> engine = root->Add<AudioSource>(art::SoundOf(art::Sfx::kCarEngineLoop));
   engine->loop = true;
@@ -92,6 +93,11 @@ void BuildCar(Ref<Node> root, int colour) {
   engine->playOnEnable = true;
   engine->mute = true;
   const art::Car look = art::AddCar(root, colour);
+  const Ref<::online::BoundFX> knocks = root->Add<::online::BoundFX>();
+  // Heard also when the engine is off and its own sound silent.
+  knocks->Audiosource = root->AddChild("Knocks")->Add<AudioSource>();
+  knocks->Audiosource->spatial = true;
+  knocks->Sounds = {art::SoundOf(art::Sfx::kImpactMetal)};
 
   const Ref<::online::Car> car = root->Add<::online::Car>();
   car->VehicleName = "Car";

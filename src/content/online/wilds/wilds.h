@@ -37,6 +37,9 @@ void AddDoorCourt(engine::Vec3 at, float yaw);
 /// mornings, starting at `startOfDay` (0 dawn, 0.25 noon, 0.5 dusk, 0.75 midnight).
 void AddDayAndNight(engine::Ref<engine::Light> sun, float secondsPerDay, float startOfDay);
 
+/// Birdsong and wind over the whole scene, when the profile's sound is on.
+void AddAmbience();
+
 /// A practice yard with all of these, hosted by its first process; the join variant joins it.
 void BuildWildsYard();
 void BuildWildsYardJoin();

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/weapons/body_part.h"
+#include "offline/ostrel/bullet_script.h"
 
 namespace offline::battle {
 
@@ -46,6 +47,8 @@ void Checkexplosion::OnEnable() { CallAfter(0.01f, &Checkexplosion::CheckPlayer)
 
 void Checkexplosion::CheckPlayer() {
   dist = HurtPlayerByBlast(node().Position(), kDamage);
+  // Soldiers who came down before the player spar without harm, their grenades too.
+  if (!CheckDamamagebyplayer && !ostrel::BulletScript::fightHasBegun()) return;
   HurtSoldiersByBlast(node().Position(), kSoldierReach, kDamage, 10, node().Forward(),
                       CheckDamamagebyplayer);
   CheckDamamagebyplayer = false;

@@ -1,5 +1,8 @@
 #include "offline/battle/tutorial/tutorialnew.h"
 
+#include <utility>
+
+#include "engine/scene/time.h"
 #include "offline/battle/mission/ui_control.h"
 
 namespace offline::battle {
@@ -16,10 +19,16 @@ void Tutorialnew::OnStart() { CallAfter(kFlyHintDelay, &Tutorialnew::ShowFlycont
 
 void Tutorialnew::OnDisable() {
   if (Bgobj) Bgobj->SetActive(false);
+  LetTheWorldGoOn();
 }
 
 void Tutorialnew::OnDestroy() {
   if (Obj == this) Obj = nullptr;
+  LetTheWorldGoOn();
+}
+
+void Tutorialnew::LetTheWorldGoOn() {
+  if (std::exchange(holding_, false)) engine::Time::SetScale(1);
 }
 
 void Tutorialnew::ShowFlycontrolset() {
@@ -32,7 +41,10 @@ void Tutorialnew::Hideflycontrolset() {
 
 void Tutorialnew::Showshootcontrolset() {
   if (Bgobj) Bgobj->SetActive(true);
-  if (Shootcontrolset) Shootcontrolset->SetActive(true);
+  if (!Shootcontrolset) return;
+  Shootcontrolset->SetActive(true);
+  holding_ = true;
+  engine::Time::SetScale(0);
 }
 
 void Tutorialnew::Hideshootcontrolset() {

@@ -22,6 +22,8 @@ void AnimalCharacter::OnFrame() {
 }
 
 void AnimalCharacter::DoAttack() {
+  // Every peer plays the charge; the server, which moves the animal, bites with it.
+  if (!IsServer()) return;
   DoOverlapDamage(node().Position() + DamageOffset, node().Forward() * Force, Damage, DamageLength,
                   DamageDirection, NetID, Team);
 }

@@ -521,13 +521,17 @@ void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
 }
 
 bool CharacterSystem::IsWithinReach(const Node& target) const {
-  const Vec3 body = node().Position() + kUp * kBodyMiddle;
+  // A remote owner may have walked on since its last report, at most at its top speed.
+  const bool reported = RemoteSender() != nullptr;
+  const Vec3 body = (reported ? *positionSync : node().Position()) + kUp * kBodyMiddle;
+  const float since = reported ? std::max(0.0f, Time::Now() - timeLastTrip) : 0.0f;
+  const float reach = kInteractReach + kReachSlack + CurrentBodyState().MoveSpeedMax * since;
   float nearest = Distance(body, target.Position());
   for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
     if (collider->IsEnabled())
       nearest = std::min(nearest, Distance(body, collider->ClosestPoint(body)));
   }
-  return nearest <= kInteractReach + kReachSlack;
+  return nearest <= reach;
 }
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {

@@ -21,7 +21,8 @@ class CharacterSystem : public DamageManager {
   static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
   static constexpr float kInteractReach = 3;      ///< Metres within which things are picked up.
   static constexpr float kHandReach = 3;  ///< Metres from the feet within which a throw leaves.
-  /// Metres more that the server grants a client's reach, whose position it knows a moment late.
+  /// Metres more that the server grants a client's reach, besides the way the client may have
+  /// walked since its last report.
   static constexpr float kReachSlack = 1.5f;
   static constexpr float kBodyMiddle = 1;  ///< Metres above the feet, whence reach is measured.
 

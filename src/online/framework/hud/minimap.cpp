@@ -8,6 +8,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/frontend/level_manager.h"
 #include "online/modes/battle_royale_game_play.h"
 
@@ -21,13 +22,22 @@ void Show(const Ref<Widget>& widget, bool shown) {
   if (widget && widget->node().IsActiveSelf() != shown) widget->node().SetActive(shown);
 }
 
+/// The map's corner: the node with that marker, or else the node of that name.
+template <class T>
+Ref<Node> Marker(std::string_view name) {
+  if (const Ref<T> marker = FindFirst<T>()) return marker->node();
+  return FindNode(name);
+}
+
 }  // namespace
 
 void Minimap::OnEnable() {
   if (audioToggle && Corvo::dataManager) audioToggle->SetOn(!Corvo::dataManager->AudioOn());
   if (!Corvo::levelManager) return;
-  if (const Ref<Node> origin = FindNode(kOriginName)) OriginOfScenePos = origin->Position();
-  if (const Ref<Node> far = FindNode(kMaxName)) MaxOfScenePos = far->Position();
+  if (const Ref<Node> origin = Marker<OriginOfScene>(kOriginName)) {
+    OriginOfScenePos = origin->Position();
+  }
+  if (const Ref<Node> far = Marker<MaxOfScene>(kMaxName)) MaxOfScenePos = far->Position();
   // Square, and sized by the x extent alone.
   const float across = MaxOfScenePos.x - OriginOfScenePos.x;
   if (across > 0) WorldRealSize = Vec2(across, across);

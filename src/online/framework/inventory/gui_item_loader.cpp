@@ -6,6 +6,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/gui_drag.h"
+#include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/players/player_manager.h"
 
@@ -76,6 +77,7 @@ void GUIItemLoader::AddItemToRaw(const ItemCollectorPtr& collector) {
     gui->currentInventory = currentInventory;
     gui->Type = Type;
     gui->Show();
+    if (const Ref<TooltipTrigger> trigger = slot->Get<TooltipTrigger>()) trigger->Type = Type;
   }
   // The canvas's grid places the slots in rows of `Size`.
   if (++numItem >= Size) {
@@ -122,6 +124,7 @@ void GUIItemGroundLoader::Redraw() {
       gui->Type = "Ground";
       gui->Show();
     }
+    if (const Ref<TooltipTrigger> trigger = slot->Get<TooltipTrigger>()) trigger->Type = "Ground";
     if (++numItem >= Size) {
       numItem = 0;
       ++numRaw;

@@ -1,13 +1,30 @@
 #include "online/framework/inventory/gui_tooltip.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/gui_item_loader.h"
 
 namespace online {
 
 using namespace engine;
+
+namespace {
+
+/// A page's name and a slot's kind are matched whatever their case: the triggers say
+/// "inventory" where the grids say "Inventory".
+bool SameKind(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
 
 void TooltipInstance::OnLateFrame() {
   if (MouseLock::MouseLocked()) Hide();
@@ -38,7 +55,10 @@ Routine TooltipDetails::OnHover(ItemCollectorPtr item) {
   co_await Seconds(kDelay);
   if (Item != item) co_return;  // The pointer moved on to another slot meanwhile.
   hover = true;
-  while (hover && Item == item && !MouseLock::MouseLocked()) {
+  const auto panelOpen = [] {
+    return TooltipUsing::Instance() && TooltipUsing::Instance()->IsOpen();
+  };
+  while (hover && Item == item && !MouseLock::MouseLocked() && !panelOpen()) {
     ShowTooltip(item, Input::MousePosition() - Vec2(0, kBelow));
     co_await NextFrame();
   }
@@ -51,7 +71,92 @@ void TooltipDetails::ShowTooltip(const ItemCollectorPtr& item, Vec2 position) {
   if (!item || !item->Item || MouseLock::MouseLocked()) return;
   if (Header) Header->text = item->Item->ItemName;
   if (Content) Content->text = item->Item->Description;
+  if (TooltipUsing::Instance() && TooltipUsing::Instance()->IsOpen()) hover = false;
   Place(position);
+}
+
+void TooltipUsing::OnCreate() {
+  tooltip = this;
+  node().SetActive(false);
+}
+
+void TooltipUsing::OnDestroy() {
+  if (tooltip.Get() == this) tooltip = nullptr;
+}
+
+void TooltipUsing::Open(const ItemCollectorPtr& item, std::string_view type, Vec2 position) {
+  if (!item || !item->Item || MouseLock::MouseLocked()) return;
+  Ref<Node> page;
+  for (const Ref<Node>& each : Pages) {
+    if (!each) continue;
+    const bool chosen = SameKind(each->Name(), type);
+    each->SetActive(chosen);
+    if (chosen) page = each;
+  }
+  if (!page) return;
+  Item = item;
+  interactive = false;
+  onpress = false;
+  Place(position);
+}
+
+void TooltipUsing::OnLateFrame() {
+  TooltipInstance::OnLateFrame();
+  if (Input::IsHeld(Key::kMouseLeft) || Input::IsHeld(Key::kMouseRight)) {
+    onpress = true;
+    return;
+  }
+  if (!onpress && !MouseLock::MouseLocked()) return;
+  // A press elsewhere closes the panel; its own buttons have closed it already.
+  if (!interactive) Hide();
+  interactive = false;
+  onpress = false;
+}
+
+void TooltipUsing::Use() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (inventory && Item) inventory->EquipItemByCollector(Item);
+  Used();
+}
+
+void TooltipUsing::Unequip() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (inventory && Item) inventory->RemoveEquipItemByCollector(Item);
+  Used();
+}
+
+void TooltipUsing::Delete() {
+  const Ref<CharacterInventory> inventory = LocalInventory();
+  if (inventory && Item) inventory->DropItemByCollector(Item, Item->Num);
+  Used();
+}
+
+void TooltipUsing::Used() {
+  interactive = true;
+  Item = nullptr;
+  Hide();
+}
+
+void TooltipTrigger::OnPointerClick(const PointerEvent& event) {
+  pointerPosition = event.position;
+  Select();
+}
+
+void TooltipTrigger::SelectAtPointer() {
+  pointerPosition = Input::MousePosition();
+  Select();
+}
+
+void TooltipTrigger::Select() {
+  const Ref<GUIItemCollector> slot = node().GetInParents<GUIItemCollector>();
+  Item = slot ? slot->Item : nullptr;
+  if (const Ref<TooltipUsing> panel = TooltipUsing::Instance()) {
+    panel->Open(Item, Type, pointerPosition);
+  }
+  if (const Ref<TooltipDetails> details = TooltipDetails::Instance()) {
+    details->hover = false;
+    details->Hide();
+  }
 }
 
 void TooltipTrigger::OnPointerEnter(const PointerEvent& event) {

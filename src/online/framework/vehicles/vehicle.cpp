@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/fps_controller.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/seat.h"
 
@@ -23,6 +25,7 @@ void Vehicle::Declare(NetSchema& schema) const {
 void Vehicle::ListMessages(MessageTable& table) const {
   DamageManager::ListMessages(table);
   table.Add("Pickup", &Vehicle::Pickup);
+  table.Add("GetInfo", &Vehicle::GetInfo);
 }
 
 void Vehicle::OnCreate() {
@@ -52,6 +55,10 @@ void Vehicle::OnDestroyed() {
 
 void Vehicle::Pickup(Ref<Node> obj) {
   if (obj) obj->Send("PickupCarCallback", Ref<Vehicle>(this));
+}
+
+void Vehicle::GetInfo() {
+  if (Corvo::Hud) Corvo::Hud->ShowInfo("Get in\n" + VehicleName, node().Position());
 }
 
 void Vehicle::Drive(Vec2, bool) {}

@@ -34,6 +34,8 @@ class Vehicle : public DamageManager {
   void ListMessages(engine::MessageTable& table) const override;
 
   virtual void Pickup(engine::Ref<engine::Node> obj);
+  /// Offers a ride on the match view, for as long as a player keeps looking.
+  void GetInfo();
   /// A drivable vehicle steers by it; the others ignore it.
   virtual void Drive(engine::Vec2 input, bool brake);
 

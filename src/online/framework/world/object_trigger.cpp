@@ -1,6 +1,8 @@
 #include "online/framework/world/object_trigger.h"
 
 #include "online/framework/character/character_system.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 
 namespace online {
 
@@ -8,6 +10,7 @@ using namespace engine;
 
 void ObjectTrigger::ListMessages(MessageTable& table) const {
   table.Add("Pickup", &ObjectTrigger::Pickup);
+  table.Add("GetInfo", &ObjectTrigger::GetInfo);
 }
 
 void ObjectTrigger::OnFrame() {
@@ -24,6 +27,14 @@ void ObjectTrigger::OnExit() { characterTemp = nullptr; }
 
 void ObjectTrigger::Pickup(Ref<Node> character) {
   characterTemp = character ? character->Get<CharacterSystem>() : nullptr;
+}
+
+}  // namespace online
+
+namespace online {
+
+void ObjectTrigger::GetInfo() {
+  if (Corvo::Hud) Corvo::Hud->ShowInfo(ActiveText, node().Position());
 }
 
 }  // namespace online

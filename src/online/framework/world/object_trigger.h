@@ -27,6 +27,8 @@ class ObjectTrigger : public engine::Component {
   /// When the remembered character has gone too far: it is forgotten.
   virtual void OnExit();
   virtual void Pickup(engine::Ref<engine::Node> character);
+  /// Shows `ActiveText` over it on the match view, for as long as a player keeps looking.
+  void GetInfo();
 };
 
 }  // namespace online

@@ -1,0 +1,208 @@
+#include "content/online/maps/battle_map.h"
+
+#include "content/art/effects/effects.h"
+#include "content/art/gear/fixtures.h"
+#include "content/art/land/prop.h"
+#include "content/online/bots/bots.h"
+#include "content/online/items/item_catalogue.h"
+#include "content/online/maps/battle_maps.h"
+#include "content/online/maps/map_cameras.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/net/net_identity.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/items/world_items.h"
+#include "online/framework/players/player_spawner.h"
+#include "online/framework/score/score_manager.h"
+#include "online/framework/vehicles/airplane.h"
+#include "online/framework/world/scene_markers.h"
+#include "online/modes/battle_royale_game_play.h"
+#include "online/modes/dead_box.h"
+
+namespace content {
+namespace {
+
+using engine::List;
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kSpawnSpread = 14;  ///< Metres between the points where players wait.
+constexpr float kSpawnHeight = 0.2f;
+constexpr float kLootLift = 0.5f;     ///< Above a floor, so the spawner finds that floor below.
+constexpr int kLootPerSpot = 2;       ///< The most that one spot holds.
+constexpr float kWreckSmokeMin = 90;  ///< Seconds that a wreck smokes, at the least.
+constexpr float kWreckSmokeMax = 420;
+constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
+constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
+constexpr int kMapPixels = 1024;
+
+/// What buildings hold, the commoner things more than once.
+constexpr const char* kLootTable[] = {
+    "Pipit",        "Pipit",          "Tinker",        "Drover",       "Drover",
+    "Thresher",     "Reeve",          "Longmarch",     "Millstone",    "Knife",
+    "Grenade",      "Pistol rounds",  "Pistol rounds", "Rifle rounds", "Rifle rounds",
+    "Rifle rounds", "Shotgun shells", "Sniper rounds", "Light helmet", "Combat helmet",
+    "Light armour", "Combat armour",  "Backpack",      "Tinned food",  "Water",
+    "Bandage",      "Bandage",        "Medical kit",   "Cloth",        "Scrap",
+};
+
+Ref<engine::Node> Marker(std::string name, Vec3 position) {
+  return engine::CreateNode(std::move(name), position);
+}
+
+void AddSpawners(art::Land& land, const BattleMap& map) {
+  for (int x = -1; x <= 1; ++x) {
+    for (int z = -1; z <= 1; ++z) {
+      const Vec3 ground = land.Plan().OnGround({x * kSpawnSpread, z * kSpawnSpread});
+      const Ref<engine::Node> spawner =
+          engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
+      spawner->SetLocalScale({6, 1, 6});
+      spawner->Add<::online::PlayerSpawner>();
+    }
+  }
+  const Ref<engine::Node> planes = Marker("AirplaneSpawner", land.Plan().OnGround({0, 0}));
+  planes->SetLocalScale({map.planeCircle, 1, map.planeCircle});
+  planes->Add<::online::AirplaneSpawner>()->Offset = {0, map.flightHeight, 0};
+}
+
+/// Where the bots come down: spread over the map on a spiral, each on dry, low ground some way
+/// from the players' start.
+List<Vec3> BotPlaces(art::Land& land, const BattleMap& map) {
+  constexpr float kNearest = 70;
+  constexpr float kGoldenTurn = 2.39996f;  ///< Radians between two places of the spiral.
+  const float waterLine = land.Plan().description.waterLevel + 0.5f;
+  List<Vec3> places;
+  for (int i = 0; places.Count() < map.botPlaces && i < 4 * map.botPlaces; ++i) {
+    const float share = (i + 0.5f) / map.botPlaces;
+    const float radius = kNearest + (map.botFurthest - kNearest) * std::sqrt(std::min(share, 1.0f));
+    const Vec2 point = Vec2(std::cos(i * kGoldenTurn), std::sin(i * kGoldenTurn)) * radius;
+    const float height = land.HeightAt(point);
+    if (height < waterLine || height > map.highestBotPlace) continue;
+    places.push_back(land.Plan().OnGround(point));
+  }
+  return places;
+}
+
+/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+void AddNavigation(const Ref<engine::Node>& landRoot, const BattleMap& map) {
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-map.halfSize, -60, -map.halfSize}, {map.halfSize, 120, map.halfSize}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.35f;
+  landRoot->Add<engine::NavSurface>(std::string(map.scene), navigation);
+}
+
+/// A spawner on each floor of the buildings that puts a thing or two down as the match begins.
+void AddLoot(art::Land& land) {
+  List<Ref<::online::ItemData>> table;
+  for (const char* name : kLootTable) {
+    const int index = online::ItemIndexByName(name);
+    if (index >= 0) {
+      table.push_back(
+          engine::LoadTemplate(online::ItemTemplateName(index))->Get<::online::ItemData>());
+    }
+  }
+  const Ref<engine::Node> loot = engine::CreateNode("Loot");
+  for (const Vec3& spot : land.Plan().lootSpots) {
+    const Ref<engine::Node> place = loot->AddChild("LootSpawner", spot + Vec3(0, kLootLift, 0));
+    place->SetLocalScale({2, 1, 2});
+    place->Add<engine::NetIdentity>();
+    const Ref<::online::ItemSpawner> spawner = place->Add<::online::ItemSpawner>();
+    spawner->SpawnByPlayerEnter = false;
+    spawner->SpawnOnStart = false;
+    spawner->ItemMax = kLootPerSpot;
+    spawner->Item = table;
+  }
+}
+
+/// Burnt-out crates on spots that the layouts keep free, smoking for a few minutes yet.
+void AddDeadBoxes(art::Land& land, const BattleMap& map) {
+  const List<Vec3>& spots = land.Plan().spareSpots;
+  if (spots.empty() || map.deadBoxes <= 0) return;
+  const engine::MaterialPtr charred =
+      engine::Share(engine::Material{.color = engine::Color::Hex(0x5a4e46)});
+  engine::Random random(static_cast<std::uint64_t>(spots.Count()) * 131 + 7);
+  const int every = std::max(1, static_cast<int>(spots.Count()) / map.deadBoxes);
+  for (int i = 0; i < map.deadBoxes && i * every < spots.Count(); ++i) {
+    const Vec3 at = spots[i * every];
+    const Ref<engine::Node> wreck =
+        engine::CreateNode("DeadBox", at, engine::Euler(0, random.Range(0.0f, 360.0f), 6));
+    wreck->Add<engine::MeshRenderer>(art::FixtureMesh(art::Fixture::kSupplyCrate), charred);
+    wreck->Add<engine::BoxCollider>(Vec3(1.4f), Vec3(0, 0.7f, 0));
+    const Ref<engine::Node> fire = wreck->AddChild("Fire", {0, 1.4f, 0});
+    art::AddDyingFire(fire, random.Range(kWreckSmokeMin, kWreckSmokeMax));
+    const Ref<::online::DeadBox> box = wreck->Add<::online::DeadBox>();
+    box->smoke = fire->Find("Smoke")->Get<engine::ParticleSystem>();
+    box->mLight = fire->Find("Glow")->Get<engine::Light>();
+  }
+}
+
+/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
+/// broadcast line, the kill feed and the big map.
+void ShowRulesInHud(::online::BattleRoyaleGamePlay& rules) {
+  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
+  if (!hud) return;
+  rules.CountdownText = hud->CountdownText;
+  rules.AliveText = hud->AliveText;
+  rules.KillText = hud->KillCountLabel;
+  rules.BigMap = hud->MiniMapBig;
+  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
+    score->guiBadgeManager = hud->KillFeed;
+  }
+}
+
+/// Draws the land from straight above once, into the picture of the HUD's maps.
+void AddMapCamera(art::Land& land, const BattleMap& map) {
+  if (!map.minimap) return;
+  const Ref<engine::Node> eye = engine::CreateNode(
+      "MinimapCamera", land.Plan().OnGround({0, 0}) + Vec3(0, kMapCameraHeight, 0),
+      engine::Euler(90, 0, 0));
+  const auto camera = eye->Add<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = map.halfSize;
+  camera->farClip = 2 * kMapCameraHeight;
+  camera->target = map.minimap;
+  camera->redrawInterval = kMapRedraw;
+  camera->drawsFog = false;
+  camera->drawsShadows = false;
+  camera->depth = -20;
+}
+
+}  // namespace
+
+engine::TexturePtr NewMinimapPicture() {
+  return engine::Texture::RenderTarget(kMapPixels, kMapPixels);
+}
+
+void BuildBattleMap(art::Land& land, const BattleMap& map) {
+  AddNavigation(land.AddToScene(), map);
+  const art::LandPlan& plan = land.Plan();
+  Marker(std::string(::online::BattleRoyaleGamePlay::kCentreName), plan.OnGround({0, 0}))
+      ->Add<::online::CentreOfBattle>();
+  Marker("OriginOfScene", plan.OnGround({-map.halfSize, -map.halfSize}))
+      ->Add<::online::OriginOfScene>();
+  Marker("MaxOfScene", plan.OnGround({map.halfSize, map.halfSize}))->Add<::online::MaxOfScene>();
+  AddSpawners(land, map);
+  AddBotSpawner(BotPlaces(land, map));
+  AddLoot(land);
+  for (const Vec2& place : map.supplyBoxes) {
+    online::AddStorageBox(plan.OnGround(place), place.x * 7);
+  }
+  AddDeadBoxes(land, map);
+  AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
+                plan.OnGround(map.overviewTowards));
+  AddMapCamera(land, map);
+  const Ref<engine::Node> rules =
+      engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
+  const Ref<::online::BattleRoyaleGamePlay> gamePlay = rules->Get<::online::BattleRoyaleGamePlay>();
+  gamePlay->DeadAreas.assign(map.zoneSteps.begin(), map.zoneSteps.end());
+  ShowRulesInHud(*gamePlay);
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "online/modes/air_drop.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "online/framework/ai/ai_manager.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/items/item_manager.h"
+
+namespace online {
+
+using namespace engine;
+
+namespace {
+
+/// A whole number with -half <= n < half, where half is half the extent, truncated; 0 below 2.
+int WholeOffset(float extent) {
+  const int half = static_cast<int>(extent / 2);
+  return half > 0 ? RandomRange(-half, half) : 0;
+}
+
+}  // namespace
+
+void AirDrop::Declare(NetSchema& schema) const { schema.Rpc("RpcLand", &AirDrop::RpcLand); }
+
+void AirDrop::OnStart() {
+  rig = node().Get<RigidBody>();
+  // A client's copy follows the server's pose; its own body would fall on its own.
+  if (rig && !IsServer()) rig->SetKinematic(true);
+}
+
+bool AirDrop::ParachuteIsOut() const { return Parachute && Parachute->IsActiveSelf(); }
+
+void AirDrop::OnPhysicsStep() {
+  // Once a step, so that the descent is the same at any frame rate.
+  if (!IsServer() || !ParachuteIsOut() || !rig) return;
+  rig->AddForce(kUp * FloatForce);
+}
+
+void AirDrop::OnFrame() {
+  if (!IsServer() || unpackaged) return;
+  if (!PlayerHasCome()) return;
+  Spawn();
+  unpackaged = true;
+}
+
+bool AirDrop::PlayerHasCome() {
+  if (!Corvo::aiManager) return false;
+  const TargetCollectorPtr players = Corvo::aiManager->FindTargetTag(PlayerTag);
+  if (!players) return false;
+  const Vec3 here = node().Position();
+  for (const Ref<Node>& player : players->Targets) {
+    if (player && Distance(player->Position(), here) < DistanceUnpack) return true;
+  }
+  return false;
+}
+
+void AirDrop::OnCollisionEnter(const Collision&) {
+  if (!ParachuteIsOut()) return;
+  HideParachute();
+  if (IsServer()) Raise(&AirDrop::RpcLand);
+}
+
+void AirDrop::RpcLand() { HideParachute(); }
+
+void AirDrop::HideParachute() {
+  if (Parachute) Parachute->SetActive(false);
+}
+
+void AirDrop::Spawn() {
+  if (!IsServer()) return;
+  const Vec3 scale = node().LocalScale();
+  for (int each = 0; each < ItemNum; ++each) {
+    const Vec3 candidate = node().Position() + Vec3(WholeOffset(scale.x), 0, WholeOffset(scale.z));
+    const Vec3 point = DetectGround(candidate);
+    Ref<ItemData> entry;
+    if (!Item.empty()) {
+      entry = Item.RandomItem();
+    } else if (Corvo::itemManager && !Corvo::itemManager->ItemsList.empty()) {
+      entry = Corvo::itemManager->ItemsList.RandomItem();
+    }
+    if (!entry) continue;
+    ItemManager::RequestSpawnItem(entry, entry->NumTag, entry->Quantity, point, Quat());
+  }
+}
+
+Vec3 AirDrop::DetectGround(Vec3 position) const {
+  const std::optional<RayHit> hit =
+      Raycast(position, -kUp, kGroundRay, kRaycastLayers, Triggers::kIgnore);
+  return hit ? hit->point + Offset : position;
+}
+
+}  // namespace online
