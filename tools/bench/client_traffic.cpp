@@ -26,15 +26,17 @@ using namespace engine;
 constexpr int kFighters = 40;
 constexpr int kPlayers = 2;  ///< The host and the measured joiner.
 constexpr int kBots = kFighters - kPlayers;
+constexpr int kLobbyBots = 20;  ///< The most that the lobby takes; the bench places the rest.
 constexpr int kOutfits = 6;
+constexpr float kNearest = 40;  ///< Metres from the map's middle to the first placed bot.
+constexpr float kFurthest = 420;
+constexpr float kGoldenTurn = 2.39996f;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
 constexpr double kBudgetBytesPerSecond = 30000;
-constexpr float kNearest = 40;  ///< Metres from the map's middle to the first bot.
-constexpr float kFurthest = 420;
-constexpr float kGoldenTurn = 2.39996f;
-constexpr std::string_view kMap = "HarrowFields";
-constexpr float kOnTheGround = 45;  ///< Metres: the map's hills are lower.
+constexpr std::string_view kMap = "RedMesa";
+constexpr int kMapItem = 1;         ///< Its place in the front end's list of maps.
+constexpr float kInThePlane = 200;  ///< Metres; the mesas stand far lower.
 
 int UnusedPort() {
   int port = 20000 + getpid() % 1000 * 10;
@@ -42,10 +44,11 @@ int UnusedPort() {
   return port;
 }
 
-/// A data folder whose settings name the match's port.
+/// A data folder whose settings name the match's port, with the desert bought already.
 std::filesystem::path Folder(const TemporaryFolder& folder, int port) {
   std::ofstream(folder.Path() / "settings.json")
       << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
+  std::ofstream(folder.Path() / "preferences.json") << R"({"LevelState": "1100"})";
   return folder.Path();
 }
 
@@ -58,9 +61,9 @@ void EnterHome(playtest::Driver& player) {
 }
 
 /// Spread over the map as the battle begins, armed at once and fighting whoever they meet.
-void PlaceBots() {
-  for (int i = 0; i < kBots; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / kBots);
+void PlaceBots(int count) {
+  for (int i = 0; i < count; ++i) {
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
     const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
     const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
                                       online::EnemySpawner::DetectGround(above), Quat());
@@ -81,19 +84,26 @@ void Join(int port) {
   joiner.Tap("GetReady");
   joiner.UntilScene(kMap, 60);
   joiner.Until(
-      "every bot", [] { return FindAllWithTag("Player").size() >= kFighters; }, 90);
+      "every bot", [&] { return joiner.Objects("AICharacterShooterNav").size() >= kBots; }, 90);
   // Among the bots, where the most of them are near, rather than high above them all.
   joiner.Press(Key::kF, 0.1f);
   joiner.Wait(2);
   joiner.Press(Key::kF, 0.1f);
+  float lastHeight = kInThePlane;
   joiner.Until(
-      "the landing", [&] { return joiner.Camera().position.y < kOnTheGround; }, 120);
+      "the landing",
+      [&] {
+        const float height = joiner.Camera().position.y;
+        return height < kInThePlane && std::abs(std::exchange(lastHeight, height) - height) < 0.01f;
+      },
+      120);
   joiner.Wait(kSettleSeconds);
   const std::uint64_t before = TotalBytesReceived();
   const double start = WallSeconds();
   joiner.Wait(kMeasuredSeconds);
   const double perSecond = (TotalBytesReceived() - before) / (WallSeconds() - start);
-  const std::size_t seen = FindAllWithTag("Player").size();
+  const std::size_t seen =
+      joiner.Objects("AICharacterShooterNav").size() + joiner.Objects("HumanCharacter").size();
   fmt::print("  {:<60} {:9.0f} B/s  ({} {:.0f} B/s)\n",
              fmt::format("a joiner on the ground among {} fighters ({} at the end) receives",
                          kFighters, seen),
@@ -101,7 +111,7 @@ void Join(int port) {
              kBudgetBytesPerSecond);
 }
 
-/// The host plays on until the joiner has measured; its own bots fill the match.
+/// The host plays on until the joiner has measured.
 void MeasureClientTraffic() {
   const int port = UnusedPort();
   const pid_t joiner = fork();
@@ -114,13 +124,17 @@ void MeasureClientTraffic() {
   playtest::Driver host(content::GameApplication(),
                         {.data = Folder(data, port), .scene = "mainmenu", .seed = 1, .speed = 1});
   EnterHome(host);
+  host.Tap("SelectMap");
+  host.Tap("LevelItem", kMapItem);
+  host.Tap("Button(Select)");
+  host.UntilWidget("HostGame", 5);
   host.Tap("HostGame");
   host.UntilText("Lobby", 10);
   host.UntilText("准备", 60);  // The joiner is ready.
   host.Tap("BotNumber");
   host.Press(Key::kBackspace);
   host.Press(Key::kBackspace);
-  host.Type("0");
+  host.Type(std::to_string(kLobbyBots));
   host.Press(Key::kReturn);
   host.Wait(0.5f);
   host.Tap("StartMatch");
@@ -131,7 +145,7 @@ void MeasureClientTraffic() {
         return online::Corvo::NetworkGameplay && online::Corvo::NetworkGameplay->IsBattleStart;
       },
       90);
-  PlaceBots();
+  PlaceBots(kBots - kLobbyBots);
   int status = 0;
   while (waitpid(joiner, &status, WNOHANG) == 0) host.Wait(0.5f);
   if (status != 0) fmt::print("  the joiner failed\n");
