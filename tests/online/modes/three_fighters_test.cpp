@@ -73,6 +73,45 @@ class ThreeFighters : public testing::TestWithParam<bool> {
     });
   }
 
+  /// Whether every peer sees each other's character where that one's own peer has it.
+  bool AllAgreeWhereEachStands() {
+    std::vector<std::vector<engine::Vec3>> seen;
+    std::vector<engine::Vec3> own;
+    for (Fighter* each : All()) {
+      seen.push_back(Places(*each));
+      const engine::Vec3 eye = At(each->Do("camera"));
+      own.push_back(Nearest(seen.back(), eye));
+    }
+    for (std::size_t viewer = 0; viewer < seen.size(); ++viewer) {
+      for (const engine::Vec3& place : own) {
+        if (engine::Distance(Nearest(seen[viewer], place), place) > 0.5f) return false;
+      }
+    }
+    return true;
+  }
+
+  static std::vector<engine::Vec3> Places(Fighter& viewer) {
+    std::vector<engine::Vec3> places;
+    const engine::Json seen = viewer.Do("objects HumanCharacter");
+    for (const engine::Json& each : seen["objects"].Items()) places.push_back(At(each));
+    return places;
+  }
+
+  static engine::Vec3 Nearest(const std::vector<engine::Vec3>& places, engine::Vec3 to) {
+    engine::Vec3 nearest(1e9f);
+    for (const engine::Vec3& place : places) {
+      if (engine::Distance(place, to) < engine::Distance(nearest, to)) nearest = place;
+    }
+    return nearest;
+  }
+
+  static engine::Vec3 At(const engine::Json& object) {
+    const auto& at = object["position"].Items();
+    return {static_cast<float>(at[0].AsNumber().value_or(0)),
+            static_cast<float>(at[1].AsNumber().value_or(0)),
+            static_cast<float>(at[2].AsNumber().value_or(0))};
+  }
+
   /// Through the lobby into the plane, with no bots.
   void StartTheMatch() {
     Fighter& host = *host_;
@@ -100,7 +139,7 @@ class ThreeFighters : public testing::TestWithParam<bool> {
   std::optional<Fighter> joiners_[2];
 };
 
-TEST_P(ThreeFighters, AllRideJumpLandAndReadEachOthersChat) {
+TEST_P(ThreeFighters, AllRideJumpLandAgreeWhereTheyStandAndReadEachOthersChat) {
   ASSERT_NO_FATAL_FAILURE(StartTheMatch());
   ASSERT_TRUE(
       AllWaitFor([&] { return EverybodySeesAll([](float y) { return y > kInThePlane; }); }, 40))
@@ -120,6 +159,8 @@ TEST_P(ThreeFighters, AllRideJumpLandAndReadEachOthersChat) {
     EXPECT_LT(each->Do("camera")["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5)
         << "each view came down with its character";
   }
+  EXPECT_TRUE(AllWaitFor([&] { return AllAgreeWhereEachStands(); }, 15))
+      << "once they stand, every peer has each of them where that one is";
 
   Fighter& speaker = *joiners_[0];
   speaker.Press("Return");
