@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
 
@@ -15,7 +16,8 @@ class Fighter {
  public:
   Fighter(int port, float speed) {
     std::ofstream(folder_.Path() / "settings.json")
-        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
+        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << engine::FreePort()
+        << "}}";
     std::vector<std::string> arguments{"--scene", "mainmenu", "--data", folder_.Path().string()};
     if (speed > 0) arguments.insert(arguments.end(), {"--speed", std::to_string(speed)});
     game_.emplace(arguments);
