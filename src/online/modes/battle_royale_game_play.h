@@ -46,6 +46,7 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   void OnFrame() override;
   /// Also while everybody waits for the plane.
   bool HidesMiniMap() const override;
+  bool CountsSurvivors() const override { return true; }
 
   /// Seconds until the running step's boundary starts to shrink; 0 before the first ring.
   float GetTimeToNextArea() const;

@@ -53,6 +53,8 @@ class NetworkGameplayManager : public engine::NetBehaviour {
   void ShowGameOverPanel();
   /// Whether the rules keep the small map off the match view now.
   virtual bool HidesMiniMap() const { return !MapEnabled; }
+  /// Whether these rules count who is left alive and close a ring on them.
+  virtual bool CountsSurvivors() const { return false; }
   /// Players' characters that are still alive, on this peer.
   static int CountAlive();
 

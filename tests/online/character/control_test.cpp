@@ -60,6 +60,31 @@ TEST_F(Control, TheLookTurnsTheBodyAndPitchesTheRigWithinTheBodyStatesLimits) {
   EXPECT_TRUE(IsNear(view->FPSCamera->node().Forward(), kUp, 1e-3f));
 }
 
+TEST_F(Control, ACharacterPlacedTurnedLooksTheWayItsBodyFaces) {
+  const Ref<Node> turned = Instantiate(LoadTemplate("Fighter"), {4, 0, 0}, Euler(0, 90, 0));
+  test::RunFrames(2);
+  EXPECT_TRUE(IsNear(turned->Forward(), kRight, 1e-3f));
+  EXPECT_TRUE(IsNear(turned->GetInChildren<FPSCamera>()->node().Forward(), kRight, 1e-3f))
+      << "the rig is not turned twice";
+  EXPECT_FLOAT_EQ(turned->Get<FPSController>()->rotationX, 90);
+}
+
+TEST_F(Control, TheZoomMagnifiesTheHeldItemAsMuchAsTheWorld) {
+  const Ref<FPSCamera> rig = view->FPSCamera;
+  rig->ItemCamera = rig->MainCamera->node().AddChild("ItemCamera")->Add<Camera>();
+  rig->ItemCamera->fieldOfView = 50;
+  const float mainOwn = rig->MainCamera->fieldOfView;
+  control->Zoom(mainOwn / 2);
+  test::RunFrames(30);
+  const auto halfTangent = [](float degrees) { return std::tan(Radians(degrees) / 2); };
+  EXPECT_NEAR(rig->MainCamera->fieldOfView, mainOwn / 2, 0.1f);
+  EXPECT_NEAR(halfTangent(rig->ItemCamera->fieldOfView) / halfTangent(50),
+              halfTangent(mainOwn / 2) / halfTangent(mainOwn), 1e-3f);
+  control->Zoom(mainOwn / 2);
+  test::RunFrames(30);
+  EXPECT_NEAR(rig->ItemCamera->fieldOfView, 50, 0.1f);
+}
+
 TEST_F(Control, TheGamesViewTypeDecidesWhetherAViewCanBeSwitched) {
   game->GameViewType = GameView::TPS;
   test::RunFrames();

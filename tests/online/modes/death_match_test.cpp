@@ -32,8 +32,9 @@ class DeathMatch : public Yard {
     managers->KeepAlive();
     players = managers->Add<PlayerManager>();
     Corvo::playerManager = players;
-    CreateNode("TeamASpawner", kTeamASpawn)->Add<PlayerSpawner>();
-    CreateNode("TeamBSpawner", kTeamBSpawn)->Add<PlayerSpawner>();
+    // Each faces the other.
+    CreateNode("TeamASpawner", kTeamASpawn, Euler(0, 90, 0))->Add<PlayerSpawner>();
+    CreateNode("TeamBSpawner", kTeamBSpawn, Euler(0, 270, 0))->Add<PlayerSpawner>();
     game->IsBattleStart = false;
     Network::Spawn(Instantiate(LoadTemplate("Rules"), kZero, Quat()));
     test::RunFrames(2);
@@ -117,6 +118,7 @@ TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   EXPECT_TRUE(me->IsAlive);
   EXPECT_EQ(me->Team, DeathMatchMod::kSecondTeam);
   EXPECT_LT(Distance(me->node().Position(), kTeamBSpawn), 1.0f);
+  EXPECT_LT(me->node().Forward().x, -0.99f) << "facing the way its spawn point faces";
   EXPECT_TRUE(GuiButtons().empty());
 
   Kill(me);
@@ -126,6 +128,7 @@ TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   EXPECT_TRUE(me->IsAlive);
   EXPECT_EQ(me->Team, DeathMatchMod::kFirstTeam);
   EXPECT_LT(Distance(me->node().Position(), kTeamASpawn), 1.0f);
+  EXPECT_GT(me->node().Forward().x, 0.99f);
 }
 
 TEST_F(DeathMatch, ARespawnTakesOnlyATeamThatTheMapOffers) {

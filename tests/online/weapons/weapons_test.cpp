@@ -1,3 +1,9 @@
+#include "engine/ui/widget.h"
+#include "online/framework/control/fps_controller.h"
+#include "online/framework/hud/crosshair.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/hud/value_bar.h"
+#include "online/framework/players/player_manager.h"
 #include "online/weapons/armoury.h"
 
 namespace online {
@@ -168,6 +174,78 @@ TEST_F(Armoury, AnEndlessGunShowsNoCountAndAShotgunHitsWithSeveralPellets) {
   EXPECT_EQ(shotgun->Ammo, 30);
   EXPECT_LT(target->HP, 95) << "more than one pellet of eight lands at three metres";
   EXPECT_EQ((100 - target->HP) % 5, 0);
+}
+
+/// The match view's health bar, text of the thing in hand, cross and scope, watching `shooter`.
+class HeldInView : public Armoury {
+ protected:
+  HeldInView() {
+    const Ref<Node> root = CreateNode("Hud");
+    root->Add<Canvas>();
+    players = root->Add<PlayerManager>();
+    players->SavePlayer = false;
+    hud = root->Add<PlayerHUDCanvas>();
+    hud->Canvas = AddWidget(root, "Canvas")->node();
+    hud->AmmoText = AddWidget(hud->Canvas, "AmmoText")->node().Add<Text>();
+    const Ref<Widget> track = AddWidget(hud->Canvas, "HPbar");
+    hud->HPbar = track->node().Add<ValueBar>();
+    hud->HPbar->BarBG = track;
+    hud->HPbar->Bar = AddWidget(track->node(), "Fill");
+    hud->Crosshair = AddWidget(hud->Canvas, "Crosshair")->node().Add<Image>();
+    hud->CrosshairScope = AddWidget(hud->Canvas, "CrosshairScope")->node().Add<Image>();
+    Corvo::playerManager = players;
+    const Ref<Crosshair> sight = shooter->node().Add<Crosshair>();
+    sight->CrosshairImg = Share(Sprite{});
+    sight->CrosshairZoomImg = Share(Sprite{});
+    players->PlayingCharacter = shooter;
+    test::RunFrames(2);
+  }
+  ~HeldInView() override { Corvo::playerManager = nullptr; }
+
+  bool Shown(const Ref<Image>& image) const { return image->node().IsActiveSelf(); }
+
+  Ref<HumanCharacter> shooter = SpawnShooter("me", 1);
+  Ref<PlayerManager> players;
+  Ref<PlayerHUDCanvas> hud;
+};
+
+TEST_F(HeldInView, TheViewTellsTheRoundsOfTheGunInHandAndAScopeShowsOnlyForAGunThatHides) {
+  EXPECT_EQ(hud->AmmoText->text, "") << "bare hands tell nothing";
+  Give(shooter, kRounds, 40);
+  const auto rifle = TakeInHand<FPSWeaponEquipment>(shooter, kRifle);
+  ASSERT_TRUE(rifle);
+  test::RunFrames(15);
+  EXPECT_EQ(hud->AmmoText->text, "Rifle  30/40");
+  rifle->Trigger();
+  test::RunFrames(2);
+  EXPECT_EQ(hud->AmmoText->text, "Rifle  29/40");
+  EXPECT_TRUE(Shown(hud->Crosshair));
+
+  rifle->Trigger2();  // Down the iron sights.
+  test::RunFrames(2);
+  EXPECT_FALSE(Shown(hud->Crosshair));
+  EXPECT_FALSE(Shown(hud->CrosshairScope));
+  rifle->HideWhenZoom = true;  // Now through a scope.
+  test::RunFrames(2);
+  EXPECT_TRUE(Shown(hud->CrosshairScope));
+  rifle->Trigger2();
+  test::RunFrames(2);
+  EXPECT_FALSE(Shown(hud->CrosshairScope));
+  EXPECT_TRUE(Shown(hud->Crosshair));
+}
+
+TEST_F(HeldInView, AMedicalKitRaisesTheHealthBar) {
+  shooter->HP = std::uint8_t{40};
+  test::RunFrames(2);
+  EXPECT_EQ(hud->HPbar->Value, 40);
+  const auto medkit = TakeInHand<FPSItemUsing>(shooter, kMedkit);
+  Give(shooter, kMedkit, 1);
+  ASSERT_TRUE(medkit);
+  test::RunFrames(10);
+  medkit->Trigger();
+  test::RunFrames(3);
+  EXPECT_EQ(hud->HPbar->Value, 70);
+  EXPECT_EQ(hud->HPbar->ValueMax, 100);
 }
 
 struct Blast {

@@ -536,7 +536,7 @@ void AddWornGunEffects(Ref<Node> model, std::string_view name) {
   }
 }
 
-void AddHeldItemCamera(Ref<Node> eye) {
+Ref<Camera> AddHeldItemCamera(Ref<Node> eye) {
   const Ref<Camera> camera = eye->AddChild("HeldItemCamera")->Add<Camera>();
   camera->fieldOfView = art::kViewModelFieldOfView;
   camera->nearClip = art::kViewModelNearClip;
@@ -545,6 +545,7 @@ void AddHeldItemCamera(Ref<Node> eye) {
   camera->clear = Camera::Clear::kDepthOnly;
   camera->cullingMask = Layers(kHeldItemLayer);
   camera->drawsFog = false;
+  return camera;
 }
 
 }  // namespace content::online

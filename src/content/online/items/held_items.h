@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 /// What a player holds in first person: the gloved arms with each gun, blade, grenade, meal,
@@ -33,6 +34,6 @@ void RegisterHeldTemplates();
 void AddWornGunEffects(engine::Ref<engine::Node> model, std::string_view name);
 
 /// A camera at `eye` that draws the held items over the world.
-void AddHeldItemCamera(engine::Ref<engine::Node> eye);
+engine::Ref<engine::Camera> AddHeldItemCamera(engine::Ref<engine::Node> eye);
 
 }  // namespace content::online

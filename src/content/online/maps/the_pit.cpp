@@ -66,13 +66,15 @@ engine::TexturePtr TeamPicture(art::Outfit outfit, engine::Color colour) {
       {.width = 360, .height = 480, .viewAngles = {4, 200, 0}, .background = colour});
 }
 
-/// Team A starts at the camp toward -x, team B at the one toward +x: spawn points 0 and 1.
+/// Team A starts at the camp toward -x, team B at the one toward +x: spawn points 0 and 1, each
+/// facing the middle.
 void AddTeamSpawners(art::Land& land) {
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 ground = land.Plan().OnGround({side * (kCampDistance - kSpawnLead), 0});
     const Ref<engine::Node> spawner = engine::CreateNode(side < 0 ? "TeamASpawner" : "TeamBSpawner",
                                                          ground + Vec3(0, kSpawnHeight, 0));
     spawner->SetLocalScale(kSpawnArea);
+    spawner->SetRotation(engine::Euler(0, side < 0 ? 90.0f : 270.0f, 0));
     spawner->Add<online::PlayerSpawner>();
   }
 }

@@ -229,6 +229,7 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   hud.BroadcastText = ui::HudLabel(view, "BroadcastText").At(ui::kTop, {0, 96});
   hud.CountdownText = ui::Display(view, "CountdownText").At(ui::kTop, {0, 140});
   const auto counts = ui::Row(view, "Counts", ui::kGap).At(ui::kTopRight, {256, 24});
+  hud.SurvivorCounts = counts;
   hud.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
   hud.KillCountLabel = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
   // Under the small map and its clock.
@@ -239,11 +240,11 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
 }
 
 /// What each key opens, at the lower right of a desktop's view.
-void AddKeyHints(Ref<Node> canvas) {
+void AddKeyHints(Ref<Node> canvas, Hud hud) {
   const auto column = ui::Column(canvas, "KeyHints", 4).At(ui::kBottomRight, {24, 24});
   ui::KeyHint(column, {Key::kTab}, "Inventory").Justified(ui::Align::kEnd);
   ui::KeyHint(column, {Key::kE}, "Craft").Justified(ui::Align::kEnd);
-  ui::KeyHint(column, {Key::kM}, "Map").Justified(ui::Align::kEnd);
+  hud.MapHint = ui::KeyHint(column, {Key::kM}, "Map").Justified(ui::Align::kEnd);
   ui::KeyHint(column, {Key::kN}, "Scores").Justified(ui::Align::kEnd);
   ui::KeyHint(column, {Key::kReturn}, "Chat").Justified(ui::Align::kEnd);
   ui::KeyHint(column, {Key::kEscape}, "Menu").Justified(ui::Align::kEnd);
@@ -274,6 +275,7 @@ void AddMapPage(Ref<Node> root, Hud hud) {
   const auto legend = ui::Column(page, "Legend", ui::kGap).Width(220).At(ui::kRight, {0, 0});
   ui::Readout(legend, "SafeLegend", "White ring", "Safe zone");
   ui::Readout(legend, "ZoneLegend", "Blue ring", "Boundary");
+  hud.RingLegend = legend;
   hud.MiniMapBig = page;
   AsPage(hud, page);
 }
@@ -395,7 +397,7 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   AddCompass(view);
   AddMinimap(view, hud);
   AddChat(view, hud);
-  if (!Input::IsTouchDevice()) AddKeyHints(view);
+  if (!Input::IsTouchDevice()) AddKeyHints(view, hud);
   // A touch screen has the parachute's own button instead.
   const auto airHint =
       ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});

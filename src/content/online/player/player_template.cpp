@@ -1,9 +1,11 @@
 #include "content/online/player/player_template.h"
 
+#include "content/art/gear/scope_overlay.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/hud.h"
+#include "content/art/theme/pictures.h"
 #include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
@@ -129,7 +131,7 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
   camera->MainCamera->fieldOfView = 60;
   camera->MainCamera->nearClip = 0.05f;
   camera->MainCamera->cullingMask = kAllLayers & ~Layers(kHeldItemLayer);
-  AddHeldItemCamera(eye);
+  camera->ItemCamera = AddHeldItemCamera(eye);
   eye->Add<AudioListener>();
   camera->FPSItemView = eye->AddChild("FPSItemView");
   camera->RayPointer = rig->AddChild("RayPointer");
@@ -185,6 +187,7 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
   sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
   sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
+  sight->CrosshairZoomImg = ui::SpriteOf(art::ScopeOverlay(art::Reticle::kCrosshair));
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};

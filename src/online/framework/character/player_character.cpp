@@ -12,6 +12,7 @@
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/character_driver.h"
@@ -77,7 +78,16 @@ void PlayerCharacter::OnDestroyed() {
 }
 
 void PlayerCharacter::OnRespawn(int spawner) {
-  if (IsMine && Corvo::playerManager) PlaceAt(Corvo::playerManager->FindASpawnPoint(spawner));
+  if (IsMine && Corvo::playerManager) {
+    if (const Ref<PlayerSpawner> place = PlayerManager::ChooseSpawner(spawner)) {
+      PlaceAt(place->node().Position());
+      if (const Ref<FPSController> controller = node().Get<FPSController>()) {
+        controller->FaceHeading(place->node().EulerAngles().y);
+      }
+    } else {
+      PlaceAt(kZero);
+    }
+  }
   node().Send("Respawn");
   if (inventory && inventory->IsOwningPeer()) inventory->SetupStarterItem();
   CharacterSystem::OnRespawn(spawner);

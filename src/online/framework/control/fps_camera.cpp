@@ -1,6 +1,7 @@
 #include "online/framework/control/fps_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/physics.h"
 
@@ -13,6 +14,7 @@ void FPSCamera::OnStart() {
   rootDirTmp = node().Root()->Forward();
   fpsDirTmp = node().Forward();
   isThirdViewTmp = IsThirdView;
+  if (MainCamera) mainFieldOfView = MainCamera->fieldOfView;
 }
 
 void FPSCamera::OnLateFrame() {
@@ -27,6 +29,7 @@ void FPSCamera::OnLateFrame() {
   if (IsThirdView != isThirdViewTmp) node().Root()->SendUpwards("OnViewChanged");
   isThirdViewTmp = IsThirdView;
   Sway();
+  NarrowItemCamera();
 }
 
 void FPSCamera::PlaceFirstPerson() {
@@ -68,6 +71,15 @@ void FPSCamera::PlaceFreeView() {
   const Vec3 offset(FreeViewOffset.x * ThirdViewInvert, FreeViewOffset.y, FreeViewOffset.z);
   camera.SetLocalPosition(Lerp(camera.LocalPosition(), offset, Time::Delta() * kCameraGlide));
   FPSItemView->SetLocalScale(0);
+}
+
+void FPSCamera::NarrowItemCamera() {
+  if (!ItemCamera || mainFieldOfView <= 0) return;
+  if (itemFieldOfView <= 0) itemFieldOfView = ItemCamera->fieldOfView;
+  // The same magnification for both, so that the sights stay on what they cover.
+  const auto halfTangent = [](float degrees) { return std::tan(Radians(degrees) / 2); };
+  const float magnification = halfTangent(MainCamera->fieldOfView) / halfTangent(mainFieldOfView);
+  ItemCamera->fieldOfView = Degrees(2 * std::atan(halfTangent(itemFieldOfView) * magnification));
 }
 
 void FPSCamera::Sway() {

@@ -17,6 +17,8 @@ class FPSCamera : public engine::Component {
   float ThirdViewZoomMult = 1;
   int ThirdViewInvert = 1;  ///< -1 puts the camera over the other shoulder.
   engine::Ref<engine::Camera> MainCamera;
+  /// Draws the held item over the world, and narrows with the main camera while it zooms.
+  engine::Ref<engine::Camera> ItemCamera;
   engine::Ref<engine::Node> FPSItemView;  ///< Where the first-person item models hang.
   engine::Ref<engine::Node> RayPointer;   ///< Where shots and throws start from.
   float HorizonSway = 0.4f;
@@ -35,6 +37,7 @@ class FPSCamera : public engine::Component {
   void PlaceThirdPerson();
   void PlaceFreeView();
   void Sway();
+  void NarrowItemCamera();
 
   engine::Vec3 swayOffset;
   engine::Vec3 positionTmpOffset;
@@ -43,6 +46,8 @@ class FPSCamera : public engine::Component {
   float rootDirHDot = 0;
   float rootDirVDot = 0;
   bool isThirdViewTmp = false;
+  float mainFieldOfView = 0;  ///< The main camera's own, degrees.
+  float itemFieldOfView = 0;  ///< The item camera's own, degrees.
 };
 
 }  // namespace online

@@ -38,7 +38,12 @@ void FPSController::OnStart() {
   if (!Driver) Driver = node().Get<CharacterDriver>();
   if (!SkyDrive) SkyDrive = node().Get<CharacterSkyDriving>();
   if (const Ref<RigidBody> body = node().Get<RigidBody>()) body->SetFrozen(kFreezeRotation);
-  originalRotation = node().LocalRotation();
+  // The heading it starts with is the look's own yaw, so that the camera rig under the body,
+  // which takes the same base rotation, is not turned by it twice.
+  const Quat start = node().LocalRotation();
+  const Quat heading = HeadingOf(start);
+  originalRotation = Inverse(heading) * start;
+  FaceHeading(Degrees(std::atan2((heading * kForward).x, (heading * kForward).z)));
   if (const Ref<Camera> camera = MainCamera()) fovTemp = fovTarget = camera->fieldOfView;
 }
 
@@ -200,6 +205,12 @@ void FPSController::SwithSideView() {
 void FPSController::FixedRotation() {
   mouseDirection = Vec2(0);
   rotationX = rotationY = rotationXtemp = rotationYtemp = 0;
+}
+
+void FPSController::FaceHeading(float degrees) {
+  rotationX = rotationXtemp = degrees;
+  rotationY = rotationYtemp = 0;
+  node().SetLocalRotation(originalRotation * AngleAxis(degrees, kUp));
 }
 
 void FPSController::OutVehicle() {

@@ -76,6 +76,8 @@ class FPSController : public engine::Component {
   void SwithView();
   void SwithSideView();
   void FixedRotation();
+  /// Turns the body to that heading, in degrees, with the view level.
+  void FaceHeading(float degrees);
   /// One action for both: in a fall it opens the parachute, in a vehicle it gets out.
   void OutVehicle();
   void Drive(engine::Vec2 axis, bool jump);

@@ -1,6 +1,7 @@
 #include "online/framework/hud/crosshair.h"
 
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/fps_camera.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
@@ -24,11 +25,14 @@ void Crosshair::OnGui() {
   const Ref<PlayerHUDCanvas> hud = Corvo::Hud;
   if (!character || !character->IsMine || !character->IsAlive || !hud) return;
   const bool zooming = fpsController && fpsController->zooming;
+  // Only a gun that leaves the view while aiming is looked at through its scope.
+  const Ref<FPSCamera> rig = node().Root()->GetInChildren<FPSCamera>();
+  const bool scoping = zooming && rig && rig->hideWhenScoping;
   if (hud->Crosshair && CrosshairImg) hud->Crosshair->sprite = CrosshairImg;
   bool crossShown = CrosshairImg != nullptr;
   if (CrosshairZoomImg) {
     if (hud->CrosshairScope) hud->CrosshairScope->sprite = CrosshairZoomImg;
-    Show(hud->CrosshairScope, zooming);
+    Show(hud->CrosshairScope, scoping);
     crossShown = crossShown && !zooming;
   } else {
     Show(hud->CrosshairScope, false);

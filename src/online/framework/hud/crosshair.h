@@ -7,7 +7,8 @@ namespace online {
 class FPSController;
 
 /// The character's sight pictures, which the HUD shows for this device's own character: the
-/// cross, the scope while zooming, and the hit marker for a moment after each hit it lands.
+/// cross, the scope while it aims a gun that hides for it, and the hit marker for a moment after
+/// each hit it lands.
 class Crosshair : public engine::Component {
  public:
   engine::Ref<FPSController> fpsController;

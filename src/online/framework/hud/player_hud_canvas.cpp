@@ -17,6 +17,7 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
+#include "online/framework/weapons/fps_item_equipment.h"
 #include "online/frontend/level_manager.h"
 #include "online/modes/network_gameplay_manager.h"
 
@@ -34,14 +35,16 @@ void Show(const Ref<Image>& image, bool shown) {
   if (image) Show(Ref<Node>(image->node()), shown);
 }
 
-/// What the HUD shows of the item in hand: its name and, for a gun, the rounds in it.
+/// What the HUD shows of the item in hand: its name and what its first-person model tells, as a
+/// gun's rounds in the magazine over those carried.
 std::string InHandInfo(const CharacterInventory& inventory) {
+  const Ref<FPSItemEquipment> held = inventory.FPSEquipment;
   for (const ItemCollectorPtr& collector : inventory.Items) {
     if (!collector || !collector->InUse || !collector->Item) continue;
-    if (collector->NumTag < 0) return collector->Item->ItemName;
-    return fmt::format("{}  {}", collector->Item->ItemName, collector->NumTag);
+    if (!held || held->Info.empty()) return collector->Item->ItemName;
+    return fmt::format("{}  {}", collector->Item->ItemName, held->Info);
   }
-  return "";
+  return "";  // Bare hands tell nothing.
 }
 
 /// In a vehicle that needs a parachute to leave, or falling from one.
@@ -75,6 +78,14 @@ void PlayerHUDCanvas::OnFrame() {
   // A page stands alone over the world: nothing of the view shows through it.
   Show(SystemHUD, alive && !pageOpen);
   Show(MatchInfo, Corvo::NetworkGameplay && !pageOpen);
+  // Counts of survivors and the rings' legend mean something only under rules that have them.
+  const bool lastOneStanding = Corvo::NetworkGameplay && Corvo::NetworkGameplay->CountsSurvivors();
+  Show(SurvivorCounts, lastOneStanding);
+  Show(RingLegend, lastOneStanding);
+  // Without a picture from above there is no map to open.
+  const bool mapShown = MapHasPicture();
+  Show(MapHint, mapShown);
+  if (!mapShown && MiniMapBig && MiniMapBig->IsActiveSelf()) ClosePanelByName("Map");
   ShowTexts();
 }
 

@@ -66,6 +66,12 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<GUIKillBadgeManager> KillFeed;
   /// How to leave the plane and open the parachute: shown in the plane and in the air only.
   engine::Ref<engine::Node> AirHint;
+  /// The counts of those alive and of this player's kills, and the big map's legend of the rings:
+  /// shown only under rules that keep the last one standing inside a ring.
+  engine::Ref<engine::Node> SurvivorCounts;
+  engine::Ref<engine::Node> RingLegend;
+  /// The key that opens the big map, shown only where the map has a picture from above.
+  engine::Ref<engine::Node> MapHint;
   /// The sound switch of the pause menu; on while the sound is off.
   engine::Ref<engine::Toggle> AudioToggle;
 

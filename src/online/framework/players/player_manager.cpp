@@ -43,7 +43,12 @@ Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::stri
   if (characterIndex < 0 || characterIndex >= presets.Count()) return nullptr;
   const Ref<engine::Node> prefab = presets[characterIndex].CharacterPrefab;
   if (!prefab) return nullptr;
-  const Ref<engine::Node> made = engine::Instantiate(prefab, FindASpawnPoint(spawner), {});
+  // Facing the way its spawn point faces, upright: a map turns its players toward the fight.
+  const Ref<PlayerSpawner> place = ChooseSpawner(spawner);
+  const engine::Vec3 position = place ? place->node().Position() : engine::kZero;
+  const engine::Quat facing =
+      place ? engine::Euler(0, place->node().EulerAngles().y, 0) : engine::Quat();
+  const Ref<engine::Node> made = engine::Instantiate(prefab, position, facing);
   if (const Ref<CharacterSystem> character = made->Get<CharacterSystem>()) {
     character->NetID = playerID;
     character->Team = team;
@@ -56,12 +61,17 @@ Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::stri
 }
 
 engine::Vec3 PlayerManager::FindASpawnPoint(int spawner) {
+  const Ref<PlayerSpawner> chosen = ChooseSpawner(spawner);
+  return chosen ? chosen->node().Position() : engine::kZero;
+}
+
+Ref<PlayerSpawner> PlayerManager::ChooseSpawner(int spawner) {
   const engine::List<Ref<PlayerSpawner>> spawners = engine::FindAll<PlayerSpawner>();
-  if (spawners.empty()) return engine::kZero;
+  if (spawners.empty()) return nullptr;
   const int chosen = spawner >= 0 && spawner < spawners.Count()
                          ? spawner
                          : engine::RandomRange(0, spawners.Count());
-  return spawners[chosen]->node().Position();
+  return spawners[chosen];
 }
 
 void PlayerManager::findPlayerCharacter() {

@@ -8,6 +8,8 @@
 
 namespace online {
 
+class PlayerSpawner;
+
 class CharacterSystem;
 
 /// Tracks this device's character in a match: finds it, saves it, shows "Lose" or respawns it
@@ -36,6 +38,8 @@ class PlayerManager : public engine::Component {
                                               const std::string& characterKey, int characterIndex,
                                               std::uint8_t team, int spawner);
   static engine::Vec3 FindASpawnPoint(int spawner);
+  /// That spawn point when there is one of that number, else one at random; none without any.
+  static engine::Ref<PlayerSpawner> ChooseSpawner(int spawner);
   void Respawn(int spawner);
   void Respawn(std::uint8_t team, int spawner);
   void SpectreMode(bool enable);
