@@ -133,7 +133,8 @@ void InvokeBound(T* object, Method method, const BoundValues& bound, Args&&... a
 template <class T, class Method, class... Bound>
 auto Bind(Ref<T> target, Method method, Bound... bound) {
   return [=, fixed = std::tuple<Bound...>(bound...)](auto&&... args) {
-    if (T* object = target.Get()) detail::InvokeBound(object, method, fixed, std::forward<decltype(args)>(args)...);
+    if (T* object = target.Get())
+      detail::InvokeBound(object, method, fixed, std::forward<decltype(args)>(args)...);
   };
 }
 

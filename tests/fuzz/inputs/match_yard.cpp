@@ -60,7 +60,8 @@ void Walker::CmdHurt(int damage, const std::string& cry) {
   RaiseOn(RemoteSender(), &Walker::TargetWhisper, damage > 10);
 }
 
-void Walker::CmdWalk(engine::Vec3 newGoal, engine::Quat newFacing, engine::Ref<engine::Node> newPet) {
+void Walker::CmdWalk(engine::Vec3 newGoal, engine::Quat newFacing,
+                     engine::Ref<engine::Node> newPet) {
   goal = newGoal;
   facing = newFacing;
   pet = newPet;
@@ -83,9 +84,10 @@ engine::Ref<YardManager> MatchYard() {
   static const engine::Ref<YardManager> manager = [] {
     engine::RegisterTemplate("Walker", AddWalker);
     engine::Network::RegisterSpawnable("Walker");
-    engine::RegisterTemplate("Ammo", [](engine::Ref<engine::Node> root) { AddItem(root, "Ammo", true); });
-    engine::RegisterTemplate("Helmet",
-                             [](engine::Ref<engine::Node> root) { AddItem(root, "Helmet", false); });
+    engine::RegisterTemplate("Ammo",
+                             [](engine::Ref<engine::Node> root) { AddItem(root, "Ammo", true); });
+    engine::RegisterTemplate(
+        "Helmet", [](engine::Ref<engine::Node> root) { AddItem(root, "Helmet", false); });
     engine::SetSceneList({{"Map", [] {
                              AddWalker(engine::CreateNode("Statue"));
                              AddWalker(engine::CreateNode("Guard", {3, 0, 0}));

@@ -35,8 +35,8 @@ class YardManager : public engine::NetManager {
   void OnServerAddPlayer(const engine::ConnectionPtr& connection) override;
 };
 
-/// A map with two walkers of its own, an item catalogue and a carrier, and the manager that hosts or joins it. Made once for the
-/// process; each input starts from the map freshly loaded.
+/// A map with two walkers of its own, an item catalogue and a carrier, and the manager that hosts
+/// or joins it. Made once for the process; each input starts from the map freshly loaded.
 engine::Ref<YardManager> MatchYard();
 
 /// Runs the session's frames while the transport is fed: each choice either delivers the next
