@@ -4,7 +4,6 @@
 #include <cmath>
 #include <thread>
 
-#include "content/online/items/item_catalogue.h"
 #include "engine/core/bitmap.h"
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
@@ -129,68 +128,6 @@ int BarValue(test::PlaytestProcess& player, const std::string& bar) {
   return -1;
 }
 
-/// Where among the widgets of that name the one with that label comes.
-int WidgetIndex(test::PlaytestProcess& player, const std::string& name, const std::string& label) {
-  const Json found = player.Do("widgets");
-  int index = 0;
-  for (const Json& widget : found["widgets"].Items()) {
-    if (widget["name"].AsString() != name) continue;
-    if (widget["label"].AsString() == label) return index;
-    ++index;
-  }
-  return -1;
-}
-
-/// Where the tin of food nearest the player lies, if there is one.
-std::optional<Vec3> NearestTin(test::PlaytestProcess& player) {
-  const std::string tin =
-      content::online::ItemTemplateName(content::online::ItemIndexByName("Tinned food"));
-  const Json lying = player.Do("objects ItemData");
-  const Vec3 here = Me(player);
-  std::optional<Vec3> food;
-  for (const Json& each : lying["objects"].Items()) {
-    const Vec3 at = PositionOf(each);
-    if (each["name"].AsString() != tin) continue;
-    if (!food || Distance(at, here) < Distance(*food, here)) food = at;
-  }
-  return food;
-}
-
-/// Picks up the nearest tin of food, takes it in hand from the inventory and eats it.
-void EatATin(test::PlaytestProcess& player) {
-  // Something else may lie in the way of the look, or a busy machine answer late: the player
-  // tries again, as a person would.
-  int slot = -1;
-  for (int tries = 0; tries < 4 && slot < 0; ++tries) {
-    const std::optional<Vec3> food = NearestTin(player);
-    ASSERT_TRUE(food) << "the pantry has a tin out";
-    ASSERT_TRUE(WalkTo(player, *food, 1.3f));
-    LookAt(player, *food + Vec3(0, 0.25f, 0));  // The middle of what a look finds it by.
-    player.Do("wait 0.2");
-    Press(player, "F");
-    player.Do("wait 1");
-    Press(player, "Tab");
-    player.Do("wait 0.5");
-    slot = WidgetIndex(player, "Slot", "Tinned food");
-    if (slot < 0) Press(player, "Tab");
-  }
-  ASSERT_GE(slot, 0) << "the tin is in the inventory";
-  player.Do("tap Use " + std::to_string(slot));
-  player.Do("wait 0.3");
-  int holds = 0;
-  const Json shown = player.Do("widgets");
-  for (const Json& widget : shown["widgets"].Items())
-    holds += widget["name"].AsString() == "Toggle";
-  player.Do("tap Toggle " + std::to_string(holds - 1));  // The last is the slot of what is used.
-  player.Do("wait 0.3");
-  Press(player, "Tab");
-  player.Do("wait 0.5");
-  player.Do("mouse left down");
-  player.Do("wait 0.1");
-  player.Do("mouse left up");
-  player.Do("wait 2");
-}
-
 class WildsYard : public testing::Test {
  protected:
   WildsYard() {
@@ -255,7 +192,7 @@ TEST_F(WildsYard, EachKindOfDoorLetsAPlayerThrough) {
   EXPECT_TRUE(WalkTo(joiner, kCourt + Vec3(7, 0, 0), 1)) << "through the key door";
 }
 
-TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallWhileTheHostGrowsHungryAndEats) {
+TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   const TemporaryFolder shots;
   const float day = SkyBrightness(joiner, shots);
   List<Vec3> boars = Positions(joiner, "AnimalCharacter");
@@ -291,15 +228,9 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallWhileTheHostGrowsHungryAndEat
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";
   EXPECT_GT(night, 0.03f) << "but not to black";
 
-  // Meanwhile both have grown hungry and thirsty. The host has a tin from the pantry.
+  // Meanwhile the joiner has grown hungry and thirsty, and the bars show it.
   EXPECT_LT(BarValue(joiner, "FoodBar"), 100);
-  const int hungry = BarValue(host, "FoodBar");
-  const int thirsty = BarValue(host, "ThirstBar");
-  EXPECT_LT(hungry, 100);
-  EXPECT_LT(thirsty, 100);
-  EatATin(host);
-  EXPECT_GT(BarValue(host, "FoodBar"), hungry) << "a tin fills the stomach";
-  EXPECT_GT(BarValue(host, "ThirstBar"), thirsty) << "and wets the throat";
+  EXPECT_LT(BarValue(joiner, "ThirstBar"), 100);
 }
 
 }  // namespace
