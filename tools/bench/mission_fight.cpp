@@ -61,7 +61,7 @@ void MeasureMissionFight() {
       UIcontrol::Obj ? UIcontrol::Obj->LevelEnemycountvalues[kMission - 1] - StillAboard() : 0;
   fmt::print(
       "  {:.1f} s of fighting, {} frames, {} soldiers dropped, up to {} at once, {} fell on the "
-      "ground and {} are left alive; {}, {} faults\n",
+      "ground, {} still standing; {}, {} faults\n",
       fought, stats.frames, dropped, most, UIcontrol::Noofenemiesdead,
       UIcontrol::Numberofenemiesalive, FightGoesOn(game) ? "no end panel" : "an end panel",
       stats.faults);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 
@@ -109,18 +110,30 @@ class Ref {
 template <class T>
 Ref(T*) -> Ref<T>;
 
+namespace detail {
+
+/// Both branches depend on the call's own arguments, so that no compiler checks the one not taken.
+template <class T, class Method, class BoundValues, class... Args>
+void InvokeBound(T* object, Method method, const BoundValues& bound, Args&&... args) {
+  std::apply(
+      [&](const auto&... fixed) {
+        if constexpr (std::is_invocable_v<Method, T*, decltype(fixed)..., Args&&...>) {
+          std::invoke(method, object, fixed..., args...);
+        } else {
+          std::invoke(method, object, fixed...);
+        }
+      },
+      bound);
+}
+
+}  // namespace detail
+
 /// A callback that calls `method` on `target` with the `bound` arguments, then with the callback's
 /// own if the method takes them. It does nothing once the target is gone.
 template <class T, class Method, class... Bound>
 auto Bind(Ref<T> target, Method method, Bound... bound) {
-  return [=](auto&&... args) {
-    T* object = target.Get();
-    if (!object) return;
-    if constexpr (std::is_invocable_v<Method, T*, Bound..., decltype(args)...>) {
-      std::invoke(method, object, bound..., args...);
-    } else {
-      std::invoke(method, object, bound...);
-    }
+  return [=, fixed = std::tuple<Bound...>(bound...)](auto&&... args) {
+    if (T* object = target.Get()) detail::InvokeBound(object, method, fixed, std::forward<decltype(args)>(args)...);
   };
 }
 

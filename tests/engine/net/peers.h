@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +24,32 @@ namespace engine {
   return true;
 }
 
+/// Holds a TCP socket of that number until this process ends. The game speaks UDP only, so the
+/// claim keeps every other test process that asks for a port off this one, and nothing else.
+inline bool ClaimPort(int port) {
+  const int claim = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (claim >= 0 && bind(claim, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      listen(claim, 1) == 0) {
+    return true;
+  }
+  if (claim >= 0) close(claim);
+  return false;
+}
+
+/// A port that nobody listens on and that no other test process is given while this one runs:
+/// a free port alone could be taken by a test started next to this one before it is used.
 inline int FreePort() {
-  static int port = 10000 + getpid() % 1000 * 20;
-  while (!Listen(++port, 1)) continue;
-  return port;
+  constexpr int kFirst = 10000;
+  constexpr int kLast = 30000;  // Below the ports the system hands out to connecting sockets.
+  static int port = kFirst + getpid() % 1000 * 20;
+  for (;;) {
+    port = port >= kLast ? kFirst : port + 1;
+    if (ClaimPort(port) && Listen(port, 1)) return port;
+  }
 }
 
 /// Another peer, in a process of its own. Make it before this one has opened any socket.

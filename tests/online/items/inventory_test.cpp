@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "online/items/item_yard.h"
 #include "support/log_capture.h"
 
@@ -135,6 +137,14 @@ TEST_F(Inventory, WritesAndReadsItsText) {
   other->SetItemsFromText("|||");
   EXPECT_TRUE(other->Items.empty());
   EXPECT_EQ(other->GetItemDataText(), "|||");
+}
+
+TEST_F(Inventory, AStackReadFromTextStaysFullRatherThanOverflowing) {
+  const Ref<CharacterInventory> other = SpawnCarrier("bot", -1, {4, 0, 0});
+  other->SetItemsFromText("CV2,CV2,|2147483647,5,|-1,-1,|-1,-1,");
+  EXPECT_EQ(other->GetItemNum(Entry(kAmmo)), std::numeric_limits<int>::max());
+  other->AddItemFromText("CV2,|2147483647,|-1,|-1,");
+  EXPECT_EQ(other->GetItemNum(Entry(kAmmo)), std::numeric_limits<int>::max());
 }
 
 TEST_F(Inventory, WornModelsReachTheOtherPeersAsText) {

@@ -21,7 +21,8 @@ class Fighter {
  public:
   Fighter(int port, float speed) {
     std::ofstream(folder_.Path() / "settings.json")
-        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
+        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << engine::FreePort()
+        << "}}";
     std::vector<std::string> arguments{"--scene", "mainmenu", "--data", folder_.Path().string()};
     if (speed > 0) arguments.insert(arguments.end(), {"--speed", std::to_string(speed)});
     game_.emplace(arguments);

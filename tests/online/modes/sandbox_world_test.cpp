@@ -14,6 +14,7 @@
 #include "online/framework/sandbox/objects_spawner.h"
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
+#include "online/framework/weapons/fps_item_placing.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace online {
@@ -39,7 +40,13 @@ class Sandbox : public testing::Test {
   Sandbox() {
     Preferences::DeleteAll();
     RegisterTemplate("Plank", [](Ref<Node> root) { Item(root, "Plank"); });
-    RegisterTemplate("Box", [](Ref<Node> root) { Item(root, "Box"); });
+    RegisterTemplate("BoxInHand", [](Ref<Node> root) {
+      root->Add<FPSItemPlacing>()->Item = LoadTemplate("PlacedBox");
+    });
+    RegisterTemplate("Box", [](Ref<Node> root) {
+      Item(root, "Box");
+      root->Get<ItemData>()->ItemFPS = LoadTemplate("BoxInHand");
+    });
     RegisterTemplate("PlacedBox", [](Ref<Node> root) {
       root->Add<NetIdentity>();
       root->Add<ObjectPlacing>();
@@ -70,7 +77,6 @@ class Sandbox : public testing::Test {
       const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();
       items->ItemsList = {LoadTemplate("Plank")->Get<ItemData>(),
                           LoadTemplate("Box")->Get<ItemData>()};
-      items->PlacedObjects[1] = LoadTemplate("PlacedBox");
     }
     auto field = std::make_shared<HeightField>(9, 9, 4);
     const Ref<Node> ground = CreateNode("Terrain", {-8, 0, 0});
@@ -213,6 +219,26 @@ TEST_F(Sandbox, APlacedBoxKeepsItsStockUnderItsIdentifierFromOneRunToTheNext) {
   ASSERT_EQ(again->Items.Count(), 1);
   EXPECT_EQ(again->Items[0]->Num, 7);
   EXPECT_EQ(again->Items[0]->Item, Corvo::itemManager->GetItem(0));
+}
+
+TEST_F(Sandbox, APlayersPlacingIsMadeOnTheServerWithAnIdentifierOfItsOwn) {
+  EXPECT_EQ(Corvo::itemManager->GetPlacedObject("CV1"), LoadTemplate("PlacedBox"))
+      << "the catalogue takes it from what the box in hand places";
+  EXPECT_FALSE(Corvo::itemManager->GetPlacedObject("CV0"));
+  const Ref<Node> fighter = Instantiate(LoadTemplate("Fighter"), kZero, Quat());
+  Network::Spawn(fighter);
+  test::RunFrames(2);
+  const Ref<HumanCharacter> character = fighter->Get<HumanCharacter>();
+  character->CmdRequestSpawnObject({2, 0, 3}, Euler(0, 30, 0), "CV0", "");
+  character->CmdRequestSpawnObject({2, 0, 3}, Euler(0, 30, 0), "CV1", "note");
+  character->CmdRequestSpawnObject({5, 0, 3}, Quat(), "CV1", "");
+  test::RunFrames(2);
+  ASSERT_EQ(Placed().Count(), 2) << "a plank places nothing";
+  EXPECT_EQ(*Placed()[0]->ItemID, "CV1");
+  EXPECT_EQ(*Placed()[0]->ItemData, "note");
+  EXPECT_FALSE(Placed()[0]->ItemUID->empty());
+  EXPECT_NE(*Placed()[0]->ItemUID, *Placed()[1]->ItemUID);
+  EXPECT_TRUE(test::IsNear(Placed()[0]->node().Forward(), Euler(0, 30, 0) * kForward));
 }
 
 TEST_F(Sandbox, IdentifiersAreThreeHexadecimalPartsAndNeverRepeat) {

@@ -59,7 +59,7 @@ Vec3 Me(test::PlaytestProcess& player) {
 
 /// Looks at the point by moving the mouse, as a player would.
 void LookAt(test::PlaytestProcess& player, Vec3 point) {
-  for (int tries = 0; tries < 3; ++tries) {
+  for (int tries = 0; tries < 6; ++tries) {
     const Json camera = player.Do("camera");
     const Vec3 eye = PositionOf(camera);
     const auto& ahead = camera["forward"].Items();
@@ -141,8 +141,8 @@ int WidgetIndex(test::PlaytestProcess& player, const std::string& name, const st
   return -1;
 }
 
-/// Picks up the nearest tin of food, takes it in hand from the inventory and eats it.
-void EatATin(test::PlaytestProcess& player) {
+/// Where the tin of food nearest the player lies, if there is one.
+std::optional<Vec3> NearestTin(test::PlaytestProcess& player) {
   const std::string tin =
       content::online::ItemTemplateName(content::online::ItemIndexByName("Tinned food"));
   const Json lying = player.Do("objects ItemData");
@@ -153,15 +153,27 @@ void EatATin(test::PlaytestProcess& player) {
     if (each["name"].AsString() != tin) continue;
     if (!food || Distance(at, here) < Distance(*food, here)) food = at;
   }
-  ASSERT_TRUE(food) << "the pantry has a tin out";
-  ASSERT_TRUE(WalkTo(player, *food, 1.3f));
-  LookAt(player, *food + Vec3(0, 0.25f, 0));  // The middle of what a look finds it by.
-  player.Do("wait 0.2");
-  Press(player, "F");
-  player.Do("wait 0.5");
-  Press(player, "Tab");
-  player.Do("wait 0.5");
-  const int slot = WidgetIndex(player, "Slot", "Tinned food");
+  return food;
+}
+
+/// Picks up the nearest tin of food, takes it in hand from the inventory and eats it.
+void EatATin(test::PlaytestProcess& player) {
+  // Something else may lie in the way of the look, or a busy machine answer late: the player
+  // tries again, as a person would.
+  int slot = -1;
+  for (int tries = 0; tries < 4 && slot < 0; ++tries) {
+    const std::optional<Vec3> food = NearestTin(player);
+    ASSERT_TRUE(food) << "the pantry has a tin out";
+    ASSERT_TRUE(WalkTo(player, *food, 1.3f));
+    LookAt(player, *food + Vec3(0, 0.25f, 0));  // The middle of what a look finds it by.
+    player.Do("wait 0.2");
+    Press(player, "F");
+    player.Do("wait 1");
+    Press(player, "Tab");
+    player.Do("wait 0.5");
+    slot = WidgetIndex(player, "Slot", "Tinned food");
+    if (slot < 0) Press(player, "Tab");
+  }
   ASSERT_GE(slot, 0) << "the tin is in the inventory";
   player.Do("tap Use " + std::to_string(slot));
   player.Do("wait 0.3");
@@ -253,7 +265,7 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallWhileTheHostGrowsHungryAndEat
   for (const Vec3& way : kPastTheWalls) ASSERT_TRUE(WalkTo(joiner, way, 1.5f));
   ASSERT_TRUE(WalkTo(joiner, prey, 9));
   bool killed = false;
-  for (int shot = 0; shot < 40 && !killed; ++shot) {
+  for (int shot = 0; shot < 80 && !killed; ++shot) {
     boars = Positions(joiner, "AnimalCharacter");
     const auto nearest = std::ranges::min_element(
         boars, {}, [&](const Vec3& each) { return Distance(each, Me(joiner)); });

@@ -76,10 +76,11 @@ engine::SpritePtr MapPicture(const MapTuning& map) {
                          {.width = 512, .height = 320, .viewAngles = {12, 215, 0}});
 }
 
-/// The HUD's picture of a battle map from above; none for the other maps.
+/// The HUD's picture of a map from above, for the maps that draw one.
 engine::SpritePtr MinimapOf(std::string_view scene) {
   if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
   if (scene == kRedMesaScene) return ui::SpriteOf(RedMesaMinimap());
+  if (scene == kHomesteadScene) return ui::SpriteOf(HomesteadMinimap());
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "content/art/modelling/palette.h"
 #include "content/art/theme/theme.h"
 #include "content/online/items/item_catalogue.h"
+#include "content/online/maps/battle_map.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/wilds/wilds.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/control/ladder.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
@@ -33,7 +35,7 @@
 #include "online/framework/world/ambient_motion.h"
 #include "online/framework/world/placing_area.h"
 #include "online/framework/world/scene_markers.h"
-#include "online/modes/network_gameplay_manager.h"
+#include "online/modes/sandbox_game_play.h"
 
 namespace content {
 namespace {
@@ -46,11 +48,14 @@ namespace palette = art::palette;
 constexpr float kHalfSize = 256;   ///< Metres from the middle to each edge of the land.
 constexpr float kSpawnSpread = 5;  ///< Metres between the points where players come in.
 constexpr float kSpawnHeight = 0.2f;
-constexpr Vec2 kYard{0, -16};      ///< The open ground in front of the house, for building.
+constexpr Vec2 kYard{0, -16};  ///< The open ground in front of the house, for building.
+constexpr Vec2 kYardSize{26, 18};
 constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
 constexpr float kDeckHeight = 4;
-constexpr float kRegrowth = 600;    ///< Seconds until every felled tree stands again.
+constexpr float kRegrowth = 600;  ///< Seconds until every felled tree stands again.
+/// Oaks at the yard's edge, near enough to fell without going into the woods.
+constexpr Vec2 kYardTrees[] = {{-16, -6}, {22, -10}, {-24, -30}};
 constexpr float kDayLength = 1200;  ///< Seconds from one dawn to the next.
 constexpr float kMorning = 0.1f;    ///< Where in the day a new world starts.
 constexpr float kWildReach = 90;    ///< Metres from the middle within which boars roam.
@@ -68,7 +73,8 @@ art::LandDescription Description() {
   land.layout.Add(art::HomesteadLayout(0), {0, 14});
   // The yard in front of the house: bare earth to build on, firewood, a well and a cart.
   art::Layout& yard = land.layout;
-  yard.plots.push_back({kYard, {26, 18}, art::Surface::kDirt});
+  yard.terraces.push_back({kYard, kYardSize});
+  yard.plots.push_back({kYard, kYardSize, art::Surface::kDirt});
   yard.plots.push_back({kFire, {7, 7}, art::Surface::kDirt});
   yard.props.push_back({art::PropKind::kLogPile, kFire + Vec2(-3.5f, 1), 80});
   yard.props.push_back({art::PropKind::kWell, {11, -8}, 0});
@@ -76,6 +82,8 @@ art::LandDescription Description() {
   yard.props.push_back({art::PropKind::kCrateStack, {-9, -27}, 10});
   yard.props.push_back({art::PropKind::kBarrel, {-7.5f, -28.5f}, 0, 1});
   yard.AddRun(art::PropKind::kFence, {-20, -38}, {20, -38});
+  for (Vec2 at : kYardTrees) yard.plants.push_back({art::PlantKind::kOak, at});
+  yard.AddRow(art::PlantKind::kBirch, {-30, -30}, {-30, 0}, 5);
   land.layout.Add(art::CampLayout(), {-85, 70}, 30);
   land.layout.Add(art::RuinsLayout(), {95, -80});
   return land;
@@ -244,6 +252,7 @@ void AddSupplies() {
       {"Scrapyard", {-18, -26}, 6, {"Scrap", "Cloth", "Scrap"}},
       {"GameTrail", {26, 8}, 8, {"Raw meat"}},
       {"Workbench", {-4, -22}, 4, {"Wood", "Scrap"}},
+      {"Tools", {-12, -24}, 2, {"Knife"}},
   };
   for (const Supply& supply : supplies) {
     const Ref<engine::Node> spawner =
@@ -272,27 +281,32 @@ void AddPlayerSpawners() {
   }
 }
 
-/// The catalogue and the recipes, and the keys of what there is to do here. The match view shows
-/// the inventory and crafting pages.
+/// The catalogue and the recipes; the match view shows the inventory and crafting pages.
 void AddManagers() {
   const Ref<engine::Node> managers = engine::CreateNode("SandboxManagers");
   online::AddItemManager(managers);
   online::AddCrafting(managers);
   managers->Add<KeepPlayerRecords>();
-  const Ref<engine::Node> hud = ui::Canvas("SandboxKeys");
-  auto keys = ui::Column(hud, "Keys", ui::kGap).At(ui::kBottomLeft, {24, 24});
-  ui::KeyHint(keys, {engine::Key::kF}, "Pick up  /  open");
-  ui::KeyHint(keys, {engine::Key::kTab}, "Inventory");
-  ui::KeyHint(keys, {engine::Key::kE}, "Crafting");
 }
 
 void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<::online::PlayersManager>();
   root->Add<::online::ScoreManager>();
-  const auto rules = root->Add<::online::NetworkGameplayManager>();
+  const auto rules = root->Add<::online::SandboxGamePlay>();
   rules->environment = root->Add<::online::EnvironmentManager>();
   root->Add<::online::SceneSave>();
+}
+
+/// The match HUD shows what the rules fill in: the kill count, the kill feed and the big map.
+void ShowRulesInHud(::online::NetworkGameplayManager& rules) {
+  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
+  if (!hud) return;
+  rules.KillText = hud->KillCountLabel;
+  rules.BigMap = hud->MiniMapBig;
+  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
+    score->guiBadgeManager = hud->KillFeed;
+  }
 }
 
 /// Cars by the tracks, boars in the woods, a court of doors, and a day that turns to night.
@@ -327,7 +341,10 @@ void BuildHomestead() {
   AddLookout();
   AddSupplies();
   AddMapCameras(Ground({0, -60}) + Vec3(0, 22, 0), Ground({0, -4}));
-  engine::Instantiate(engine::LoadTemplate(kSandboxRulesTemplate), engine::kZero, {});
+  AddMinimapCamera(Ground({0, 0}), kHalfSize, HomesteadMinimap());
+  const Ref<engine::Node> rules =
+      engine::Instantiate(engine::LoadTemplate(kSandboxRulesTemplate), engine::kZero, {});
+  ShowRulesInHud(*rules->Get<::online::SandboxGamePlay>());
 }
 
 }  // namespace
@@ -335,6 +352,11 @@ void BuildHomestead() {
 void RegisterSandboxTemplates() {
   engine::RegisterTemplate(std::string(kSandboxRulesTemplate), BuildRules);
   engine::Network::RegisterSpawnable(std::string(kSandboxRulesTemplate));
+}
+
+engine::TexturePtr HomesteadMinimap() {
+  static const engine::TexturePtr picture = NewMinimapPicture();
+  return picture;
 }
 
 engine::SceneDefinition HomesteadScene() {

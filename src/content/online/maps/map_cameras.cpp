@@ -5,6 +5,26 @@
 #include "online/framework/control/spectre_camera.h"
 
 namespace content {
+namespace {
+
+constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
+constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
+
+}  // namespace
+
+void AddMinimapCamera(Vec3 middle, float halfSize, engine::TexturePtr picture) {
+  const Ref<engine::Node> eye = engine::CreateNode(
+      "MinimapCamera", middle + Vec3(0, kMapCameraHeight, 0), engine::Euler(90, 0, 0));
+  const auto camera = eye->Add<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = halfSize;
+  camera->farClip = 2 * kMapCameraHeight;
+  camera->target = std::move(picture);
+  camera->redrawInterval = kMapRedraw;
+  camera->drawsFog = false;
+  camera->drawsShadows = false;
+  camera->depth = -20;
+}
 
 void AddMapCameras(Vec3 at, Vec3 towards) {
   const Ref<engine::Node> overview = engine::CreateNode("Overview", at);

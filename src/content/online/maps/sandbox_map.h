@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/scene_loader.h"
 
 /// The sandbox map, where players fell trees, build, store and cook, and what it places.
@@ -11,6 +12,9 @@ inline constexpr std::string_view kSandboxRulesTemplate = "SandboxRules";
 /// A homestead in a clearing among woods, with a yard to build on, a cooking fire, a lookout and
 /// spawners that keep a few useful things about.
 engine::SceneDefinition HomesteadScene();
+
+/// The picture of the HUD's maps of the sandbox, drawn while it runs.
+engine::TexturePtr HomesteadMinimap();
 
 /// Makes the sandbox templates known to `LoadTemplate` and spawnable.
 void RegisterSandboxTemplates();

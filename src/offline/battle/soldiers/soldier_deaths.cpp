@@ -49,7 +49,7 @@ void SoldierDeaths::OnDestroy() {
 
 bool SoldierDeaths::FatalHit(ostrel::HealthScript& soldier, bool Isshot) {
   if (!soldier.CheckIsAIteam || !Isshot) return false;
-  // Every pellet of a shot, and every shot fired on at the body, finds it at 0.
+  // Once a soldier: at 0 its health script takes no more pellets or shots.
   ++UIcontrol::Noofenemieskilled;
   if (UIcontrol::Noofenemieskilled != UIcontrol::Leveltarget) return false;
   const Ref<playercontroller> player = playercontroller::Obj;

@@ -1,6 +1,8 @@
 #include "online/framework/inventory/character_inventory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -20,6 +22,8 @@ namespace online {
 using namespace engine;
 
 namespace {
+
+constexpr std::int64_t kFullStack = std::numeric_limits<int>::max();
 
 /// A number of an inventory text; what does not parse counts as 0.
 int Number(const List<std::string>& list, int index) {
@@ -107,7 +111,8 @@ ItemCollectorPtr CharacterInventory::AddEntry(const Ref<ItemData>& item, int num
   if (entry->Stack) {
     for (const ItemCollectorPtr& each : Items) {
       if (SameItem(*each, entry)) {
-        each->Num += num;
+        // A stored or sent text may name any count; a full stack stays full.
+        each->Num = std::min<std::int64_t>(std::int64_t{each->Num} + num, kFullStack);
         return each;
       }
     }

@@ -17,7 +17,7 @@ class ItemManager : public engine::Component {
  public:
   engine::List<engine::Ref<ItemData>> ItemsList;                ///< Templates, in catalogue order.
   std::map<int, engine::Ref<FPSItemEquipment>> ItemEquipments;  ///< First-person templates.
-  /// What a placeable item puts into the world, by catalogue index.
+  /// What a placeable item puts into the world, by catalogue index: its first-person placing's.
   std::map<int, engine::Ref<engine::Node>> PlacedObjects;
   std::string Suffix = "CV";
   int itemCount = 0;

@@ -9,6 +9,7 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/survival/character_living.h"
 
@@ -197,8 +198,12 @@ std::string PlayerSave::GetPlayerSaveToText(engine::Ref<CharacterSystem> charact
   PlayersRegister(game.UserID);
   const engine::Vec3 at = character->node().Position();
   const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
-  // The inventory's texts and its first-person slot stay empty until the character has one.
+  const engine::Ref<CharacterInventory> inventory = character->inventory;
+  // Without an inventory its texts stay empty and its first-person slot 0.
   return PlayerSaveDataText({.UID = game.UserID,
+                             .ItemData = inventory ? inventory->GetItemDataText() : "",
+                             .EquipData = inventory ? inventory->GenStickerTextData() : "",
+                             .FPSItemIndex = inventory ? inventory->GetCollectorFPSindex() : 0,
                              .PlayerName = game.UserName,
                              .CharacterKey = character->CharacterKey,
                              .Position = fmt::format("{},{},{}", at.x, at.y, at.z),
@@ -237,6 +242,14 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   if (const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>()) {
     living->Hungry = isCleared ? living->HungryMax : data.Food;
     living->Water = isCleared ? living->WaterMax : data.Water;
+  }
+  const engine::Ref<CharacterInventory> inventory = character->inventory;
+  if (!inventory) return;
+  inventory->SetupStarterItem();
+  inventory->SetItemsFromText(data.ItemData);
+  inventory->UpdateStickerToServer(data.EquipData);
+  if (data.FPSItemIndex >= 0 && data.FPSItemIndex < inventory->Items.Count()) {
+    inventory->EquipItemByCollector(inventory->Items[data.FPSItemIndex]);
   }
 }
 
