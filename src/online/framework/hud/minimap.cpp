@@ -68,10 +68,12 @@ void Minimap::OnFrame() {
   const auto* rules = dynamic_cast<const BattleRoyaleGamePlay*>(Corvo::NetworkGameplay.Get());
   // The picture is `MapSize` times `MapScale` across; places are reckoned at `MapSize`.
   const Vec2 mapSize = MapSize;
-  // The clock's row goes with it: only the battle royale shrinks.
+  // The clock's row goes with it: only the battle royale shrinks, and only once its first ring
+  // is drawn is there a step to count down to.
   if (TimeText && ShowsTime()) {
-    if (const Ref<Node> row = TimeText->node().Parent(); row && row->IsActiveSelf() != !!rules) {
-      row->SetActive(rules != nullptr);
+    const bool counting = rules && rules->currentArea > 0;
+    if (const Ref<Node> row = TimeText->node().Parent(); row && row->IsActiveSelf() != counting) {
+      row->SetActive(counting);
     }
   }
   if (rules) {

@@ -117,7 +117,11 @@ bool PlayerHUDCanvas::ShowCharacter() {
     WaterBar->Value = *player->Pill;
     WaterBar->ValueMax = player->PillMax;
   }
-  if (AmmoText && character->inventory) AmmoText->text = InHandInfo(*character->inventory);
+  if (AmmoText && character->inventory) {
+    AmmoText->text = InHandInfo(*character->inventory);
+    // Empty, it would leave a gap among the bars.
+    Show(Ref<Node>(AmmoText->node()), !AmmoText->text.empty());
+  }
   if (AirHint) Show(AirHint, IsAboveTheGround(character->node()));
   return true;
 }
