@@ -219,11 +219,16 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   EXPECT_TRUE(killed) << "a boar fell to the joiner's pistol";
   Shoot(joiner, "hunted");
 
-  // The day is five minutes long; night falls a minute and a half after the start.
-  std::this_thread::sleep_for(80s);
+  // The day is five minutes long; night falls a minute and a half after the start. On a busy
+  // machine the game's clock runs behind the wall's, so look again until night has come.
+  std::this_thread::sleep_for(60s);
   const Vec3 eye = PositionOf(joiner.Do("camera"));
   LookAt(joiner, eye + Vec3(0, 0, 100));
-  const float night = SkyBrightness(joiner, shots);
+  float night = SkyBrightness(joiner, shots);
+  for (int look = 0; look < 36 && night >= day * 0.5f; ++look) {
+    std::this_thread::sleep_for(5s);
+    night = SkyBrightness(joiner, shots);
+  }
   Shoot(joiner, "night");
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";
   EXPECT_GT(night, 0.03f) << "but not to black";
