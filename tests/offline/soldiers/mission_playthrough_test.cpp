@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "content/offline/soldiers/mission_soldiers.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
@@ -67,10 +68,52 @@ class SoldiersPlaythrough : public test::Playthrough {
     return {};
   }
   static std::string KillsShown(Driver& game) { return Shown(game, "Targettext"); }
+  /// The fight's controls show with nothing over them.
+  static bool Fighting(Driver& game) {
+    return !KillsShown(game).empty() && !game.CanPress("Watchvideobuttonclicked");
+  }
 
-  /// The kill-cam hides the controls, and the end panel has not come yet.
+  /// The kill-cam hides the controls, and neither the resume offer nor the end panel shows.
   static bool InKillCam(Driver& game) {
-    return KillsShown(game).empty() && !game.Shows("下一关") && !game.Shows("再试一次");
+    return KillsShown(game).empty() && !game.CanPress("Watchvideobuttonclicked") &&
+           !game.Shows("下一关") && !game.Shows("再试一次");
+  }
+
+  /// From the start, as a player comes to a mission: past the welcome gift and through the menu
+  /// to the mission list, where the highest unlocked mission is the last that can be chosen. The
+  /// services are then there to show a video.
+  Driver& StartMission(int mission) {
+    WritePreferences(fmt::format(R"({{"{}": {}}})", Upgradepage::Totalmissionsunlocked, mission));
+    Driver& game = Launch();
+    game.TapWhenReady("ClaimWelcomeGift", 20);
+    game.TapWhenReady("EnterHarro");
+    game.UntilScene("Menu");
+    game.TapWhenReady("ShowModeselectionpage");
+    game.TapWhenReady("Singmodesleected");
+    game.TapWhenReady("Playbuttonclicked");
+    game.UntilWidget("Challengeclicked");
+    game.Wait(1);  // The page slides in and its list scrolls to the last missions unlocked.
+    int rightmost = 0;
+    float right = -1;
+    int index = 0;
+    for (const engine::PressableWidget& tile : game.Widgets()) {
+      if (tile.name != "Challengeclicked") continue;
+      if (tile.screenRect.Centre().x > right) {
+        right = tile.screenRect.Centre().x;
+        rightmost = index;
+      }
+      ++index;
+    }
+    game.Tap("Challengeclicked", rightmost);
+    game.UntilScene("Ingame1", 30);
+    return game;
+  }
+
+  /// Watches the video of the resume offer and waits to be back in the fight.
+  static void ReviveByVideo(Driver& game) {
+    game.Tap("Watchvideobuttonclicked");
+    game.Until(
+        "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
   }
 
   /// Waits for the countdown's jump, which leaves over the fight, and for the landing.
@@ -83,13 +126,12 @@ class SoldiersPlaythrough : public test::Playthrough {
     game.Wait(1.5f);
   }
 
-  /// Shoots the nearest soldiers one after another until the end panel shows.
+  /// Shoots the nearest soldiers one after another while the fight's controls show.
   static void FightToTheEnd(Driver& game, float seconds) {
     int skip = 0;
     std::string kills = KillsShown(game);
     float sinceKill = 0;
-    for (float spent = 0;
-         spent < seconds && !InKillCam(game) && !game.Shows("下一关") && !game.Shows("再试一次");) {
+    for (float spent = 0; spent < seconds && Fighting(game);) {
       const auto soldier = NearestSoldier(game, skip);
       if (!soldier) {
         game.Wait(0.5f);
@@ -97,7 +139,8 @@ class SoldiersPlaythrough : public test::Playthrough {
         continue;
       }
       const float off = AimAt(game, soldier->position + kChest);
-      if (off < 2) {
+      // A page may have come up meanwhile, which the button would press.
+      if (off < 2 && Fighting(game)) {
         game.KeyDown(Key::kMouseLeft);
         game.Wait(0.4f);
         game.KeyUp(Key::kMouseLeft);
@@ -146,16 +189,7 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
 }
 
 TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
-  // From the start, so that the services are there to show the video.
-  Driver& game = Launch();
-  game.TapWhenReady("ClaimWelcomeGift", 20);
-  game.TapWhenReady("EnterHarro");
-  game.UntilScene("Menu");
-  game.TapWhenReady("ShowModeselectionpage");
-  game.TapWhenReady("Singmodesleected");
-  game.TapWhenReady("Playbuttonclicked");
-  game.TapWhenReady("Challengeclicked");
-  game.UntilScene("Ingame1", 30);
+  Driver& game = StartMission(1);
   DropIn(game);
   const engine::Json before = StoredPreferences();
   const Vec3 standing = game.Camera().position;
@@ -174,9 +208,7 @@ TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFai
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
     ++offers;
     EXPECT_TRUE(game.Shows("You are down"));
-    game.Tap("Watchvideobuttonclicked");
-    game.Until(
-        "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
+    ReviveByVideo(game);
     EXPECT_FALSE(game.CanPress("Watchvideobuttonclicked")) << "the offer closed";
     EXPECT_TRUE(IsNear(game.Camera().position, standing, 0.5f)) << "back up where it fell";
   }
@@ -230,14 +262,22 @@ class Mission : public SoldiersPlaythrough, public testing::WithParamInterface<i
 
 TEST_P(Mission, IsPlayedToItsEndPanel) {
   const int mission = GetParam();
-  UIcontrol::Levelselected = mission;
-  Driver& game = Launch({.scene = "Ingame1"});
+  Driver& game = StartMission(mission);
   DropIn(game);
+  ASSERT_EQ(KillsShown(game),
+            fmt::format("0 / {}", content::SoldierTablesOfMissions().targets[mission - 1]))
+      << "mission " << mission << " was chosen";
   float spent = 0;
   float lull = 0;
+  int revivals = 0;
   std::string counters;
   while (spent < kLongestMission && lull < kLongestLull && !game.Shows("下一关") &&
          !game.Shows("再试一次")) {
+    if (game.CanPress("Watchvideobuttonclicked")) {
+      ReviveByVideo(game);
+      ++revivals;
+      continue;
+    }
     const float step = InKillCam(game) ? 0.5f : 5;
     if (step < 1) {
       game.Wait(step);
@@ -257,8 +297,8 @@ TEST_P(Mission, IsPlayedToItsEndPanel) {
   const char* outcome = won                             ? "won"
                         : game.Shows("Too few enemies") ? "failed, too few soldiers left"
                                                         : "failed, the player fell";
-  fmt::print("mission {}: {} after {:.0f} s of fighting, {} kills\n", mission, outcome, spent,
-             game.TextOf("Totalkills"));
+  fmt::print("mission {}: {} after {:.0f} s of fighting and {} revivals, {} kills\n", mission,
+             outcome, spent, revivals, game.TextOf("Totalkills"));
 }
 
 // One pass of soldiers, two and three. The soak script plays every mission.
