@@ -98,7 +98,7 @@ TEST(DeathMatchLayout, TheTwoButtonsStandSideBySideInTheMiddleOfTheScreen) {
 
 TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   players->AutoRespawn = true;
-  AddTeamChoice();
+  const Ref<DeathMatchMod> choice = AddTeamChoice();
   EXPECT_FALSE(players->AutoRespawn);
   EXPECT_FALSE(players->SavePlayer);
   EXPECT_FALSE(players->AskForRespawn);
@@ -126,6 +126,11 @@ TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   EXPECT_TRUE(me->IsAlive);
   EXPECT_EQ(me->Team, DeathMatchMod::kFirstTeam);
   EXPECT_LT(Distance(me->node().Position(), kTeamASpawn), 1.0f);
+
+  choice->node().Destroy();
+  test::RunFrames();
+  EXPECT_TRUE(players->SavePlayer) << "the next map has the player manager as it was";
+  EXPECT_TRUE(players->AskForRespawn);
 }
 
 TEST_F(DeathMatch, ARespawnTakesOnlyATeamThatTheMapOffers) {
