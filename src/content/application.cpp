@@ -7,11 +7,14 @@
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
 #include "content/offline/squads/squad_yard.h"
+#include "content/online/bots/bots.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/death_match_map.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/online_yard.h"
 #include "content/online/player/player_template.h"
+#include "content/online/wilds/wilds.h"
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 #include "online/framework/server/server_log.h"
@@ -30,8 +33,11 @@ void SetUpGame() {
   SetUpPhone();
   RegisterOnlineTemplates();
   RegisterBattleTemplates();
+  RegisterSandboxTemplates();
   RegisterSoldierTemplates();
   online::RegisterPlayerTemplates();
+  RegisterBotTemplates();
+  RegisterWildTemplates();
 }
 
 }  // namespace
@@ -48,11 +54,14 @@ engine::Application GameApplication() {
   game.scenes.push_back(OnlineArenaScene());
   game.scenes.push_back(HarrowFieldsScene());
   game.scenes.push_back(ThePitScene());
+  game.scenes.push_back(HomesteadScene());
   // Reached only through `start_scene`.
   game.scenes.push_back(PlayerYardScene());
   game.scenes.push_back(SoldierYardScene());
   game.scenes.push_back({"OnlineYard", online::BuildOnlineYard});
   game.scenes.push_back({"OnlineYardJoin", online::BuildOnlineYardJoin});
+  game.scenes.push_back({"WildsYard", BuildWildsYard});
+  game.scenes.push_back({"WildsYardJoin", BuildWildsYardJoin});
   Append(game.scenes, ServiceDemoScenes());
   game.scenes.push_back(SquadYardScene());
   game.scenes.push_back(FiringRangeScene());
@@ -68,6 +77,7 @@ engine::Application ServerApplication() {
   server.scenes.push_back(OnlineArenaScene());
   server.scenes.push_back(HarrowFieldsScene());
   server.scenes.push_back(ThePitScene());
+  server.scenes.push_back(HomesteadScene());
   return server;
 }
 

@@ -3,11 +3,28 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
 
 namespace engine {
+
+Color SampleBilinear(const Bitmap& bitmap, float u, float v) {
+  if (bitmap.width <= 0 || bitmap.height <= 0) return kWhite;
+  // Pixel centres lie half a pixel in from each edge.
+  const float x = std::clamp(u * bitmap.width - 0.5f, 0.0f, bitmap.width - 1.0f);
+  const float y = std::clamp(v * bitmap.height - 0.5f, 0.0f, bitmap.height - 1.0f);
+  const int left = static_cast<int>(x);
+  const int bottom = static_cast<int>(y);
+  const int right = std::min(left + 1, bitmap.width - 1);
+  const int top = std::min(bottom + 1, bitmap.height - 1);
+  const Color lower =
+      Lerp(bitmap.At(left, bottom).ToColor(), bitmap.At(right, bottom).ToColor(), x - left);
+  const Color upper =
+      Lerp(bitmap.At(left, top).ToColor(), bitmap.At(right, top).ToColor(), x - left);
+  return Lerp(lower, upper, y - bottom);
+}
 
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
   constexpr int kLargestSide = 4096;

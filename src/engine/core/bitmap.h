@@ -23,6 +23,9 @@ struct Bitmap {
   Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// Blends the four pixels round a point given in 0..1 across and up, clamped to the edges.
+Color SampleBilinear(const Bitmap& bitmap, float u, float v);
+
 /// Reads a PNG or JPEG; none when it is broken or absurdly large.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);

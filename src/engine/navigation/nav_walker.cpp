@@ -47,6 +47,20 @@ void NavWalker::ClearPath() {
 }
 
 NavWalker::Outlook NavWalker::LookAhead() {
+  // The funnel passes over a portal that the walker stands on, and so over a link that starts
+  // under its feet, leaving it to walk at the link's far end through the wall. A link that leaves
+  // the walker's own polygon is the next stop, and the way to it is straight, that polygon being
+  // convex.
+  const dtPolyRef* path = corridor_.getPath();
+  if (corridor_.getPathCount() >= 2 && world_->IsLink(path[1])) {
+    Vec3 start;
+    Vec3 end;
+    const dtNavMesh& mesh = *world_->Query()->getAttachedNavMesh();
+    if (dtStatusSucceed(mesh.getOffMeshConnectionPolyEndPoints(path[0], path[1], value_ptr(start),
+                                                               value_ptr(end)))) {
+      return {start, Length(Flat(start - Position())), true, path[1]};
+    }
+  }
   std::array<Vec3, kCornersInSight + 1> corners{Position()};
   std::array<unsigned char, kCornersInSight + 1> flags{};
   std::array<dtPolyRef, kCornersInSight + 1> polygons{};

@@ -61,6 +61,11 @@ void Component::End() {
   Guard("OnDestroy", [this] { OnDestroy(); });
 }
 
+bool Component::Answers(std::string_view message) const {
+  if (!type_->messages) ListMessages(type_->messages.emplace());
+  return type_->messages->Find(message) != nullptr;
+}
+
 void Component::Receive(std::string_view message, const std::any& argument) {
   if (!type_->messages) ListMessages(type_->messages.emplace());
   if (const auto* handler = type_->messages->Find(message)) {

@@ -103,6 +103,8 @@ class Component : public Object {
   ///
   /// A class whose base answers messages too calls the base's first.
   virtual void ListMessages(MessageTable&) const {}
+  /// Whether this class lists the message.
+  bool Answers(std::string_view message) const;
 
   ComponentType& Type() const { return *type_; }
   bool Wants(Hook hook) const { return (type_->hooks & HookBit(hook)) != 0; }

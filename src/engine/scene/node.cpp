@@ -122,6 +122,11 @@ void Node::Send(std::string_view name, const std::any& argument) {
   }
 }
 
+bool Node::Answers(std::string_view name) const {
+  return std::ranges::any_of(components_,
+                             [name](const Component* each) { return each && each->Answers(name); });
+}
+
 void Node::SendUpwards(std::string_view name, const std::any& argument) {
   const Ref<Node> parent = parent_;
   Send(name, argument);

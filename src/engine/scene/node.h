@@ -158,6 +158,8 @@ class Node final : public Object {
   /// Calls every component here that lists `name`, enabled or not. No receiver is no error.
   /// Pass nodes as `Ref<Node>` and text as `std::string`: the type must be the receiver's.
   void Send(std::string_view name, const std::any& argument = {});
+  /// Whether any component here lists the message, enabled or not.
+  bool Answers(std::string_view name) const;
   /// Sends to this node, then to each ancestor.
   void SendUpwards(std::string_view name, const std::any& argument = {});
   /// Sends to this node, then to everything below it.

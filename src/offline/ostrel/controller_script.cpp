@@ -125,7 +125,8 @@ bool ControllerScript::GetClosestParkourLink(Vec3 position, Ref<TacticalNavLink>
   for (const Ref<TacticalNavLink>& candidate : parkourLinks) {
     if (!candidate) continue;
     const float distance = engine::Distance(candidate->node().Position(), position);
-    if (distance < best) {
+    // A marked link farther off belongs to another crossing, whose motion would not fit this one.
+    if (distance < best && distance <= maximumtDistForParkour) {
       best = distance;
       link = candidate;
     }

@@ -32,7 +32,7 @@ class ControllerScript : public engine::Component {
   engine::LayerMask layerMask = engine::Layers(engine::kDefaultLayer);
   bool usePerformanceMode = false;
   float minDistForDynamicCoverSimilarity = 3;  ///< Metres; squared when created.
-  float maximumtDistForParkour = 3;
+  float maximumtDistForParkour = 3;  ///< Metres from a crossing's start to the link marking it.
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -59,7 +59,7 @@ class ControllerScript : public engine::Component {
   bool isDynamicCoverSpotCurrentlyUsed(Vec3 position) const;
 
   void AddParkourLink(Ref<TacticalNavLink> link) { parkourLinks.push_back(link); }
-  /// The nearest link; false when there is none.
+  /// The nearest link within `maximumtDistForParkour`; false when there is none.
   bool GetClosestParkourLink(Vec3 position, Ref<TacticalNavLink>& link) const;
 
   List<Ref<CoverNodeScript>> coverNodeScripts;

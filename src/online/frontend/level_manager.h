@@ -17,6 +17,8 @@ struct LevelPreset {
   int price = 0;     ///< Coins to unlock it.
   std::string SceneName;
   engine::SpritePtr Icon;
+  engine::SpritePtr Minimap;  ///< The land seen from above, for the match's maps.
+  float MinimapSize = 800;    ///< Units of that picture across at the map's own scale.
   /// The match-rules template, spawned on the server when the map has loaded.
   engine::Ref<engine::Node> GamePlayObject;
   LevelType Type = LevelType::BattleRoyale;

@@ -10,11 +10,15 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/mobile_controller.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/framework/vehicles/character_driver.h"
+#include "online/modes/ai_character_shooter_nav.h"
+#include "online/modes/enemy_spawner.h"
 #include "services/ads/native_class.h"
 
 namespace online {
@@ -198,6 +202,10 @@ void BattleRoyaleGamePlay::damageUpdate() {
   }
 }
 
+bool BattleRoyaleGamePlay::HidesMiniMap() const {
+  return NetworkGameplayManager::HidesMiniMap() || (!IsBattleStart && CountdownToPlaneSync > 0);
+}
+
 float BattleRoyaleGamePlay::GetTimeToNextArea() const {
   if (currentArea < 1 || currentArea >= DeadAreas.Count()) return 0;
   return std::max(0.0f, DeadAreas[currentArea].Time - (Time::Now() - timeAreaTmp));
@@ -219,6 +227,7 @@ void BattleRoyaleGamePlay::SpawnPlane(bool drop, Vec3 passingTo) {
 
 void BattleRoyaleGamePlay::getInThePlane() {
   const Ref<Airplane> plane = FindFirst<Airplane>();
+  SpawnAI();
   if (!plane) return;
   const List<Ref<Node>> players = FindAllWithTag("Player");
   Debuger::Log("玩家数量+++++++++++>>>> " + std::to_string(players.Count()));
@@ -226,6 +235,30 @@ void BattleRoyaleGamePlay::getInThePlane() {
   for (const Ref<Node>& player : players) {
     const Ref<CharacterDriver> driver = player->Get<CharacterDriver>();
     if (driver) plane->GetInTheVehicle(driver, plane->FindOpenSeatID());
+  }
+}
+
+void BattleRoyaleGamePlay::SpawnAI() {
+  const Ref<EnemySpawner> spawner = FindFirst<EnemySpawner>();
+  if (!spawner) return;
+  const int bots = Corvo::gameManager ? Corvo::gameManager->BotNumber : 0;
+  spawner->MaxObject = bots;
+  AIs = spawner->Spawn(bots);
+  for (const Ref<Node>& bot : AIs) {
+    const Ref<AICharacterShooterNav> brain = bot ? bot->Get<AICharacterShooterNav>() : nullptr;
+    if (brain) brain->Fighting = false;
+  }
+}
+
+void BattleRoyaleGamePlay::EquipItemAI() {
+  if (std::exchange(alreadyEquip, true)) return;
+  for (const Ref<Node>& bot : AIs) {
+    const Ref<CharacterSystem> character = bot ? bot->Get<CharacterSystem>() : nullptr;
+    if (!character) continue;
+    if (character->inventory) character->inventory->ApplyStarterItem();
+    if (const Ref<AICharacterShooterNav> brain = bot->Get<AICharacterShooterNav>()) {
+      brain->Fighting = true;
+    }
   }
 }
 

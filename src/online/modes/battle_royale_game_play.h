@@ -38,15 +38,23 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   engine::List<engine::Ref<engine::Node>> allPlayer;
   std::uint8_t currentAreaDamage = 0;
   float dmTimeTmp = -1e9f;
+  engine::List<engine::Ref<engine::Node>> AIs;  ///< The bots spawned with the plane.
+  bool alreadyEquip = false;
 
   void Declare(engine::NetSchema& schema) const override;
   void OnStart() override;
   void OnFrame() override;
+  /// Also while everybody waits for the plane.
+  bool HidesMiniMap() const override;
 
   /// Seconds until the running step's boundary starts to shrink; 0 before the first ring.
   float GetTimeToNextArea() const;
   void SpawnPlane(bool drop, engine::Vec3 passingTo);
   void getInThePlane();
+  /// Fills the match with the lobby's number of bots, which keep out of fights for now.
+  void SpawnAI();
+  /// Once: gives the bots of the plane their starter items and lets them fight.
+  void EquipItemAI();
   void damageUpdate();
   /// A random point of the disc, at the height of `pos`.
   static engine::Vec3 GetArea(engine::Vec3 pos, float radius);

@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/chat/chat_log.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
@@ -31,6 +32,7 @@ void NetworkGameplayManager::OnCreate() {
   }
   if (!playersManager) playersManager = node().Get<PlayersManager>();
   if (!scoreManager) scoreManager = node().Get<ScoreManager>();
+  if (!chatLog) chatLog = node().Get<ChatLog>();
 }
 
 void NetworkGameplayManager::OnStart() {
@@ -46,7 +48,7 @@ void NetworkGameplayManager::OnFrame() {
     if (BigMap) BigMap->SetActive(false);
     if (MiniMap) MiniMap->SetActive(false);
   }
-  if (BroadcastText && Time::Now() > broadcastUntil_) ShowText(BroadcastText, "");
+  if (!Corvo::Hud && BroadcastText && Time::Now() > broadcastUntil_) ShowText(BroadcastText, "");
 }
 
 void NetworkGameplayManager::OnDestroy() {
@@ -105,6 +107,7 @@ void NetworkGameplayManager::RpcBroadcastText(const std::string& text, float sec
 }
 
 void NetworkGameplayManager::ShowBroadcast(const std::string& text, float sec) {
+  if (Corvo::Hud) return Corvo::Hud->BroadcastingText(text, sec);
   broadcastUntil_ = Time::Now() + sec;
   ShowText(BroadcastText, text);
 }

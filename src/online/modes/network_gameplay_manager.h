@@ -8,6 +8,8 @@
 
 namespace online {
 
+class ChatLog;
+class EnvironmentManager;
 class PlayersManager;
 class ScoreManager;
 
@@ -17,8 +19,10 @@ class NetworkGameplayManager : public engine::NetBehaviour {
  public:
   static constexpr float kGameOverDelay = 3;  ///< Seconds from the end to the end screen.
 
-  engine::Ref<PlayersManager> playersManager;  ///< The same node's when not set.
-  engine::Ref<ScoreManager> scoreManager;      ///< The same node's when not set.
+  engine::Ref<PlayersManager> playersManager;   ///< The same node's when not set.
+  engine::Ref<ScoreManager> scoreManager;       ///< The same node's when not set.
+  engine::Ref<ChatLog> chatLog;                 ///< The same node's when not set.
+  engine::Ref<EnvironmentManager> environment;  ///< The world's shared state, where a map has one.
   bool MapEnabled = true;
   engine::Synced<GameView> View = GameView::FPS;
   engine::Synced<int> PlayersAlive = 0;
@@ -47,6 +51,8 @@ class NetworkGameplayManager : public engine::NetBehaviour {
   void Broadcast(const std::string& text, float sec);
   void GameOver(bool isWin);
   void ShowGameOverPanel();
+  /// Whether the rules keep the small map off the match view now.
+  virtual bool HidesMiniMap() const { return !MapEnabled; }
   /// Players' characters that are still alive, on this peer.
   static int CountAlive();
 

@@ -59,6 +59,17 @@ TEST(HeightField, HeightsLieOnTheTrianglesOfACell) {
   EXPECT_FLOAT_EQ(field.HeightAt(99, -99), 4);
 }
 
+TEST(Bitmap, ASampleBlendsNeighboursAndHoldsTheEdges) {
+  Bitmap strip(2, 1);
+  strip.At(0, 0) = Color32(kBlack);
+  strip.At(1, 0) = Color32(kWhite);
+  EXPECT_NEAR(SampleBilinear(strip, 0.5f, 0).r, 0.5f, 1e-3f);
+  EXPECT_NEAR(SampleBilinear(strip, 0.375f, 0).g, 0.25f, 1e-3f);
+  EXPECT_EQ(SampleBilinear(strip, -1, 0), kBlack);
+  EXPECT_EQ(SampleBilinear(strip, 2, 5), kWhite);
+  EXPECT_EQ(SampleBilinear(Bitmap(), 0.5f, 0.5f), kWhite);
+}
+
 TEST(Bitmap, APngComesBackTheSameWayUpAndABrokenOneIsRefused) {
   Bitmap bitmap(2, 3);
   bitmap.At(1, 0) = Color::Hex(0x123456);

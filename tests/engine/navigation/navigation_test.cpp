@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_walker.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/folders.h"
 #include "support/frames.h"
@@ -75,6 +76,27 @@ TEST_F(Navigation, AnAgentWaitsAtALinkUntilTheCrossingIsCompleted) {
   agent->SetDestination({0, 0, -8});
   EXPECT_TRUE(Arrives(agent));
   EXPECT_TRUE(IsNear(agent->node().Position(), {0, 0, -8}, 0.02f));
+}
+
+TEST_F(Navigation, AWalkerStandingRightOnTheStartOfALinkSeesTheLinkAhead) {
+  // A low fence with a way over it every 1.8 m, as walls that are vaulted have.
+  AddBlock({0, 0.5f, 0}, {120, 1, 0.1f});
+  for (float x = -9; x <= 9; x += 1.8f) {
+    const auto link = CreateNode("Vault")->Add<NavLink>();
+    link->start = link->node().AddChild("Start", {x, 0.04f, -0.9f});
+    link->end = link->node().AddChild("End", {x, 0.04f, 0.9f});
+  }
+  RunFrames();
+  // Where a crossing put it down, or where it begins.
+  for (const Vec3& from : {Vec3(1.8f, 0, -0.9f), Vec3(1.8f, 0, 0.9f)}) {
+    const auto world = NavWorld::Current();
+    NavWalker walker(world, *world->Nearest(from, kInfinity));
+    ASSERT_EQ(walker.Plan({20, 0, from.z > 0 ? -10 : 10}), PathStatus::kComplete);
+    const NavWalker::Outlook ahead = walker.LookAhead();
+    EXPECT_TRUE(ahead.stopsAtLink) << from.z << ": not along the far end, through the fence";
+    EXPECT_LT(ahead.distanceToStop, 0.01f);
+    EXPECT_TRUE(IsNear(ahead.corner, walker.Position(), 0.01f));
+  }
 }
 
 TEST_F(Navigation, AGoalBehindAWallGivesAPartialPathAndOneInASolidSnapsOutside) {

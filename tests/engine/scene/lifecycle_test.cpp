@@ -226,6 +226,9 @@ TEST(Lifecycle, MessagesReachEveryListedReceiverAndCheckTheirArgument) {
   EXPECT_THAT(journal, ElementsAre("child hit", "root hit"));
   child->Send("Note", 3);
   EXPECT_EQ(TakeFaultCount(), 1);
+  EXPECT_TRUE(child->Answers("Note")) << "a disabled receiver still answers";
+  EXPECT_FALSE(child->Answers("Unknown"));
+  EXPECT_FALSE(root->AddChild("Bare")->Answers("Note"));
 }
 
 }  // namespace

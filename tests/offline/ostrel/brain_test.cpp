@@ -195,6 +195,36 @@ TEST_F(Brain, AMarkedVaultSlidesTheBodyOverTheWall) {
   EXPECT_TRUE(AdvanceUntil([&] { return soldier.root->Position().z > 12; }, 10));
 }
 
+TEST_F(Brain, AVaultMarkedFartherThanThreeMetresAwayLeavesAPlainCrossingPlain) {
+  AddWall({0, 0.5f, 5}, {120, 1, 0.4f});
+  MakeController();
+  engine::BuildWhole([&] {
+    const auto gap = engine::CreateNode("Gap")->Add<engine::NavLink>();
+    gap->start = gap->node().AddChild("Start", {0, 0, 3.8f});
+    gap->end = gap->node().AddChild("End", {0, 0, 6.2f});
+    const Ref<Node> vault = engine::CreateNode("Vault", {5, 0, 3.8f});
+    const auto marked = vault->Add<engine::NavLink>();
+    marked->start = vault;
+    marked->end = vault->AddChild("End", {0, 0, 2.4f});
+    vault->Add<TacticalNavLink>()->animtype = TacticalNavLink::AnimType::Vault;
+  });
+  const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 15});
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
+    s.brain->myIdleBehaviour = BaseScript::IdleBehaviour::MoveToTransform;
+    s.brain->keyTransform = goal;
+  });
+  Begin();
+  bool vaulted = false;
+  EXPECT_TRUE(AdvanceUntil(
+      [&] {
+        vaulted = vaulted || soldier.body->onLink;
+        return soldier.root->Position().z > 10;
+      },
+      15));
+  EXPECT_FALSE(vaulted) << "the far vault's motion is not played on the gap";
+  EXPECT_LT(std::abs(soldier.root->Position().x), 2) << "it went through the gap";
+}
+
 TEST_F(Brain, InPerformanceModeTheBrainDecidesEveryTwoSecondsAndDoesNotAim) {
   MakeController();
   ControllerScript::pMode = true;

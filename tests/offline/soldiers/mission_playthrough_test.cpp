@@ -5,6 +5,7 @@
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
 #include "playing/playthrough.h"
+#include "support/frames.h"
 
 namespace offline::battle {
 namespace {
@@ -13,6 +14,7 @@ using namespace engine::vocabulary;
 using engine::Key;
 using menu::Upgradepage;
 using playtest::Driver;
+using test::IsNear;
 
 constexpr float kPixelsPerDegree = 6.5f;  ///< Of mouse motion, at the default sensitivity.
 constexpr Vec3 kChest{0, 1.3f, 0};        ///< Above a soldier's feet.
@@ -57,13 +59,14 @@ class SoldiersPlaythrough : public test::Playthrough {
     return soldiers[skip % soldiers.size()];
   }
 
-  /// The kill counter at the top left, while the controls show.
-  static std::string KillsShown(Driver& game) {
+  /// What a counter at the top left shows, while the controls show.
+  static std::string Shown(Driver& game, std::string_view counter) {
     for (const engine::VisibleText& text : game.Texts()) {
-      if (text.name == "Targettext") return text.text;
+      if (text.name == counter) return text.text;
     }
     return {};
   }
+  static std::string KillsShown(Driver& game) { return Shown(game, "Targettext"); }
 
   /// The kill-cam hides the controls, and the end panel has not come yet.
   static bool InKillCam(Driver& game) {
@@ -141,6 +144,53 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
 }
 
+TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
+  // From the start, so that the services are there to show the video.
+  Driver& game = Launch();
+  game.TapWhenReady("ClaimWelcomeGift", 20);
+  game.TapWhenReady("EnterHarro");
+  game.UntilScene("Menu");
+  game.TapWhenReady("ShowModeselectionpage");
+  game.TapWhenReady("Singmodesleected");
+  game.TapWhenReady("Playbuttonclicked");
+  game.TapWhenReady("Challengeclicked");
+  game.UntilScene("Ingame1", 30);
+  DropIn(game);
+  const engine::Json before = StoredPreferences();
+  const Vec3 standing = game.Camera().position;
+  int offers = 0;
+  bool crossedAWall = false;
+  float nearest = 1000;
+  const auto lookAround = [&] {
+    crossedAWall = crossedAWall || !game.Objects("Parkour").empty();
+    for (const playtest::ObjectView& soldier : game.Objects("AIproperties")) {
+      nearest = std::min(nearest, engine::Distance(soldier.position, standing));
+    }
+  };
+  for (float spent = 0; spent < 1200 && !game.Shows("再试一次"); spent += 0.5f) {
+    game.Wait(0.5f);
+    lookAround();
+    if (!game.CanPress("Watchvideobuttonclicked")) continue;
+    ++offers;
+    EXPECT_TRUE(game.Shows("You are down"));
+    game.Tap("Watchvideobuttonclicked");
+    game.Until(
+        "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
+    EXPECT_FALSE(game.CanPress("Watchvideobuttonclicked")) << "the offer closed";
+    EXPECT_TRUE(IsNear(game.Camera().position, standing, 0.5f)) << "back up where it fell";
+  }
+  ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
+  EXPECT_EQ(offers, 2) << "the third death fails at once";
+  EXPECT_FALSE(game.Shows("Too few enemies")) << "failed by its deaths, not for lack of soldiers";
+  EXPECT_LT(nearest, 60) << "the soldiers came for it";
+  EXPECT_TRUE(crossedAWall) << "over the farm's walls and fences, by vault or leap";
+  game.Wait(6);
+  const engine::Json stored = StoredPreferences();
+  EXPECT_EQ(stored[Upgradepage::Totalcash], before[Upgradepage::Totalcash]) << "nothing paid";
+  EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], before[Upgradepage::Totalmissionsunlocked]);
+  EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
 TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
   Driver& game = Launch({.scene = "Ingame1"});
   game.Wait(1);
@@ -156,28 +206,63 @@ TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
   EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次") || InKillCam(game));
 }
 
-/// Later missions, from one pass of soldiers to three, each played until its end panel shows.
-class LaterMission : public SoldiersPlaythrough, public testing::WithParamInterface<int> {};
+/// A mission chosen as the menu chooses it, played until its end panel shows. Should it hang, it
+/// says where the soldiers are that keep it going: stuck, out of reach or still in the air.
+class Mission : public SoldiersPlaythrough, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr float kLongestMission = 600;  ///< Seconds of game time.
+  static constexpr float kLongestLull = 150;     ///< Without a death or a kill.
 
-TEST_P(LaterMission, IsPlayedToItsEndPanel) {
-  // As the menu leaves it when that mission is chosen.
-  UIcontrol::Levelselected = GetParam();
+  static std::string WhereTheyAre(Driver& game) {
+    const Vec3 me = game.Camera().position;
+    std::string where;
+    for (const char* kind : {"AIproperties", "AIplayerflycontroller"}) {
+      for (const playtest::ObjectView& soldier : game.Objects(kind)) {
+        where += fmt::format("\n  {} {} at ({:.0f}, {:.0f}, {:.0f}), {:.0f} m away", kind,
+                             soldier.name, soldier.position.x, soldier.position.y,
+                             soldier.position.z, engine::Distance(soldier.position, me));
+      }
+    }
+    return where;
+  }
+};
+
+TEST_P(Mission, IsPlayedToItsEndPanel) {
+  const int mission = GetParam();
+  UIcontrol::Levelselected = mission;
   Driver& game = Launch({.scene = "Ingame1"});
   DropIn(game);
-  for (float spent = 0; spent < 600 && !game.Shows("下一关") && !game.Shows("再试一次");) {
-    if (InKillCam(game)) {
-      game.Wait(0.5f);
-      spent += 0.5f;
-      continue;
+  float spent = 0;
+  float lull = 0;
+  std::string counters;
+  while (spent < kLongestMission && lull < kLongestLull && !game.Shows("下一关") &&
+         !game.Shows("再试一次")) {
+    const float step = InKillCam(game) ? 0.5f : 5;
+    if (step < 1) {
+      game.Wait(step);
+    } else {
+      FightToTheEnd(game, step);
     }
-    FightToTheEnd(game, 5);
-    spent += 5;
+    spent += step;
+    // The kills shown and the soldiers left.
+    const std::string now = KillsShown(game) + " kills, " + Shown(game, "Alivetext") + " alive";
+    lull = now == counters ? lull + step : 0;
+    counters = now;
   }
-  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次")) << "an end panel";
+  const bool won = game.Shows("下一关");
+  ASSERT_TRUE(won || game.Shows("再试一次")) << "mission " << mission << " hangs at " << counters
+                                             << " after " << spent << " s" << WhereTheyAre(game);
   EXPECT_EQ(game.TakeStats().faults, 0);
+  const char* outcome = won                             ? "won"
+                        : game.Shows("Too few enemies") ? "failed, too few soldiers left"
+                                                        : "failed, the player fell";
+  fmt::print("mission {}: {} after {:.0f} s of fighting, {} kills\n", mission, outcome, spent,
+             game.TextOf("Totalkills"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, LaterMission, testing::Values(6, 18, 30));
+// One pass of soldiers, two and three. The soak script plays every mission.
+INSTANTIATE_TEST_SUITE_P(Missions, Mission, testing::Values(6, 18, 30));
+INSTANTIATE_TEST_SUITE_P(DISABLED_EveryMission, Mission, testing::Range(1, 31));
 
 }  // namespace
 }  // namespace offline::battle

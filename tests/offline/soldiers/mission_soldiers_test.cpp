@@ -11,6 +11,7 @@
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "offline/battle/soldiers/ai_player_fly_controller.h"
 #include "offline/battle/soldiers/ai_properties.h"
+#include "offline/battle/soldiers/check_map_object.h"
 #include "offline/battle/soldiers/create_ai_player.h"
 #include "offline/battle/soldiers/soldier_deaths.h"
 #include "offline/battle/weapons/raycastfire.h"
@@ -22,6 +23,7 @@ namespace offline::battle {
 namespace {
 
 using Outcome = UIcontrol::Outcome;
+using test::IsNear;
 
 constexpr Vec3 kFarAway{0, 0, 40};
 
@@ -72,6 +74,43 @@ class SoldierDeathsTest : public testing::Test {
   Ref<playercontroller> player;
   Ref<CreateAIfromchopper> helicopter;
 };
+
+TEST_F(SoldierDeathsTest,
+       TheIconAndNameFollowASoldierNearThePlayerAndTheIconWaitsOnTheCircleBeyond) {
+  Start(1, 1);
+  Ref<CheckMapobject> map;
+  engine::BuildWhole([&] {
+    const Ref<Node> soldier = engine::CreateNode("Soldier", {10, 0, 10});
+    soldier->Add<AIproperties>();
+    map = soldier->Add<CheckMapobject>();
+    map->Iconobj = soldier->AddChild("MapIcon");
+    map->Nametext = soldier->AddChild("Nametext", {0, 2, 0});
+  });
+  test::RunFrames(1);
+  const Ref<Node> soldier = map->node();
+  EXPECT_TRUE(IsNear(map->Iconobj->Position(), {10, 0, 10}, 0.01f));
+  ASSERT_TRUE(map->Nametext->IsActive());
+  EXPECT_TRUE(IsNear(map->Nametext->Forward(), engine::Normalize(Vec3(1, 0, 1)), 0.01f))
+      << "read from the player";
+
+  soldier->SetPosition({0, 5, 60});
+  test::RunFrames(1);
+  EXPECT_TRUE(IsNear(map->Iconobj->Position(), {0, 0, CheckMapobject::kRange}, 0.01f));
+  EXPECT_FALSE(map->Nametext->IsActive()) << "too far to read";
+
+  soldier->SetPosition({0, 0, -5});
+  test::RunFrames(1);
+  EXPECT_TRUE(map->Nametext->IsActive());
+  EXPECT_TRUE(IsNear(map->Nametext->Forward(), engine::kBack, 0.01f));
+  player->Finalbulletnow = true;
+  test::RunFrames(1);
+  EXPECT_FALSE(map->Nametext->IsActive()) << "not in the kill-cam's picture";
+  player->Finalbulletnow = false;
+  soldier->Get<AIproperties>()->Disablemapicon();
+  test::RunFrames(1);
+  EXPECT_FALSE(map->Iconobj->IsActive());
+  EXPECT_FALSE(map->Nametext->IsActive());
+}
 
 TEST_F(SoldierDeathsTest, EveryPelletOfAShotAtADeadSoldierCountsItOnce) {
   Start(5, 6);

@@ -167,8 +167,8 @@ TEST_F(Yard, ABotFarFromEveryPlayerReportsItsPoseEveryTwoSecondsAndNearOneFiveTi
   };
   test::Advance(1.1f);
   EXPECT_LE(countReports(4), 2);
-  Spawn("them", 4, {38, 0, 3});
-  test::Advance(1.1f);
+  Spawn("them", 4, {38, 0, 3})->node().SetTag("Player");
+  test::Advance(2.1f);
   // A report goes once a fifth of a second has passed, which at 60 frames a second is the 13th.
   EXPECT_GE(countReports(4), 18);
 }

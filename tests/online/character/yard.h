@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
@@ -63,6 +64,7 @@ class Yard : public testing::Test {
     LoadScene("Yard");
     test::RunFrames();
     Corvo::gameManager = game;
+    Corvo::aiManager = game->node().Add<AIManager>();
     game->UserID = "me";
     game->IsBattleStart = true;
     EXPECT_TRUE(manager->StartSoloHost());

@@ -6,6 +6,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 
 namespace online {
 
@@ -20,7 +21,10 @@ class ItemYard : public testing::Test {
     RegisterTemplate("Fighter", BuildFighter);
     RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
     RegisterTemplate("Carrier", BuildCarrier);
-    RegisterTemplate("GunView", [](Ref<Node> root) { root->AddChild("Barrel"); });
+    RegisterTemplate("GunView", [](Ref<Node> root) {
+      root->AddChild("Barrel");
+      root->Add<FPSWeaponEquipment>();
+    });
     RegisterTemplate("GunModel", [](Ref<Node> root) { Model(root, EquipType::PrimaryGun, 2); });
     RegisterTemplate("PistolModel",
                      [](Ref<Node> root) { Model(root, EquipType::SecondaryGun, 1); });

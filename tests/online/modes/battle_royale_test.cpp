@@ -62,14 +62,17 @@ class Fighter {
     return {mine, theirs};
   }
 
-  /// As the match view counts those alive.
-  std::string Alive() {
+  /// The first visible text of that name, or "".
+  std::string Text(const std::string& name) {
     const engine::Json shown = Do("texts");
     for (const engine::Json& each : shown["texts"].Items()) {
-      if (each["name"].AsString() == "AliveText") return each["text"].AsString().value_or("");
+      if (each["name"].AsString() == name) return each["text"].AsString().value_or("");
     }
     return "";
   }
+
+  /// As the match view counts those alive.
+  std::string Alive() { return Text("AliveText"); }
 
   int Count(const std::string& className) {
     return static_cast<int>(Do("objects " + className)["objects"].Items().size());
@@ -82,6 +85,20 @@ class Fighter {
       Do("wait 0.5");
     }
     return done();
+  }
+
+  /// Types the number of bots into the lobby's field, as the host does.
+  void AskForBots(int bots) {
+    Do("tap BotNumber");
+    for (int i = 0; i < 2; ++i) Press("Backspace");
+    Do("type " + std::to_string(bots));
+    Press("Return");
+  }
+
+  void Press(const std::string& key) {
+    Do("key " + key + " down");
+    Do("wait 0.05");
+    Do("key " + key + " up");
   }
 
   void PressOut() {
@@ -116,6 +133,7 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   Fighter player(engine::FreePort(), 0);
   player.Do("tap HostGame");
   player.Do("until text Lobby 5");
+  player.AskForBots(0);
   player.Do("tap StartMatch");
   player.Do("until scene " + std::string(kMap) + " 30");
   player.Do("wait 2");
@@ -125,6 +143,9 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   player.Do("wait 1");
   ASSERT_TRUE(AllAbove(player.Heights(), kInThePlane, 1)) << "seated in the plane";
   const float seated = player.Heights().at(0);
+  // Alone, the player has won at once; the end screen lets it watch the match play out.
+  player.Do("until widget EnableSpectre 5");
+  player.Do("tap EnableSpectre");
 
   player.PressOut();
   player.Do("wait 2");
@@ -139,6 +160,27 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   EXPECT_EQ(player.Alive(), "1");
   // Unless it stands in the last few metres, the zone catches up with it.
   ASSERT_TRUE(player.WaitFor([&] { return player.Alive() == "0"; }, 600));
+  EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+TEST(BattleRoyale, ALonePlayerWinsTwiceInOneRunAndEachMatchPaysOnceIntoTheProfile) {
+  Fighter player(engine::FreePort(), 0);
+  for (const char* coins : {"250", "500"}) {
+    player.Do("tap HostGame");
+    player.Do("until text Lobby 5");
+    player.AskForBots(0);
+    player.Do("tap StartMatch");
+    player.Do("until scene " + std::string(kMap) + " 30");
+    // Nobody else is on the map: the battle's start is its end.
+    player.Do("until widget QutGame 40");
+    EXPECT_EQ(player.Text("RankBigLabel"), "第1名");
+    EXPECT_EQ(player.Text("ScoreLabel"), "250");
+    player.Do("wait 3");
+    EXPECT_EQ(player.Text("ScoreLabel"), "250") << "the screen stays";
+    player.Do("tap QutGame");
+    player.Do("until widget HostGame 30");
+    EXPECT_EQ(player.Text("CoinLabel"), coins);
+  }
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 
@@ -238,6 +280,46 @@ TEST(BattleRoyale, AHostAndAJoinerBothRideJumpAndLandWithTheirOwnViews) {
   }
   joiner.Do("key Space up");
   EXPECT_GT(jumpSeen, hostAfter.second.y + 0.3f) << "the host saw the joiner jump";
+  EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+  EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+TEST(BattleRoyale, AHostAndAJoinerReadEachOthersChatLinesUnderTheirOwnNames) {
+  const int port = engine::FreePort();
+  Fighter host(port, 1);
+  Fighter joiner(port, 1);
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  host.AskForBots(0);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text \"" + host.name + "\" 10");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 5");
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene " + std::string(kMap) + " 20");
+  joiner.Do("until scene " + std::string(kMap) + " 20");
+  ASSERT_TRUE(joiner.WaitFor([&] { return joiner.Count("HumanCharacter") == 2; }, 20));
+
+  joiner.Press("Return");
+  joiner.Do("type \"see you at the windmill\"");
+  joiner.Press("Return");
+  // As the screen reads it, without the colour of the name.
+  const std::string line = joiner.name + " : see you at the windmill";
+  host.Do("until text windmill 5");
+  EXPECT_NE(host.Text("ChatText").find(line), std::string::npos) << host.Text("ChatText");
+
+  host.Press("Return");
+  host.Press("Return");  // Nothing typed: the line closes and nothing is sent.
+  host.Press("Return");
+  host.Do("type \"on my way\"");
+  host.Press("Return");
+  joiner.Do("until text \"on my way\" 5");
+  const std::string both = joiner.Text("ChatText");
+  EXPECT_NE(both.find(line), std::string::npos);
+  EXPECT_NE(both.find(host.name + " : on my way"), std::string::npos) << both;
+  EXPECT_EQ(std::ranges::count(both, '\n'), 2) << "two lines, the empty one was not sent";
   EXPECT_EQ(joiner.Do("stats")["faults"].AsNumber().value_or(-1), 0);
   EXPECT_EQ(host.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }

@@ -114,6 +114,10 @@ void Land::PrepareUpTo(int stageCount) {
   }
 }
 
+engine::MeshPtr Land::SolidPlants(const List<engine::TreeInstance>& plants) {
+  return land_stages::PostsRound(Plan(), plants);
+}
+
 const LandPlan& Land::Plan() {
   PrepareUpTo(kStageCount);
   return *plan_;

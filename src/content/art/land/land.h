@@ -26,6 +26,10 @@ class Land {
   const LandPlan& Plan();
   float HeightAt(Vec2 point) { return Plan().HeightAt(point); }
 
+  /// The shape that stops people at the solid trunks and rocks among `plants`, for a game that
+  /// fells trees and so keeps them out of the land's own colliders. None when none is solid.
+  engine::MeshPtr SolidPlants(const List<engine::TreeInstance>& plants);
+
   /// A drawn map of a part of the land, +z up and +x right. It is painted when first shown, so the
   /// land must outlive it.
   engine::TexturePtr MapTexture(engine::Rect part, float metresPerPixel = 1);

@@ -153,9 +153,9 @@ List<engine::MeshPtr> PavingMeshes(const LandPlan& plan) {
   return pieces;
 }
 
-/// Four-sided posts round the solid trunks and rocks near where people go, written straight
-/// into a mesh: a land has tens of thousands of them.
-engine::MeshPtr TrunksAndRocks(const LandPlan& plan) {
+}  // namespace
+
+engine::MeshPtr PostsRound(const LandPlan& plan, const List<engine::TreeInstance>& plants) {
   engine::Mesh mesh;
   const Vec3 corner = plan.Corner();
   constexpr float kPlayMargin = 60;
@@ -163,9 +163,9 @@ engine::MeshPtr TrunksAndRocks(const LandPlan& plan) {
   const engine::Rect play{heart.x - kPlayMargin, heart.y - kPlayMargin,
                           heart.width + 2 * kPlayMargin, heart.height + 2 * kPlayMargin};
   constexpr Vec2 kCorners[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  for (const engine::TreeInstance& tree : plan.plants) {
+  for (const engine::TreeInstance& tree : plants) {
     const Plant& plant = GetPlant(static_cast<PlantKind>(tree.kind), plan.description.climate);
-    if (plant.solidRadius <= 0 || !plan.description.solidTrees) continue;
+    if (plant.solidRadius <= 0) continue;
     const Vec3 base = corner + tree.position;
     if (!play.Contains(OnPlan(base))) continue;  // Nobody walks the far outskirts.
     const float radius = plant.solidRadius * tree.scale, top = plant.solidHeight * tree.scale;
@@ -183,8 +183,6 @@ engine::MeshPtr TrunksAndRocks(const LandPlan& plan) {
   }
   return mesh.vertices.empty() ? nullptr : engine::Share(std::move(mesh));
 }
-
-}  // namespace
 
 void Finish(LandPlan& plan) {
   plan.cover.clear();
@@ -212,7 +210,7 @@ void Finish(LandPlan& plan) {
   plan.water = WaterMesh(plan);
   plan.scenery = SceneryMeshes(plan);
   plan.paving = PavingMeshes(plan);
-  plan.trunksAndRocks = TrunksAndRocks(plan);
+  plan.trunksAndRocks = plan.description.solidTrees ? PostsRound(plan, plan.plants) : nullptr;
 }
 
 }  // namespace art::land_stages

@@ -16,6 +16,9 @@ void Dress(LandPlan& plan);
 /// Cover, crossings and loot in the world, and the meshes of water, paving, scenery and trunks.
 void Finish(LandPlan& plan);
 
+/// Four-sided posts round the solid trunks and rocks among `plants` near where people go,
+/// written straight into a mesh: a land has tens of thousands of them. None when there are none.
+engine::MeshPtr PostsRound(const LandPlan& plan, const List<engine::TreeInstance>& plants);
 /// The colour that a surface gives the ground, and its ground map's.
 Color SurfaceColor(Surface surface, Climate climate);
 /// Whether a point lies in a turned rectangle.

@@ -131,6 +131,10 @@ Battlefield BuildBattlefield(int mission) {
   for (const art::CoverSpot& spot : plan.cover) {
     if (NearFight(spot.position, ground.fightCentre)) field.cover.push_back(spot);
   }
+  for (const art::Crossing& crossing : plan.crossings) {
+    if (NearFight(crossing.from, ground.fightCentre) && NearFight(crossing.to, ground.fightCentre))
+      field.crossings.push_back(crossing);
+  }
   for (const Vec3& spot : plan.spareSpots) {
     if (NearFight(spot, ground.fightCentre)) field.propSpots.push_back(spot);
   }

@@ -39,9 +39,10 @@ struct Battlefield {
   Ref<Node> boundary;  ///< Its children are the unseen walls.
   List<MissionGround> missions;
 
-  /// These two are limited to the part of the land where the mission is fought.
+  /// These three are limited to the part of the land where the mission is fought.
   List<art::CoverSpot> cover;
-  List<Vec3> propSpots;  ///< Free ground for a random prop of up to 3 m.
+  List<art::Crossing> crossings;  ///< Over the low walls and obstacles.
+  List<Vec3> propSpots;           ///< Free ground for a random prop of up to 3 m.
 
   /// Inside the boundary, on dry ground: the player's diver is held over it.
   engine::Rect landingArea;

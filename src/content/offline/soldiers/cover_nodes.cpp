@@ -30,4 +30,14 @@ void AddCrossing(const art::Crossing& crossing, bool leap) {
   start->Add<ostrel::TacticalNavLink>()->animtype = leap ? AnimType::Leap : AnimType::Vault;
 }
 
+void AddCrossingsByTurns(const List<art::Crossing>& crossings,
+                         const std::function<bool(const art::Crossing&)>& wanted) {
+  int vaults = 0;
+  for (const art::Crossing& crossing : crossings) {
+    if (!wanted(crossing)) continue;
+    const bool leap = crossing.kind == art::Crossing::Kind::kLeap || (vaults++ % 2 == 1);
+    AddCrossing(crossing, leap);
+  }
+}
+
 }  // namespace content

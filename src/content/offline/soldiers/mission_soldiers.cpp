@@ -92,6 +92,11 @@ void AddController(const Battlefield& field, Vec3 centre) {
   node->Add<ostrel::ControllerScript>()->layerMask = engine::Layers(engine::kDefaultLayer);
   node->Add<offline::battle::SoldierDeaths>();
   node->Add<offline::battle::DropzoneFollower>();
+  // After the controller, with which the links register; the mesh joins them up across walls.
+  AddCrossingsByTurns(field.crossings, [centre](const art::Crossing& crossing) {
+    return WithinReach(crossing.from, centre, kFightReach) &&
+           WithinReach(crossing.to, centre, kFightReach);
+  });
 }
 
 void AddNavigation(const Battlefield& field, Vec3 centre, int mission) {

@@ -15,6 +15,7 @@
 #include "content/offline/soldiers/soldier_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/effects/muzzle_flash.h"
 #include "offline/battle/soldiers/ai_properties.h"
@@ -39,6 +40,11 @@ using art::Weapon;
 
 constexpr float kStoppingDistance = 0.5f;  ///< Metres.
 constexpr float kThrowLength = 1.2f;       ///< Seconds of the throwing clip.
+/// Any hit above this suppresses; once full again the soldier fires from its cover again.
+constexpr float kSuppressionShields = 1;
+constexpr float kNameHeight = 2.15f;     ///< Metres above the feet.
+constexpr float kNameSize = 0.22f;       ///< Metres of an em.
+constexpr float kSuppressedSeconds = 2;  ///< From the last hit to the shields' regrowth.
 
 constexpr SoldierKind kKinds[] = {
     {.name = "Rifleman",
@@ -187,7 +193,14 @@ void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animat
       ->node()
       .SetLocalScale(3);
   icon->SetTreeLayer(kMapIconLayer);
-  root->Add<offline::battle::CheckMapobject>()->Iconobj = icon;
+  const auto map = root->Add<offline::battle::CheckMapobject>();
+  map->Iconobj = icon;
+  // The kind's name over the helmet, in the map dot's red.
+  const Ref<Node> name = root->AddChild("Nametext", {0, kNameHeight, 0});
+  const auto label = name->Add<engine::TextMesh>(std::string(kind.name), kNameSize);
+  label->tint = art::palette::kRed;
+  label->castsShadows = false;
+  map->Nametext = name;
 }
 
 List<ostrel::SoundClip> Calls(art::Sfx sfx) {
@@ -262,7 +275,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
 
   health->health = kind.health;
-  health->shields = 0;
+  // Shields stop no damage here: they measure suppression. A hit drains them and keeps the
+  // soldier down behind its cover until they have grown back, and it then fires from there again.
+  health->shields = kSuppressionShields;
+  health->timeBeforeShieldRegen = kSuppressedSeconds;
   health->myAIBaseScript = brain;
   health->myTargetScript = eyes;
   health->rotateToAimGunScript = aim;

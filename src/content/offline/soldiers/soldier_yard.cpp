@@ -81,13 +81,9 @@ void BuildSoldierYard() {
   }
   const auto controller = controllerNode->Add<ostrel::ControllerScript>();
   controller->layerMask = engine::Layers(engine::kDefaultLayer);
-  // Crossings are leapt and vaulted by turns.
-  int crossings = 0;
-  for (const art::Crossing& crossing : land.Plan().crossings) {
-    if (!InWalledYard(crossing.from) || !InWalledYard(crossing.to)) continue;
-    const bool leap = crossing.kind == art::Crossing::Kind::kLeap || (crossings++ % 2 == 1);
-    AddCrossing(crossing, leap);
-  }
+  AddCrossingsByTurns(land.Plan().crossings, [](const art::Crossing& crossing) {
+    return InWalledYard(crossing.from) && InWalledYard(crossing.to);
+  });
   FillSoldierPool(*engine::CreateNode("Pool")->Add<ostrel::ObjectPool>());
 
   const Ref<Node> eye = engine::CreateNode("YardCamera", {-34, 24, -52});

@@ -17,6 +17,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "offline/battle/soldiers/squad_member_setter.h"
 #include "offline/ostrel/command_center.h"
 #include "offline/ostrel/controller_script.h"
 #include "offline/ostrel/cover_node_script.h"
@@ -180,11 +181,13 @@ Ref<ostrel::CaptainScript> AddSquad(Ref<Node> held) {
   Enlist(*captain, kSquad, kRaiders, held);
   captain->Get<ostrel::HealthScript>()->health = kCaptainHealth;
   const auto command = captain->Add<ostrel::CaptainScript>();
+  const auto squad = engine::CreateNode("Squad")->Add<offline::battle::SquadMemberSetter>();
+  squad->captain = command;
   for (int i = 0; i < static_cast<int>(std::size(kSquadPosts)); ++i) {
     const Ref<Node> member =
         PlaceSoldier(kSquadKinds[i], Ground(kSquadPosts[i]), south, kSquad, {kRaiders});
     Enlist(*member, kSquad, kRaiders, Marker("Post", kSquadPosts[i]));
-    command->squadMembers.push_back(member->Add<ostrel::FormationFollower>());
+    squad->squadMembers.push_back(member->Add<ostrel::FormationFollower>());
   }
   return command;
 }

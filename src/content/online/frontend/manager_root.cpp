@@ -1,7 +1,10 @@
 #include "content/art/theme/theme.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/items/item_catalogue.h"
+#include "content/online/player/match_hud.h"
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -59,6 +62,7 @@ void AddHud(Ref<engine::Node> root, ::online::PlayerHUDCanvas& hud) {
   const auto gradeUp = Ref<engine::Node>(banner)->Add<::online::GradeUpPanel>();
   gradeUp->GradeLabel = ui::HudLabel(banner, "GradeLabel", "1", 30);
   ui::PopIn(banner);
+  hud.GradeUpPanel = banner;
 }
 
 void AddPopups(Ref<engine::Node> root) {
@@ -100,16 +104,25 @@ Ref<engine::Node> BuildManagerRoot() {
   // It came back with the managers of the last visit.
   if (engine::FindNode(kRootName)) return nullptr;
   const Ref<engine::Node> root = ui::Canvas(std::string(kRootName), kPopupOrder);
-  root->Add<::online::GameManager>();
+  const auto game = root->Add<::online::GameManager>();
+  // A win alone pays 250, and every kill more than the last: a few matches unlock a map.
+  game->PrimaryScore = 100;
+  game->KillScore = 5;
+  game->RankingScore = 50;
   root->Add<::online::DataManager>();
   AddGameNetwork(*root);
   const auto levels = root->Add<::online::LevelManager>();
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
-  root->Add<::online::PlayerManager>();
+  // Only a map that keeps its players' records switches this on while it runs.
+  root->Add<::online::PlayerManager>()->SavePlayer = false;
   root->Add<::online::PlayerSave>();
+  root->Add<::online::AIManager>();
+  online::AddItemManager(root);
+  online::AddCrafting(root);  // The match's crafting page reads the recipes.
   const auto hud = root->Add<::online::PlayerHUDCanvas>();
   AddHud(root, *hud);
+  content::online::BuildMatchHud(root, *hud);
   content::online::AddPlayerControls(root, hud->Canvas);
   levels->Preloader = AddPreloader(root);
   AddPopups(root);

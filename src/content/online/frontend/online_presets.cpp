@@ -3,7 +3,9 @@
 #include "content/art/people/person.h"
 #include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
+#include "content/online/maps/battle_maps.h"
 #include "content/online/maps/death_match_map.h"
+#include "content/online/maps/sandbox_map.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
 #include "online/frontend/character_manager.h"
@@ -27,7 +29,7 @@ struct MapTuning {
 };
 
 /// Maps 0 and 1 are battle royale, 2 death match, 3 the sandbox; until their own maps stand, the
-/// second and the last are played on the arena.
+/// second is played on the arena.
 constexpr MapTuning kMaps[] = {
     {"Harrow Fields", "Battle royale on open farmland", 2, 20, 0, "HarrowFields",
      ::online::LevelType::BattleRoyale, art::buildings::Windmill, 0},
@@ -35,7 +37,7 @@ constexpr MapTuning kMaps[] = {
      ::online::LevelType::BattleRoyale, art::buildings::Lighthouse, 1},
     {"The Pit", "Death match, teams of four", 2, 8, 800, kThePitScene,
      ::online::LevelType::BattleRoyale, art::buildings::Bunker, 2},
-    {"Homestead", "Build, gather and survive", 1, 10, 1500, kArenaScene,
+    {"Homestead", "Build, gather and survive", 1, 10, 1500, kHomesteadScene,
      ::online::LevelType::Sandbox, art::buildings::Cottage, 0},
 };
 
@@ -104,15 +106,17 @@ void RegisterCharacterTemplates() {
 void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
-    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
-                                   .Detail = std::string(map.detail),
-                                   .minCount = map.minCount,
-                                   .maxCount = map.maxCount,
-                                   .price = map.price,
-                                   .SceneName = std::string(map.scene),
-                                   .Icon = MapPicture(map),
-                                   .GamePlayObject = rules,
-                                   .Type = map.type});
+    levels.LevelPresets.push_back(
+        {.LevelName = std::string(map.name),
+         .Detail = std::string(map.detail),
+         .minCount = map.minCount,
+         .maxCount = map.maxCount,
+         .price = map.price,
+         .SceneName = std::string(map.scene),
+         .Icon = MapPicture(map),
+         .Minimap = map.scene == kHarrowFieldsScene ? ui::SpriteOf(HarrowFieldsMinimap()) : nullptr,
+         .GamePlayObject = rules,
+         .Type = map.type});
   }
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }

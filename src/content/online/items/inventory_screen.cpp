@@ -20,6 +20,7 @@ namespace {
 constexpr Vec2 kSlotSize{136, 170};
 constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
+constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -55,6 +56,7 @@ const EquipSlot kEquipSlots[] = {
     {"Sidearm", EquipType::SecondaryGun, "Secondary"},
     {"Blade", EquipType::MeleeWeapon, "Melee"},
     {"Grenade", EquipType::Grenade, "Grenade"},
+    {"Use", EquipType::Use, "Use"},
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
@@ -164,7 +166,7 @@ Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, b
 
 /// The page of an open box: the player's things beside the box's, and the count dialog.
 Ref<::online::PanelInstance> AddTradePage(Ref<Node> hud, Ref<Node> slotTemplate) {
-  const auto page = ui::Row(hud, "InventoryTrade", ui::kGap).At(ui::kCentre);
+  const auto page = ui::Row(hud, "InventoryTrade", ui::kGap).At(ui::kCentre, {0, kAboveShortcuts});
   AddTradeGrid(page, "Inventory", false, slotTemplate);
   AddTradeGrid(page, "Stock", true, slotTemplate);
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
@@ -201,7 +203,7 @@ Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
 
 }  // namespace
 
-void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
+void AddInventoryPage(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
   const Ref<Node> slotTemplate = Template("OnlineInventorySlot", [](Ref<Node> root) {
     root->Add<Widget>()->SetSizeDelta(kSlotSize);
     BuildSlot(root);
@@ -211,7 +213,8 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   const auto ground = ui::Plate(page, "DropArea", kClear).Fill();
   ground->catchesPointers = true;
   ground.Frame()->Add<::online::DropItemArea>()->Type = "Ground";
-  const auto columns = ui::Row(page, "Columns", ui::kGap).At(ui::kCentre);
+  // Above the shortcut bar, which stays in reach for dragging.
+  const auto columns = ui::Row(page, "Columns", ui::kGap).At(ui::kCentre, {0, kAboveShortcuts});
   AddEquipment(columns);
   const auto side = ui::Column(columns, "Side", ui::kGap);
   const float width = kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding;
@@ -255,8 +258,11 @@ void AddInventoryPage(Ref<Node> hud, Ref<Node> managers) {
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
   const Ref<::online::PanelInstance> craft = AddCraftPage(hud);
   const Ref<::online::PanelInstance> trade = AddTradePage(hud, slotTemplate);
-  const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
-  canvas->Pages = {panel, craft, trade};
+  canvas.Pages.push_back(panel);
+  canvas.Pages.push_back(craft);
+  canvas.Pages.push_back(trade);
+  canvas.SecondItemLoader = trade->node().GetInChildren<::online::GUIIStockItemLoader>();
+  canvas.ImageDrag = dragged;
   page.Frame()->SetActive(false);
 }
 

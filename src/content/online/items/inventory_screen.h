@@ -2,10 +2,15 @@
 
 #include "engine/scene/node.h"
 
+namespace online {
+class PlayerHUDCanvas;
+}
+
 namespace content::online {
 
-/// The match HUD's inventory page, with the local player's grid of slots and what it wears, and
-/// its crafting page; both closed at first.
-void AddInventoryPage(engine::Ref<engine::Node> hud, engine::Ref<engine::Node> managers);
+/// The match HUD's inventory page, with the local player's grid of slots and what it wears, its
+/// crafting page and the page of an open box, all closed at first and added to `canvas`'s pages;
+/// and the shortcut bar.
+void AddInventoryPage(engine::Ref<engine::Node> hud, ::online::PlayerHUDCanvas& canvas);
 
 }  // namespace content::online

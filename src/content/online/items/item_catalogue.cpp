@@ -10,6 +10,7 @@
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/pictures.h"
+#include "content/online/items/held_items.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/net_identity.h"
 #include "engine/net/network.h"
@@ -22,6 +23,10 @@
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
+#include "online/framework/sandbox/object_placing.h"
+#include "online/framework/weapons/fps_item_throw.h"
+#include "online/framework/weapons/fps_item_using.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 
 namespace content::online {
 
@@ -65,8 +70,8 @@ const Entry kCatalogue[] = {
      false, 1, 60, 0, 3},
     {"Grenade", "Pull the pin, throw, take cover.", art::Weapon::kGrenade, EquipType::Grenade, true,
      false, 2, 80, 0, 4},
-    {"Pistol rounds", "Fits the pistol.", art::Item::kPistolAmmo, EquipType::None, true, false, 30,
-     20},
+    {"Pistol rounds", "Fits the pistol and the sub-machine gun.", art::Item::kPistolAmmo,
+     EquipType::None, true, false, 30, 20},
     {"Rifle rounds", "Fits the rifles and the machine gun.", art::Item::kRifleAmmo, EquipType::None,
      true, false, 60, 30},
     {"Shotgun shells", "Fits the shotgun.", art::Item::kShotgunAmmo, EquipType::None, true, false,
@@ -82,18 +87,18 @@ const Entry kCatalogue[] = {
     {"Combat armour", "Stops a third of what hits it.", art::Item::kCombatArmour, EquipType::Armor,
      false, true, 1, 300, 0.33f},
     {"Backpack", "Room for more.", art::Item::kBackpack, EquipType::BackPack, false, true, 1, 120},
-    {"Tinned food", "Fills you up.", art::Item::kTinnedFood, EquipType::None, true, false, 1, 15},
-    {"Water", "Quenches thirst.", art::Item::kWater, EquipType::None, true, false, 1, 10},
-    {"Bandage", "Stops the bleeding.", art::Item::kBandage, EquipType::None, true, false, 2, 20},
-    {"Medical kit", "Heals most wounds.", art::Item::kMedicalKit, EquipType::None, true, false, 1,
+    {"Tinned food", "Fills you up.", art::Item::kTinnedFood, EquipType::Use, true, false, 1, 15},
+    {"Water", "Quenches thirst.", art::Item::kWater, EquipType::Use, true, false, 1, 10},
+    {"Bandage", "Stops the bleeding.", art::Item::kBandage, EquipType::Use, true, false, 2, 20},
+    {"Medical kit", "Heals most wounds.", art::Item::kMedicalKit, EquipType::Use, true, false, 1,
      60},
-    {"Storage box", "Place it to keep things in.", art::Item::kStorageBox, EquipType::None, true,
+    {"Storage box", "Place it to keep things in.", art::Item::kStorageBox, EquipType::Use, true,
      false, 1, 90},
     {"Wood", "For building and for fires.", art::Item::kWood, EquipType::None, true, false, 3, 5},
     {"Scrap", "Metal for making things.", art::Item::kScrap, EquipType::None, true, false, 3, 5},
     {"Cloth", "Makes bandages.", art::Item::kCloth, EquipType::None, true, false, 2, 5},
-    {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::None, true, false, 1, 8},
-    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::None, true, false, 1,
+    {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::Use, true, false, 1, 8},
+    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::Use, true, false, 1,
      14},
 };
 
@@ -124,22 +129,31 @@ void BuildEquip(Ref<Node> root, const Entry& entry) {
     weapon->audioSource->spatial = true;
     weapon->muzzle =
         root->AddChild("Muzzle", art::SpecOf(std::get<art::Weapon>(entry.look)).muzzle);
+    AddWornGunEffects(root, entry.name);
     equip = weapon;
   } else {
     equip = root->Add<::online::ItemEquipment>();
+    // A box to be placed hangs from the belt at a third of its size.
+    if (std::get<art::Item>(entry.look) == art::Item::kStorageBox) model->SetLocalScale(Vec3(0.3f));
   }
   equip->itemType = entry.type;
   equip->UsingType = entry.usingType;
   equip->Armor = entry.armor;
-  // What is worn goes on at once; guns wait to be taken in hand.
+  // What is worn goes on at once; guns wait to be taken in hand, the first of a kit at once.
   equip->AutoEquip = entry.type == EquipType::Head || entry.type == EquipType::Armor ||
                      entry.type == EquipType::BackPack;
+  equip->AutoToggle = entry.type == EquipType::PrimaryGun ||
+                      entry.type == EquipType::SecondaryGun || entry.type == EquipType::MeleeWeapon;
 }
 
-/// The held model of the first-person view: forward, right and low of the eye.
-void BuildView(Ref<Node> root, const Entry& entry) {
-  const Ref<Node> model = root->AddChild("Model", {0.2f, -0.24f, 0.5f});
-  AddLookRenderer(model, entry.look);
+/// Gives the item its first-person template. What is used up in hand takes itself from the
+/// inventory, and the gun held before comes back after it.
+void TakeInHand(::online::ItemData& item, Ref<Node> held) {
+  item.ItemFPS = held;
+  const Ref<::online::ItemData> self(&item);
+  if (const auto thrown = held->Get<::online::FPSItemThrow>()) thrown->ItemUsed = self;
+  if (const auto used = held->Get<::online::FPSItemUsing>()) used->ItemUsed = self;
+  item.SavePreviousUse = held->Get<::online::FPSWeaponEquipment>() != nullptr;
 }
 
 void BuildWorldItem(Ref<Node> root, int index) {
@@ -164,7 +178,7 @@ void BuildWorldItem(Ref<Node> root, int index) {
   if (entry.type != EquipType::None) {
     item->ItemEquip = LoadTemplate(EquipTemplateName(index))->Get<::online::ItemEquipment>();
   }
-  if (IsWeapon(entry)) item->ItemFPS = LoadTemplate(ViewTemplateName(index));
+  if (IsHeldItem(entry.name)) TakeInHand(*item, LoadTemplate(ViewTemplateName(index)));
   // Lying on the ground, found by a look and a reach, never stopping a shot.
   const Ref<Node> model =
       root->AddChild("Model", {0, 0.05f, 0}, Euler(0, 0, IsWeapon(entry) ? 90 : 0));
@@ -189,20 +203,24 @@ int ItemIndexByName(std::string_view name) {
 
 void content::RegisterItemTemplates() {
   using namespace content::online;
+  RegisterHeldTemplates();
   for (int index = 0; index < kCount; ++index) {
     const Entry& entry = kCatalogue[index];
     if (entry.type != EquipType::None) {
       RegisterTemplate(EquipTemplateName(index),
                        [&entry](Ref<Node> root) { BuildEquip(root, entry); });
     }
-    if (IsWeapon(entry)) {
-      RegisterTemplate(ViewTemplateName(index),
-                       [&entry](Ref<Node> root) { BuildView(root, entry); });
-    }
+    if (IsHeldItem(entry.name)) RegisterHeldItem(ViewTemplateName(index), entry.name);
     RegisterTemplate(ItemTemplateName(index),
                      [index](Ref<Node> root) { BuildWorldItem(root, index); });
     Network::RegisterSpawnable(ItemTemplateName(index));
   }
+  // A box that a player put down: empty, and kept from one run to the next under its identifier.
+  RegisterTemplate(std::string(kPlacedBoxTemplate), [](Ref<Node> root) {
+    root->Add<::online::ObjectPlacing>();
+    BuildStorageBox(root, false);
+  });
+  Network::RegisterSpawnable(std::string(kPlacedBoxTemplate));
 }
 
 namespace content::online {
@@ -212,6 +230,8 @@ void AddItemManager(Ref<Node> root) {
   for (int index = 0; index < kCount; ++index) {
     manager->ItemsList.push_back(LoadTemplate(ItemTemplateName(index))->Get<::online::ItemData>());
   }
+  manager->PlacedObjects[ItemIndexByName("Storage box")] =
+      LoadTemplate(std::string(kPlacedBoxTemplate));
 }
 
 void AddCrafting(Ref<Node> root) {
@@ -233,14 +253,16 @@ void AddCrafting(Ref<Node> root) {
   recipe("Rifle rounds", 30, 3, {{"Scrap", 2}});
 }
 
-void AddStorageBox(Vec3 at, float heading) {
-  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+void BuildStorageBox(Ref<Node> box, bool withKit) {
   box->Add<MeshRenderer>(art::ItemMesh(art::Item::kStorageBox))->node().SetLocalScale(Vec3(1.6f));
   box->Add<BoxCollider>(Vec3(0.7f, 0.5f, 0.5f), Vec3(0, 0.25f, 0));
   box->Add<NetIdentity>();
   const Ref<::online::CharacterInventory> stock = box->Add<::online::CharacterInventory>();
   stock->Limited = true;
   stock->LimitedSlot = 12;
+  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
+  stocker->DistanceLimit = 3;
+  if (!withKit) return;
   const auto item = [](const char* name) {
     return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
   };
@@ -248,9 +270,11 @@ void AddStorageBox(Vec3 at, float heading) {
                          {item("Tinned food"), 2},
                          {item("Pipit"), 1},
                          {item("Scrap"), 3}};
-  const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
   stocker->AddStarterItem = true;
-  stocker->DistanceLimit = 3;
+}
+
+void AddStorageBox(Vec3 at, float heading) {
+  BuildStorageBox(CreateNode("StorageBox", at, Euler(0, heading, 0)), true);
 }
 
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {
@@ -274,9 +298,10 @@ void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView)
           {-0.18f, 0, 0});
   sticker(person[art::Bone::kPelvis], "GrenadePoint", EquipType::Grenade, "Grenade",
           {-0.12f, 0, 0.1f});
+  sticker(person[art::Bone::kPelvis], "UsePoint", EquipType::Use, "Use", {0.1f, 0.02f, 0.14f});
   sticker(person.gunSocket, "HandPoint", EquipType::PrimaryUse, "Hand");
   sticker(itemView, "ViewPoint", EquipType::FPSItemView, "View");
-  root->Add<::online::CharacterInventory>();
+  root->Add<::online::CharacterInventory>()->DefaultHand = LoadTemplate(kBareHandsTemplate);
 }
 
 }  // namespace content::online

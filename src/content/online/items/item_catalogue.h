@@ -8,11 +8,18 @@ struct Person;
 
 namespace content::online {
 
+/// A storage box on `box`: its look, its reach and its own inventory, with a few things to begin
+/// with when `withKit` holds.
+void BuildStorageBox(engine::Ref<engine::Node> box, bool withKit);
+
 /// The catalogue of every online item, in its lasting order, on `root`.
 void AddItemManager(engine::Ref<engine::Node> root);
 
 /// The crafting manager with every recipe of the online game.
 void AddCrafting(engine::Ref<engine::Node> root);
+
+/// What a storage box item puts down when a player places it.
+inline constexpr std::string_view kPlacedBoxTemplate = "PlacedStorageBox";
 
 /// A storage box in the scene that players open with F, filled with a few things to begin with.
 void AddStorageBox(engine::Vec3 at, float heading);

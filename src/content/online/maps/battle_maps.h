@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
 
@@ -13,6 +14,9 @@ inline constexpr std::string_view kKillBadgeTemplate = "KillBadge";
 
 /// Farmland between villages and a depot, where a match lasts six to ten minutes.
 engine::SceneDefinition HarrowFieldsScene();
+
+/// Harrow Fields from above, as the match's maps show it; drawn when the map is loaded.
+engine::TexturePtr HarrowFieldsMinimap();
 
 /// Makes the battle templates known to `LoadTemplate` and spawnable.
 void RegisterBattleTemplates();

@@ -9,6 +9,7 @@
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/chat/chat_log.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/score_manager.h"
@@ -110,6 +111,7 @@ void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<online::PlayersManager>();
   root->Add<online::ScoreManager>();
+  root->Add<online::ChatLog>();
   const auto rules = root->Add<online::BattleRoyaleGamePlay>();
   rules->AirplaneObject = engine::LoadTemplate(kTroopPlaneTemplate);
   rules->SafeArea = engine::LoadTemplate(kSafeRingTemplate);

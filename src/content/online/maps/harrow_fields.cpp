@@ -1,18 +1,24 @@
 #include "content/art/land/daylight.h"
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
-#include "content/art/theme/theme.h"
+#include "content/online/bots/bots.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/players/player_spawner.h"
-#include "online/framework/score/gui_kill_badge_manager.h"
+#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/modes/battle_royale_game_play.h"
 
 namespace content {
 namespace {
 
+using engine::List;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
@@ -22,7 +28,10 @@ constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the p
 constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
-constexpr int kHudOrder = -5;  ///< Under the match view's own pages.
+constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
+constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
+constexpr int kMapPixels = 1024;
+constexpr int kBotPlaces = 20;  ///< The most that the lobby can ask for on this map.
 
 /// Farmland in the middle, villages, a depot and an outpost around it, woods between.
 art::LandDescription Description() {
@@ -68,36 +77,85 @@ void AddSpawners(art::Land& land) {
   planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
 }
 
-/// The countdown, the line that the server broadcasts and the count of those alive and killed.
-void AddRulesView(online::NetworkGameplayManager& rules) {
-  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
-  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
-  rules.CountdownText = ui::Display(canvas, "CountdownText").At(ui::kTop, {0, 140});
-  auto counts = ui::Row(canvas, "Counts").At(ui::kTopRight, {24, 24});
-  rules.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);
-  rules.KillText = ui::Counter(counts, "KillCountText", ui::Icon::kSkull);
-  const auto feed =
-      ui::Group(canvas, "KillFeed").Fill(24).FillHeight(24, 88)->Add<online::GUIKillBadgeManager>();
-  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
-  ui::KeyHint(canvas, {engine::Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 24});
+/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
+/// broadcast line, the kill feed and the big map.
+void ShowRulesInHud(online::BattleRoyaleGamePlay& rules) {
+  const Ref<online::PlayerHUDCanvas> hud = online::Corvo::Hud;
+  if (!hud) return;
+  rules.CountdownText = hud->CountdownText;
+  rules.AliveText = hud->AliveText;
+  rules.KillText = hud->KillCountLabel;
+  rules.BigMap = hud->MiniMapBig;
+  if (const Ref<online::ScoreManager> score = rules.node().Get<online::ScoreManager>()) {
+    score->guiBadgeManager = hud->KillFeed;
+  }
+}
+
+/// Draws the land from straight above once, into the picture of the HUD's maps.
+void AddMapCamera(art::Land& land) {
+  const Ref<engine::Node> eye = engine::CreateNode(
+      "MinimapCamera", land.Plan().OnGround({0, 0}) + Vec3(0, kMapCameraHeight, 0),
+      engine::Euler(90, 0, 0));
+  const auto camera = eye->Add<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = kHalfSize;
+  camera->farClip = 2 * kMapCameraHeight;
+  camera->target = HarrowFieldsMinimap();
+  camera->redrawInterval = kMapRedraw;
+  camera->drawsFog = false;
+  camera->drawsShadows = false;
+  camera->depth = -20;
+}
+
+/// Where the bots come down: spread over the farmland and the villages on a spiral, each on dry
+/// ground some way from the players' start.
+List<Vec3> BotPlaces(art::Land& land) {
+  constexpr float kNearest = 70;
+  constexpr float kFurthest = 400;
+  constexpr float kGoldenTurn = 2.39996f;  ///< Radians between two places of the spiral.
+  List<Vec3> places;
+  for (int i = 0; places.Count() < kBotPlaces && i < 4 * kBotPlaces; ++i) {
+    const float share = (i + 0.5f) / kBotPlaces;
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt(std::min(share, 1.0f));
+    const Vec2 point = Vec2(std::cos(i * kGoldenTurn), std::sin(i * kGoldenTurn)) * radius;
+    if (land.HeightAt(point) < land.Plan().description.waterLevel + 0.5f) continue;
+    places.push_back(land.Plan().OnGround(point));
+  }
+  return places;
+}
+
+/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+void AddNavigation(const Ref<engine::Node>& landRoot) {
+  engine::NavMeshSettings navigation;
+  navigation.area = {{-kHalfSize, -60, -kHalfSize}, {kHalfSize, 120, kHalfSize}};
+  navigation.cellSize = 0.5f;
+  navigation.agentRadius = 0.35f;
+  landRoot->Add<engine::NavSurface>(std::string(kHarrowFieldsScene), navigation);
 }
 
 void BuildFields() {
   art::AddDaylight(art::Daylight::kMorning);
   art::Land& land = FieldsLand();
-  land.AddToScene();
+  AddNavigation(land.AddToScene());
   Marker(std::string(online::BattleRoyaleGamePlay::kCentreName), land.Plan().OnGround({0, 0}))
       ->Add<online::CentreOfBattle>();
   Marker("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
   Marker("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
   AddSpawners(land);
+  AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
+  AddMapCamera(land);
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
-  AddRulesView(*rules->Get<online::BattleRoyaleGamePlay>());
+  ShowRulesInHud(*rules->Get<online::BattleRoyaleGamePlay>());
 }
 
 }  // namespace
+
+engine::TexturePtr HarrowFieldsMinimap() {
+  static const engine::TexturePtr picture = engine::Texture::RenderTarget(kMapPixels, kMapPixels);
+  return picture;
+}
 
 engine::SceneDefinition HarrowFieldsScene() {
   return {std::string(kHarrowFieldsScene), BuildFields, FieldsLand().Preparations()};

@@ -18,11 +18,14 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/mobile_controller.h"
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
@@ -81,10 +84,20 @@ void AddCover() {
 /// Loot on the pad and by the crates, each spawner with one thing that it puts down once.
 void AddLoot() {
   const std::pair<const char*, Vec3> loot[] = {
-      {"Drover", {2, 0.1f, 5}},           {"Thresher", {-2, 0.1f, 5}},
-      {"Combat helmet", {0, 0.1f, 8}},    {"Light armour", {3.5f, 0.1f, 8}},
-      {"Rifle rounds", {-3.5f, 0.1f, 8}}, {"Medical kit", {5, 0.1f, 5.5f}},
-      {"Cloth", {-5, 0.1f, 5}},           {"Cloth", {-5.5f, 0.1f, 6.5f}},
+      {"Drover", {2, 0.1f, 5}},
+      {"Thresher", {-2, 0.1f, 5}},
+      {"Combat helmet", {0, 0.1f, 8}},
+      {"Light armour", {3.5f, 0.1f, 8}},
+      {"Rifle rounds", {-3.5f, 0.1f, 8}},
+      {"Medical kit", {5, 0.1f, 5.5f}},
+      {"Cloth", {-5, 0.1f, 5}},
+      {"Cloth", {-5.5f, 0.1f, 6.5f}},
+      {"Reeve", {1, 0.1f, 10.5f}},
+      {"Longmarch", {-1, 0.1f, 10.5f}},
+      {"Sniper rounds", {-1, 0.1f, 11.5f}},
+      {"Shotgun shells", {-2, 0.1f, 6}},
+      {"Tinker", {3.5f, 0.1f, 10.5f}},
+      {"Tinned food", {5, 0.1f, 7}},
   };
   for (const auto& [name, at] : loot) {
     const Ref<Node> spawner = CreateNode(std::string("Loot ") + name, at);
@@ -95,6 +108,27 @@ void AddLoot() {
     spawn->ItemMax = 1;
     spawn->Item = {
         LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>()};
+  }
+}
+
+/// Each player starts with a pistol in hand, and a knife, grenades, bandages and rounds on the bar.
+void RegisterYardPlayers() {
+  for (int outfit = 0; outfit < std::ssize(art::kPlayerOutfits); ++outfit) {
+    const std::string name = YardPlayerTemplateName(outfit);
+    RegisterTemplate(name, [outfit](Ref<Node> root) {
+      BuildPlayer(root, art::kPlayerOutfits[outfit]);
+      const Ref<::online::CharacterInventory> kit = root->Get<::online::CharacterInventory>();
+      kit->EquipStarter = true;
+      const auto item = [](const char* named) {
+        return LoadTemplate(ItemTemplateName(ItemIndexByName(named)))->Get<::online::ItemData>();
+      };
+      kit->StarterItems = {{item("Pipit"), 1},
+                           {item("Knife"), 1},
+                           {item("Grenade"), 2},
+                           {item("Bandage"), 2},
+                           {item("Pistol rounds"), 36}};
+    });
+    Network::RegisterSpawnable(name);
   }
 }
 
@@ -130,7 +164,8 @@ void AddManagers() {
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
   AddCrafting(managers);
-  AddInventoryPage(hud, managers);
+  AddInventoryPage(hud, *managers->Add<::online::PlayerHUDCanvas>());
+  managers->Add<::online::AIManager>();
   managers->Add<::online::CorvoManager>();
 }
 
@@ -140,9 +175,7 @@ void BuildYard(bool joins) {
     root->Add<YardSeat>();
   });
   Network::RegisterSpawnable(std::string(kSeatTemplate));
-  for (int outfit = 0; outfit < std::ssize(art::kPlayerOutfits); ++outfit) {
-    Network::RegisterSpawnable(PlayerTemplateName(outfit));
-  }
+  RegisterYardPlayers();
   AddWeather();
   AddGround();
   AddCover();

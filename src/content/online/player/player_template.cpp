@@ -3,6 +3,8 @@
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/theme/hud.h"
+#include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "engine/net/net_identity.h"
@@ -12,7 +14,11 @@
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/damage/hit_mark.h"
 #include "online/framework/damage/ragdoll_replace.h"
+#include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/survival/character_animation.h"
+#include "online/framework/survival/character_living.h"
 
 namespace content::online {
 
@@ -22,6 +28,7 @@ using ::online::BodyStatePreset;
 namespace {
 
 constexpr int kHitboxLayer = 8;
+constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
 
 struct BodyState {
   const char* name;
@@ -104,6 +111,7 @@ void AddHitMarks(const art::Person& person) {
     box->node().SetLayer(kHitboxLayer);
     const Ref<::online::HitMark> mark = box->node().Add<::online::HitMark>();
     mark->HitboxPhysicLayer = kHitboxLayer;
+    mark->HitFX = LoadTemplate(kBloodTemplate);
     // A shot to the head is worth two to the body.
     if (box->node().Name() == "NeckHead") mark->DamageMult = 2;
   }
@@ -117,6 +125,8 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
   camera->MainCamera = eye->Add<Camera>();
   camera->MainCamera->fieldOfView = 60;
   camera->MainCamera->nearClip = 0.05f;
+  camera->MainCamera->cullingMask = kAllLayers & ~Layers(kHeldItemLayer);
+  AddHeldItemCamera(eye);
   eye->Add<AudioListener>();
   camera->FPSItemView = eye->AddChild("FPSItemView");
   camera->RayPointer = rig->AddChild("RayPointer");
@@ -125,32 +135,52 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
 
 }  // namespace
 
-void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
+Figure BuildFigure(Ref<Node> root, art::Outfit outfit, Steering steering) {
   root->SetTag("Player");
   root->Add<NetIdentity>();
   const MotorPreset& standing = kBodyStates[0].motor;
   root->Add<CharacterController>(standing.Redius, standing.Height, standing.Center);
-  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
-  motor->presets.clear();
-  for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
   const Ref<AudioSource> voice = root->Add<AudioSource>();
   voice->spatial = true;
   root->Add<Animator>(PlayerGraph());
 
   const Ref<Node> body = root->AddChild("Body");
-  const art::Person person = art::BuildPerson(body, outfit, art::PersonPhysics::kHitBoxes);
-  AddHitMarks(person);
+  Figure figure{.person = art::BuildPerson(body, outfit, art::PersonPhysics::kHitBoxes)};
+  AddHitMarks(figure.person);
 
-  const Ref<::online::HumanCharacter> character = root->Add<::online::HumanCharacter>();
+  const Ref<::online::PlayerCharacter> character =
+      steering == Steering::kByPlayer
+          ? Ref<::online::PlayerCharacter>(root->Add<::online::HumanCharacter>())
+          : root->Add<::online::PlayerCharacter>();
   character->MovementPreset.clear();
   for (const BodyState& state : kBodyStates) character->MovementPreset.push_back(state.moving);
+  character->Damage = 15;  // A punch.
+  character->DamageLength = 1.6f;
   character->DeadReplacement = LoadTemplate(BodyTemplateName(outfit));
   character->DestroyOnDead = false;
   for (const SoundPtr& pain : art::VariantsOf(art::Sfx::kCallHurt)) {
     character->SoundPain.push_back(pain);
   }
+  figure.character = character;
 
+  root->Add<::online::FPSRayActive>();
+  const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
+  steps->audios = voice;
+  for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
+  steps->Delay = 1.6f;
+  return figure;
+}
+
+void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
+  const Figure figure = BuildFigure(root, outfit, Steering::kByPlayer);
+  const art::Person& person = figure.person;
+  const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
+  motor->presets.clear();
+  for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
   root->Add<::online::FPSController>();
+  const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
+  sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
+  sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
   const Ref<::online::PlayerView> view = root->Add<::online::PlayerView>();
   view->FreeCamera = LoadTemplate(kFreeCameraTemplate);
   view->PlayerObjects = {person.renderer->node()};
@@ -158,11 +188,8 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   AddRiding(root);
   AddInventory(root, person, rig->FPSItemView);
   root->Add<::online::CharacterItemDroper>();
-
-  const Ref<::online::CharacterFootStep> steps = root->Add<::online::CharacterFootStep>();
-  steps->audios = voice;
-  for (const SoundPtr& step : art::VariantsOf(art::Sfx::kStep)) steps->FoodSteps.push_back(step);
-  steps->Delay = 1.6f;
+  root->Add<::online::CharacterLiving>();
+  root->Add<::online::CharacterAnimation>();
 }
 
 void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
@@ -173,6 +200,8 @@ void BuildPlayerBody(Ref<Node> root, art::Outfit outfit) {
 }
 
 void BuildFreeCamera(Ref<Node> root) {
+  // It starts looking down a little, so that what it circles stands out against the ground.
+  root->SetRotation(Euler(kFreeCameraPitch, 0, 0));
   root->Add<Camera>()->fieldOfView = 60;
   root->Add<AudioListener>();
   root->Add<::online::OrbitCamera>();

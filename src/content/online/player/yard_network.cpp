@@ -16,6 +16,10 @@ namespace content::online {
 using namespace engine;
 using ::online::Corvo;
 
+std::string YardPlayerTemplateName(int outfit) {
+  return "OnlineYardPlayer" + std::to_string(outfit);
+}
+
 void YardNetwork::OnStart() {
   ApplySettings();
   const bool started = joins ? StartClient() : StartHost();
@@ -50,7 +54,7 @@ void YardSeat::CmdAskForCharacter(const std::string& userID, const std::string& 
   const Vec3 spawn = ::online::PlayerManager::FindASpawnPoint(-1);
   // Each newcomer wears the next outfit, so that players tell one another apart.
   const int outfit = connection->Id() % std::ssize(art::kPlayerOutfits);
-  const Ref<Node> made = Instantiate(LoadTemplate(PlayerTemplateName(outfit)), spawn, Quat());
+  const Ref<Node> made = Instantiate(LoadTemplate(YardPlayerTemplateName(outfit)), spawn, Quat());
   const Ref<::online::CharacterSystem> character = made->Get<::online::CharacterSystem>();
   character->NetID = connection->Id() + 1;
   character->UserID = userID;

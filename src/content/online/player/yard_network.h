@@ -6,6 +6,9 @@ namespace content::online {
 
 inline constexpr std::string_view kSeatTemplate = "YardSeat";
 
+/// The yard's player character in the player outfit of that place, with its starter kit.
+std::string YardPlayerTemplateName(int outfit);
+
 /// The practice yard's network: one process hosts, others may join it on the network port, and
 /// every connection is given a player character where it asks for one.
 class YardNetwork : public engine::NetManager {

@@ -209,6 +209,7 @@ void AIproperties::Enableallcomponents() {
 void AIproperties::Disablemapicon() {
   if (const auto icon = node().Get<CheckMapobject>()) {
     if (icon->Iconobj) icon->Iconobj->SetActive(false);
+    if (icon->Nametext) icon->Nametext->SetActive(false);
     icon->DontChecknow = true;
   }
   if (Guneffects) Guneffects->SetActive(false);

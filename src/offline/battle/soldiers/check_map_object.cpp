@@ -18,12 +18,24 @@ void CheckMapobject::OnLateFrame() {
   // cameras, which see every layer, would show the icons over the land.
   const bool shown = Playerobj && Playerobj->IsActive();
   if (Iconobj->IsActiveSelf() != shown) Iconobj->SetActive(shown);
+  TurnNameToPlayer(shown);
   if (!shown) return;
   const Vec3 player = Playerobj->Position();
   const Vec3 soldier = node().Position();
   Vec3 away = player - Vec3(soldier.x, 0, soldier.z);
   if (engine::Length(away) > kRange) away = engine::Normalize(away) * kRange;
   Iconobj->SetPosition(player - away);
+}
+
+void CheckMapobject::TurnNameToPlayer(bool playerOnTheGround) {
+  if (!Nametext) return;
+  const Vec3 away = playerOnTheGround ? engine::Flat(Nametext->Position() - Playerobj->Position())
+                                      : engine::kZero;
+  // The kill-cam is a picture of the shot alone, as it hides the map.
+  const bool inKillCam = playercontroller::Obj && playercontroller::Obj->Finalbulletnow;
+  const bool shown = away != engine::kZero && engine::Length(away) < kRange && !inKillCam;
+  if (Nametext->IsActiveSelf() != shown) Nametext->SetActive(shown);
+  if (shown) Nametext->SetRotation(engine::LookRotation(away));
 }
 
 void CheckMapobject::OnDestroy() {

@@ -7,20 +7,30 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "online/framework/chat/chat_log.h"
+#include "online/framework/ai/ai_manager.h"
+#include "online/framework/control/fps_controller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/damage/damage_base.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/weapons/fps_item_throw.h"
+#include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 
 namespace online {
 
@@ -47,6 +57,9 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdattackTo", &CharacterSystem::CmdattackTo);
   schema.Command("CmddoDamage", &CharacterSystem::CmddoDamage);
   schema.Rpc("RpcdoDamage", &CharacterSystem::RpcdoDamage);
+  schema.Command("CmddoDamagebyItemIndex", &CharacterSystem::CmddoDamagebyItemIndex);
+  schema.Rpc("RpcdoDamagebyItemIndex", &CharacterSystem::RpcdoDamagebyItemIndex);
+  schema.Command("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject);
   schema.Command("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage);
   schema.Rpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage);
   schema.Command("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive);
@@ -56,6 +69,8 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
+  schema.Command("CmdSendMessage", &CharacterSystem::CmdSendMessage);
+  schema.Rpc("RpcGotMessage", &CharacterSystem::RpcGotMessage);
   // Only the server places a character where it spawns.
   schema.ServerCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned);
   schema.Rpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned);
@@ -75,6 +90,7 @@ void CharacterSystem::OnCreate() {
   Audiosource = node().Get<AudioSource>();
   animator = node().Get<Animator>();
   if (animator) animator->applyRootMotion = false;
+  rayActive = node().Get<FPSRayActive>();
   spdMovAtkMult = 1;
   const Vec3 position = node().Position();
   positionSync = position;
@@ -129,13 +145,8 @@ void CharacterSystem::UpdateFunction() {
   AnimateMovement();
 }
 
-bool CharacterSystem::FindsPlayerAround() const {
-  const float reach = SyncDistance * SyncDistance;
-  for (const Ref<CharacterSystem>& other : FindAll<CharacterSystem>()) {
-    if (other->NetID == -1 || !other->IsAlive) continue;
-    if (SqrDistance(other->node().Position(), node().Position()) <= reach) return true;
-  }
-  return false;
+bool CharacterSystem::FindsPlayerAround() {
+  return Corvo::aiManager && Corvo::aiManager->IsPlayerAround(node(), SyncDistance);
 }
 
 void CharacterSystem::ReceivePose() {
@@ -251,7 +262,10 @@ void CharacterSystem::Jump() {
   }
 }
 
-void CharacterSystem::Reload() {}
+void CharacterSystem::Reload() {
+  if (!inventory || !inventory->FPSEquipment || !inventory->FPSEquipment->Reload()) return;
+  if (animator) animator->SetTrigger("Reload");
+}
 
 void CharacterSystem::AttackAnimation(std::uint8_t attacktype) {
   AttackType = attacktype;
@@ -278,14 +292,33 @@ void CharacterSystem::DoDamage() {
            Penetrate, NetID, Team);
 }
 
+void CharacterSystem::DoDamageByItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                          std::uint8_t seed) {
+  Raise(&CharacterSystem::CmddoDamagebyItemIndex, origin, direction, itemid, seed);
+}
+
 void CharacterSystem::DoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
                                       float distance, float dot, int id, std::uint8_t team) {
+  if (rayActive && rayActive->OverlapTest(origin, direction, damage, distance, dot, id, team)) {
+    PlayDamageSound();
+  }
   Raise(&CharacterSystem::CmddoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
 void CharacterSystem::PlayAttackAnimation(bool, int) {}
 
 void CharacterSystem::PlayMoveAnimation(float, float) {}
+
+void CharacterSystem::SwitchBody(bool enable) {
+  if (const Ref<PlayerView> view = node().Get<PlayerView>()) view->SetEnabled(enable);
+  if (const Ref<FPSController> control = node().Get<FPSController>()) control->SetEnabled(enable);
+  if (Motor) {
+    Motor->SetEnabled(enable);
+    Motor->Reset();
+  }
+  if (controller) controller->SetEnabled(enable);
+  if (const Ref<CharacterDriver> driver = node().Get<CharacterDriver>()) driver->NoVehicle();
+}
 
 void CharacterSystem::PlaceAt(Vec3 position) {
   node().SetPosition(position);
@@ -329,20 +362,88 @@ void CharacterSystem::CmdattackTo(Vec3, std::uint8_t attacktype) {
   PlayAttackAnimation(true, attacktype);
 }
 
+int CharacterSystem::HeldItemIndex() const {
+  if (!inventory) return -1;
+  for (const Ref<ItemSticker>& point : inventory->itemStickers) {
+    if (point && point->equipType == EquipType::PrimaryUse) return point->ItemIndex;
+  }
+  return -1;
+}
+
+Ref<FPSWeaponEquipment> CharacterSystem::WeaponOf(int itemid) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<FPSItemEquipment> held = catalogue ? catalogue->GetFPSitem(itemid) : nullptr;
+  return held ? held->node().Get<FPSWeaponEquipment>() : nullptr;
+}
+
 void CharacterSystem::CmddoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
                                   std::uint8_t spread, std::uint8_t seed, std::uint8_t damage,
                                   float distance, std::uint8_t penetrate, int id,
                                   std::uint8_t team) {
   ClaimAsSender(id, team);
+  if (RemoteSender()) {
+    // A client could name any damage and range: the server knows what is in its hand.
+    if (const Ref<FPSWeaponEquipment> weapon = WeaponOf(HeldItemIndex())) {
+      num = weapon->BulletNum;
+      spread = weapon->Spread;
+      damage = weapon->Damage;
+      distance = weapon->Distance;
+      penetrate = weapon->MaxPenetrate;
+    } else {
+      num = 1;
+      spread = 0;
+      damage = Damage;
+      distance = DamageLength;
+      penetrate = Penetrate;
+    }
+  }
   Raise(&CharacterSystem::RpcdoDamage, origin, direction, num, spread, seed, damage, distance,
         penetrate, id, team);
 }
 
-void CharacterSystem::RpcdoDamage(Vec3, Vec3 direction, std::uint8_t num, std::uint8_t spread,
-                                  std::uint8_t seed, std::uint8_t, float, std::uint8_t, int,
-                                  std::uint8_t) {
+void CharacterSystem::RpcdoDamage(Vec3 origin, Vec3 direction, std::uint8_t num,
+                                  std::uint8_t spread, std::uint8_t seed, std::uint8_t damage,
+                                  float distance, std::uint8_t penetrate, int id,
+                                  std::uint8_t team) {
+  if (rayActive && rayActive->ShootRay(origin, direction, num, spread, seed, damage, distance,
+                                       penetrate, id, team)) {
+    PlayDamageSound();
+  }
   // The shooter sees its own first-person gun fire; the others see the model in its hand.
   if (!IsMine && inventory) inventory->EquipmentOnAction(direction, num, spread, seed);
+}
+
+void CharacterSystem::CmddoDamagebyItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                             std::uint8_t seed) {
+  // A client may name only the weapon in its hand.
+  if (RemoteSender()) itemid = HeldItemIndex();
+  if (!WeaponOf(itemid)) return;
+  Raise(&CharacterSystem::RpcdoDamagebyItemIndex, origin, direction, itemid, seed);
+}
+
+void CharacterSystem::RpcdoDamagebyItemIndex(Vec3 origin, Vec3 direction, int itemid,
+                                             std::uint8_t seed) {
+  const Ref<FPSWeaponEquipment> weapon = WeaponOf(itemid);
+  if (!weapon) return;
+  RpcdoDamage(origin, direction, std::max<std::uint8_t>(weapon->BulletNum, 1), weapon->Spread, seed,
+              weapon->Damage, weapon->Distance, weapon->MaxPenetrate, NetID, Team);
+}
+
+void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const std::string& itemID,
+                                            Vec3 force) {
+  const Ref<ItemManager> catalogue = Corvo::itemManager;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  const Ref<FPSItemThrow> thrown =
+      item && item->ItemFPS ? item->ItemFPS->Get<FPSItemThrow>() : nullptr;
+  if (!thrown || !thrown->Item) return;
+  const Ref<Node> made = ItemManager::RequestSpawnObject(thrown->Item, position, rotation);
+  if (!made) return;
+  if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
+    owner->OwnerID = *NetID;
+    owner->OwnerTeam = *Team;
+  }
+  if (const Ref<RigidBody> body = made->Get<RigidBody>())
+    body->AddForce(force, ForceMode::kImpulse);
 }
 
 void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
@@ -351,8 +452,11 @@ void CharacterSystem::CmddoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8
   Raise(&CharacterSystem::RpcdoOverlapDamage, origin, direction, damage, distance, dot, id, team);
 }
 
-void CharacterSystem::RpcdoOverlapDamage(Vec3, Vec3 direction, std::uint8_t, float, float, int,
-                                         std::uint8_t) {
+void CharacterSystem::RpcdoOverlapDamage(Vec3 origin, Vec3 direction, std::uint8_t damage,
+                                         float distance, float dot, int id, std::uint8_t team) {
+  if (rayActive && rayActive->Overlap(origin, direction, damage, distance, dot, id, team)) {
+    PlayDamageSound();
+  }
   if (!IsMine && inventory) inventory->EquipmentOnAction(direction, 1, 0, 0);
 }
 
@@ -361,6 +465,10 @@ void CharacterSystem::RemoveCharacterData() {
   // would give a dead player its dropped loot back.
   if (!Corvo::playerSave || (!IsServer() && !IsMine)) return;
   Corvo::playerSave->DeleteSave(UserID, CharacterKey, UserName);
+}
+
+void CharacterSystem::Checking(Vec3 origin, Vec3 direction) {
+  if (rayActive) rayActive->CheckingRay(origin, direction);
 }
 
 void CharacterSystem::Interactive(Ref<Node> target) {
@@ -375,12 +483,23 @@ void CharacterSystem::Interactive(Ref<Node> target) {
 
 void CharacterSystem::Interactive(Vec3 origin, Vec3 direction) {
   for (const RayHit& hit : RaycastAll(origin, direction, kInteractReach)) {
-    if (hit.colliderNode->IsWithin(Ref<Node>(node()))) continue;  // One's own body.
+    // One's own body, or the vehicle that one rides in.
+    if (hit.colliderNode->IsWithin(node().Root())) continue;
     // What answers a pick-up is the networked object that the collider belongs to.
     const Ref<NetIdentity> target = hit.colliderNode->GetInParents<NetIdentity>();
-    if (!target || (!target->node().Get<ItemData>() && !target->node().Get<ItemStocker>())) return;
+    if (!target || !target->node().Answers("Pickup")) return;
     return Interactive(Ref<Node>(target->node()));
   }
+}
+
+bool CharacterSystem::IsWithinReach(const Node& target) const {
+  const Vec3 body = node().Position() + kUp * kBodyMiddle;
+  float nearest = Distance(body, target.Position());
+  for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+    if (collider->IsEnabled())
+      nearest = std::min(nearest, Distance(body, collider->ClosestPoint(body)));
+  }
+  return nearest <= kInteractReach + kReachSlack;
 }
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
@@ -449,7 +568,12 @@ void CharacterSystem::TargetReciveStock(int objectid) {
 }
 
 void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
-  if (const Ref<Node> target = Network::Find(objectid)) target->Send("Pickup", Ref<Node>(node()));
+  const Ref<Node> target = Network::Find(objectid);
+  if (!target || !target->Answers("Pickup")) return;
+  if (!IsWithinReach(*target)) {
+    return LogWarning("Refused the reach of the character of {} for object {}", *UserID, objectid);
+  }
+  target->Send("Pickup", Ref<Node>(node()));
 }
 
 std::string CharacterSystem::SaveKey() const {
@@ -516,5 +640,14 @@ void CharacterSystem::CmdOnSpawned(Vec3 position) {
 }
 
 void CharacterSystem::RpcOnSpawned(Vec3 position) { PlaceAt(position); }
+
+void CharacterSystem::CmdSendMessage(const std::string& text) {
+  // The name is the one this character was spawned under, not one that the line claims.
+  Raise(&CharacterSystem::RpcGotMessage, ChatLog::Compose(*UserName, text));
+}
+
+void CharacterSystem::RpcGotMessage(const std::string& line) {
+  if (const Ref<ChatLog> chat = ChatLog::Current()) chat->AddLog(line);
+}
 
 }  // namespace online

@@ -8,6 +8,8 @@
 namespace online {
 
 class CharacterInventory;
+class FPSRayActive;
+class FPSWeaponEquipment;
 class ItemBackpack;
 class ItemData;
 class ItemStocker;
@@ -18,12 +20,16 @@ class CharacterSystem : public DamageManager {
  public:
   static constexpr float kSeeAroundInterval = 1;  ///< Seconds between looks for nearby players.
   static constexpr float kInteractReach = 3;      ///< Metres within which things are picked up.
+  /// Metres more that the server grants a client's reach, whose position it knows a moment late.
+  static constexpr float kReachSlack = 1.5f;
+  static constexpr float kBodyMiddle = 1;  ///< Metres above the feet, whence reach is measured.
 
   engine::Synced<std::string> CharacterKey;
   engine::Ref<CharacterInventory> inventory;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::CharacterController> controller;
   engine::Ref<engine::CharacterMotor> Motor;
+  engine::Ref<FPSRayActive> rayActive;
   bool Sprint = false;
   bool IsMine = false;  ///< This peer's own player character.
   engine::List<BodyStatePreset> MovementPreset{BodyStatePreset{}};
@@ -68,6 +74,7 @@ class CharacterSystem : public DamageManager {
   void Sit();
   void Sit(std::uint8_t state);
   virtual void Jump();
+  /// Reloads what is in hand, when it can be reloaded.
   virtual void Reload();
   void AttackAnimation(std::uint8_t attacktype);
   void AttackAnimation();
@@ -77,6 +84,9 @@ class CharacterSystem : public DamageManager {
                 int id, std::uint8_t team);
   /// A bare-hand blow straight ahead.
   void DoDamage();
+  /// A shot of the catalogue's weapon `itemid`, which every peer casts with that weapon's values.
+  void DoDamageByItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
+                           std::uint8_t seed);
   void DoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                        float distance, float dot, int id, std::uint8_t team);
   void PlayIdleSound() { PlayRandomClip(SoundIdle); }
@@ -93,6 +103,8 @@ class CharacterSystem : public DamageManager {
   /// Forgets the player's saved record of this character, on the server and where the owner
   /// keeps it.
   void RemoveCharacterData();
+  /// Tells what lies along the ray, within reach, that it is looked at.
+  void Checking(engine::Vec3 origin, engine::Vec3 direction);
   /// Asks the object, directly or through the server, to be picked up by this character.
   void Interactive(engine::Ref<engine::Node> target);
   /// The owner's: picks up what lies along the ray, within reach.
@@ -116,16 +128,27 @@ class CharacterSystem : public DamageManager {
   void CmdAttackAnimation(std::uint8_t attacktype);
   void RpcAttackAnimation(std::uint8_t attacktype);
   void CmdattackTo(engine::Vec3 direction, std::uint8_t attacktype);
+  /// From a remote sender, pellets, spread, damage, range and penetration are those of the weapon
+  /// in its hand, whatever it sends.
   void CmddoDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t num,
                    std::uint8_t spread, std::uint8_t seed, std::uint8_t damage, float distance,
                    std::uint8_t penetrate, int id, std::uint8_t team);
   void RpcdoDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t num,
                    std::uint8_t spread, std::uint8_t seed, std::uint8_t damage, float distance,
                    std::uint8_t penetrate, int id, std::uint8_t team);
+  /// From a remote sender, the weapon is the one in its hand, whatever it names.
+  void CmddoDamagebyItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
+                              std::uint8_t seed);
+  void RpcdoDamagebyItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
+                              std::uint8_t seed);
+  void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
+                             const std::string& itemID, engine::Vec3 force);
   void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
   void RpcdoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
                           float distance, float dot, int id, std::uint8_t team);
+  /// Sends the object a pick-up from this character, when the object answers one and lies within
+  /// reach of the character as the server knows it.
   void CmdDirectObjectInteractive(int objectid);
   /// Stores the owner's record of this character; a record of another player or character is
   /// refused.
@@ -134,6 +157,9 @@ class CharacterSystem : public DamageManager {
   /// trusted.
   void CmdGetSaveData(const std::string& hasKey);
   void TargetGetData(const std::string& data);
+  /// A chat line of the owner's: the server names the sender and hands it to everybody.
+  void CmdSendMessage(const std::string& text);
+  void RpcGotMessage(const std::string& line);
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
@@ -141,9 +167,13 @@ class CharacterSystem : public DamageManager {
   /// The per-frame work, after which the hit points are held to their maximum.
   void UpdateFunction();
   bool IsOthersCharacter() const { return !IsMine && NetID != -1; }
+  /// Switches what a living body moves and looks with, and lets go of any vehicle.
+  void SwitchBody(bool enable);
 
  private:
-  bool FindsPlayerAround() const;
+  bool FindsPlayerAround();
+  /// Whether the nearest of the object's colliders lies within interaction reach.
+  bool IsWithinReach(const engine::Node& target) const;
   void ReceivePose();
   void SendPose();
   void FollowPose();
@@ -152,6 +182,10 @@ class CharacterSystem : public DamageManager {
   void ShowRenderers(bool shown);
   /// A remote sender speaks for itself: it may not name another attacker or team.
   void ClaimAsSender(int& id, std::uint8_t& team) const;
+  /// The catalogue index of what the server sees in this character's hand, -1 for nothing.
+  int HeldItemIndex() const;
+  /// The first-person weapon of the catalogue's entry `itemid`, or none.
+  static engine::Ref<FPSWeaponEquipment> WeaponOf(int itemid);
   /// Under which the player's record of this character in this scene is kept.
   std::string SaveKey() const;
 

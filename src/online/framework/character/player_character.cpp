@@ -51,14 +51,7 @@ void PlayerCharacter::DoApplyDamage(std::uint8_t damage, Vec3 direction, int att
 }
 
 void PlayerCharacter::SetEnable(bool enable) {
-  if (const Ref<PlayerView> view = node().Get<PlayerView>()) view->SetEnabled(enable);
-  if (const Ref<FPSController> control = node().Get<FPSController>()) control->SetEnabled(enable);
-  if (Motor) {
-    Motor->SetEnabled(enable);
-    Motor->Reset();
-  }
-  if (controller) controller->SetEnabled(enable);
-  if (const Ref<CharacterDriver> driver = node().Get<CharacterDriver>()) driver->NoVehicle();
+  SwitchBody(enable);
   CharacterSystem::SetEnable(enable);
 }
 

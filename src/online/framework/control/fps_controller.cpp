@@ -4,8 +4,10 @@
 
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/inventory/character_inventory.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
+#include "online/framework/weapons/fps_item_equipment.h"
 
 namespace online {
 
@@ -52,6 +54,8 @@ bool FPSController::TakesInput() const {
 }
 
 void FPSController::MoveCommand(Vec3 direction, bool jump) {
+  // Seated, the same keys steer the ride, and jump brakes it.
+  if (Driver && Driver->DrivingSeat) return Drive(Vec2(direction.x, direction.z), jump);
   if (std::abs(direction.z) >= kDeadZone) {
     if (verticalAxis >= 1) {
       run = true;
@@ -114,11 +118,45 @@ void FPSController::Reload() {
   if (character) character->Reload();
 }
 
+Ref<Node> FPSController::RayPointer() {
+  const Ref<FPSCamera> rig = Rig();
+  return rig && rig->RayPointer ? rig->RayPointer : Ref<Node>(node());
+}
+
 void FPSController::Interactive() {
   if (!character) return;
-  const Ref<FPSCamera> rig = Rig();
-  const Ref<Node> pointer = rig && rig->RayPointer ? rig->RayPointer : Ref<Node>(node());
+  const Ref<Node> pointer = RayPointer();
   character->Interactive(pointer->Position(), pointer->Forward());
+}
+
+void FPSController::Checking() {
+  if (!character) return;
+  const Ref<Node> pointer = RayPointer();
+  character->Checking(pointer->Position(), pointer->Forward());
+}
+
+Ref<FPSItemEquipment> FPSController::FPSItem() const {
+  return character && character->inventory ? character->inventory->FPSEquipment : nullptr;
+}
+
+void FPSController::Trigger1(bool fire) {
+  const Ref<FPSItemEquipment> item = FPSItem();
+  if (!item) return;
+  if (fire) {
+    item->Trigger();
+  } else {
+    item->OnTriggerRelease();
+  }
+}
+
+void FPSController::Trigger2(bool fire) {
+  const Ref<FPSItemEquipment> item = FPSItem();
+  if (!item) return;
+  if (fire) {
+    item->Trigger2();
+  } else {
+    item->OnTrigger2Release();
+  }
 }
 
 void FPSController::Sit() {

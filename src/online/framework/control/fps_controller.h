@@ -8,6 +8,7 @@ namespace online {
 class CharacterDriver;
 class CharacterSkyDriving;
 class CharacterSystem;
+class FPSItemEquipment;
 
 /// The command layer between the input sources and the local player's character: walking with
 /// auto-run, looking with acceleration, recoil and zoom, body states and views.
@@ -53,10 +54,18 @@ class FPSController : public engine::Component {
   void Jump(bool jump);
   void Sprint(bool sprint);
   void Aim(engine::Vec2 direction);
+  /// The held item's primary action: pulled while `fire` holds, released when it stops.
+  void Trigger1(bool fire);
+  /// Its secondary action, such as aiming.
+  void Trigger2(bool fire);
+  /// The item in the first-person view, or none.
+  engine::Ref<FPSItemEquipment> FPSItem() const;
   void Reload();
   void Sit();
   /// Picks up what the player looks at, within reach.
   void Interactive();
+  /// Tells what the player looks at, within reach, that it is looked at.
+  void Checking();
   void Zoom(float fov);
   void Zoom(float fov, engine::Vec3 offset);
   void Kick(engine::Vec2 power) { kickPower = power; }
@@ -79,6 +88,7 @@ class FPSController : public engine::Component {
   engine::Ref<engine::Camera> MainCamera() const;
   void ApplyZoom();
   void ApplyLook();
+  engine::Ref<engine::Node> RayPointer();
 };
 
 }  // namespace online

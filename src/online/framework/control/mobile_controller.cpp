@@ -8,6 +8,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/weapons/fps_item_equipment.h"
 
 namespace online {
 
@@ -27,6 +28,8 @@ void MobileController::OnFrame() {
                        VirtualInput::IsButtonHeld("Jump"));
   control->Aim(Vec2(VirtualInput::Axis("Touch X") * AimSensitivity,
                     VirtualInput::Axis("Touch Y") * AimSensitivity));
+  control->Trigger1(VirtualInput::IsButtonHeld("Touch Fire1"));
+  control->Checking();
   if (control->verticalAxis == 0 && RunToggle && RunToggle->IsOn()) RunToggle->SetOn(false);
 }
 
@@ -45,6 +48,11 @@ void MobileController::Reload() {
   if (const Ref<FPSController> control = PlayerInputController::LocalController()) {
     control->Reload();
   }
+}
+
+void MobileController::Zoom() {
+  const Ref<FPSController> control = PlayerInputController::LocalController();
+  if (const Ref<FPSItemEquipment> item = control ? control->FPSItem() : nullptr) item->Trigger2();
 }
 
 void MobileController::Sit() {

@@ -18,6 +18,8 @@ class MobileController : public engine::Component {
   void Interactive();
   void ShowOutPlaneButton();
   void Reload();
+  /// Aims with the held item, or stops aiming: each tap toggles.
+  void Zoom();
   /// The next body state: crouching, lying down, standing.
   void Sit();
   void SwithView(engine::Ref<engine::Button> button);

@@ -21,14 +21,21 @@ Ref<FPSController> PlayerInputController::LocalController() {
 }
 
 void PlayerInputController::TogglePage(std::string_view page) const {
-  if (Corvo::Hud) Corvo::Hud->TogglePanelByName(std::string(page));
+  // Nothing takes the place of the end screen.
+  if (Corvo::Hud && !Corvo::Hud->IsPanelOpened("GameOverPanel")) {
+    Corvo::Hud->TogglePanelByName(std::string(page));
+  }
 }
 
 void PlayerInputController::OnFrame() {
   if (Corvo::IsMobile) return;
   const bool playing = Corvo::gameManager && Corvo::gameManager->IsPlaying;
   if (playing && Corvo::Hud && Input::WasPressed(Key::kEscape) && Input::TakeBack()) {
-    TogglePage("InGameMenu");
+    if (Corvo::Hud->IsPanelOpened("InGameMenu")) {
+      Corvo::Hud->ClosePanelByName("InGameMenu");
+    } else if (!Corvo::Hud->IsPanelOpened("GameOverPanel")) {  // The end screen stays.
+      Corvo::Hud->OnPauseBtnClicked();
+    }
   }
   if (playing && Input::WasPressed(Key::kN)) TogglePage("Scoreboard");
 
@@ -41,6 +48,8 @@ void PlayerInputController::OnFrame() {
   control->Sprint(Input::IsHeld(Key::kLeftShift));
   if (MouseLock::MouseLocked()) {
     control->Aim(Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")));
+    control->Trigger1(Input::IsButtonHeld("Fire1"));
+    control->Trigger2(Input::WasButtonPressed("Fire2"));
   }
   if (Input::WasPressed(Key::kV)) control->SwithView();
   if (Input::WasPressed(Key::kB)) control->SwithSideView();
@@ -49,6 +58,7 @@ void PlayerInputController::OnFrame() {
   if (Input::WasPressed(Key::kTab)) TogglePage("Inventory");
   if (Input::WasPressed(Key::kE)) TogglePage("Craft");
   if (Input::WasPressed(Key::kM)) TogglePage("Map");
+  control->Checking();
 }
 
 }  // namespace online

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -43,6 +44,7 @@ void CorvoManager::FillLocator() {
   Fill(Corvo::playerManager);
   Fill(Corvo::playerSave);
   Fill(Corvo::levelManager);
+  Fill(Corvo::aiManager);
   Fill(Corvo::Hud);
   Fill(Corvo::dedicatedManager);
   Fill(Corvo::dataManager);

@@ -6,6 +6,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
+#include "online/framework/chat/chat_log.h"
+#include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/log/debuger.h"
@@ -13,6 +15,8 @@
 #include "online/framework/players/player_manager.h"
 
 namespace online {
+
+using engine::Ref;
 
 void GameManager::OnCreate() {
   for (const engine::Ref<GameManager>& other : engine::FindAll<GameManager>()) {
@@ -67,8 +71,10 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::QuitGame() {
+  if (const Ref<ChatLog> chat = ChatLog::Current()) chat->Clear();
   if (Corvo::playerManager) Corvo::playerManager->Reset();
   if (Corvo::gameNetwork) Corvo::gameNetwork->Disconnect();
+  if (Corvo::aiManager) Corvo::aiManager->Clear();
   Location = services::BannerLocation::GameBack;
 }
 

@@ -27,6 +27,10 @@ void DamageManager::Declare(NetSchema& schema) const {
   schema.Rpc("RpcRespawn", &DamageManager::RpcRespawn);
 }
 
+void DamageManager::ListMessages(MessageTable& table) const {
+  table.Add("DirectDamage", &DamageManager::DirectDamage);
+}
+
 void DamageManager::OnStart() {
   if (!Audiosource) Audiosource = node().Get<AudioSource>();
 }

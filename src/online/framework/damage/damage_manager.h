@@ -37,6 +37,7 @@ class DamageManager : public engine::NetBehaviour {
   bool isQuitting = false;
 
   void Declare(engine::NetSchema& schema) const override;
+  void ListMessages(engine::MessageTable& table) const override;
   void OnStart() override;
   void OnStartClient() override;
   void OnFrame() override;

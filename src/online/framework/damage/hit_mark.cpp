@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/hud/crosshair.h"
+#include "online/framework/players/player_manager.h"
 
 namespace online {
 
@@ -36,9 +41,17 @@ void HitMark::OnHit(DamagePackage pack) {
 void HitMark::OnHitTest(DamagePackage pack) { ShowHit(pack); }
 
 void HitMark::ShowHit(const DamagePackage& pack) {
+  MarkOnShootersSight(pack.ID);
   if (!HitFX) return;
   const Ref<Node> effect = Instantiate(HitFX, pack.Position, LookRotation(pack.Normal));
   effect->Destroy(kHitEffectLife);
+}
+
+void HitMark::MarkOnShootersSight(int attackerID) {
+  if (!Corvo::gameManager || !Corvo::playerManager || attackerID == -1) return;
+  const Ref<CharacterSystem> mine = Corvo::playerManager->PlayingCharacter;
+  if (!mine || attackerID != Corvo::gameManager->PlayerNetID) return;
+  if (const Ref<Crosshair> sight = mine->node().GetInChildren<Crosshair>()) sight->Hit();
 }
 
 }  // namespace online

@@ -29,6 +29,8 @@ class HitMark : public engine::Component {
 
  private:
   void ShowHit(const DamagePackage& pack);
+  /// The hit marker, when this device's own player landed the hit.
+  static void MarkOnShootersSight(int attackerID);
 };
 
 }  // namespace online

@@ -13,6 +13,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/weapons/fps_item_equipment.h"
 
 namespace online {
 
@@ -547,10 +548,12 @@ void CharacterInventory::AttachFPSItemViewAndCollector(const Ref<Node>& item,
   RemoveEquippedItem(FPSObject);
   const Ref<Node> made =
       Instantiate(item, FPSObject->node().Position(), rotation, Ref<Node>(FPSObject->node()));
-  FPSEquipment = made;
+  FPSEquipment = made->Get<FPSItemEquipment>();
   collectorAttachedTemp = itemcollector;
   FPSObject->node().Send("OnAttached", made);
   FPSObject->itemCollector = itemcollector;
+  // A gun's magazine is kept in its slot while it is put away.
+  if (FPSEquipment) FPSEquipment->SetCollectorSlot(itemcollector);
 }
 
 void CharacterInventory::ToggleUseEquipped(const ItemCollectorPtr& collector) {
@@ -758,7 +761,8 @@ void CharacterInventory::onReceivedStickers(const std::string& text) {
     if (entries[index].empty()) continue;
     const std::optional<int> shown = ParseInt(Trim(entries[index]));
     const Ref<ItemSticker>& sticker = itemStickers[index];
-    if (!shown || !sticker) continue;
+    // The first-person view is its owner's alone, whatever another copy announces of it.
+    if (!shown || !sticker || sticker == FPSObject) continue;
     if (*shown == -1) {
       RemoveSticker(sticker);
       continue;

@@ -12,6 +12,7 @@
 namespace online {
 
 class CharacterSystem;
+class FPSItemEquipment;
 
 /// Calls `each` for every entry of an inventory text (identifiers, counts, tags and, when `lists`
 /// is 4, shortcuts, each list ','-separated and the lists '|'-separated) whose identifier the
@@ -38,8 +39,8 @@ class CharacterInventory : public engine::NetBehaviour {
   engine::List<engine::Ref<ItemSticker>> itemStickers;
   engine::List<ItemCollectorPtr> Items;
   engine::Ref<PlayerView> playerView;
-  engine::Ref<engine::Node> FPSEquipment;  ///< The first-person view shown now.
-  engine::Ref<ItemEquipment> TDEquipment;  ///< The model in the hand.
+  engine::Ref<FPSItemEquipment> FPSEquipment;  ///< The first-person item shown now, or none.
+  engine::Ref<ItemEquipment> TDEquipment;      ///< The model in the hand.
   engine::Synced<std::string> StickerTextData;
   bool Toggle = false;
   engine::List<ItemDataPackage> StarterItems;

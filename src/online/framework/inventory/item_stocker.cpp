@@ -1,6 +1,7 @@
 #include "online/framework/inventory/item_stocker.h"
 
 #include "engine/core/text.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
@@ -8,6 +9,7 @@
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/sandbox/object_placing.h"
 
 namespace online {
 
@@ -29,9 +31,28 @@ void ItemStocker::ListMessages(MessageTable& table) const {
 
 void ItemStocker::OnStart() {
   inventory = node().Get<CharacterInventory>();
-  // Only a box that a player placed keeps its contents from one run to the next; this one starts
-  // afresh with its kit.
+  placing = node().Get<ObjectPlacing>();
+  // Only a box that a player placed keeps its contents from one run to the next, under its own
+  // identifier; any other starts afresh with its kit.
+  if (!IsPlaced()) {
+    stockLoaded = true;
+    return;
+  }
+  StockID = placing->ItemUID;
+  if (IsServer()) LoadStock();
+}
+
+bool ItemStocker::IsPlaced() const { return placing && !placing->ItemUID->empty(); }
+
+void ItemStocker::LoadStock() {
+  if (!inventory) return;
   stockLoaded = true;
+  if (Preferences::Has(StockID)) {
+    inventory->SetItemsFromText(Preferences::GetString(StockID));
+    return;
+  }
+  DataText = inventory->GetItemDataText();
+  Preferences::SetString(StockID, *DataText);
 }
 
 void ItemStocker::OnStartServer() {
@@ -43,6 +64,7 @@ void ItemStocker::OnFrame() {
   if (!inventory) return;
   if (IsServer() && stockLoaded && inventory->UpdateCount != updateTemp) {
     DataText = inventory->GetItemDataText();
+    if (IsPlaced()) Preferences::SetString(StockID, *DataText);
     updateTemp = inventory->UpdateCount;
   }
   if (characterTemp &&

@@ -11,6 +11,7 @@
 namespace online {
 
 class CharacterSystem;
+class ObjectPlacing;
 
 /// A storage box: an inventory of its own that players open, fill and empty through the server.
 class ItemStocker : public engine::NetBehaviour {
@@ -19,7 +20,8 @@ class ItemStocker : public engine::NetBehaviour {
   engine::Ref<CharacterInventory> inventory;
   int updateTemp = -1;
   bool stockLoaded = false;
-  float DistanceLimit = 2;  ///< Metres the user may walk away before it closes.
+  engine::Ref<ObjectPlacing> placing;  ///< Of a box that a player placed.
+  float DistanceLimit = 2;             ///< Metres the user may walk away before it closes.
   engine::Vec3 Offset;
   std::string ActiveText = "Interactive";
   engine::Ref<CharacterSystem> characterTemp;  ///< Who uses it.
@@ -42,8 +44,12 @@ class ItemStocker : public engine::NetBehaviour {
   void GetUpdateStock();
   void OnExit();
   void OnDataText(const std::string& text);
+  /// The server's, for a placed box: what it held when last stored, or else its present contents
+  /// stored as a beginning.
+  void LoadStock();
 
  private:
+  bool IsPlaced() const;
   bool destroying_ = false;
 };
 

@@ -11,10 +11,14 @@ namespace online {
 
 /// The catalogue of every item, in an order that every peer shares: an item is known to the
 /// network by its place in it.
+class FPSItemEquipment;
+
 class ItemManager : public engine::Component {
  public:
-  engine::List<engine::Ref<ItemData>> ItemsList;            ///< Templates, in catalogue order.
-  std::map<int, engine::Ref<engine::Node>> ItemEquipments;  ///< First-person templates by index.
+  engine::List<engine::Ref<ItemData>> ItemsList;                ///< Templates, in catalogue order.
+  std::map<int, engine::Ref<FPSItemEquipment>> ItemEquipments;  ///< First-person templates.
+  /// What a placeable item puts into the world, by catalogue index.
+  std::map<int, engine::Ref<engine::Node>> PlacedObjects;
   std::string Suffix = "CV";
   int itemCount = 0;
 
@@ -32,7 +36,17 @@ class ItemManager : public engine::Component {
   engine::Ref<ItemData> CloneItemDataByIndex(std::string_view itemID) const;
   int GetItemIndexByItemData(const engine::Ref<ItemData>& item) const;
   /// None for an index that has no first-person template.
-  engine::Ref<engine::Node> GetFPSitem(int index) const;
+  engine::Ref<FPSItemEquipment> GetFPSitem(int index) const;
+
+  /// The placed object of the entry with that identifier; none when it places nothing.
+  engine::Ref<engine::Node> GetPlacedObject(std::string_view itemid) const;
+  /// The server's: puts the item's placed object into the world, facing along `normal`.
+  engine::Ref<engine::Node> PlacingObject(const std::string& itemid, engine::Vec3 position,
+                                          engine::Vec3 normal);
+  /// The server's: puts the item's placed object into the world as it was placed before.
+  engine::Ref<engine::Node> DirectPlacingObject(const std::string& itemid,
+                                                const std::string& itemuid, engine::Vec3 position,
+                                                engine::Quat rotation);
 
   /// The server's: makes a world item of the entry, with that tag and count, on every peer.
   static engine::Ref<ItemData> RequestSpawnItem(const engine::Ref<ItemData>& entry, int numtag,
@@ -41,6 +55,10 @@ class ItemManager : public engine::Component {
   /// The server's: makes the entry's world object as it is, on every peer.
   static engine::Ref<engine::Node> RequestSpawnObject(const engine::Ref<engine::Node>& source,
                                                       engine::Vec3 position, engine::Quat rotation);
+
+ private:
+  /// Names the entry's first-person item after it, and makes what it throws spawnable.
+  void TakeFirstPerson(ItemData& entry, int index);
 };
 
 }  // namespace online

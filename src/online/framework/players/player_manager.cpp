@@ -94,7 +94,11 @@ void PlayerManager::OnFrame() {
     timeAlivetmp_ = engine::Time::Now();
   } else if (PlayingCharacter) {
     if (!AutoRespawn) {
-      if (hud && !hud->IsPanelOpened("Lose") && !spectreMode) hud->OpenPanelByName("Lose");
+      // Opening it would close the end screen, which comes a little after the death.
+      if (hud && !hud->IsPanelOpened("Lose") && !hud->IsPanelOpened("GameOverPanel") &&
+          !spectreMode) {
+        hud->OpenPanelByName("Lose");
+      }
     } else {
       respawnTimer = timeAlivetmp_ + AutoRespawnDelay - engine::Time::Now();
       if (respawnTimer <= 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 
 namespace online {
 
@@ -23,6 +24,8 @@ class PlayerManager : public engine::Component {
   engine::Ref<engine::Node> Spectre;
   bool spectreMode = false;
   float respawnTimer = 0;
+  /// One picture a grade, from the first; the end screen shows the grade reached and the next.
+  engine::List<engine::SpritePtr> gradeIcons;
 
   void OnStart() override;
   void OnFrame() override;

@@ -10,6 +10,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/survival/character_living.h"
 
 namespace online {
 
@@ -195,12 +196,15 @@ std::string PlayerSave::GetPlayerSaveToText(engine::Ref<CharacterSystem> charact
   const GameManager& game = *Corvo::gameManager;
   PlayersRegister(game.UserID);
   const engine::Vec3 at = character->node().Position();
+  const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
   // The inventory's texts and its first-person slot stay empty until the character has one.
   return PlayerSaveDataText({.UID = game.UserID,
                              .PlayerName = game.UserName,
                              .CharacterKey = character->CharacterKey,
                              .Position = fmt::format("{},{},{}", at.x, at.y, at.z),
                              .LevelName = engine::CurrentSceneName(),
+                             .Food = living ? *living->Hungry : std::uint8_t{0},
+                             .Water = living ? *living->Water : std::uint8_t{0},
                              .Health = character->HP});
 }
 
@@ -230,6 +234,10 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   }
   const bool isCleared = data.Food == 0 && data.Water == 0 && data.Health == 0;
   character->HP = isCleared ? character->HPmax : data.Health;
+  if (const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>()) {
+    living->Hungry = isCleared ? living->HungryMax : data.Food;
+    living->Water = isCleared ? living->WaterMax : data.Water;
+  }
 }
 
 void PlayerSave::SaveToServer(const std::string& text) { WriteData(GetSaveDataFromText(text)); }

@@ -90,5 +90,26 @@ TEST_F(Soldiers, BehindCoverASoldierHidesBetweenVolleysAndRisesToFire) {
   EXPECT_TRUE(test::IsNear(engine::Flat(soldier->Position()), {4, 0, 11}, 0.3f));
 }
 
+TEST_F(Soldiers, ASoldierHitInCoverKeepsDownAWhileThenAimsFromThereAgain) {
+  const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
+  const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
+  enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
+  const auto brain = soldier->Get<ostrel::BaseScript>();
+  const auto body = soldier->Get<ostrel::AnimationScript>();
+  const auto gun = soldier->Get<ostrel::GunScript>();
+  ASSERT_TRUE(AdvanceUntil([&] { return body->enteredCover; }, 9));
+  soldier->Get<ostrel::HealthScript>()->Damage(2, false, false);
+  EXPECT_FALSE(brain->shouldFireFromCover) << "suppressed";
+  Advance(1);
+  EXPECT_FALSE(brain->shouldFireFromCover);
+  const auto aimsAtTheEnemy = [&] {
+    const Vec3 muzzle = gun->bulletSpawn->Position();
+    return gun->IsFiring() &&
+           engine::Angle(gun->bulletSpawn->Forward(), enemy->Position() - muzzle) < 10;
+  };
+  EXPECT_TRUE(AdvanceUntil([&] { return brain->inCover && aimsAtTheEnemy(); }, 6))
+      << "firing from its cover again";
+}
+
 }  // namespace
 }  // namespace content

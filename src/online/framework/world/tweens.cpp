@@ -1,0 +1,37 @@
+#include "online/framework/world/tweens.h"
+
+#include "engine/animation/tween.h"
+
+namespace online {
+
+using namespace engine;
+
+void ScaleTo::OnStart() {
+  node().SetLocalScale(from);
+  if (repeatCount <= 0) return;
+  TweenScale(node(), to, duration, {.delay = delay, .loops = 2 * repeatCount, .pingPong = true});
+}
+
+void MoveTo::OnEnable() {
+  const TweenOptions options{.ease = Ease::kOutQuad, .delay = delay};
+  if (isLocalPosition) {
+    node().SetLocalPosition(from);
+    TweenLocalPosition(node(), to, duration, options);
+  } else {
+    node().SetPosition(from);
+    TweenPosition(node(), to, duration, options);
+  }
+}
+
+void UIMoveTo::OnCreate() {
+  if (!rectTransform) rectTransform = node().Get<Widget>();
+}
+
+void UIMoveTo::OnEnable() {
+  if (!rectTransform) return;
+  rectTransform->SetAnchoredPosition(from);
+  TweenDrivenPosition(rectTransform->node(), Vec3(to, 0), duration,
+                      {.ease = Ease::kOutQuad, .delay = delay});
+}
+
+}  // namespace online

@@ -1,0 +1,130 @@
+#include "online/framework/vehicles/car.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "online/character/yard.h"
+#include "online/framework/vehicles/car_control.h"
+#include "online/framework/vehicles/car_damage.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/seat.h"
+
+namespace online {
+namespace {
+
+using namespace engine;
+
+void BuildCar(Ref<Node> root) {
+  root->Add<NetIdentity>();
+  root->Add<RigidBody>(1200);
+  root->Add<BoxCollider>(Vec3(1.8f, 0.8f, 4), Vec3(0, 0.8f, 0));
+  root->Add<AudioSource>();
+  root->Add<Car>();
+  const Ref<CarControl> control = root->Add<CarControl>();
+  control->GearRatio = {2, 1.2f};
+  Ref<Wheel>* wheels[] = {&control->Wheel_FL, &control->Wheel_FR, &control->Wheel_RL,
+                          &control->Wheel_RR};
+  const Vec3 hubs[] = {
+      {-0.8f, 0.7f, 1.4f}, {0.8f, 0.7f, 1.4f}, {-0.8f, 0.7f, -1.4f}, {0.8f, 0.7f, -1.4f}};
+  for (int i = 0; i < 4; ++i) *wheels[i] = root->AddChild("Wheel", hubs[i])->Add<Wheel>();
+  root->AddChild("Driver", {-0.4f, 0.6f, 0})->Add<Seat>()->IsDriver = true;
+  root->AddChild("Passenger", {0.4f, 0.6f, 0})->Add<Seat>();
+  const Ref<Node> bumper = root->AddChild("Bumper", {0, 0.9f, 2.3f});
+  bumper->Add<BoxCollider>(Vec3(1.8f, 0.6f, 0.6f))->SetTrigger(true);
+  bumper->Add<CarDamage>()->ClashDamage = 5;
+}
+
+class Driving : public Yard {
+ protected:
+  Driving() {
+    RegisterTemplate("Car", BuildCar);
+    Network::RegisterSpawnable("Car");
+    RegisterTemplate("Rider", [](Ref<Node> root) {
+      BuildFighter(root);
+      root->SetTag("Player");
+      root->Add<CharacterDriver>();
+    });
+    Network::RegisterSpawnable("Rider");
+    const Ref<Node> node = Instantiate(LoadTemplate("Car"), {0, 0.3f, 0}, Quat());
+    Network::Spawn(node);
+    test::RunFrames(2);
+    car = node->Get<Car>();
+    control = node->Get<CarControl>();
+  }
+
+  void SeatDriver() {
+    const Ref<Node> rider = Instantiate(LoadTemplate("Rider"), {-3, 0, 0}, Quat());
+    const Ref<HumanCharacter> character = rider->Get<HumanCharacter>();
+    character->UserID = "me";
+    character->NetID = 1;
+    Network::Spawn(rider, Network::Connections().front());
+    test::RunFrames(2);
+    driver = rider->Get<CharacterDriver>();
+    car->GetInTheVehicle(driver, 0);
+    test::RunFrames(3);
+  }
+
+  float Torque(const Ref<Wheel>& wheel) const { return wheel->motorTorque; }
+
+  Ref<Car> car;
+  Ref<CarControl> control;
+  Ref<CharacterDriver> driver;
+};
+
+TEST_F(Driving, WithoutADriverTheEngineIsOffAndTheRearBrakesHold) {
+  car->Drive(Vec2(0, 1), false);
+  test::RunFrames(2);
+  EXPECT_FALSE(control->IsEngineStarted);
+  EXPECT_EQ(Torque(control->Wheel_RL), 0);
+  EXPECT_EQ(control->Wheel_RR->brakeTorque, 1000);
+  EXPECT_EQ(control->Wheel_FL->brakeTorque, 0);
+}
+
+TEST_F(Driving, TheDriversThrottleTurnsTheRearWheelsByTheGearAndSteersTheFront) {
+  SeatDriver();
+  ASSERT_TRUE(car->hasDriver);
+  driver->Drive(Vec2(1, 1), false);
+  test::RunFrames();
+  EXPECT_TRUE(control->IsEngineStarted);
+  EXPECT_FLOAT_EQ(Torque(control->Wheel_RL), 300);
+  EXPECT_FLOAT_EQ(Torque(control->Wheel_RR), 300);
+  EXPECT_EQ(Torque(control->Wheel_FL), 0);
+  EXPECT_EQ(control->Wheel_RR->brakeTorque, 0);
+  EXPECT_FLOAT_EQ(control->Wheel_FL->steerAngle, 10);
+  EXPECT_FLOAT_EQ(control->steerAngleTemp, 10);
+  test::Advance(1);
+  EXPECT_GT(control->Speed, 3) << "the last input holds until the next";
+  EXPECT_LE(car->node().Get<AudioSource>()->pitch, 2);
+
+  driver->Drive(Vec2(0), true);
+  test::RunFrames();
+  EXPECT_EQ(control->Wheel_RL->brakeTorque, 1000);
+  driver->Drive(Vec2(0), false);
+  test::RunFrames(2);
+  EXPECT_EQ(control->Wheel_RL->brakeTorque, 0) << "let go, the brakes are off while it runs";
+}
+
+TEST_F(Driving, AboveItsTopSpeedTheEngineGivesNothingAndThePitchStaysCapped) {
+  SeatDriver();
+  car->node().Get<RigidBody>()->SetVelocity({0, 0, 45});
+  driver->Drive(Vec2(0, 1), false);
+  test::RunFrames();
+  EXPECT_GT(control->Speed, 150);
+  EXPECT_EQ(Torque(control->Wheel_RL), 0);
+  EXPECT_LE(control->audiopitch, 2);
+}
+
+TEST_F(Driving, ABumperHurtsWhatItMeetsByTheCarsSpeed) {
+  const auto bumper = car->node().Find("Bumper")->Get<CarDamage>();
+  EXPECT_EQ(bumper->DamageAt(10), 50);
+  EXPECT_EQ(bumper->DamageAt(2), 10);
+  EXPECT_EQ(bumper->DamageAt(80), 255) << "a hard clash must not wrap into a light one";
+
+  SeatDriver();
+  const auto victim = Spawn("them", 4, {0, 0, 6});
+  car->node().Get<RigidBody>()->SetVelocity({0, 0, 4});
+  EXPECT_TRUE(test::AdvanceUntil([&] { return victim->HP < 100; }, 2));
+  EXPECT_GE(victim->HP, 100 - bumper->DamageAt(4.5f));
+  EXPECT_EQ(driver->character->HP, 100) << "a car does not run over its own driver";
+}
+
+}  // namespace
+}  // namespace online

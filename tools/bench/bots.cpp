@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "bench/benchmark.h"
+#include "content/application.h"
+#include "content/online/bots/bots.h"
+#include "content/online/items/item_catalogue.h"
+#include "engine/net/net_manager.h"
+#include "engine/net/network.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "online/framework/ai/ai_manager.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/game_manager.h"
+#include "online/framework/items/item_manager.h"
+#include "online/modes/ai_item_starter.h"
+#include "online/modes/enemy_spawner.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kBots = 99;
+constexpr int kOutfits = 6;
+constexpr float kSettleSeconds = 5;
+constexpr int kFrames = 1200;
+constexpr float kNearest = 20;  ///< Metres from the map's middle to the first bot.
+constexpr float kFurthest = 250;
+constexpr float kGoldenTurn = 2.39996f;
+
+/// The managers that a match needs, on a host that plays alone.
+void HostAlone() {
+  const Ref<Node> managers = CreateNode("Managers");
+  managers->KeepAlive();
+  const Ref<NetManager> network = managers->Add<NetManager>();
+  online::Corvo::gameManager = managers->Add<online::GameManager>();
+  online::Corvo::gameManager->BotNumber = 0;  // The bench places its own.
+  online::Corvo::aiManager = managers->Add<online::AIManager>();
+  content::online::AddItemManager(managers);
+  online::Corvo::itemManager = managers->Get<online::ItemManager>();
+  network->StartSoloHost();
+}
+
+/// Spread over the middle of the map, armed at once and fighting whoever they meet.
+void PlaceBots() {
+  for (int i = 0; i < kBots; ++i) {
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / kBots);
+    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
+    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
+                                      online::EnemySpawner::DetectGround(above), Quat());
+    Network::Spawn(bot);
+    bot->Get<online::AIItemStarter>()->TimeWait = 0;
+  }
+}
+
+void MeasureBots() {
+  const TemporaryFolder data;
+  OpenDataFolder(data.Path());
+  const Application game = content::GameApplication();
+  game.setUp();
+  SetSceneList(game.scenes);
+  HostAlone();
+  LoadScene("HarrowFields");
+  while (CurrentSceneName() != "HarrowFields") FrameLoop::RunFrame(bench::kFrameLength);
+  PlaceBots();
+  for (int frame = 0; frame < kSettleSeconds / bench::kFrameLength; ++frame) {
+    FrameLoop::RunFrame(bench::kFrameLength);
+  }
+  const double mean = bench::MeanFrameMilliseconds(kFrames);
+  int alive = 0;
+  for (const Ref<Node>& bot : FindAllWithTag("Player")) alive += bot ? 1 : 0;
+  bench::Report(
+      fmt::format("a frame of a host with {} bots, {} left, without drawing", kBots, alive), mean,
+      5);
+}
+
+const bench::Benchmark kBotsBenchmark("bots", MeasureBots);
+
+}  // namespace
