@@ -98,8 +98,7 @@ const Entry kCatalogue[] = {
     {"Scrap", "Metal for making things.", art::Item::kScrap, EquipType::None, true, false, 3, 5},
     {"Cloth", "Makes bandages.", art::Item::kCloth, EquipType::None, true, false, 2, 5},
     {"Raw meat", "Better cooked.", art::Item::kRawMeat, EquipType::Use, true, false, 1, 8},
-    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::Use, true, false, 1,
-     14},
+    {"Cooked meat", "Hot and filling.", art::Item::kCookedMeat, EquipType::Use, true, false, 1, 14},
 };
 
 constexpr int kCount = static_cast<int>(std::size(kCatalogue));

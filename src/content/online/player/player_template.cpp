@@ -16,9 +16,9 @@
 #include "online/framework/damage/ragdoll_replace.h"
 #include "online/framework/hud/crosshair.h"
 #include "online/framework/items/world_items.h"
-#include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/survival/character_animation.h"
 #include "online/framework/survival/character_living.h"
+#include "online/framework/weapons/fps_ray_active.h"
 
 namespace content::online {
 
