@@ -29,6 +29,7 @@
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/modes/network_gameplay_manager.h"
+#include "online/modes/sandbox_game_play.h"
 
 namespace content {
 namespace {
@@ -277,7 +278,7 @@ void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<::online::PlayersManager>();
   root->Add<::online::ScoreManager>();
-  const auto rules = root->Add<::online::NetworkGameplayManager>();
+  const auto rules = root->Add<::online::SandboxGamePlay>();
   rules->environment = root->Add<::online::EnvironmentManager>();
   root->Add<::online::SceneSave>();
 }
