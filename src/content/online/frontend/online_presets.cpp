@@ -57,6 +57,13 @@ constexpr CharacterTuning kCharacters[] = {
 };
 static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
 
+/// What the match's maps show of the scene, for the maps that draw one.
+engine::SpritePtr MinimapOf(std::string_view scene) {
+  if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
+  if (scene == kThePitScene) return ui::SpriteOf(ThePitMinimap());
+  return nullptr;
+}
+
 /// The map's landmark, for its tile.
 engine::SpritePtr MapPicture(const MapTuning& map) {
   const Landmark landmark = map.landmark;
@@ -106,17 +113,16 @@ void RegisterCharacterTemplates() {
 void FillLevelPresets(::online::LevelManager& levels) {
   const engine::Ref<engine::Node> rules = engine::LoadTemplate("MatchRules");
   for (const MapTuning& map : kMaps) {
-    levels.LevelPresets.push_back(
-        {.LevelName = std::string(map.name),
-         .Detail = std::string(map.detail),
-         .minCount = map.minCount,
-         .maxCount = map.maxCount,
-         .price = map.price,
-         .SceneName = std::string(map.scene),
-         .Icon = MapPicture(map),
-         .Minimap = map.scene == kHarrowFieldsScene ? ui::SpriteOf(HarrowFieldsMinimap()) : nullptr,
-         .GamePlayObject = rules,
-         .Type = map.type});
+    levels.LevelPresets.push_back({.LevelName = std::string(map.name),
+                                   .Detail = std::string(map.detail),
+                                   .minCount = map.minCount,
+                                   .maxCount = map.maxCount,
+                                   .price = map.price,
+                                   .SceneName = std::string(map.scene),
+                                   .Icon = MapPicture(map),
+                                   .Minimap = MinimapOf(map.scene),
+                                   .GamePlayObject = rules,
+                                   .Type = map.type});
   }
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }

@@ -4,6 +4,7 @@
 #include "content/online/bots/bots.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/match_view.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -28,8 +29,6 @@ constexpr float kPlaneCircle = 520;   ///< Metres from the middle to where the p
 constexpr float kFlightHeight = 320;  ///< Metres above the middle's ground.
 constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
 constexpr float kSpawnHeight = 0.2f;
-constexpr float kMapCameraHeight = 700;  ///< Metres above the middle, over every hill.
-constexpr float kMapRedraw = 1e6f;       ///< Real seconds: the land does not change.
 constexpr int kMapPixels = 1024;
 constexpr int kBotPlaces = 20;  ///< The most that the lobby can ask for on this map.
 
@@ -77,36 +76,6 @@ void AddSpawners(art::Land& land) {
   planes->Add<online::AirplaneSpawner>()->Offset = {0, kFlightHeight, 0};
 }
 
-/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
-/// broadcast line, the kill feed and the big map.
-void ShowRulesInHud(online::BattleRoyaleGamePlay& rules) {
-  const Ref<online::PlayerHUDCanvas> hud = online::Corvo::Hud;
-  if (!hud) return;
-  rules.CountdownText = hud->CountdownText;
-  rules.AliveText = hud->AliveText;
-  rules.KillText = hud->KillCountLabel;
-  rules.BigMap = hud->MiniMapBig;
-  if (const Ref<online::ScoreManager> score = rules.node().Get<online::ScoreManager>()) {
-    score->guiBadgeManager = hud->KillFeed;
-  }
-}
-
-/// Draws the land from straight above once, into the picture of the HUD's maps.
-void AddMapCamera(art::Land& land) {
-  const Ref<engine::Node> eye = engine::CreateNode(
-      "MinimapCamera", land.Plan().OnGround({0, 0}) + Vec3(0, kMapCameraHeight, 0),
-      engine::Euler(90, 0, 0));
-  const auto camera = eye->Add<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = kHalfSize;
-  camera->farClip = 2 * kMapCameraHeight;
-  camera->target = HarrowFieldsMinimap();
-  camera->redrawInterval = kMapRedraw;
-  camera->drawsFog = false;
-  camera->drawsShadows = false;
-  camera->depth = -20;
-}
-
 /// Where the bots come down: spread over the farmland and the villages on a spiral, each on dry
 /// ground some way from the players' start.
 List<Vec3> BotPlaces(art::Land& land) {
@@ -144,7 +113,7 @@ void BuildFields() {
   AddSpawners(land);
   AddBotSpawner(BotPlaces(land));
   AddMapCameras(land.Plan().OnGround({0, -60}) + Vec3(0, 40, 0), land.Plan().OnGround({0, 20}));
-  AddMapCamera(land);
+  AddMinimapCamera(land.Plan().OnGround({0, 0}), kHalfSize, HarrowFieldsMinimap());
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
   ShowRulesInHud(*rules->Get<online::BattleRoyaleGamePlay>());

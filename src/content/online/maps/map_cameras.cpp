@@ -5,6 +5,12 @@
 #include "online/framework/control/spectre_camera.h"
 
 namespace content {
+namespace {
+
+constexpr float kMinimapCameraHeight = 700;  ///< Metres above the middle, over every hill.
+constexpr float kMinimapRedraw = 1e6f;       ///< Real seconds: the land does not change.
+
+}  // namespace
 
 void AddMapCameras(Vec3 at, Vec3 towards) {
   const Ref<engine::Node> overview = engine::CreateNode("Overview", at);
@@ -13,6 +19,20 @@ void AddMapCameras(Vec3 at, Vec3 towards) {
   const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", at);
   spectator->Add<engine::Camera>()->depth = 5;
   spectator->Add<online::SpectreCamera>();
+}
+
+void AddMinimapCamera(Vec3 middle, float halfSize, engine::TexturePtr picture) {
+  const Ref<engine::Node> eye = engine::CreateNode(
+      "MinimapCamera", middle + Vec3(0, kMinimapCameraHeight, 0), engine::Euler(90, 0, 0));
+  const auto camera = eye->Add<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = halfSize;
+  camera->farClip = 2 * kMinimapCameraHeight;
+  camera->target = std::move(picture);
+  camera->redrawInterval = kMinimapRedraw;
+  camera->drawsFog = false;
+  camera->drawsShadows = false;
+  camera->depth = -20;
 }
 
 }  // namespace content

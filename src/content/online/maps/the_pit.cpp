@@ -2,11 +2,10 @@
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
 #include "content/art/people/person.h"
-#include "content/art/theme/theme.h"
 #include "content/online/items/item_catalogue.h"
-#include "content/online/maps/battle_maps.h"
 #include "content/online/maps/death_match_map.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/match_view.h"
 #include "engine/net/net_identity.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
@@ -14,7 +13,6 @@
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
-#include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/modes/death_match_mod.h"
 #include "online/modes/sandbox_game_play.h"
@@ -32,8 +30,9 @@ constexpr float kCampDistance = 92;
 constexpr float kSpawnLead = 14;  ///< Metres from a camp toward the middle, where its team starts.
 constexpr float kSpawnHeight = 0.2f;
 constexpr Vec3 kSpawnArea{8, 1, 8};  ///< Metres over which a team's players come in.
-constexpr int kHudOrder = -5;        ///< Under the match view's own pages.
-constexpr float kRestock = 30;       ///< Seconds from a pick-up to the next thing on that spot.
+constexpr float kHalfSize = 256;     ///< Metres from the middle to each edge of the land.
+constexpr int kMinimapPixels = 512;
+constexpr float kRestock = 30;  ///< Seconds from a pick-up to the next thing on that spot.
 
 /// What lies ready where a team comes in, in metres from its spawn point toward the middle and
 /// along the hollow.
@@ -53,7 +52,7 @@ art::LandDescription Description() {
   art::LandDescription land{
       .seed = 57,
       .climate = art::Climate::kGreen,
-      .area = {-256, -256, 512, 512},
+      .area = {-kHalfSize, -kHalfSize, 2 * kHalfSize, 2 * kHalfSize},
       .heartland = {-120, -120, 240, 240},
       .relief = 3,
       .outskirtsHeight = 45,
@@ -118,23 +117,12 @@ void AddArmoury(art::Land& land) {
   for (const auto& [item, spot] : kPrizes) AddLoot(land, item, spot);
 }
 
-/// The broadcast line and the kill feed.
-void AddRulesView(::online::NetworkGameplayManager& rules) {
-  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
-  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
-  const auto feed = ui::Group(canvas, "KillFeed")
-                        .Fill(24)
-                        .FillHeight(24, 88)
-                        ->Add<::online::GUIKillBadgeManager>();
-  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
-}
-
 void AddRules() {
   const Ref<engine::Node> root = engine::CreateNode("DeathMatchRules");
   root->Add<engine::NetIdentity>();
   root->Add<::online::PlayersManager>();
   root->Add<::online::ScoreManager>();
-  AddRulesView(*root->Add<::online::SandboxGamePlay>());
+  ShowRulesInHud(*root->Add<::online::SandboxGamePlay>());
 }
 
 void AddTeamChoice() {
@@ -149,6 +137,9 @@ void BuildPit() {
   land.AddToScene();
   AddTeamSpawners(land);
   AddArmoury(land);
+  engine::CreateNode("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
+  engine::CreateNode("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
+  AddMinimapCamera(land.Plan().OnGround({0, 0}), kHalfSize, ThePitMinimap());
   AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 35, 0),
                 land.Plan().OnGround({0, 0}));
   AddRules();
@@ -156,6 +147,12 @@ void BuildPit() {
 }
 
 }  // namespace
+
+engine::TexturePtr ThePitMinimap() {
+  static const engine::TexturePtr picture =
+      engine::Texture::RenderTarget(kMinimapPixels, kMinimapPixels);
+  return picture;
+}
 
 engine::SceneDefinition ThePitScene() {
   return {std::string(kThePitScene), BuildPit, PitLand().Preparations()};
