@@ -30,6 +30,11 @@ void DeathMatchMod::OnCreate() {
   Corvo::playerManager->AutoRespawn = false;
 }
 
+void DeathMatchMod::OnDestroy() {
+  // The next map, whichever way this one is left, has the player manager as it was.
+  if (Corvo::playerManager) Corvo::playerManager->Reset();
+}
+
 void DeathMatchMod::OnStart() {
   if (skin) return;
   if (const Ref<StyleManager> styles = engine::FindFirst<StyleManager>()) {

@@ -29,6 +29,7 @@ class DeathMatchMod : public engine::Component {
   engine::Ref<PlayerConnector> playerConnector;
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override;
   void OnFrame() override;
   void OnGui() override;

@@ -99,7 +99,7 @@ TEST(DeathMatchLayout, TheTwoButtonsStandSideBySideInTheMiddleOfTheScreen) {
 
 TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   players->AutoRespawn = true;
-  AddTeamChoice();
+  const Ref<DeathMatchMod> choice = AddTeamChoice();
   EXPECT_FALSE(players->AutoRespawn);
   EXPECT_FALSE(players->SavePlayer);
   EXPECT_FALSE(players->AskForRespawn);
@@ -129,6 +129,11 @@ TEST_F(DeathMatch, AFallenPlayerChoosesATeamAndComesBackAtThatTeamsSpawnPoint) {
   EXPECT_EQ(me->Team, DeathMatchMod::kFirstTeam);
   EXPECT_LT(Distance(me->node().Position(), kTeamASpawn), 1.0f);
   EXPECT_GT(me->node().Forward().x, 0.99f);
+
+  choice->node().Destroy();
+  test::RunFrames();
+  EXPECT_TRUE(players->SavePlayer) << "the next map has the player manager as it was";
+  EXPECT_TRUE(players->AskForRespawn);
 }
 
 TEST_F(DeathMatch, ARespawnTakesOnlyATeamThatTheMapOffers) {

@@ -58,6 +58,7 @@ constexpr CharacterTuning kCharacters[] = {
 };
 static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
 
+/// What the match's maps show of the scene, for the maps that draw one.
 /// The map's landmark, for its tile.
 engine::SpritePtr MapPicture(const MapTuning& map) {
   const Landmark landmark = map.landmark;
@@ -80,6 +81,7 @@ engine::SpritePtr MapPicture(const MapTuning& map) {
 engine::SpritePtr MinimapOf(std::string_view scene) {
   if (scene == kHarrowFieldsScene) return ui::SpriteOf(HarrowFieldsMinimap());
   if (scene == kRedMesaScene) return ui::SpriteOf(RedMesaMinimap());
+  if (scene == kThePitScene) return ui::SpriteOf(ThePitMinimap());
   if (scene == kHomesteadScene) return ui::SpriteOf(HomesteadMinimap());
   return nullptr;
 }

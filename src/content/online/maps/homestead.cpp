@@ -35,6 +35,7 @@
 #include "online/framework/world/ambient_motion.h"
 #include "online/framework/world/placing_area.h"
 #include "online/framework/world/scene_markers.h"
+#include "online/modes/network_gameplay_manager.h"
 #include "online/modes/sandbox_game_play.h"
 
 namespace content {

@@ -35,4 +35,5 @@ void AddMapCameras(Vec3 at, Vec3 towards) {
   spectator->Add<online::SpectreCamera>();
 }
 
+
 }  // namespace content

@@ -2,16 +2,17 @@
 #include "content/art/land/land.h"
 #include "content/art/land/settlements.h"
 #include "content/art/people/person.h"
-#include "content/art/theme/theme.h"
-#include "content/online/maps/battle_maps.h"
+#include "content/online/items/item_catalogue.h"
 #include "content/online/maps/death_match_map.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/match_view.h"
 #include "engine/net/net_identity.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
+#include "online/framework/items/item_data.h"
+#include "online/framework/items/world_items.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
-#include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/modes/death_match_mod.h"
 #include "online/modes/sandbox_game_play.h"
@@ -29,14 +30,29 @@ constexpr float kCampDistance = 92;
 constexpr float kSpawnLead = 14;  ///< Metres from a camp toward the middle, where its team starts.
 constexpr float kSpawnHeight = 0.2f;
 constexpr Vec3 kSpawnArea{8, 1, 8};  ///< Metres over which a team's players come in.
-constexpr int kHudOrder = -5;        ///< Under the match view's own pages.
+constexpr float kHalfSize = 256;     ///< Metres from the middle to each edge of the land.
+constexpr int kMinimapPixels = 512;
+constexpr float kRestock = 30;  ///< Seconds from a pick-up to the next thing on that spot.
+
+/// What lies ready where a team comes in, in metres from its spawn point toward the middle and
+/// along the hollow.
+constexpr std::pair<std::string_view, Vec2> kCampRack[] = {
+    {"Pipit", {3, -2}},        {"Pistol rounds", {3, -1}}, {"Drover", {3, 0}},
+    {"Rifle rounds", {3, 1}},  {"Thresher", {3, 2}},       {"Shotgun shells", {3, 3}},
+    {"Light helmet", {4, -1}}, {"Bandage", {4, 1}},
+};
+/// What the two teams fight over, in the ruins, in metres from the middle.
+constexpr std::pair<std::string_view, Vec2> kPrizes[] = {
+    {"Longmarch", {0, 6}},     {"Sniper rounds", {1, 6}}, {"Millstone", {0, -6}},
+    {"Rifle rounds", {1, -6}}, {"Medical kit", {-2, 0}},  {"Combat armour", {2, 0}},
+};
 
 /// Hills all round a bowl that the ruins fill, with a team's camp at each end.
 art::LandDescription Description() {
   art::LandDescription land{
       .seed = 57,
       .climate = art::Climate::kGreen,
-      .area = {-256, -256, 512, 512},
+      .area = {-kHalfSize, -kHalfSize, 2 * kHalfSize, 2 * kHalfSize},
       .heartland = {-120, -120, 240, 240},
       .relief = 3,
       .outskirtsHeight = 45,
@@ -75,29 +91,44 @@ void AddTeamSpawners(art::Land& land) {
                                                          ground + Vec3(0, kSpawnHeight, 0));
     spawner->SetLocalScale(kSpawnArea);
     spawner->SetRotation(engine::Euler(0, side < 0 ? 90.0f : 270.0f, 0));
-    spawner->Add<online::PlayerSpawner>();
+    spawner->Add<::online::PlayerSpawner>();
   }
 }
 
-/// The broadcast line and the kill feed.
-void AddRulesView(online::NetworkGameplayManager& rules) {
-  const Ref<engine::Node> canvas = ui::Canvas("MatchRulesView", kHudOrder);
-  rules.BroadcastText = ui::HudLabel(canvas, "BroadcastText").At(ui::kTop, {0, 96});
-  const auto feed =
-      ui::Group(canvas, "KillFeed").Fill(24).FillHeight(24, 88)->Add<online::GUIKillBadgeManager>();
-  feed->killBadge = engine::LoadTemplate(kKillBadgeTemplate);
+/// One thing that lies on its spot from the start and comes back a while after it is taken.
+void AddLoot(art::Land& land, std::string_view item, Vec2 spot) {
+  const Ref<engine::Node> node =
+      engine::CreateNode("Loot " + std::string(item), land.Plan().OnGround(spot));
+  node->Add<engine::NetIdentity>();
+  const auto spawner = node->Add<::online::ItemSpawner>();
+  spawner->SpawnByPlayerEnter = false;
+  spawner->SpawnJustOnce = false;
+  spawner->ItemMax = 1;
+  spawner->timeSpawn = kRestock;
+  spawner->Item = {engine::LoadTemplate(online::ItemTemplateName(online::ItemIndexByName(item)))
+                       ->Get<::online::ItemData>()};
+}
+
+void AddArmoury(art::Land& land) {
+  for (const float side : {-1.0f, 1.0f}) {
+    const float spawn = side * (kCampDistance - kSpawnLead);
+    for (const auto& [item, offset] : kCampRack) {
+      AddLoot(land, item, {spawn - side * offset.x, offset.y});
+    }
+  }
+  for (const auto& [item, spot] : kPrizes) AddLoot(land, item, spot);
 }
 
 void AddRules() {
   const Ref<engine::Node> root = engine::CreateNode("DeathMatchRules");
   root->Add<engine::NetIdentity>();
-  root->Add<online::PlayersManager>();
-  root->Add<online::ScoreManager>();
-  AddRulesView(*root->Add<online::SandboxGamePlay>());
+  root->Add<::online::PlayersManager>();
+  root->Add<::online::ScoreManager>();
+  ShowRulesInHud(*root->Add<::online::SandboxGamePlay>());
 }
 
 void AddTeamChoice() {
-  const auto choice = engine::CreateNode("TeamChoice")->Add<online::DeathMatchMod>();
+  const auto choice = engine::CreateNode("TeamChoice")->Add<::online::DeathMatchMod>();
   choice->TeamA = TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x8a5a1c));
   choice->TeamB = TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86));
 }
@@ -107,6 +138,10 @@ void BuildPit() {
   art::Land& land = PitLand();
   land.AddToScene();
   AddTeamSpawners(land);
+  AddArmoury(land);
+  engine::CreateNode("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
+  engine::CreateNode("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
+  AddMinimapCamera(land.Plan().OnGround({0, 0}), kHalfSize, ThePitMinimap());
   AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 35, 0),
                 land.Plan().OnGround({0, 0}));
   AddRules();
@@ -114,6 +149,12 @@ void BuildPit() {
 }
 
 }  // namespace
+
+engine::TexturePtr ThePitMinimap() {
+  static const engine::TexturePtr picture =
+      engine::Texture::RenderTarget(kMinimapPixels, kMinimapPixels);
+  return picture;
+}
 
 engine::SceneDefinition ThePitScene() {
   return {std::string(kThePitScene), BuildPit, PitLand().Preparations()};
