@@ -35,5 +35,4 @@ void AddMapCameras(Vec3 at, Vec3 towards) {
   spectator->Add<online::SpectreCamera>();
 }
 
-
 }  // namespace content
