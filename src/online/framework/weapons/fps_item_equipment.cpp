@@ -45,4 +45,15 @@ bool FPSItemEquipment::UseUpItem(const Ref<ItemData>& item) const {
   return character && character->inventory && character->inventory->RemoveItem(item, 1);
 }
 
+void FPSItemEquipment::UseOnce(const Ref<ItemData>& used, bool endless, bool onAnimationEvent,
+                               int usingType) {
+  if (used && !endless && !HasItem(used)) return;
+  if (!onAnimationEvent) OnAction();
+  if (animator) {
+    animator->SetInteger("shoot_type", usingType);
+    animator->SetTrigger("shoot");
+  }
+  if (character) character->AttackAnimation(static_cast<std::uint8_t>(usingType));
+}
+
 }  // namespace online

@@ -62,6 +62,10 @@ class FPSItemEquipment : public engine::Component {
   bool HasItem(const engine::Ref<ItemData>& item) const;
   /// Takes one of `item` from the inventory.
   bool UseUpItem(const engine::Ref<ItemData>& item) const;
+  /// A use of a thrown, used or placed item, when `used` (if any) is carried or endless: its effect
+  /// at once unless a clip event brings it, the model's motion and the character's.
+  void UseOnce(const engine::Ref<ItemData>& used, bool endless, bool onAnimationEvent,
+               int usingType);
 };
 
 /// Marks an effect on an item model; it does nothing of its own.

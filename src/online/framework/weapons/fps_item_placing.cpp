@@ -73,15 +73,7 @@ void FPSItemPlacing::Trigger() {
   OnFire1 = true;
 }
 
-void FPSItemPlacing::Use() {
-  if (ItemUsed && !InfinityAmmo && !HasItem(ItemUsed)) return;
-  if (!OnAnimationEvent) OnAction();
-  if (animator) {
-    animator->SetInteger("shoot_type", UsingType);
-    animator->SetTrigger("shoot");
-  }
-  if (character) character->AttackAnimation(static_cast<std::uint8_t>(UsingType));
-}
+void FPSItemPlacing::Use() { UseOnce(ItemUsed, InfinityAmmo, OnAnimationEvent, UsingType); }
 
 void FPSItemPlacing::OnAction() {
   if (!character) return;

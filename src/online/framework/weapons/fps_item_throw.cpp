@@ -41,15 +41,7 @@ void FPSItemThrow::Pull(bool& held, int type) {
   held = true;
 }
 
-void FPSItemThrow::Use() {
-  if (ItemUsed && !InfinityAmmo && !HasItem(ItemUsed)) return;
-  if (!OnAnimationEvent) OnAction();
-  if (animator) {
-    animator->SetInteger("shoot_type", UsingType);
-    animator->SetTrigger("shoot");
-  }
-  if (character) character->AttackAnimation(static_cast<std::uint8_t>(UsingType));
-}
+void FPSItemThrow::Use() { UseOnce(ItemUsed, InfinityAmmo, OnAnimationEvent, UsingType); }
 
 void FPSItemThrow::OnAction() {
   if (!Item || !character) return;

@@ -23,15 +23,7 @@ void FPSItemUsing::Trigger() {
   OnFire1 = true;
 }
 
-void FPSItemUsing::Use() {
-  if (ItemUsed && !InfinityAmmo && !HasItem(ItemUsed)) return;
-  if (!OnAnimationEvent) OnAction();
-  if (animator) {
-    animator->SetInteger("shoot_type", UsingType);
-    animator->SetTrigger("shoot");
-  }
-  if (character) character->AttackAnimation(static_cast<std::uint8_t>(UsingType));
-}
+void FPSItemUsing::Use() { UseOnce(ItemUsed, InfinityAmmo, OnAnimationEvent, UsingType); }
 
 void FPSItemUsing::OnAction() {
   if (!Item || !character) return;
