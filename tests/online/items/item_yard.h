@@ -13,7 +13,8 @@ namespace online {
 /// A small catalogue, and carriers with two head points, a back, a hand and a view socket.
 class ItemYard : public testing::Test {
  protected:
-  enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kCount };
+  enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kFlyer, kCount };
+  static constexpr const char* kFlyerLink = "https://news.example.com/today";
   static constexpr engine::Vec3 kLootPlace{20, 0, 0};
 
   ItemYard() {
@@ -45,11 +46,19 @@ class ItemYard : public testing::Test {
       Item(root, "Pistol", false)->ItemEquip = LoadTemplate("PistolModel")->Get<ItemEquipment>();
       root->Get<ItemData>()->ItemFPS = LoadTemplate("GunView");
     });
+    RegisterTemplate("Flyer", [](Ref<Node> root) {
+      root->SetTag("Item");
+      root->Add<NetIdentity>();
+      const Ref<LinkActive> flyer = root->Add<LinkActive>();
+      flyer->ItemName = "Flyer";
+      flyer->Link = kFlyerLink;
+      root->Add<SphereCollider>(0.3f)->SetTrigger(true);
+    });
     Network::RegisterSpawnable("Carrier");
     SetSceneList({{"Yard", [] {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                      const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();
-                     for (const char* name : {"Gun", "Helmet", "Ammo", "Food", "Pistol"}) {
+                     for (const char* name : {"Gun", "Helmet", "Ammo", "Food", "Pistol", "Flyer"}) {
                        items->ItemsList.push_back(LoadTemplate(name)->Get<ItemData>());
                      }
                      // Loot far from where the carriers stand, until one walks up to it.
