@@ -2,6 +2,7 @@
 
 #include "online/character/yard.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
@@ -54,7 +55,12 @@ class ItemYard : public testing::Test {
       flyer->Link = kFlyerLink;
       root->Add<SphereCollider>(0.3f)->SetTrigger(true);
     });
+    RegisterTemplate("Chest", [](Ref<Node> root) {
+      root->Add<NetIdentity>();
+      root->Add<TreasureBox>()->Item = {LoadTemplate("Ammo")->Get<ItemData>()};
+    });
     Network::RegisterSpawnable("Carrier");
+    Network::RegisterSpawnable("Chest");
     SetSceneList({{"Yard", [] {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                      const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();

@@ -110,6 +110,24 @@ TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
   EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
 }
 
+TEST_F(WorldItems, AChestBrokenOpenLeavesOneOfItsThingsAndThenGoes) {
+  const Ref<Node> chest = Instantiate(LoadTemplate("Chest"), {4, 0, 4}, Quat());
+  const Ref<TreasureBox> box = chest->Get<TreasureBox>();
+  Network::Spawn(chest);
+  test::RunFrames(2);
+  box->DirectDamage({.Damage = 60});
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 0) << "still whole";
+  box->DirectDamage({.Damage = 60});
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1);
+  const Ref<ItemData> left = FindFirst<ItemData>();
+  EXPECT_EQ(left->ItemName, "Ammo");
+  EXPECT_LT(Distance(left->node().Position(), Vec3(4, 0.1f, 4)), 0.01f) << "on the ground";
+  test::Advance(DamageManager::kDestroyDelay + 0.5f);
+  EXPECT_FALSE(chest);
+}
+
 /// Counts the pages that this device is asked to open, in place of the desktop's browser.
 class Browser : public Device {
  public:

@@ -137,6 +137,7 @@ void RegisterYardPlayers() {
 
 void AddSpawners() {
   AddStorageBox({7, 0, 0}, -90);
+  AddTreasureBox({-7, 0, -1}, 90);
   const Vec3 spawns[] = {{0, 0, 0}, {3, 0, 1}, {-3, 0, 1}, {0, 0, 4}};
   for (const Vec3& at : spawns) CreateNode("Spawn", at)->Add<::online::PlayerSpawner>();
 }
