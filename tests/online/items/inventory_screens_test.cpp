@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
 #include "online/framework/inventory/gui_item_loader.h"
+#include "online/framework/items/item_shop.h"
 #include "online/framework/players/player_manager.h"
 #include "online/items/item_yard.h"
 
@@ -109,6 +110,19 @@ TEST_F(Screens, ASecondaryClickOnASlotUsesItsItem) {
   EXPECT_EQ(gun->EquipIndex, -1) << "the primary click is the tile's";
   use->OnPointerClick({.button = Key::kMouseRight});
   EXPECT_NE(gun->EquipIndex, -1) << "worn on the back";
+}
+
+TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {
+  const Ref<ItemShop> shop = CreateNode("Shop")->Add<ItemShop>();
+  shop->Buy(Entry(kAmmo));
+  shop->Buy(Entry(kAmmo));
+  ASSERT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->Items[0]->Num, 2);
+  EXPECT_EQ(mine->Items[0]->NumTag, -1);
+  EXPECT_EQ(mine->Items[0]->Shortcut, -1);
+  Corvo::playerManager->PlayingCharacter = nullptr;
+  shop->Buy(Entry(kFood));
+  EXPECT_EQ(mine->Items.Count(), 1) << "nobody to give it to";
 }
 
 }  // namespace
