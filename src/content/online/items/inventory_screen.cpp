@@ -236,7 +236,10 @@ Ref<::online::PanelInstance> AddTradePage(Ref<Node> hud, Ref<Node> slotTemplate)
 
   const auto dialog = ui::Card(hud, "TooltipTrade").At(ui::kCentre);
   const Ref<::online::TooltipTrade> trade = dialog.Frame()->Add<::online::TooltipTrade>();
-  ui::Heading(dialog, "TradeTitle", "How many?");
+  // Its title moves it, off whatever it covers.
+  const auto title = ui::Heading(dialog, "TradeTitle", "How many?");
+  title->catchesPointers = true;
+  title.Frame()->Add<::online::DragRect>()->Rect = dialog.Frame();
   trade->Number = ui::TextField(dialog, "Number", "1");
   const auto buttons = ui::Row(dialog, "TradeButtons", ui::kGap);
   ui::PrimaryButton(buttons, "Ok", "Move", ui::Icon::kNone, trade, &::online::TooltipTrade::Ok);
