@@ -9,9 +9,9 @@ namespace test {
 void ExecProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> words;
 #ifdef TEST_EMULATOR
-  // The emulator and its options, separated as CMake separates a list.
+  // The emulator and its options, separated by '|'.
   std::istringstream emulator(TEST_EMULATOR);
-  for (std::string word; std::getline(emulator, word, ';');) words.push_back(word);
+  for (std::string word; std::getline(emulator, word, '|');) words.push_back(word);
 #endif
   words.push_back(program);
   words.insert(words.end(), arguments.begin(), arguments.end());
