@@ -76,6 +76,17 @@ TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
   EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
 }
 
+TEST_F(WorldItems, TwoHandsOnOneItemInOneFrameTakeItOnce) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  const Ref<ItemData> gun = ItemManager::RequestSpawnItem(Entry(kGun), 25, 1, {0, 0, 1}, Quat());
+  test::RunFrames(2);
+  gun->Pickup(Ref<Node>(mine->node()));
+  gun->Pickup(Ref<Node>(mine->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  EXPECT_EQ(mine->Items.Count(), 1);
+}
+
 TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
   const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
   mine->Limited = true;
@@ -274,7 +285,14 @@ class Trading : public ItemYard {
   }
 
   Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
-  Ref<CharacterInventory> box = CreateNode("Box")->Add<CharacterInventory>();
+  Ref<CharacterInventory> box = [] {
+    const Ref<Node> node = CreateNode("Box");
+    BuildWhole([&] {
+      node->Add<NetIdentity>();
+      node->Add<CharacterInventory>();
+    });
+    return node->Get<CharacterInventory>();
+  }();
 };
 
 TEST_F(Trading, MovesWhatTheCountDialogSaysAndNoMoreThanThereIs) {
@@ -284,8 +302,69 @@ TEST_F(Trading, MovesWhatTheCountDialogSaysAndNoMoreThanThereIs) {
   EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 9);
   const ItemCollectorPtr stocked = box->Items[0];
   Move(stocked, box, mine, "Inventory", 5);
+  test::RunFrames(2);
   EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 10) << "five asked, one there";
   EXPECT_TRUE(box->Items.empty());
+}
+
+TEST_F(Trading, AGunTakenOutOfTheBoxArrivesOnce) {
+  box->AddItemByItemData(Entry(kGun), 1, 12, -1);
+  Move(box->Items[0], box, mine, "Inventory", 1);
+  test::RunFrames(2);
+  ASSERT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->Items[0]->Item, Entry(kGun));
+  EXPECT_EQ(mine->Items[0]->NumTag, 12) << "with the rounds it had";
+  EXPECT_TRUE(box->Items.empty());
+}
+
+TEST_F(Trading, TheSenderGetsWhatTheServerTookAndWhatTheBoxRefuses) {
+  // What a client asks of a box that has changed since its copy of it was sent.
+  box->AddItemByItemData(Entry(kFood), 3, -1, -1);
+  mine->CmdRemoveItemSync(0, 2);
+  mine->CmdRemoveItemSync(1, 1);  // There is no second slot any more.
+  test::RunFrames(2);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 2);
+  EXPECT_EQ(box->GetItemNum(Entry(kFood)), 1);
+  EXPECT_EQ(mine->Items.Count(), 1);
+
+  box->AddItemByItemData(Entry(kGun), 1, -1, -1);
+  mine->CmdAddItemSync(Corvo::itemManager->GetItem(kAmmo)->ItemID, 5, -1, -1);
+  test::RunFrames(2);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 5) << "a full box gives the deposit back";
+  EXPECT_EQ(box->GetItemNum(Entry(kAmmo)), 0);
+  mine->PeerTrade = nullptr;  // The box closed while the command travelled.
+  mine->CmdAddItemSync(Corvo::itemManager->GetItem(kFood)->ItemID, 4, -1, -1);
+  test::RunFrames(2);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 6);
+  EXPECT_EQ(box->GetItemNum(Entry(kFood)), 1);
+}
+
+TEST_F(Trading, ABoxGridFollowsContentsRebuiltFromTheServersText) {
+  box->AddItemByItemData(Entry(kFood), 3, -1, -1);
+  box->AddItemByItemData(Entry(kAmmo), 9, -1, -1);
+  const Ref<Node> node = CreateNode("Grid");
+  const Ref<GUIItemLoader> grid = node->Add<GUIItemLoader>();
+  grid->Canvas = node->AddChild("Canvas");
+  RegisterTemplate("Slot", [](Ref<Node> root) { root->Add<GUIItemCollector>(); });
+  grid->Item = LoadTemplate("Slot");
+  grid->currentInventory = box;
+  test::RunFrames(2);
+  const auto shown = [&] {
+    List<ItemCollectorPtr> slots;
+    for (const Ref<Node>& each : grid->Canvas->Children()) {
+      if (!each->IsDoomed()) slots.push_back(each->Get<GUIItemCollector>()->Item);
+    }
+    return slots;
+  };
+  EXPECT_EQ(shown(), box->Items);
+  // As a client's copy: new slots from the server's text, and the server's count with them.
+  const int drawn = box->UpdateCount;
+  box->SetItemsFromText(std::string("|||"));
+  box->AddItemByItemData(Entry(kAmmo), 9, -1, -1);
+  box->UpdateCount = drawn;
+  test::RunFrames(2);
+  EXPECT_EQ(shown(), box->Items);
+  node->Destroy();
 }
 
 TEST_F(Trading, AFullDestinationKeepsTheItemsWhereTheyWere) {

@@ -203,6 +203,28 @@ Ref<::online::GUIItemEquippedLoader> AddGunShortcuts(Ref<Node> hud) {
   return loader;
 }
 
+/// What the player wears, as small pictures under its grid on the trade page: a gun taken from a
+/// box goes on the back, out of the grid. Each can be dragged into the box.
+void AddWornStrip(Ref<Node> card) {
+  constexpr float kWornTile = 56;
+  ui::Caption(card, "WornTitle", "Worn");
+  const auto strip = ui::Row(card, "Worn", ui::kGap);
+  const Ref<::online::GUIItemEquippedLoader> loader =
+      strip.Frame()->Add<::online::GUIItemEquippedLoader>();
+  for (const EquipSlot& each : kEquipSlots) {
+    const auto place = ui::Panel(strip, std::string("Worn") + each.tag).Size(kWornTile, kWornTile);
+    if (const Ref<Image> surface = place.Frame()->Get<Image>()) surface->catchesPointers = true;
+    const Ref<::online::GUIItemCollector> shown = place.Frame()->Add<::online::GUIItemCollector>();
+    shown->Icon = ui::Picture(place, "Icon").Size(44, 44).At(ui::kCentre);
+    const Ref<::online::GUIItemEquipped> slot = place.Frame()->Add<::online::GUIItemEquipped>();
+    slot->Type = each.type;
+    slot->Tag = each.tag;
+    slot->guiItem = shown;
+    place.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
+    loader->ItemEquippeds.push_back(slot);
+  }
+}
+
 /// A grid of slots in a card, which takes the slots of the other grid that are let go on it.
 Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, bool stock,
                                           Ref<Node> slotTemplate) {
@@ -210,6 +232,7 @@ Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, b
   card.Widget()->SetSizeDelta({kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding, 0});
   ui::Heading(card, title + "Title", title);
   const auto grid = ui::Grid(card, title + "Grid", kSlotSize, kColumns, ui::kGap);
+  if (!stock) AddWornStrip(card);
   Ref<::online::GUIItemLoader> loader;
   if (stock) {
     loader = card.Frame()->Add<::online::GUIIStockItemLoader>();

@@ -51,6 +51,14 @@ class GUIItemLoader : public engine::Component {
   void AddItemToRaw(const ItemCollectorPtr& collector);
   /// Whether the grid shows that slot.
   static bool Lists(const ItemCollector& collector);
+
+ private:
+  /// Whether the slots drawn are no longer the inventory's. A copy that follows the server, as a
+  /// box's on a client, is rebuilt from the server's text, and the server's count, which it also
+  /// receives, may then equal the one that was drawn.
+  bool IsStale() const;
+
+  engine::List<ItemCollectorPtr> drawn_;
 };
 
 /// The local player's own grid. While it is open the mouse is free to drag and click.

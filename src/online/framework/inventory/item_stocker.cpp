@@ -164,7 +164,7 @@ void DropStockArea::Trade(int num) {
     count = std::min(count, collector->Num);
     if (!inventory->PeerTrade) return;
     if (!inventory->AddItemTest(collector, count)) return Debuger::Log("Inventory is full");
-    inventory->AddItemByCollector(collector, count, -1);
+    // The server takes them out of the box and hands over what it took: the items arrive then.
     inventory->RemoveItemByCollectorSync(collector, count);
   }
 }
