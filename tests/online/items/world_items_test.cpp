@@ -76,6 +76,19 @@ TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
   EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
 }
 
+TEST_F(WorldItems, AThingTakenTwiceInOneFrameIsHadOnce) {
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  const Ref<CharacterInventory> other = SpawnCarrier("me", 3, {1, 0, 0});
+  const Ref<ItemData> ammo = ItemManager::RequestSpawnItem(Entry(kAmmo), -1, 20, {0, 0, 1}, Quat());
+  test::RunFrames(2);
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(other->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)) + other->GetItemNum(Entry(kAmmo)), 20);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 20) << "the first hand has it";
+}
+
 TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
   const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
   mine->Limited = true;
