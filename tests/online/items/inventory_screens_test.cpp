@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
 #include "online/framework/inventory/gui_item_loader.h"
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_shop.h"
 #include "online/framework/players/player_manager.h"
 #include "online/items/item_yard.h"
@@ -110,6 +112,19 @@ TEST_F(Screens, ASecondaryClickOnASlotUsesItsItem) {
   EXPECT_EQ(gun->EquipIndex, -1) << "the primary click is the tile's";
   use->OnPointerClick({.button = Key::kMouseRight});
   EXPECT_NE(gun->EquipIndex, -1) << "worn on the back";
+}
+
+TEST_F(Screens, ALookAtAStorageBoxShowsWhatItIsFor) {
+  const Ref<Node> view = CreateNode("Hud");
+  const Ref<PlayerHUDCanvas> hud = view->Add<PlayerHUDCanvas>();
+  hud->Info = view->AddChild("Info")->Add<Text>();
+  const Ref<Node> box = CreateNode("Box", {2, 0, 2});
+  box->Add<NetIdentity>();
+  box->Add<CharacterInventory>();
+  box->Add<ItemStocker>()->ActiveText = "Open the box";
+  box->Send("GetInfo");
+  EXPECT_TRUE(hud->isShowinfo);
+  EXPECT_EQ(hud->Info->text, "Open the box");
 }
 
 TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {

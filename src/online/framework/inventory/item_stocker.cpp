@@ -27,6 +27,7 @@ void ItemStocker::Declare(NetSchema& schema) const {
 
 void ItemStocker::ListMessages(MessageTable& table) const {
   table.Add("Pickup", &ItemStocker::Pickup);
+  table.Add("GetInfo", &ItemStocker::GetInfo);
 }
 
 void ItemStocker::OnStart() {
@@ -103,6 +104,10 @@ void ItemStocker::OnExit() {
   }
   if (characterTemp && characterTemp->inventory) characterTemp->inventory->PeerTrade = nullptr;
   characterTemp = nullptr;
+}
+
+void ItemStocker::GetInfo() {
+  if (Corvo::Hud) Corvo::Hud->ShowInfo(ActiveText, node().Position());
 }
 
 void ItemStocker::OnDataText(const std::string& text) {
