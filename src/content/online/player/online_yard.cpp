@@ -210,7 +210,7 @@ void AddManagers() {
   managers->Add<::online::CorvoManager>();
 }
 
-void BuildYard(bool joins) {
+void BuildYard() {
   RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
     root->Add<NetIdentity>();
     root->Add<YardSeat>();
@@ -224,17 +224,25 @@ void BuildYard(bool joins) {
   AddLoot();
   AddCameras();
   AddManagers();
-  // A joiner loads the host's scene too: its network, which took it there, carries on.
+  // A joiner's network, which brought it here, carries on.
   if (FindFirst<YardNetwork>()) return;
   const Ref<Node> network = CreateNode("YardNetwork");
   network->KeepAlive();
-  network->Add<YardNetwork>()->joins = joins;
+  network->Add<YardNetwork>();
 }
 
 }  // namespace
 
-void BuildOnlineYard() { BuildYard(false); }
+void BuildOnlineYard() { BuildYard(); }
 
-void BuildOnlineYardJoin() { BuildYard(true); }
+void BuildOnlineYardJoin() { JoinYard("OnlineYard"); }
+
+void JoinYard(std::string yard) {
+  const Ref<Node> network = CreateNode("YardNetwork");
+  network->KeepAlive();
+  const Ref<YardNetwork> joining = network->Add<YardNetwork>();
+  joining->joins = true;
+  joining->yard = std::move(yard);
+}
 
 }  // namespace content::online
