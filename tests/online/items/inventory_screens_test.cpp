@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
@@ -211,6 +212,36 @@ TEST_F(Screens, ALookAtAStorageBoxShowsWhatItIsFor) {
   box->Send("GetInfo");
   EXPECT_TRUE(hud->isShowinfo);
   EXPECT_EQ(hud->Info->text, "Open the box");
+}
+
+TEST_F(Screens, TheCountDialogGoesWithoutATradeOnceTheMouseSteersTheLookAgain) {
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  mine->PeerTrade = box;
+  box->PeerTrade = mine;
+  const Ref<Node> dialog = CreateNode("TooltipTrade");
+  const Ref<TooltipTrade> trade = dialog->Add<TooltipTrade>();
+  trade->Number = dialog->AddChild("Number")->Add<TextField>();
+  const Ref<Node> grid = CreateNode("StockGrid");
+  const Ref<GUIItemLoader> loader = grid->Add<GUIItemLoader>();
+  loader->currentInventory = box;
+  const Ref<DropStockArea> area = grid->Add<DropStockArea>();
+  area->loader = loader;
+  area->Type = "Stock";
+  const Ref<Node> slot = Slot(mine, mine->AddItemByItemData(Entry(kFood), 3, -1, -1), "Inventory");
+  area->OnDrop({.dragged = slot});
+  test::RunFrames();
+  ASSERT_TRUE(dialog->IsActiveSelf()) << "asks how many";
+
+  MouseLock::MouseLocked(true);
+  test::RunFrames();
+  MouseLock::MouseLocked(false);
+  EXPECT_FALSE(dialog->IsActiveSelf());
+  trade->Ok();
+  test::RunFrames(2);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 3) << "nothing moved";
+  EXPECT_TRUE(box->Items.empty());
 }
 
 TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {

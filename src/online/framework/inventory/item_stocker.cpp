@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
@@ -182,6 +183,10 @@ void TooltipTrade::OnCreate() {
 
 void TooltipTrade::OnDestroy() {
   if (tooltip.Get() == this) tooltip = nullptr;
+}
+
+void TooltipTrade::OnLateFrame() {
+  if (MouseLock::MouseLocked()) Cancel();
 }
 
 bool TooltipTrade::UpdateNumber() {

@@ -92,6 +92,8 @@ class TooltipTrade : public engine::Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// Like every tooltip, it goes while the mouse steers the look: once its box has closed, say.
+  void OnLateFrame() override;
   bool UpdateNumber();
   void Ok() { trading = false; }
   void Cancel();
