@@ -123,6 +123,29 @@ TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
   EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
 }
 
+TEST_F(WorldItems, ADeadPlayersBagHoldsEverythingAndGivesItAllToWhoeverTakesIt) {
+  const Ref<CharacterInventory> dead = SpawnCarrier("bot", -1, {5, 0, 5});
+  const Ref<CharacterItemDroper> droper = dead->node().Add<CharacterItemDroper>();
+  droper->DropSplit = false;
+  droper->Backpack = LoadTemplate("Bag");
+  test::RunFrames();
+  dead->AddItemByItemData(Entry(kGun), 1, 7, 0);
+  dead->AddItemByItemData(Entry(kAmmo), 40, -1, -1);
+  droper->DropItem();
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1) << "one bag";
+  const Ref<ItemBackpack> bag = FindFirst<ItemBackpack>();
+  EXPECT_LT(Distance(bag->node().Position(), Vec3(5, 0, 5)), 0.5f) << "where it fell";
+
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {5, 0, 4});
+  mine->character->Interactive(Ref<Node>(bag->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 40);
+  ASSERT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(mine->GetItemCollectorByItemIndex(kGun)->NumTag, 7) << "with its magazine";
+}
+
 TEST_F(WorldItems, AChestBrokenOpenLeavesOneOfItsThingsAndThenGoes) {
   const Ref<Node> chest = Instantiate(LoadTemplate("Chest"), {4, 0, 4}, Quat());
   const Ref<TreasureBox> box = chest->Get<TreasureBox>();
