@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.h"
+#include "online/framework/control/mouse_lock.h"
+#include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
 #include "online/framework/inventory/gui_item_loader.h"
+#include "online/framework/inventory/gui_tooltip.h"
+#include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_shop.h"
 #include "online/framework/players/player_manager.h"
 #include "online/items/item_yard.h"
@@ -73,6 +78,90 @@ TEST_F(Screens, AGunSlotsKeyTakesWhatIsWornThereInHandAndLightsItUp) {
   EXPECT_FALSE(highlight->IsActiveSelf()) << "lit only while its own item is in hand";
 }
 
+/// A slot of `inventory` showing `item`, that can be dragged and dropped on.
+Ref<Node> Slot(const Ref<CharacterInventory>& inventory, const ItemCollectorPtr& item,
+               std::string type) {
+  const Ref<Node> node = CreateNode("Slot");
+  const Ref<GUIItemCollector> shown = node->Add<GUIItemCollector>();
+  shown->Item = item;
+  shown->currentInventory = inventory;
+  shown->Type = std::move(type);
+  node->Add<DragItem>()->GUIItem = shown;
+  node->Add<DropSwapItem>()->GUIItem = shown;
+  return node;
+}
+
+void Drop(const Ref<Node>& dragged, const Ref<Node>& target) {
+  target->Get<DropSwapItem>()->OnDrop({.dragged = dragged});
+  test::RunFrames();
+}
+
+std::string Names(const CharacterInventory& inventory) {
+  std::string names;
+  for (const ItemCollectorPtr& each : inventory.Items) names += each->Item->ItemName + ",";
+  return names;
+}
+
+TEST_F(Screens, ASlotLetGoOnAnotherTradesPlacesInOneInventoryOrAcrossToTheBox) {
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  mine->PeerTrade = box;
+  box->PeerTrade = mine;
+  const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 3, -1, -1);
+  const ItemCollectorPtr ammo = mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
+  const ItemCollectorPtr gun = box->AddItemByItemData(Entry(kGun), 1, 12, -1);
+  const ItemCollectorPtr pistol = box->AddItemByItemData(Entry(kPistol), 1, 4, -1);
+  test::RunFrames();
+
+  Drop(Slot(mine, ammo, "Inventory"), Slot(mine, food, "Inventory"));
+  EXPECT_EQ(Names(*mine), "Ammo,Food,") << "swapped in the player's own grid";
+  Drop(Slot(box, box->Items[1], "Stock"), Slot(box, box->Items[0], "Stock"));
+  EXPECT_EQ(Names(*box), "Pistol,Gun,") << "both places of the box written through the server";
+  EXPECT_EQ(box->Items[0]->NumTag, 4) << "with the rounds in its magazine";
+
+  Drop(Slot(box, box->Items[0], "Stock"), Slot(mine, mine->Items[1], "Inventory"));
+  EXPECT_EQ(Names(*mine), "Ammo,Pistol,");
+  EXPECT_EQ(Names(*box), "Food,Gun,") << "the player's thing took the pistol's place";
+  EXPECT_EQ(box->Items[0]->Num, 3);
+}
+
+TEST_F(Screens, AnItemsDetailsShowOnlyAfterThePointerRestsOnItsSlot) {
+  const Ref<Node> card = CreateNode("Details");
+  const Ref<TooltipDetails> details = card->Add<TooltipDetails>();
+  details->Header = card->AddChild("Header")->Add<Text>();
+  const Ref<Node> slot = Slot(mine, mine->AddItemByItemData(Entry(kFood), 1, -1, -1), "Inventory");
+  const Ref<TooltipTrigger> trigger = slot->Add<TooltipTrigger>();
+  trigger->OnPointerEnter({.position = {100, 100}});
+  test::Advance(0.1f);
+  EXPECT_FALSE(card->IsActiveSelf()) << "not at a glance";
+  test::Advance(0.15f);
+  EXPECT_TRUE(card->IsActiveSelf());
+  EXPECT_EQ(details->Header->text, "Food");
+  trigger->OnPointerExit({});
+  test::RunFrames();
+  EXPECT_FALSE(card->IsActiveSelf());
+}
+
+TEST_F(Screens, TheGridLeavesOutWhatIsWornAndHidesOnUseAndRedrawsOnEveryChange) {
+  const Ref<Node> screen = CreateNode("Grid");
+  const Ref<GUIItemLoader> grid = screen->Add<GUIItemLoader>();
+  grid->Canvas = screen->AddChild("Slots");
+  grid->Item = Template("GridSlot", [](Ref<Node> root) { root->Add<GUIItemCollector>(); });
+  grid->currentInventory = mine;
+  mine->AddItemByItemData(Entry(kHelmet), 1, -1, -1);
+  const ItemCollectorPtr gun = mine->AddItemByItemData(Entry(kGun), 1, -1, -1);
+  mine->EquipItemByCollector(gun);
+  Entry(kGun)->HideOnUse = false;
+  test::RunFrames(2);
+  ASSERT_EQ(grid->Canvas->ChildCount(), 1) << "the helmet is worn out of sight";
+  EXPECT_EQ(grid->Canvas->Children()[0]->Get<GUIItemCollector>()->Item, gun);
+  mine->AddItemByItemData(Entry(kAmmo), 4, -1, -1);
+  test::RunFrames(2);
+  EXPECT_EQ(grid->Canvas->ChildCount(), 2);
+  Entry(kGun)->HideOnUse = true;
+}
+
 TEST_F(Screens, TheGroundGridShowsOnlyWhileSomethingIsInReach) {
   const Ref<Node> screen = CreateNode("Ground");
   screen->SetActive(false);
@@ -110,6 +199,49 @@ TEST_F(Screens, ASecondaryClickOnASlotUsesItsItem) {
   EXPECT_EQ(gun->EquipIndex, -1) << "the primary click is the tile's";
   use->OnPointerClick({.button = Key::kMouseRight});
   EXPECT_NE(gun->EquipIndex, -1) << "worn on the back";
+}
+
+TEST_F(Screens, ALookAtAStorageBoxShowsWhatItIsFor) {
+  const Ref<Node> view = CreateNode("Hud");
+  const Ref<PlayerHUDCanvas> hud = view->Add<PlayerHUDCanvas>();
+  hud->Info = view->AddChild("Info")->Add<Text>();
+  const Ref<Node> box = CreateNode("Box", {2, 0, 2});
+  box->Add<NetIdentity>();
+  box->Add<CharacterInventory>();
+  box->Add<ItemStocker>()->ActiveText = "Open the box";
+  box->Send("GetInfo");
+  EXPECT_TRUE(hud->isShowinfo);
+  EXPECT_EQ(hud->Info->text, "Open the box");
+}
+
+TEST_F(Screens, TheCountDialogGoesWithoutATradeOnceTheMouseSteersTheLookAgain) {
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  mine->PeerTrade = box;
+  box->PeerTrade = mine;
+  const Ref<Node> dialog = CreateNode("TooltipTrade");
+  const Ref<TooltipTrade> trade = dialog->Add<TooltipTrade>();
+  trade->Number = dialog->AddChild("Number")->Add<TextField>();
+  const Ref<Node> grid = CreateNode("StockGrid");
+  const Ref<GUIItemLoader> loader = grid->Add<GUIItemLoader>();
+  loader->currentInventory = box;
+  const Ref<DropStockArea> area = grid->Add<DropStockArea>();
+  area->loader = loader;
+  area->Type = "Stock";
+  const Ref<Node> slot = Slot(mine, mine->AddItemByItemData(Entry(kFood), 3, -1, -1), "Inventory");
+  area->OnDrop({.dragged = slot});
+  test::RunFrames();
+  ASSERT_TRUE(dialog->IsActiveSelf()) << "asks how many";
+
+  MouseLock::MouseLocked(true);
+  test::RunFrames();
+  MouseLock::MouseLocked(false);
+  EXPECT_FALSE(dialog->IsActiveSelf());
+  trade->Ok();
+  test::RunFrames(2);
+  EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 3) << "nothing moved";
+  EXPECT_TRUE(box->Items.empty());
 }
 
 TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {

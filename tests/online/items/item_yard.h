@@ -61,6 +61,13 @@ class ItemYard : public testing::Test {
     });
     Network::RegisterSpawnable("Carrier");
     Network::RegisterSpawnable("Chest");
+    RegisterTemplate("Bag", [](Ref<Node> root) {
+      root->SetTag("Item");
+      root->Add<NetIdentity>();
+      root->Add<ItemBackpack>()->ItemName = "Bag";
+      root->Add<SphereCollider>(0.3f)->SetTrigger(true);
+    });
+    Network::RegisterSpawnable("Bag");
     SetSceneList({{"Yard", [] {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                      const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();

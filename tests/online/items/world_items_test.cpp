@@ -76,15 +76,17 @@ TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
   EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
 }
 
-TEST_F(WorldItems, TwoHandsOnOneItemInOneFrameTakeItOnce) {
+TEST_F(WorldItems, AThingTakenTwiceInOneFrameIsHadOnce) {
   const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
-  const Ref<ItemData> gun = ItemManager::RequestSpawnItem(Entry(kGun), 25, 1, {0, 0, 1}, Quat());
+  const Ref<CharacterInventory> other = SpawnCarrier("me", 3, {1, 0, 0});
+  const Ref<ItemData> ammo = ItemManager::RequestSpawnItem(Entry(kAmmo), -1, 20, {0, 0, 1}, Quat());
   test::RunFrames(2);
-  gun->Pickup(Ref<Node>(mine->node()));
-  gun->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(other->node()));
   test::RunFrames(3);
-  EXPECT_EQ(LyingAround(), 0);
-  EXPECT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)) + other->GetItemNum(Entry(kAmmo)), 20);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 20) << "the first hand has it";
 }
 
 TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
@@ -119,6 +121,29 @@ TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
   mine->node().Get<CharacterItemDroper>()->DropItem();
   test::RunFrames(2);
   EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
+}
+
+TEST_F(WorldItems, ADeadPlayersBagHoldsEverythingAndGivesItAllToWhoeverTakesIt) {
+  const Ref<CharacterInventory> dead = SpawnCarrier("bot", -1, {5, 0, 5});
+  const Ref<CharacterItemDroper> droper = dead->node().Add<CharacterItemDroper>();
+  droper->DropSplit = false;
+  droper->Backpack = LoadTemplate("Bag");
+  test::RunFrames();
+  dead->AddItemByItemData(Entry(kGun), 1, 7, 0);
+  dead->AddItemByItemData(Entry(kAmmo), 40, -1, -1);
+  droper->DropItem();
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1) << "one bag";
+  const Ref<ItemBackpack> bag = FindFirst<ItemBackpack>();
+  EXPECT_LT(Distance(bag->node().Position(), Vec3(5, 0, 5)), 0.5f) << "where it fell";
+
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {5, 0, 4});
+  mine->character->Interactive(Ref<Node>(bag->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 40);
+  ASSERT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(mine->GetItemCollectorByItemIndex(kGun)->NumTag, 7) << "with its magazine";
 }
 
 TEST_F(WorldItems, AChestBrokenOpenLeavesOneOfItsThingsAndThenGoes) {

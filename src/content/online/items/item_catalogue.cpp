@@ -262,6 +262,7 @@ void BuildStorageBox(Ref<Node> box, bool withKit) {
   stock->LimitedSlot = 12;
   const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
   stocker->DistanceLimit = 3;
+  stocker->ActiveText = "Open the box";
   if (!withKit) return;
   const auto item = [](const char* name) {
     return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();

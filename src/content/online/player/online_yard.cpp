@@ -7,6 +7,7 @@
 #include "content/art/theme/buttons.h"
 #include "content/art/theme/containers.h"
 #include "content/art/theme/hud.h"
+#include "content/art/theme/labels.h"
 #include "content/online/items/inventory_screen.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/player/player_controls.h"
@@ -198,6 +199,11 @@ void AddManagers() {
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
   // Shown with a living player, and the mouse freed while a page is open, as in a match.
   canvas->Canvas = hud;
+  // What the player looks at, beside it.
+  const auto info = ui::HudLabel(hud, "Info", "", 20).Tinted(ui::kAccent);
+  info.Widget()->followsLayout = false;
+  info.Widget()->SetPivot({0, 0.5f});
+  canvas->Info = info.Hidden();
   AddInventoryPage(hud, *canvas);
   AddItemShop(hud, *canvas);
   managers->Add<::online::AIManager>();
