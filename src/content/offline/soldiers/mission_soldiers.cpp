@@ -29,7 +29,7 @@ using offline::battle::AIplayerflycontroller;
 using offline::battle::playercontroller;
 using offline::battle::ShellEject;
 
-constexpr int kFirstCount = 8;  ///< Soldiers of the first mission.
+constexpr int kFirstCount = 10;  ///< Soldiers of the first mission.
 constexpr int kLastCount = 40;
 constexpr int kFirstTarget = 2;
 constexpr float kTargetShare = 0.3f;  ///< Of the soldiers beyond the first mission's.

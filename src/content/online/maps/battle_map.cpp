@@ -141,6 +141,27 @@ void AddDeadBoxes(art::Land& land, const BattleMap& map) {
   }
 }
 
+/// The spare spots that `AddDeadBoxes` leaves free.
+List<Vec3> SpotsWithoutWrecks(const List<Vec3>& spots, const BattleMap& map) {
+  if (map.deadBoxes <= 0) return spots;
+  const int every = std::max(1, static_cast<int>(spots.Count()) / map.deadBoxes);
+  List<Vec3> free;
+  for (int i = 0; i < spots.Count(); ++i) {
+    if (i % every != 0 || i / every >= map.deadBoxes) free.push_back(spots[i]);
+  }
+  return free;
+}
+
+/// Chests spread over the spare spots that the wrecks leave.
+void AddTreasureBoxes(art::Land& land, const BattleMap& map) {
+  const List<Vec3> spots = SpotsWithoutWrecks(land.Plan().spareSpots, map);
+  if (spots.empty() || map.treasureBoxes <= 0) return;
+  const int every = std::max(1, static_cast<int>(spots.Count()) / map.treasureBoxes);
+  for (int i = 0; i < map.treasureBoxes && i * every + every / 2 < spots.Count(); ++i) {
+    online::AddTreasureBox(spots[i * every + every / 2], i * 97.0f);
+  }
+}
+
 /// Draws the land from straight above once, into the picture of the HUD's maps.
 void AddMapCamera(art::Land& land, const BattleMap& map) {
   if (!map.minimap) return;
@@ -179,6 +200,7 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
     online::AddStorageBox(plan.OnGround(place), place.x * 7);
   }
   AddDeadBoxes(land, map);
+  AddTreasureBoxes(land, map);
   AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
                 plan.OnGround(map.overviewTowards));
   AddMapCamera(land, map);
