@@ -2,6 +2,7 @@
 
 #include "content/art/land/prop.h"
 #include "content/online/maps/battle_map.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "support/frames.h"
 
@@ -53,6 +54,26 @@ TEST(BattleNavigation, BotsWalkInThroughTheDoorsToTheLootOfEveryBuilding) {
       }
     }
   }
+}
+
+TEST(BattleNavigation, AnAgentWalksFromTheFieldIntoACottageAndStandsByItsLoot) {
+  const art::Prop& cottage = art::GetProp(art::PropKind::kCottage);
+  NavMeshSettings navigation = BattleNavigation(BattleMap{});
+  navigation.area = {};
+  const Ref<Node> yard = CreateNode("Yard");
+  yard->AddChild("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(60, 1, 60));
+  const Ref<Node> placed = yard->AddChild("Cottage", {1.3f, 0, -0.6f}, Euler(0, 160, 0));
+  art::DressAsProp(placed, cottage);
+  yard->Add<NavSurface>("", navigation);
+  const Ref<NavAgent> agent = CreateNode("Bot", {0, 0, -20})->Add<NavAgent>();
+  test::RunFrames();
+  const Vec3 loot = placed->TransformPoint(cottage.lootSpots.front());
+  ASSERT_TRUE(agent->SetDestination(loot));
+  EXPECT_TRUE(test::AdvanceUntil(
+      [&] { return Distance(Flat(agent->node().Position()), Flat(loot)) < 0.3f; }, 30));
+  yard->Destroy();
+  agent->node().Destroy();
+  test::RunFrames();
 }
 
 }  // namespace
