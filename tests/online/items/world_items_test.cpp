@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/phone/phone.h"
+#include "online/framework/character/player_character.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
 #include "online/framework/log/debuger.h"
@@ -74,15 +76,17 @@ TEST_F(WorldItems, APlayerPicksUpWhatItLooksAt) {
   EXPECT_EQ(mine->Items[0]->NumTag, 25) << "with the rounds it had";
 }
 
-TEST_F(WorldItems, TwoHandsOnOneItemInOneFrameTakeItOnce) {
+TEST_F(WorldItems, AThingTakenTwiceInOneFrameIsHadOnce) {
   const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
-  const Ref<ItemData> gun = ItemManager::RequestSpawnItem(Entry(kGun), 25, 1, {0, 0, 1}, Quat());
+  const Ref<CharacterInventory> other = SpawnCarrier("me", 3, {1, 0, 0});
+  const Ref<ItemData> ammo = ItemManager::RequestSpawnItem(Entry(kAmmo), -1, 20, {0, 0, 1}, Quat());
   test::RunFrames(2);
-  gun->Pickup(Ref<Node>(mine->node()));
-  gun->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(mine->node()));
+  ammo->Pickup(Ref<Node>(other->node()));
   test::RunFrames(3);
-  EXPECT_EQ(LyingAround(), 0);
-  EXPECT_EQ(mine->Items.Count(), 1);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)) + other->GetItemNum(Entry(kAmmo)), 20);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 20) << "the first hand has it";
 }
 
 TEST_F(WorldItems, WhatDoesNotFitIsPutBackOnTheGround) {
@@ -117,6 +121,110 @@ TEST_F(WorldItems, ADeadPlayersThingsAreLeftWhereItFell) {
   mine->node().Get<CharacterItemDroper>()->DropItem();
   test::RunFrames(2);
   EXPECT_EQ(LyingAround(), 0) << "an empty inventory leaves nothing";
+}
+
+TEST_F(WorldItems, ADeadPlayersBagHoldsEverythingAndGivesItAllToWhoeverTakesIt) {
+  const Ref<CharacterInventory> dead = SpawnCarrier("bot", -1, {5, 0, 5});
+  const Ref<CharacterItemDroper> droper = dead->node().Add<CharacterItemDroper>();
+  droper->DropSplit = false;
+  droper->Backpack = LoadTemplate("Bag");
+  test::RunFrames();
+  dead->AddItemByItemData(Entry(kGun), 1, 7, 0);
+  dead->AddItemByItemData(Entry(kAmmo), 40, -1, -1);
+  droper->DropItem();
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1) << "one bag";
+  const Ref<ItemBackpack> bag = FindFirst<ItemBackpack>();
+  EXPECT_LT(Distance(bag->node().Position(), Vec3(5, 0, 5)), 0.5f) << "where it fell";
+
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {5, 0, 4});
+  mine->character->Interactive(Ref<Node>(bag->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(LyingAround(), 0);
+  EXPECT_EQ(mine->GetItemNum(Entry(kAmmo)), 40);
+  ASSERT_EQ(mine->GetItemNum(Entry(kGun)), 1);
+  EXPECT_EQ(mine->GetItemCollectorByItemIndex(kGun)->NumTag, 7) << "with its magazine";
+}
+
+TEST_F(WorldItems, AChestBrokenOpenLeavesOneOfItsThingsAndThenGoes) {
+  const Ref<Node> chest = Instantiate(LoadTemplate("Chest"), {4, 0, 4}, Quat());
+  const Ref<TreasureBox> box = chest->Get<TreasureBox>();
+  Network::Spawn(chest);
+  test::RunFrames(2);
+  box->DirectDamage({.Damage = 60});
+  test::RunFrames(2);
+  EXPECT_EQ(LyingAround(), 0) << "still whole";
+  box->DirectDamage({.Damage = 60});
+  test::RunFrames(2);
+  ASSERT_EQ(LyingAround(), 1);
+  const Ref<ItemData> left = FindFirst<ItemData>();
+  EXPECT_EQ(left->ItemName, "Ammo");
+  EXPECT_LT(Distance(left->node().Position(), Vec3(4, 0.1f, 4)), 0.01f) << "on the ground";
+  test::Advance(DamageManager::kDestroyDelay + 0.5f);
+  EXPECT_FALSE(chest);
+}
+
+/// Counts the pages that this device is asked to open, in place of the desktop's browser.
+class Browser : public Device {
+ public:
+  Browser() : before_(std::exchange(ThePhone().device, this)) {}
+  ~Browser() override { ThePhone().device = before_; }
+
+  bool IsOnline() const override { return true; }
+  std::string ApplicationId() const override { return {}; }
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+
+  List<std::string> opened;
+
+ private:
+  Device* before_;
+};
+
+TEST_F(WorldItems, ALinkOpensOnlyOnTheDeviceOfWhoeverPicksItUp) {
+  Browser browser;
+  const Ref<CharacterInventory> other = SpawnCarrier("other", 2, {3, 0, 0});
+  const Ref<ItemData> theirs =
+      ItemManager::RequestSpawnItem(Entry(kFlyer), -1, 1, {3, 0, 1}, Quat());
+  test::RunFrames(2);
+  other->character->Interactive(Ref<Node>(theirs->node()));
+  test::RunFrames(3);
+  EXPECT_FALSE(theirs) << "picked up";
+  EXPECT_TRUE(browser.opened.empty()) << "another's pick-up opens nothing on the server";
+
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1);
+  const Ref<ItemData> own = ItemManager::RequestSpawnItem(Entry(kFlyer), -1, 1, {0, 0, 1}, Quat());
+  test::RunFrames(2);
+  mine->character->Interactive(Ref<Node>(own->node()));
+  test::RunFrames(3);
+  EXPECT_EQ(browser.opened, List<std::string>{kFlyerLink});
+}
+
+TEST_F(WorldItems, ASeatedCharactersThingsAreItsOwnAndNotAnotherPassengers) {
+  const Ref<Node> car = CreateNode("Car");
+  const Ref<CharacterInventory> driver = SpawnCarrier("other", 2);
+  const Ref<CharacterInventory> mine = SpawnCarrier("me", 1, {1, 0, 0});
+  driver->node().SetParent(car);
+  mine->node().SetParent(car);
+  test::RunFrames();
+
+  const ItemCollectorPtr gun = mine->AddItemByItemData(Entry(kGun), 1, -1, -1);
+  mine->ToggleUseEquipped(gun);
+  const Ref<Node> worn = mine->node().AddChild("WornRifle");
+  const Ref<ItemWeaponEquipment> model = worn->Add<ItemWeaponEquipment>();
+  test::RunFrames(2);
+  ASSERT_NE(mine->FPSEquipment, nullptr);
+  EXPECT_EQ(mine->FPSEquipment->character, mine->character) << "held in first person";
+  EXPECT_EQ(model->character, mine->character) << "shown on the body";
+
+  const Ref<PlayerCharacter> eater = mine->node().Get<PlayerCharacter>();
+  const Ref<PlayerCharacter> other = driver->node().Get<PlayerCharacter>();
+  eater->HP = 50;
+  other->HP = 50;
+  const Ref<Node> meal = mine->node().AddChild("Meal");
+  meal->Add<ApplyFood>()->HealthPlus = 10;
+  test::RunFrames(3);
+  EXPECT_EQ(*eater->HP, 60);
+  EXPECT_EQ(*other->HP, 50);
 }
 
 class Crafting : public ItemYard {

@@ -112,6 +112,11 @@ void GUIPlayerItemLoader::OnFrame() {
   GUIItemLoader::OnFrame();
 }
 
+void GUIItemGroundLoader::OnEnable() {
+  // Nothing is in reach until a frame finds something: an empty list makes no new key.
+  if (Panel) Panel->SetActive(!getitems.empty());
+}
+
 void GUIItemGroundLoader::OnFrame() {
   const Ref<CharacterInventory> inventory = LocalInventory();
   const List<ItemCollectorPtr> around =
@@ -245,11 +250,16 @@ void GUIItemUse::OnStart() {
   if (DropBT && guiitem) DropBT->SetActive(guiitem->Type != "Ground");
 }
 
+void GUIItemUse::OnPointerClick(const PointerEvent& event) {
+  if (event.button != Key::kMouseRight) return PointerHandler::OnPointerClick(event);
+  Use();
+}
+
 void GUIItemUse::Use() {
   const Ref<CharacterInventory> inventory = LocalInventory();
   if (!inventory || !guiitem || !guiitem->Item) return;
   if (guiitem->Type == "Ground") {
-    if (guiitem->Item->Item)
+    if (guiitem->Item->Item && inventory->character)
       inventory->character->Interactive(Ref<Node>(guiitem->Item->Item->node()));
   } else if (guiitem->Type == "Inventory") {
     inventory->EquipItemByCollector(guiitem->Item);

@@ -87,6 +87,7 @@ class GUIItemGroundLoader : public engine::Component {
   engine::List<ItemCollectorPtr> getitems;
   std::string tmp;  ///< The catalogue indexes of the last list.
 
+  void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;
   void OnBtnClicked(const std::string& name);
@@ -132,13 +133,14 @@ class GUIItemEquippedLoader : public engine::Component {
   engine::Ref<CharacterInventory> bound_;
 };
 
-/// The use and drop buttons of a slot.
-class GUIItemUse : public engine::Component {
+/// The use and drop buttons of a slot; a click of the secondary button on the slot uses it too.
+class GUIItemUse : public engine::PointerHandler {
  public:
   engine::Ref<GUIItemCollector> guiitem;
   engine::Ref<engine::Node> DropBT;
 
   void OnStart() override;
+  void OnPointerClick(const engine::PointerEvent& event) override;
   void Use();
   void DropToGround();
 };

@@ -18,7 +18,7 @@ void ItemData::ListMessages(MessageTable& table) const {
 }
 
 void ItemData::Pickup(Ref<Node> character) {
-  // Taken already this frame, by another hand.
+  // Taken already this frame, by another hand or a repeated request: it goes only once.
   if (!character || node().IsDoomed()) return;
   character->Send("PickupItemCallback", Ref<ItemData>(this));
   RemoveItem();
