@@ -244,6 +244,28 @@ TEST_F(Screens, TheCountDialogGoesWithoutATradeOnceTheMouseSteersTheLookAgain) {
   EXPECT_TRUE(box->Items.empty());
 }
 
+TEST_F(Screens, UsingABoxShowsItsContentsBesideThePlayersAndUsingItAgainHidesThem) {
+  const Ref<Node> view = CreateNode("Hud");
+  const Ref<PlayerHUDCanvas> hud = view->Add<PlayerHUDCanvas>();
+  const Ref<Node> page = view->AddChild(std::string(PlayerHUDCanvas::kTradePage));
+  hud->Pages.push_back(page->Add<PanelInstance>());
+  hud->SecondItemLoader = page->Add<GUIIStockItemLoader>();
+  page->SetActive(false);
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  const Ref<ItemStocker> stocker = boxNode->Add<ItemStocker>();
+  test::RunFrames();
+
+  stocker->PickUpStock(mine->character);
+  EXPECT_TRUE(page->IsActiveSelf());
+  EXPECT_EQ(hud->SecondItemLoader->currentInventory, box);
+  EXPECT_EQ(hud->SecondItemLoader->Type, "Stock");
+  EXPECT_EQ(mine->PeerTrade, box);
+  stocker->PickUpStock(mine->character);
+  EXPECT_FALSE(page->IsActiveSelf());
+}
+
 TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {
   const Ref<ItemShop> shop = CreateNode("Shop")->Add<ItemShop>();
   shop->Buy(Entry(kAmmo));
