@@ -12,6 +12,7 @@
 #include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
+#include "online/framework/world/tweens.h"
 
 namespace content::online {
 
@@ -25,6 +26,8 @@ constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
 constexpr float kEquipRowHeight = 48;
+constexpr float kPageRise = 24;         ///< Units that the crafting page rises as it opens.
+constexpr float kPageRiseTime = 0.18f;  ///< Seconds.
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -303,6 +306,10 @@ Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
       Template("OnlineCraftingEntry", [](Ref<Node> root) { BuildRecipe(root, true); });
   loader->GUICraftNeed = Template("OnlineCraftNeed", BuildNeed);
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
+  // It rises into place as it opens.
+  const Ref<::online::UIMoveTo> rise = page.Frame()->Add<::online::UIMoveTo>();
+  rise->from = {0, -kPageRise};
+  rise->duration = kPageRiseTime;
   page.Frame()->SetActive(false);
   return panel;
 }
