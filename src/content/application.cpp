@@ -85,6 +85,7 @@ engine::Application ServerApplication() {
   server.scenes.push_back(ServerLobbyScene());
   server.scenes.push_back(OnlineArenaScene());
   server.scenes.push_back(HarrowFieldsScene());
+  server.scenes.push_back(RedMesaScene());
   server.scenes.push_back(ThePitScene());
   server.scenes.push_back(HomesteadScene());
   return server;

@@ -210,6 +210,8 @@ TEST_F(FrontEnd, APlayerWithoutCharactersGetsOneOfTheFirstPresetAtOnce) {
   EXPECT_TRUE(saved[0].PlayerName.starts_with("Player_"));
   EXPECT_EQ(characters->SelectedCharacter.PlayerName, saved[0].PlayerName);
   EXPECT_EQ(Corvo::gameManager->UserName, saved[0].PlayerName);
+  EXPECT_EQ(Preferences::GetString("user_name"), saved[0].PlayerName)
+      << "the name a line is sent under";
 }
 
 TEST_F(FrontEnd, CharactersBoughtOutOfOrderAreFoundByTheirPresetAndRememberedByTheirPlace) {

@@ -161,6 +161,7 @@ class Armoury : public Yard {
     const Ref<ItemSticker> view = rig->FPSItemView->AddChild("View")->Add<ItemSticker>();
     view->equipType = EquipType::FPSItemView;
     root->Add<CharacterInventory>();
+    root->Add<CharacterItemDroper>();
   }
 
   /// One of the server's, the local player's when it is "me", facing along +Z.

@@ -361,6 +361,7 @@ void AddGameOver(Ref<Node> root, Hud hud) {
   const auto who = ui::Row(column, "Who", ui::kWideGap);
   end->PlayerShorcut = ui::Picture(who, "PlayerShorcut").Size(72, 72);
   end->NikeName = ui::Title(who, "NikeName");
+  end->_characterTypeIcon = ui::Picture(who, "_characterTypeIcon").Size(40, 40).Hidden();
   const auto card = ui::Card(column, "Numbers", ui::kGap);
   end->RankSmallLabel = ui::Readout(card, "RankSmallLabel", "Place");
   end->KillCount = ui::Readout(card, "KillCount", "Kills");
@@ -368,13 +369,14 @@ void AddGameOver(Ref<Node> root, Hud hud) {
   const auto grade = ui::Row(card, "Grade", ui::kGap).Justified(ui::Align::kStart);
   ui::Caption(grade, "GradeCaption", "Grade");
   end->GradeLabel = ui::Badge(grade, "GradeLabel", "1");
-  end->curGradeIcon = ui::Picture(grade, "curGradeIcon").Size(32, 32).Hidden();
+  end->curGradeIcon = ui::Picture(grade, "curGradeIcon").Size(32, 32).Tinted(ui::kAccent).Hidden();
   const auto [bar, track] = WidthBar(grade, "ExpBar", kEndBarWidth, ui::kAccent);
   const auto slider = track->node().Add<::online::ExpSlider>();
   slider->Bar = bar;
   slider->maxValue = kEndBarWidth;
   end->expSlider = slider;
-  end->nextGradeIcon = ui::Picture(grade, "nextGradeIcon").Size(32, 32).Hidden();
+  end->nextGradeIcon =
+      ui::Picture(grade, "nextGradeIcon").Size(32, 32).Tinted(ui::kMutedText).Hidden();
   const auto actions = ui::Row(column, "Actions", ui::kGap);
   ui::Button(actions, "EnableSpectre", "Watch the rest", ui::Icon::kEye,
              [end] { end->EnableSpectre(true); });

@@ -43,6 +43,8 @@ class ItemStocker : public engine::NetBehaviour {
   void PickUpStock(engine::Ref<CharacterSystem> character);
   void GetUpdateStock();
   void OnExit();
+  /// What the player looks at: `ActiveText` beside the box.
+  void GetInfo();
   void OnDataText(const std::string& text);
   /// The server's, for a placed box: what it held when last stored, or else its present contents
   /// stored as a beginning.
@@ -90,6 +92,8 @@ class TooltipTrade : public engine::Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// Like every tooltip, it goes while the mouse steers the look: once its box has closed, say.
+  void OnLateFrame() override;
   bool UpdateNumber();
   void Ok() { trading = false; }
   void Cancel();
