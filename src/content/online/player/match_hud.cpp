@@ -412,7 +412,8 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   // A touch screen has buttons of its own, the parachute's among them.
   if (!Input::IsTouchDevice()) {
     AddKeyHints(view, hud);
-    hud.AirHint = HudKeyHint(view, Key::kF, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+    hud.AirHint =
+        HudKeyHint(view, Key::kF, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
   }
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);
