@@ -192,7 +192,7 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddBotSpawner(BotPlaces(land, map));
   AddLoot(land);
   for (const Vec2& place : map.supplyBoxes) {
-    online::AddStorageBox(plan.OnGround(place), place.x * 7);
+    online::AddSupplyBox(plan.OnGround(place), place.x * 7);
   }
   AddDeadBoxes(land, map);
   AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
