@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -140,14 +141,17 @@ class Fighter {
 
   /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
   /// something stops it; whether it got there.
-  bool WalkTo(engine::Vec3 target, float reach, float seconds = 90) {
+  bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<float>(seconds));
     engine::Vec3 was = Eye();
     int stuck = 0;
-    for (float walked = 0; walked < seconds; walked += 0.4f) {
+    for (int step = 0; std::chrono::steady_clock::now() < until; ++step) {
       const engine::Vec3 eye = Eye();
       const float left = engine::Distance(engine::Flat(eye), engine::Flat(target));
       if (left < reach) return true;
-      if (engine::Distance(eye, was) < 0.15f && walked > 0) {
+      if (engine::Distance(eye, was) < 0.15f && step > 0) {
         // Around whatever stands in the way: to one side, then the other.
         const std::string side = ++stuck % 2 ? "A" : "D";
         Do("key S down");

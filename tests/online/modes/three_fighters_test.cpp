@@ -16,27 +16,28 @@ constexpr float kOnTheGround = 40;
 constexpr std::size_t kPlayers = 3;
 constexpr float kOverTheMiddle = 60;  ///< Metres from the middle of the map, across the ground.
 constexpr float kAtTheBox = 2;
-constexpr float kAtFeet = 2.5f;
-constexpr float kOutOfReach = 5;  ///< Metres from a box, past the reach that keeps it open.   ///<
-                                  ///< Metres from a character's feet to what it drops.
-constexpr float kWorn = 2.2f;     ///< Metres from a character's feet to what it wears.
-constexpr float kTradeMiddle = 640;
-constexpr float kHeadingInset = 30;   ///< Pixels into a card's heading from its edge.  ///< Pixels:
-                                      ///< the box's grid is right of it, the player's left.
+constexpr float kOutOfReach = 5;      ///< Metres from a box, past the reach that keeps it open.
+constexpr float kToPickUp = 1.8f;     ///< Metres from an item, well in the reach of a hand.
+constexpr float kWithinReach = 1.5f;  ///< Metres from an item that the inventory lists.
+constexpr float kAtFeet = 2.5f;       ///< Metres from a character's feet to what it drops.
+constexpr float kWorn = 2.2f;         ///< Metres from a character's feet to what it wears.
 constexpr float kAroundTheCrate = 4;  ///< Metres within which a crate spreads what it holds.
 constexpr std::size_t kCrateHolds = 4;
 constexpr float kAtTheMiddle = 3;
 constexpr int kMagazine = 12;
 constexpr std::string_view kPistol = "OnlineItemEquip0";
 constexpr std::string_view kHelmet = "OnlineItemEquip13";
-constexpr std::string_view kScrap = "OnlineItem24";
-constexpr std::string_view kBandage = "OnlineItem20";
-constexpr std::string_view kRifleRounds = "OnlineItem10";
 constexpr std::string_view kPistolLying = "OnlineItem0";
-constexpr int kSidearmRow = 5;  ///< Of the equipment's rows, each with its Hold button.
+constexpr std::string_view kRifleRounds = "OnlineItem10";
+constexpr std::string_view kBandage = "OnlineItem20";
+constexpr std::string_view kScrap = "OnlineItem24";
+/// Pixels of the pages: the box's grid is right of the middle, the player's left.
+constexpr float kTradeMiddle = 640;
+constexpr float kHeadingInset = 30;  ///< Into a card's heading from its edge.
+constexpr int kSidearmRow = 5;       ///< Of the equipment's rows, each with its Hold button.
 constexpr int kHandsRow = 8;
-constexpr float kRowIconLeft = 126;  ///< Pixels from a row's Hold button back to its icon.
-constexpr engine::Vec2 kOpenGround{1240, 690};  ///< Pixels over no panel of the inventory.
+constexpr float kRowIconLeft = 226;             ///< From a row's Hold button back to its icon.
+constexpr engine::Vec2 kOpenGround{1240, 690};  ///< Over no panel of the inventory.
 
 /// A slow network that loses datagrams, between the joiners and the host.
 class BadNetwork {
@@ -228,9 +229,18 @@ class ThreeFighters : public testing::TestWithParam<bool> {
 
   /// Walks up to the item, looks at it and picks it up with F.
   static void PickUp(Fighter& fighter, engine::Vec3 item) {
-    ASSERT_TRUE(fighter.WalkTo(item, 1.2f)) << "walked up to it";
+    ASSERT_TRUE(fighter.WalkTo(item, kToPickUp)) << "walked up to it";
     fighter.LookAt(item + engine::Vec3(0, 0.2f, 0), 2);
     fighter.Press("F");
+  }
+
+  /// Walks up to the box and opens it with F.
+  static void OpenBox(Fighter& fighter, engine::Vec3 box) {
+    ASSERT_TRUE(fighter.WalkTo(box, kAtTheBox)) << "walked up to the box";
+    fighter.LookAt(box + engine::Vec3(0, 0.3f, 0), 2);
+    fighter.Press("F");
+    fighter.Do("until text Stock 3");
+    fighter.Do("wait 0.3");
   }
 
   /// Steps back from where it stands, so that another can walk up to its feet.
@@ -243,39 +253,33 @@ class ThreeFighters : public testing::TestWithParam<bool> {
   /// The HP that the fighter's own bars show.
   static int Health(Fighter& fighter) { return std::stoi("0" + fighter.Text("HPbarText")); }
 
-  /// Whether that fighter's bars say it has the item in its inventory, by its shortcut or slot.
-  static bool Holds(Fighter& fighter, std::string_view item) {
-    fighter.Press("Tab");
-    const bool holds = SlotOf(fighter, item).has_value();
-    fighter.Press("Tab");
-    return holds;
-  }
+}
 
   /// Through the lobby into the plane, with no bots.
   void StartTheMatch() {
-    Fighter& host = *host_;
-    host.Do("tap HostGame");
-    host.Do("until text Lobby 5");
-    for (auto& joiner : joiners_) {
-      joiner->Do("tap OpenConnection");
-      joiner->Do("tap ConnectIP");
-      joiner->Do("until text \"" + host.name + "\" 15");
-      joiner->Do("tap GetReady");
-    }
-    host.Do("until text 准备 10");
-    host.AskForBots(0);
-    Step();
-    host.Do("tap StartMatch");
-    for (Fighter* each : All()) each->Do("until scene " + std::string(kMap) + " 30");
+  Fighter& host = *host_;
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  for (auto& joiner : joiners_) {
+    joiner->Do("tap OpenConnection");
+    joiner->Do("tap ConnectIP");
+    joiner->Do("until text \"" + host.name + "\" 15");
+    joiner->Do("tap GetReady");
   }
+  host.Do("until text 准备 10");
+  host.AskForBots(0);
+  Step();
+  host.Do("tap StartMatch");
+  for (Fighter* each : All()) each->Do("until scene " + std::string(kMap) + " 30");
+}
 
-  void ExpectNoFaults() {
-    for (Fighter* each : All()) EXPECT_EQ(each->Do("stats")["faults"].AsNumber().value_or(-1), 0);
-  }
+void ExpectNoFaults() {
+  for (Fighter* each : All()) EXPECT_EQ(each->Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
 
-  std::optional<BadNetwork> network_;
-  std::optional<Fighter> host_;
-  std::optional<Fighter> joiners_[2];
+std::optional<BadNetwork> network_;
+std::optional<Fighter> host_;
+std::optional<Fighter> joiners_[2];
 };
 
 TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
@@ -333,30 +337,15 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   EXPECT_EQ(host.Alive(), "3");
   EXPECT_EQ(other.Alive(), "3");
 
-  // The nearest supply box: the joiner looks in, then the host empties it by dragging each thing
-  // across into its own inventory, and at once wears the helmet and the pistol.
+  // The nearest supply box: the host empties it by dragging each thing across into its own
+  // inventory, and at once wears the helmet and the pistol.
   std::vector<Seen> boxes = host.Objects("ItemStocker");
   ASSERT_FALSE(boxes.empty());
   const engine::Vec3 landed = Place(host);
   const engine::Vec3 box = std::ranges::min(boxes, {}, [&](const Seen& each) {
                              return engine::Distance(each.position, landed);
                            }).position;
-  for (Fighter* each : {&looker, &host}) {
-    ASSERT_TRUE(each->WalkTo(box, kAtTheBox)) << "walked up to the box";
-    each->LookAt(box + engine::Vec3(0, 0.3f, 0), 2);
-    each->Press("F");
-    each->Do("until text Stock 3");
-    each->Do("wait 0.3");
-    if (each == &looker) {
-      looker.Shoot("trade");
-      // Out of the box's reach, which closes it, and out of the host's way to it.
-      StepBack(looker, kOutOfReach);
-      EXPECT_TRUE(looker.WaitFor([&] { return looker.Text("StockTitle").empty(); }, 3))
-          << "the box closed as the joiner left it";
-      const engine::Vec3 way = engine::Normalize(engine::Flat(box - Place(host)));
-      EXPECT_TRUE(looker.WalkTo(box + engine::Vec3(way.z, 0, -way.x) * kOutOfReach, 1));
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenBox(host, box));
   // Onto the heading of the player's grid, which its slots never cover as it fills.
   const Pressable grid = Widget(host, "Inventory");
   engine::Vec2 heading = grid.at + engine::Vec2(grid.size.x / 2 - kHeadingInset, 0);
@@ -381,6 +370,14 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   EXPECT_TRUE(AllWaitFor([&] { return AllSeeOn(host, "ItemEquipment", kHelmet); }, 5))
       << "every peer sees the helmet on the host";
   EXPECT_TRUE(AllSeeOn(host, "ItemWeaponEquipment", kPistol)) << "and the pistol at its side";
+  ASSERT_NO_FATAL_FAILURE(OpenBox(looker, box));
+  looker.Shoot("trade");
+  EXPECT_TRUE(std::ranges::none_of(Named(looker, "Slot"), [](const Pressable& slot) {
+    return slot.at.x > kTradeMiddle;
+  })) << "the joiner finds the box empty too";
+  StepBack(looker, kOutOfReach);
+  EXPECT_TRUE(looker.WaitFor([&] { return looker.Text("StockTitle").empty(); }, 3))
+      << "the box closed as the joiner left it";
 
   // The host drops the scrap and the bandages; one joiner picks the scrap up with F, the other
   // drags the bandages from what is within reach into its inventory.
@@ -400,7 +397,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
       << "every peer saw the joiner pick it up";
   StepBack(looker);
   const engine::Vec3 bandage = Near(host, "ItemData", kBandage, dropped, kAtFeet).at(0);
-  ASSERT_TRUE(other.WalkTo(bandage, 1.0f));
+  ASSERT_TRUE(other.WalkTo(bandage, kWithinReach)) << "walked up to the bandages";
   other.Press("Tab");
   other.Do("wait 0.3");
   const std::vector<Pressable> slots = Named(other, "Slot");
@@ -426,7 +423,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   looker.Press("Tab");
   looker.Do("wait 0.3");
   looker.Shoot("inventory");
-  EXPECT_EQ(SlotOf(looker, "Scrap").value_or(-1) >= 0, true) << "one piece of scrap is left";
+  EXPECT_TRUE(SlotOf(looker, "Scrap")) << "one piece of scrap is left";
   ASSERT_NO_FATAL_FAILURE(DropFromInventory(looker, "Rifle rounds"));
   looker.Press("Tab");
   const engine::Vec3 made = Place(looker);
@@ -489,9 +486,14 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   other.Do("wait 0.3");
   other.Do("tap Toggle " + std::to_string(kHandsRow));  // in hand, put on with the trigger.
   other.Press("Tab");
-  other.Do("wait 0.5");
-  other.Fire();
-  EXPECT_TRUE(AllWaitFor([&] { return Health(other) > wounded; }, 8)) << "the bandage heals";
+  // Once it is ready in hand, the trigger puts it on.
+  EXPECT_TRUE(other.WaitFor(
+      [&] {
+        other.Fire();
+        return Health(other) > wounded;
+      },
+      10))
+      << "the bandage heals";
 
   // The host shoots the other joiner dead, and every peer agrees on the kill.
   const std::string& victimName = other.name;

@@ -22,6 +22,7 @@ constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
 constexpr float kEquipRowHeight = 48;
+constexpr float kEquipWidth = 600;
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -64,7 +65,8 @@ const EquipSlot kEquipSlots[] = {
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
 void AddEquipment(Ref<Node> page) {
   const auto card = ui::Card(page, "Equipment", ui::kGap);
-  card.Widget()->SetSizeDelta({500, 0});
+  // Wide enough that the longer names show at the size of the rest.
+  card.Widget()->SetSizeDelta({kEquipWidth, 0});
   ui::Heading(card, "EquipmentTitle", "Equipped");
   const Ref<::online::GUIItemEquippedLoader> loader =
       card.Frame()->Add<::online::GUIItemEquippedLoader>();
