@@ -253,33 +253,31 @@ class ThreeFighters : public testing::TestWithParam<bool> {
   /// The HP that the fighter's own bars show.
   static int Health(Fighter& fighter) { return std::stoi("0" + fighter.Text("HPbarText")); }
 
-}
-
   /// Through the lobby into the plane, with no bots.
   void StartTheMatch() {
-  Fighter& host = *host_;
-  host.Do("tap HostGame");
-  host.Do("until text Lobby 5");
-  for (auto& joiner : joiners_) {
-    joiner->Do("tap OpenConnection");
-    joiner->Do("tap ConnectIP");
-    joiner->Do("until text \"" + host.name + "\" 15");
-    joiner->Do("tap GetReady");
+    Fighter& host = *host_;
+    host.Do("tap HostGame");
+    host.Do("until text Lobby 5");
+    for (auto& joiner : joiners_) {
+      joiner->Do("tap OpenConnection");
+      joiner->Do("tap ConnectIP");
+      joiner->Do("until text \"" + host.name + "\" 15");
+      joiner->Do("tap GetReady");
+    }
+    host.Do("until text 准备 10");
+    host.AskForBots(0);
+    Step();
+    host.Do("tap StartMatch");
+    for (Fighter* each : All()) each->Do("until scene " + std::string(kMap) + " 30");
   }
-  host.Do("until text 准备 10");
-  host.AskForBots(0);
-  Step();
-  host.Do("tap StartMatch");
-  for (Fighter* each : All()) each->Do("until scene " + std::string(kMap) + " 30");
-}
 
-void ExpectNoFaults() {
-  for (Fighter* each : All()) EXPECT_EQ(each->Do("stats")["faults"].AsNumber().value_or(-1), 0);
-}
+  void ExpectNoFaults() {
+    for (Fighter* each : All()) EXPECT_EQ(each->Do("stats")["faults"].AsNumber().value_or(-1), 0);
+  }
 
-std::optional<BadNetwork> network_;
-std::optional<Fighter> host_;
-std::optional<Fighter> joiners_[2];
+  std::optional<BadNetwork> network_;
+  std::optional<Fighter> host_;
+  std::optional<Fighter> joiners_[2];
 };
 
 TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
