@@ -112,15 +112,14 @@ for match in $(seq 1 "$matches"); do
       [ $((SECONDS - start)) -lt $wait_limit ] || fail "the leaver of match $match hangs"
       sleep 0.5
     done
-    kill -9 "$b" 2>/dev/null || true
+    # The shell's word on the killed job goes with its own error output.
+    { kill -9 "$b"; wait "$b"; } 2>/dev/null || true
     how="menu, then killed"
   fi
   wait "$a" || fail "the leaver of match $match ended with a fault or a failed step"
   answered_ok "a$match" || fail "the leaver of match $match: $(grep -m1 '"ok":false' "$work/a$match.out")"
   if [ $((match % 2)) -eq 0 ]; then
     wait "$b" || fail "the second player of match $match ended with a fault or a failed step"
-  else
-    wait "$b" 2>/dev/null || true
   fi
   answered_ok "b$match" || fail "the second player of match $match: $(grep -m1 '"ok":false' "$work/b$match.out")"
   wait_for "Match is over" "$match"

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,12 +180,17 @@ void MeasureDedicatedServer() {
   server.TakeStats();
   double load[3] = {};
   getloadavg(load, 3);
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const long preemptedBefore = usage.ru_nivcsw;
   const int players = static_cast<int>(server.Objects("HumanCharacter").size());
   const int bots = CountBots();
   server.Wait(kMeasuredSeconds);
   const playtest::Stats stats = server.TakeStats();
   double loadAfter[3] = {};
   getloadavg(loadAfter, 3);
+  getrusage(RUSAGE_THREAD, &usage);
+  const long preempted = usage.ru_nivcsw - preemptedBefore;
   int connected = 0;
   for (const ConnectionPtr& connection : Network::Connections()) {
     connected += !connection->IsLocal() && connection->IsConnected();
@@ -204,9 +210,13 @@ void MeasureDedicatedServer() {
   bench::Report("its frame, mean", stats.wall.mean);
   bench::Report("its frame, 99th percentile", stats.wall.p99, kBudgetP99);
   bench::Report("its frame, longest", stats.wall.max);
-  bench::Report("its processor time a frame, 99th percentile", stats.cpu.p99);
-  fmt::print("  the machine's load average over a minute: {:.1f} as it began, {:.1f} at its end\n",
-             load[0], loadAfter[0]);
+  bench::Report("its processor time a frame, mean", stats.cpu.mean);
+  bench::Report("its processor time a frame, 99th percentile", stats.cpu.p99, kBudgetP99);
+  // Where the frame took far longer than its processor time, other programs had the processor.
+  fmt::print(
+      "  the machine's load average over a minute: {:.1f} as it began, {:.1f} at its end; the "
+      "server was made to give way {} times\n",
+      load[0], loadAfter[0], preempted);
   if (failed > 0) fmt::print("  {} clients failed\n", failed);
 }
 

@@ -409,11 +409,12 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   AddCompass(view);
   AddMinimap(view, hud);
   AddChat(view, hud);
-  if (!Input::IsTouchDevice()) AddKeyHints(view, hud);
-  // A touch screen has the parachute's own button instead.
-  const auto airHint =
-      HudKeyHint(view, Key::kF, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
-  if (!Input::IsTouchDevice()) hud.AirHint = airHint;
+  // A touch screen has buttons of its own, the parachute's among them.
+  if (!Input::IsTouchDevice()) {
+    AddKeyHints(view, hud);
+    hud.AirHint =
+        HudKeyHint(view, Key::kF, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+  }
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);
   // Under the pages, which come after it.
