@@ -125,6 +125,23 @@ TEST_F(Peers, AMalformedCommandDropsItsSenderAndTheMatchGoesOn) {
   EXPECT_TRUE(Own<Walker>());
 }
 
+TEST_F(Peers, ACallOnlyTheServerMayMakeIsRefusedFromTheOwnersPeerToo) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    const Ref<Walker> mine = Own<Walker>();
+    mine->Raise(&Walker::CmdRevive, 500);  // Not even sent.
+    constexpr int kRevive = 3;             // In the order of the declarations.
+    Session::Instance().client->SendCommand(*mine, kRevive, WireWriter(500));
+    EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(manager->disconnects, 1) << "a forged one drops its sender";
+  for (const Ref<Walker>& walker : FindAll<Walker>()) EXPECT_NE(walker->health, 500);
+}
+
 TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
   OtherProcess host([&] {
     ASSERT_TRUE(manager->StartHost());
