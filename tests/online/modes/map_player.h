@@ -114,11 +114,21 @@ class MapPlayer {
 
   /// Walks to within `reach` of the point; false when it never gets there.
   bool WalkTo(Vec3 point, float reach = 1) {
+    Vec3 before(1e9f);
     for (int step = 0; step < 120; ++step) {
       const Vec3 me = Me();
       if (Distance(Flat(me), Flat(point)) <= reach) {
         Do("key W up");
         return true;
+      }
+      // Held up by somebody or something in the way: a step aside, and on.
+      if (step % 10 == 0) {
+        before = me;
+      } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
+        Do("key W up");
+        Do("key D down");
+        std::this_thread::sleep_for(400ms);
+        Do("key D up");
       }
       LookAt(Vec3(point.x, me.y + 1.6f, point.z));
       Do("key W down");
