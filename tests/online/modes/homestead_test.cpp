@@ -5,9 +5,9 @@ namespace {
 
 /// Both peers run at this many times real time, so that night comes within a few minutes.
 constexpr int kSpeed = 2;
-constexpr int kHomestead = 3;        ///< In the list of maps.
-constexpr float kCharge = 6;         ///< Metres within which a boar runs at the player.
-constexpr float kKnifeReach = 1.3f;  ///< Metres along the ground, to a boar's flank.
+constexpr int kHomestead = 3;     ///< In the list of maps.
+constexpr float kCharge = 6;      ///< Metres within which a boar runs at the player.
+constexpr float kKnifeReach = 2;  ///< Metres between the two, at which the knife meets its flank.
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
 constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
@@ -165,12 +165,21 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   const int fallenOnHost = host.Positions("ClipPlayer").Count();
   const int fallenBefore = joiner.Positions("ClipPlayer").Count();
   bool killed = false;
+  const std::string healthBefore = joiner.Text("HPbarText");
+  joiner.Snap("hunting");
+  std::string health = healthBefore;
   const auto giveUp = std::chrono::steady_clock::now() + 2min;
   while (!killed && std::chrono::steady_clock::now() < giveUp) {
-    ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner";
-    const List<Vec3> boars = joiner.Positions("AnimalCharacter");
-    if (boars.empty()) break;
+    if (joiner.Text("HPbarText").empty()) joiner.Snap("no-health");
+    ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
+                                            << healthBefore << " at first, " << health << " last";
+    health = joiner.Text("HPbarText");
     const Vec3 me = joiner.Me();
+    List<Vec3> boars;
+    for (const Vec3& each : joiner.Positions("AnimalCharacter")) {
+      if (std::abs(each.y - me.y) < 1.5f) boars.push_back(each);  // None up on the lookout.
+    }
+    if (boars.empty()) break;
     const Vec3 prey = *std::ranges::min_element(
         boars, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
     const float apart = Distance(Flat(prey), Flat(me));

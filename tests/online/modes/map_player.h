@@ -216,6 +216,8 @@ class MapPlayer {
   /// From the inventory page: takes the item into its place, then into the hands, as the line
   /// beside the bars shows.
   bool Hold(const std::string& item, int row) {
+    // Already in hand, with its count beside it: a toggle would put it away.
+    if (Text("AmmoText").starts_with(item + "  ")) return true;
     Press("Tab");
     if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
     for (int tries = 0; tries < 2; ++tries) {
