@@ -60,7 +60,14 @@ void Driver::RunFrame() {
   }
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
-  engine::FrameLoop::RunFrame(kFrameLength);
+  if (drawsEveryFrame_) {
+    engine::FrameLoop::RunFrame(kFrameLength, [this] {
+      drawn_ = engine::Graphics::DrawFrame();
+      engine::Graphics::Finish();
+    });
+  } else {
+    engine::FrameLoop::RunFrame(kFrameLength);
+  }
   cpuMs_.push_back(engine::ThreadCpuMilliseconds() - cpuStart);
   wallMs_.push_back(WallMilliseconds() - wallStart);
   if (engine::FrameLoop::IsQuitRequested() || engine::WasToldToEnd()) Quit();
@@ -196,6 +203,11 @@ CameraView Driver::Camera() const {
   const engine::Ref<engine::Camera> camera = engine::Camera::World();
   if (!camera) throw Failure("no camera draws the world");
   return {camera->node().Position(), camera->node().Forward(), camera->fieldOfView};
+}
+
+void Driver::DrawEveryFrame(bool draws) {
+  if (draws) engine::Graphics::StartOffScreen();
+  drawsEveryFrame_ = draws;
 }
 
 ShotStats Driver::Shot(const std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include "engine/app/real_time.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/widget_query.h"
 
 namespace playtest {
@@ -116,6 +117,11 @@ class Driver {
   CameraView Camera() const;
   /// Saves the screen as a PNG.
   ShotStats Shot(const std::filesystem::path& file);
+  /// From now on draws every frame off-screen and waits for the drawing to finish, so that a
+  /// frame's wall time is what a player waits for it.
+  void DrawEveryFrame(bool draws);
+  /// What the last frame drew, when every frame is drawn.
+  engine::DrawStats LastDrawn() const { return drawn_; }
   Stats TakeStats();
 
   /// Ends the application as closing its window does.
@@ -129,6 +135,8 @@ class Driver {
 
   std::optional<engine::TemporaryFolder> temporaryData_;
   float speed_;
+  bool drawsEveryFrame_ = false;
+  engine::DrawStats drawn_;
   engine::FrameClock clock_;
   engine::Vec2 mouse_;
   std::vector<double> wallMs_;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/immortal.h"
+#include "engine/core/log.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -96,7 +97,10 @@ float FrameLoop::StepFraction() {
   return static_cast<float>(Time::now_ - Time::stepTime_) / Time::stepLength_;
 }
 
-void FrameLoop::RequestQuit() { quitRequested = true; }
+void FrameLoop::RequestQuit() {
+  if (!quitRequested) Log("Ending, as asked");
+  quitRequested = true;
+}
 
 bool FrameLoop::IsQuitRequested() { return quitRequested; }
 

@@ -198,6 +198,7 @@ TEST_F(FrontEnd, TheMapListOffersEveryMapButPicksOnlyOpenOnes) {
   shown[1]->Select();
   EXPECT_EQ(Preferences::GetInt("StartScene", 0), 1);
   EXPECT_EQ(Corvo::gameManager->BotNumber, 7);
+  EXPECT_EQ(Corvo::gameManager->BotMax, 7) << "the lobby may ask for no more than the map seats";
   for (const Ref<engine::Node>& made : {menu, entry, list}) made->Destroy();
 }
 

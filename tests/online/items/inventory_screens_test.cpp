@@ -3,11 +3,14 @@
 #include "engine/input/input_feed.h"
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/hud/value_bar.h"
+#include "online/framework/inventory/gui_craft.h"
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/inventory/item_stocker.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_shop.h"
 #include "online/framework/players/player_manager.h"
 #include "online/items/item_yard.h"
@@ -242,6 +245,57 @@ TEST_F(Screens, TheCountDialogGoesWithoutATradeOnceTheMouseSteersTheLookAgain) {
   test::RunFrames(2);
   EXPECT_EQ(mine->GetItemNum(Entry(kFood)), 3) << "nothing moved";
   EXPECT_TRUE(box->Items.empty());
+}
+
+TEST_F(Screens, UsingABoxShowsItsContentsBesideThePlayersAndUsingItAgainHidesThem) {
+  const Ref<Node> view = CreateNode("Hud");
+  const Ref<PlayerHUDCanvas> hud = view->Add<PlayerHUDCanvas>();
+  const Ref<Node> page = view->AddChild(std::string(PlayerHUDCanvas::kTradePage));
+  hud->Pages.push_back(page->Add<PanelInstance>());
+  hud->SecondItemLoader = page->Add<GUIIStockItemLoader>();
+  page->SetActive(false);
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  const Ref<ItemStocker> stocker = boxNode->Add<ItemStocker>();
+  test::RunFrames();
+
+  stocker->PickUpStock(mine->character);
+  EXPECT_TRUE(page->IsActiveSelf());
+  EXPECT_EQ(hud->SecondItemLoader->currentInventory, box);
+  EXPECT_EQ(hud->SecondItemLoader->Type, "Stock");
+  EXPECT_EQ(mine->PeerTrade, box);
+  stocker->PickUpStock(mine->character);
+  EXPECT_FALSE(page->IsActiveSelf());
+}
+
+TEST_F(Screens, TheChosenRecipeShowsItsProgressOnlyWhileItIsCrafted) {
+  const Ref<ItemCrafterManager> manager = CreateNode("Crafts")->Add<ItemCrafterManager>();
+  manager->ItemCraftList.push_back(
+      {.ItemResult = Entry(kPistol), .ItemNeeds = {{Entry(kFood), 2}}, .CraftTime = 2});
+  const Ref<Node> entry = CreateNode("Entry");
+  const Ref<GUICrafting> shown = entry->Add<GUICrafting>();
+  shown->Crafter = &manager->ItemCraftList[0];
+  shown->CraftButton = entry->AddChild("CraftButton");
+  const Ref<Node> track = entry->AddChild("Process");
+  shown->Process = track->Add<ValueBar>();
+  shown->Process->ValueText = track->AddChild("Seconds")->Add<Text>();
+  test::RunFrames();
+  EXPECT_FALSE(track->IsActiveSelf()) << "nothing is being made";
+  EXPECT_FALSE(shown->CraftButton->IsActiveSelf()) << "the food is missing";
+
+  mine->AddItemByItemData(Entry(kFood), 2, -1, -1);
+  test::RunFrames();
+  EXPECT_TRUE(shown->CraftButton->IsActiveSelf());
+  shown->ConfirmCraft();
+  test::Advance(0.5f);
+  EXPECT_TRUE(track->IsActiveSelf());
+  EXPECT_FALSE(shown->CraftButton->IsActiveSelf()) << "one craft at a time";
+  EXPECT_NEAR(shown->Process->Value, 0.25f, 0.05f);
+  EXPECT_EQ(shown->Process->CustomText, "1 SEC.");
+  test::Advance(2);
+  EXPECT_FALSE(track->IsActiveSelf());
+  EXPECT_EQ(mine->GetItemNum(Entry(kPistol)), 1);
 }
 
 TEST_F(Screens, TheShopGivesOneOfAnItemToThePlayingCharacterForNothing) {

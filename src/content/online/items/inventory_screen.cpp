@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/hud/value_bar.h"
 #include "online/framework/inventory/gui_craft.h"
 #include "online/framework/inventory/gui_drag.h"
 #include "online/framework/inventory/gui_gun_shortcut.h"
@@ -11,6 +12,7 @@
 #include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
+#include "online/framework/world/tweens.h"
 
 namespace content::online {
 
@@ -24,6 +26,8 @@ constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
 constexpr float kEquipRowHeight = 48;
+constexpr float kPageRise = 24;         ///< Units that the crafting page rises as it opens.
+constexpr float kPageRiseTime = 0.18f;  ///< Seconds.
 
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
@@ -96,6 +100,24 @@ Ref<::online::GUIItemEquippedLoader> AddEquipment(Ref<Node> page) {
   return loader;
 }
 
+constexpr float kProgressWidth = 120;
+
+/// The progress of a craft: a track that fills from its left end, and the seconds left beside it.
+Ref<::online::ValueBar> AddProgress(ui::Parent parent) {
+  const auto fill = ui::Bar(parent, "Process").Width(kProgressWidth + 4).Height(10);
+  const Ref<Widget> bar = fill->node().Get<Widget>();
+  bar->SetAnchors({0, 0}, {0, 1});
+  bar->SetPivot({0, 0.5f});
+  bar->SetSizeDelta({kProgressWidth, -4});
+  bar->SetAnchoredPosition({2, 0});
+  fill->SetFillAmount(1);
+  const Ref<::online::ValueBar> progress = fill.Widget()->node().Add<::online::ValueBar>();
+  progress->Bar = bar;
+  progress->BarBG = fill.Widget();
+  progress->ValueText = ui::Caption(parent, "ProcessText").Width(70);
+  return progress;
+}
+
 /// A recipe of the list: press it to see what it takes.
 void BuildRecipe(Ref<Node> root, bool selected) {
   root->Add<Widget>()->SetSizeDelta({kCraftWidth, 64});
@@ -112,8 +134,7 @@ void BuildRecipe(Ref<Node> root, bool selected) {
   craft->Icon = ui::Picture(pick, "Icon").Size(48, 48).At(ui::kLeft, {8, 0});
   craft->Name = ui::Label(pick, "Name").At(ui::kLeft, {68, 0});
   if (!selected) return;
-  crafting->Process = ui::Bar(row, "Process").Size(120, 10);
-  crafting->ProcessText = ui::Caption(row, "ProcessText").Width(70);
+  crafting->Process = AddProgress(row);
   crafting->CraftButton =
       ui::Button(row, "ConfirmCraft", "Craft", crafting, &::online::GUICrafting::ConfirmCraft)
           .Size(90, 36)
@@ -285,6 +306,10 @@ Ref<::online::PanelInstance> AddCraftPage(Ref<Node> hud) {
       Template("OnlineCraftingEntry", [](Ref<Node> root) { BuildRecipe(root, true); });
   loader->GUICraftNeed = Template("OnlineCraftNeed", BuildNeed);
   const Ref<::online::PanelInstance> panel = page.Frame()->Add<::online::PanelInstance>();
+  // It rises into place as it opens.
+  const Ref<::online::UIMoveTo> rise = page.Frame()->Add<::online::UIMoveTo>();
+  rise->from = {0, -kPageRise};
+  rise->duration = kPageRiseTime;
   page.Frame()->SetActive(false);
   return panel;
 }

@@ -29,6 +29,7 @@
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
+#include "online/framework/world/tweens.h"
 
 namespace content::online {
 
@@ -105,6 +106,12 @@ const Entry kCatalogue[] = {
 
 constexpr int kCount = static_cast<int>(std::size(kCatalogue));
 constexpr float kWorldScale = 1;
+constexpr float kDropHeight =
+    0.6f;                           ///< Metres above its spot from which a thing lying about drops.
+constexpr float kDropTime = 0.35f;  ///< Seconds.
+constexpr float kPulseScale = 1.1f;  ///< How large it breathes, lying there.
+constexpr float kPulseTime = 0.9f;   ///< Seconds each way.
+constexpr int kPulses = 1 << 20;     ///< As good as for ever.
 
 void AddLookRenderer(Ref<Node> node, const Look& look) {
   if (const auto* weapon = std::get_if<art::Weapon>(&look)) {
@@ -186,6 +193,17 @@ void BuildWorldItem(Ref<Node> root, int index) {
       root->AddChild("Model", {0, 0.05f, 0}, Euler(0, 0, IsWeapon(entry) ? 90 : 0));
   model->SetLocalScale(Vec3(kWorldScale));
   AddLookRenderer(model, entry.look);
+  // It drops onto its spot as it appears, and breathes there, to be seen among the grass.
+  const Ref<::online::MoveTo> fall = model->Add<::online::MoveTo>();
+  fall->isLocalPosition = true;
+  fall->from = {0, kDropHeight, 0};
+  fall->to = model->LocalPosition();
+  fall->duration = kDropTime;
+  const Ref<::online::ScaleTo> pulse = model->Add<::online::ScaleTo>();
+  pulse->from = Vec3(kWorldScale);
+  pulse->to = Vec3(kWorldScale * kPulseScale);
+  pulse->duration = kPulseTime;
+  pulse->repeatCount = kPulses;
   const Ref<BoxCollider> reach = root->Add<BoxCollider>(Vec3(0.6f, 0.4f, 0.6f), Vec3(0, 0.2f, 0));
   reach->SetTrigger(true);
 }

@@ -87,14 +87,22 @@ List<Vec3> BotPlaces(art::Land& land, const BattleMap& map) {
   return places;
 }
 
-/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+/// The whole map for the bots to walk on.
 void AddNavigation(const Ref<engine::Node>& landRoot, const BattleMap& map) {
+  landRoot->Add<engine::NavSurface>(std::string(map.scene), BattleNavigation(map));
+}
+
+}  // namespace
+
+engine::NavMeshSettings BattleNavigation(const BattleMap& map) {
   engine::NavMeshSettings navigation;
   navigation.area = {{-map.halfSize, -60, -map.halfSize}, {map.halfSize, 120, map.halfSize}};
-  navigation.cellSize = 0.5f;
-  navigation.agentRadius = 0.35f;
-  landRoot->Add<engine::NavSurface>(std::string(map.scene), navigation);
+  navigation.cellSize = 0.25f;
+  navigation.agentRadius = 0.25f;
+  return navigation;
 }
+
+namespace {
 
 /// A spawner on each floor of the buildings that puts a thing or two down as the match begins.
 void AddLoot(art::Land& land) {

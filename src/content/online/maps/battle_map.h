@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/art/land/land.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/texture.h"
 #include "online/modes/dead_area.h"
 
@@ -26,6 +27,9 @@ struct BattleMap {
   engine::TexturePtr minimap;  ///< What the land looks like from above, for the HUD's maps.
   std::span<const engine::Vec2> supplyBoxes;  ///< Storage boxes that players open with F.
 };
+
+/// How the bots' navigation mesh is baked over a map: fine enough that doorways stay open.
+engine::NavMeshSettings BattleNavigation(const BattleMap& map);
 
 /// A picture for a map's view from above, drawn when its map is loaded.
 engine::TexturePtr NewMinimapPicture();

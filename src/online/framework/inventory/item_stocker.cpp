@@ -89,8 +89,8 @@ void ItemStocker::PickUpStock(Ref<CharacterSystem> character) {
     character->inventory->PeerTrade = inventory;
     inventory->PeerTrade = character->inventory;
     GetUpdateStock();
-    if (Corvo::Hud) Corvo::Hud->OpenPanelByName(std::string(kTradePage));
-    if (GUIIStockItemLoader::Shown) GUIIStockItemLoader::Shown->OpenInventory(inventory, "Stock");
+    // A second use while it shows closes it again.
+    if (Corvo::Hud) Corvo::Hud->OpenSecondInventory(inventory, "Stock");
   }
   characterTemp = character;
 }

@@ -39,7 +39,8 @@ class ItemStocker : public engine::NetBehaviour {
 
   /// Asks the character to open this box.
   void Pickup(engine::Ref<engine::Node> character);
-  /// Opens it for the character, and on the player's own device shows its contents.
+  /// Opens it for the character, and on the player's own device shows its contents, or hides
+  /// them when they show.
   void PickUpStock(engine::Ref<CharacterSystem> character);
   void GetUpdateStock();
   void OnExit();
