@@ -39,7 +39,8 @@ fail() {
   echo "FAIL: $*"
   echo "--- the server's last lines:"
   tail -n 15 "$work/server.out" | sed 's/^/     /'
-  grep -h -e 'fault in' "$work"/*.err 2>/dev/null | head -n 10 | sed 's/^/     /' || true
+  grep -H -e '"ok":false' "$work"/*.out 2>/dev/null | head -n 5 | sed "s|^$work/|     |" || true
+  grep -H -e 'fault in' "$work"/*.err 2>/dev/null | head -n 10 | sed "s|^$work/|     |" || true
   exit 1
 }
 
