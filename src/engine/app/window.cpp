@@ -95,6 +95,7 @@ void Play(Window& window) {
       if (shownScene != CurrentSceneName()) Log("Showing \"{}\"", shownScene = CurrentSceneName());
     });
   }
+  LogEndSignal();
   FrameLoop::Shutdown();
 }
 
@@ -148,6 +149,7 @@ float Window::RefreshInterval() const {
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      Log("The window was closed");
       return FrameLoop::RequestQuit();
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -207,6 +209,7 @@ void Window::FollowWishes() {
 int RunInWindow(const Application& application) {
   CatchEndSignals();
   OpenDataFolder(DefaultDataFolder());
+  CatchCrashes(LogFileIn(DataFolder()));
   const std::vector<int> size =
       Settings::GetInts("window", {Screen::width, Screen::height}, kSmallestSide, kLargestSide);
   try {

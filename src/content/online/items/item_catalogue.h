@@ -24,6 +24,9 @@ inline constexpr std::string_view kPlacedBoxTemplate = "PlacedStorageBox";
 /// A storage box in the scene that players open with F, filled with a few things to begin with.
 void AddStorageBox(engine::Vec3 at, float heading);
 
+/// A chest in the scene that breaks open under fire and leaves one of its better things behind.
+void AddTreasureBox(engine::Vec3 at, float heading);
+
 /// The template name of a catalogue entry's world object.
 std::string ItemTemplateName(int index);
 /// The catalogue index of the entry with that name, -1 when there is none.
