@@ -42,7 +42,7 @@ play() {
     if [ "$status" -ne 0 ] && [ "$status" -ne 1 ] || [ -z "$played" ]; then break; fi
     if awk "BEGIN { exit !($played < 1) }"; then break; fi
     left=$(awk "BEGIN { print $left - $played }")
-    seed=$((seed + 1000))
+    seed=$((seed + 1000000))
     run=$((run + 1))
   done
 }
@@ -52,7 +52,7 @@ start=$SECONDS
 boot_seconds=$((minutes * 30))
 boot_runs=$(((boot_seconds + longest_run * 60 - 1) / (longest_run * 60)))
 for ((i = 0; i < boot_runs; ++i)); do
-  echo "boot$i" "\"\"" $((seed + i)) $((boot_seconds / boot_runs)) "$logs" "$monkey"
+  echo "boot$i" "\"\"" $((seed * 1000 + i)) $((boot_seconds / boot_runs)) "$logs" "$monkey"
 done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6"' _ |
   tee "$logs/boot.report" >/dev/null
 
@@ -64,7 +64,7 @@ mapfile -t others < <("$monkey" --list-scenes | grep -vxF -e "$first" -e "$reach
 if [ "${#others[@]}" -gt 0 ]; then
   share=$(((minutes * 60 - boot_seconds) / ${#others[@]}))
   for ((i = 0; i < ${#others[@]}; ++i)); do
-    echo "scene$i" "${others[$i]}" $((seed + 100 + i)) "$share" "$logs" "$monkey"
+    echo "scene$i" "${others[$i]}" $((seed * 1000 + 100 + i)) "$share" "$logs" "$monkey"
   done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6"' _ |
     tee "$logs/scenes.report" >/dev/null
 fi

@@ -17,6 +17,7 @@ constexpr int kFinger = 3;
 constexpr int kTapFrames = 3;
 constexpr std::size_t kActionsKept = 12;
 constexpr std::size_t kFaultLinesKept = 4;
+constexpr std::size_t kConfinedPlaces = 2;
 
 struct NamedKey {
   Key key;
@@ -120,7 +121,7 @@ Monkey::Monkey(playtest::Driver& driver, const Options& options)
 Monkey::~Monkey() { engine::RemoveLogListener(logListener_); }
 
 void Monkey::Play() {
-  const double start = started_ = lastChecked_ = GameSeconds();
+  const double start = started_ = lastChecked_ = confinedSince_ = GameSeconds();
   faultCount_ = engine::FaultCount();
   faultLines_.clear();
   Check();
@@ -164,7 +165,7 @@ int Monkey::Choose(int count, std::set<int>& tried) {
 void Monkey::TapWidget() {
   const std::vector<engine::PressableWidget> widgets = driver_.Widgets();
   if (widgets.empty()) return TapAnywhere();
-  const int index = Choose(static_cast<int>(widgets.size()), triedHere_);
+  const int index = Choose(static_cast<int>(widgets.size()), confinedTo_[placeKey_]);
   const engine::PressableWidget& widget = widgets[index];
   Note(fmt::format("tap {} \"{}\"", widget.name, widget.label));
   ++figures_.taps;
@@ -195,7 +196,7 @@ void Monkey::Drag() {
 }
 
 void Monkey::PressKey() {
-  const NamedKey& key = kKeys[Choose(static_cast<int>(std::size(kKeys)), keysTriedHere_)];
+  const NamedKey& key = kKeys[Choose(static_cast<int>(std::size(kKeys)), keysTried_)];
   const float seconds = random_.Chance(0.7f) ? 0.05f : random_.Range(0.2f, 2.0f);
   Note(fmt::format("press {} for {:.2f} s", key.name, seconds));
   driver_.Press(key.key, seconds);
@@ -264,26 +265,75 @@ void Monkey::Check() {
   if (!place_.scene.empty()) figures_.secondsIn[place_.scene] += now - lastChecked_;
   lastChecked_ = now;
   if (std::string key = place.Key(); key != placeKey_) {
-    placeKey_ = std::move(key);
-    place_ = std::move(place);
-    arrivedAt_ = now;
-    triedHere_.clear();
-    keysTriedHere_.clear();
-    figures_.scenes.insert(place_.scene);
-    figures_.places.insert(place_.scene + ": " + place_.page);
-    if (onArrival) onArrival(place_, now - started_);
+    Arrive(std::move(place), std::move(key), now);
     return;
   }
-  const bool triedAll =
-      triedHere_.size() >= place.widgets.size() && keysTriedHere_.size() == std::size(kKeys);
-  if (now - arrivedAt_ >= options_.stuckSeconds && triedAll) {
-    stuck_ = true;
-    std::vector<std::string> texts;
-    for (const engine::VisibleText& text : driver_.Texts()) texts.push_back(text.text);
-    Report("no way out",
-           fmt::format("for {:.0f} s; it offers [{}] and shows [{}]", now - arrivedAt_,
-                       engine::Join(place.widgets, ", "), engine::Join(texts, " | ")));
+  const bool triedAll = keysTried_.size() == std::size(kKeys) &&
+                        confinedTo_[placeKey_].size() >= place_.widgets.size();
+  if (now - confinedSince_ < options_.stuckSeconds || !triedAll || FindsWayOut()) return;
+  stuck_ = true;
+  std::vector<std::string> texts;
+  for (const engine::VisibleText& text : driver_.Texts()) texts.push_back(text.text);
+  std::vector<std::string> pages;
+  for (const auto& [key, tried] : confinedTo_) pages.push_back(pageNames_[key]);
+  Report("no way out", fmt::format("for {:.0f} s, between [{}]; it offers [{}] and shows [{}]",
+                                   now - confinedSince_, engine::Join(pages, ", "),
+                                   engine::Join(place_.widgets, ", "), engine::Join(texts, " | ")));
+}
+
+void Monkey::Arrive(Place place, std::string key, double now) {
+  if (!confinedTo_.contains(key) && confinedTo_.size() >= kConfinedPlaces) {
+    confinedTo_.clear();
+    keysTried_.clear();
+    confinedSince_ = now;
   }
+  confinedTo_[key];
+  pageNames_[key] = place.page;
+  placeKey_ = std::move(key);
+  place_ = std::move(place);
+  figures_.scenes.insert(place_.scene);
+  figures_.places.insert(place_.scene + ": " + place_.page);
+  if (onArrival) onArrival(place_, now - started_);
+}
+
+bool Monkey::FindsWayOut() {
+  // Every widget of each place that the player is confined to, and the back key a few times, for
+  // a page above may take the first presses, as an open scoreboard does.
+  constexpr int kBackPresses = 3;
+  constexpr int kMostSteps = 60;
+  constexpr float kPause = 0.5f;
+  std::map<std::string, std::set<int>> probed;  // -1 to -3 for the back key's presses.
+  std::set<std::string> exhausted;
+  for (int step = 0; step < kMostSteps && !driver_.HasQuit(); ++step) {
+    const std::string key = Look(driver_).Key();
+    if (!confinedTo_.contains(key)) return true;
+    const std::vector<engine::PressableWidget> widgets = driver_.Widgets();
+    std::set<int>& done = probed[key];
+    std::vector<int> left;
+    for (int i = 0; i < std::ssize(widgets); ++i) {
+      if (!done.contains(i)) left.push_back(i);
+    }
+    for (int i = -1; i >= -kBackPresses; --i) {
+      if (!done.contains(i)) left.push_back(i);
+    }
+    if (left.empty()) exhausted.insert(key);
+    const bool otherLeft = std::ranges::any_of(confinedTo_, [&](const auto& place) {
+      return place.first != key && !exhausted.contains(place.first);
+    });
+    if (left.empty() && !otherLeft) return false;
+    // With nothing left here, the back key may lead to the other place.
+    const int action = left.empty() ? -1 : left.front();
+    done.insert(action);
+    if (action < 0) {
+      Note("press Escape to find a way out");
+      driver_.Press(Key::kEscape);
+    } else {
+      Note(fmt::format("tap {} to find a way out", widgets[action].name));
+      Tap(widgets[action].screenRect.Centre());
+    }
+    driver_.Wait(kPause);
+  }
+  return !driver_.HasQuit() && !confinedTo_.contains(Look(driver_).Key());
 }
 
 void Monkey::Report(std::string kind, std::string detail) {

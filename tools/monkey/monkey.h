@@ -50,7 +50,8 @@ struct Figures {
 struct Options {
   std::uint64_t seed = 1;
   double gameSeconds = 60;
-  /// Game seconds on one place, with every widget and key tried there, before it is a dead end.
+  /// Game seconds confined to one place, or two, with every key and every widget of the place
+  /// tried, before it is a dead end.
   double stuckSeconds = 120;
 };
 
@@ -88,6 +89,10 @@ class Monkey {
   double GameSeconds() const;
   /// Notes the faults that the last action caused, and whether it led somewhere else.
   void Check();
+  void Arrive(Place place, std::string key, double now);
+  /// Tries the back key a few times and each widget once more; false when none leads beyond the
+  /// places that the player is confined to. Quitting is no way out.
+  bool FindsWayOut();
   void Report(std::string kind, std::string detail);
 
   playtest::Driver& driver_;
@@ -99,11 +104,14 @@ class Monkey {
   Place place_;
   std::string placeKey_;
   double started_ = 0;
-  double arrivedAt_ = 0;
   double lastChecked_ = 0;
-  // Since the player arrived: the indices of the widgets tapped, and of the keys pressed.
-  std::set<int> triedHere_;
-  std::set<int> keysTriedHere_;
+  /// The places that the player has kept to since `confinedSince_`: at most two, since the page
+  /// that a dead end's back key leads to, such as the exit prompt, is no way out either. Each has
+  /// the indices of its widgets tapped meanwhile.
+  std::map<std::string, std::set<int>> confinedTo_;
+  double confinedSince_ = 0;
+  std::set<int> keysTried_;                       ///< Their indices, since `confinedSince_`.
+  std::map<std::string, std::string> pageNames_;  ///< Of each place.
   std::set<std::string> faultsSeen_;
   int faultCount_ = 0;
   std::deque<std::string> lastActions_;

@@ -72,17 +72,30 @@ TEST_F(MonkeyTest, FindsADeadEndAndAFaultAndNamesWhereTheyAre) {
   EXPECT_LT(player.Tally().gameSeconds, 1200);
 }
 
-TEST_F(MonkeyTest, PagesThatLeadOnAreNoDeadEnd) {
-  playtest::Driver& game = Launch({.scene = "Yard"});
-  Monkey player(game, {.seed = 3, .gameSeconds = 600, .stuckSeconds = 60});
-  // The yard's one button leads on each time; the hall's cellar is out of reach by this way in.
-  player.onAction = [&game](const std::string&, const Place& place) {
-    if (place.scene == "Hall") game.Tap("ToYard");
-  };
+/// Three rooms in a ring, each with a door to the next.
+class RingTest : public test::Playthrough {
+ protected:
+  Application MakeApplication() const override {
+    Application ring{.title = "Ring"};
+    for (const char* room : {"North", "East", "South"}) ring.scenes.push_back({room, [] {}});
+    for (std::size_t i = 0; i < ring.scenes.size(); ++i) {
+      const std::string next = ring.scenes[(i + 1) % ring.scenes.size()].name;
+      ring.scenes[i].build = [next] {
+        const Ref<Node> canvas = CreateNode("Canvas");
+        canvas->Add<Canvas>();
+        AddButton(canvas, "Door", 0, [next] { LoadScene(next); });
+      };
+    }
+    return ring;
+  }
+};
+
+TEST_F(RingTest, PagesThatLeadOnAreNoDeadEnd) {
+  Monkey player(Launch(), {.seed = 3, .gameSeconds = 600, .stuckSeconds = 60});
   player.Play();
   EXPECT_THAT(player.Findings(), IsEmpty());
   EXPECT_GE(player.Tally().gameSeconds, 600);
-  EXPECT_FALSE(player.Tally().quit);
+  EXPECT_EQ(player.Tally().scenes.size(), 3);
 }
 
 /// A short run of the whole game; scripts/soak-monkey.sh plays it for an hour.
