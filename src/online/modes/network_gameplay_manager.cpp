@@ -9,6 +9,7 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/modes/death_match_mod.h"
 
 namespace online {
 
@@ -83,7 +84,9 @@ void NetworkGameplayManager::Broadcast(const std::string& text, float sec) {
   Raise(&NetworkGameplayManager::RpcBroadcastText, text, sec);
 }
 
-void NetworkGameplayManager::GameOver(bool) {
+void NetworkGameplayManager::GameOver(bool isWin) {
+  // Where a fallen player chooses a team and comes back, a death ends nothing.
+  if (!isWin && FindFirst<DeathMatchMod>()) return;
   CallAfter(kGameOverDelay, &NetworkGameplayManager::ShowGameOverPanel);
 }
 

@@ -62,12 +62,51 @@ class Driving : public Yard {
     test::RunFrames(3);
   }
 
+  Ref<CharacterDriver> AddRider(const std::string& userID, Vec3 at) {
+    const Ref<Node> rider = Instantiate(LoadTemplate("Rider"), at, Quat());
+    rider->Get<HumanCharacter>()->UserID = userID;
+    Network::Spawn(rider);
+    test::RunFrames(2);
+    return rider->Get<CharacterDriver>();
+  }
+
   float Torque(const Ref<Wheel>& wheel) const { return wheel->motorTorque; }
 
   Ref<Car> car;
   Ref<CarControl> control;
   Ref<CharacterDriver> driver;
 };
+
+TEST_F(Driving, AForgedRequestForACarGetsASeatOnlyBesideItAndOnlyOneThatIsFree) {
+  const auto seats = [&] {
+    std::vector<std::string> taken;
+    for (const Ref<Seat>& seat : car->Seats) taken.push_back(seat->PassengerID);
+    return taken;
+  };
+  const std::vector<std::string> empty{"none", "none"};
+  const Ref<CharacterDriver> far = AddRider("far", {30, 0, 0});
+  far->Raise(&CharacterDriver::CmdRequstToGetCar, car->NetId());
+  far->Raise(&CharacterDriver::CmdRequstToGetCar, 9999);  // No such object.
+  test::RunFrames(2);
+  EXPECT_EQ(seats(), empty) << "the car is thirty metres off";
+  EXPECT_FALSE(far->CurrentVehicle);
+
+  const Ref<CharacterDriver> near = AddRider("near", {-2, 0, 0});
+  near->Raise(&CharacterDriver::CmdRequstToGetCar, car->NetId());
+  test::RunFrames(2);
+  EXPECT_EQ(seats(), (std::vector<std::string>{"near", "none"}));
+  near->Raise(&CharacterDriver::CmdRequstToGetCar, car->NetId());
+  test::RunFrames(2);
+  EXPECT_EQ(seats(), (std::vector<std::string>{"near", "none"})) << "one seat a rider";
+
+  const Ref<CharacterDriver> second = AddRider("second", {2, 0, 0});
+  const Ref<CharacterDriver> third = AddRider("third", {2, 0, 1});
+  second->Raise(&CharacterDriver::CmdRequstToGetCar, car->NetId());
+  third->Raise(&CharacterDriver::CmdRequstToGetCar, car->NetId());
+  test::RunFrames(2);
+  EXPECT_EQ(seats(), (std::vector<std::string>{"near", "second"}));
+  EXPECT_FALSE(third->CurrentVehicle) << "the car is full";
+}
 
 TEST_F(Driving, WithoutADriverTheEngineIsOffAndTheRearBrakesHold) {
   car->Drive(Vec2(0, 1), false);

@@ -1,14 +1,18 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/environment.h"
 #include "online/character/yard.h"
 #include "online/framework/character/animal_character.h"
+#include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/world/day_night_cycle.h"
 #include "online/framework/world/debug_renderer.h"
+#include "online/framework/world/debug_view.h"
 #include "online/framework/world/door_frame.h"
 #include "online/framework/world/placing_area.h"
 #include "online/framework/world/tweens.h"
@@ -160,6 +164,39 @@ TEST_F(World, TheOnScreenLogKeepsTheNewestLinesThatFit) {
   renderer->SetEnabled(false);
   LogWarning("unseen");
   EXPECT_EQ(renderer->myLog.find("unseen"), std::string::npos);
+}
+
+TEST_F(World, TheDebugKeyShowsTheLogAndTheMarkersUntilItIsPressedAgain) {
+  const Ref<Node> log = CreateNode("Log");
+  const Ref<DebugRenderer> renderer = log->Add<DebugRenderer>();
+  const Ref<DebugView> view = CreateNode("Debug")->Add<DebugView>();
+  view->log = log;
+  const auto press = [&] {
+    InputFeed::SetKey(view->key, true);
+    test::RunFrames();
+    InputFeed::SetKey(view->key, false);
+    test::RunFrames();
+  };
+  view->Show(false);
+  LogWarning("before");
+  EXPECT_FALSE(IsDebugDrawEnabled());
+  press();
+  EXPECT_TRUE(IsDebugDrawEnabled());
+  EXPECT_TRUE(log->IsActive());
+  Debuger::Log("the game's own");
+  EXPECT_NE(renderer->myLog.find("the game's own"), std::string::npos);
+  LogWarning("shown");
+  EXPECT_EQ(renderer->myLog.find("before"), std::string::npos);
+  EXPECT_NE(renderer->myLog.find("shown"), std::string::npos);
+  press();
+  EXPECT_FALSE(IsDebugDrawEnabled());
+  EXPECT_FALSE(log->IsActive());
+  EXPECT_FALSE(Debuger::EnableLog) << "the game's log as it was";
+  press();
+  view->node().Destroy();
+  test::RunFrames();
+  EXPECT_FALSE(IsDebugDrawEnabled()) << "the markers go with the scene";
+  EXPECT_FALSE(Debuger::EnableLog);
 }
 
 /// An animal among registered players, in a match that keeps score.

@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/damage/hit_mark.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
@@ -28,6 +29,7 @@
 #include "online/framework/weapons/fps_item_throw.h"
 #include "online/framework/weapons/fps_item_using.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
+#include "online/framework/world/tweens.h"
 
 namespace content::online {
 
@@ -104,6 +106,12 @@ const Entry kCatalogue[] = {
 
 constexpr int kCount = static_cast<int>(std::size(kCatalogue));
 constexpr float kWorldScale = 1;
+constexpr float kDropHeight =
+    0.6f;                           ///< Metres above its spot from which a thing lying about drops.
+constexpr float kDropTime = 0.35f;  ///< Seconds.
+constexpr float kPulseScale = 1.1f;  ///< How large it breathes, lying there.
+constexpr float kPulseTime = 0.9f;   ///< Seconds each way.
+constexpr int kPulses = 1 << 20;     ///< As good as for ever.
 
 void AddLookRenderer(Ref<Node> node, const Look& look) {
   if (const auto* weapon = std::get_if<art::Weapon>(&look)) {
@@ -185,6 +193,17 @@ void BuildWorldItem(Ref<Node> root, int index) {
       root->AddChild("Model", {0, 0.05f, 0}, Euler(0, 0, IsWeapon(entry) ? 90 : 0));
   model->SetLocalScale(Vec3(kWorldScale));
   AddLookRenderer(model, entry.look);
+  // It drops onto its spot as it appears, and breathes there, to be seen among the grass.
+  const Ref<::online::MoveTo> fall = model->Add<::online::MoveTo>();
+  fall->isLocalPosition = true;
+  fall->from = {0, kDropHeight, 0};
+  fall->to = model->LocalPosition();
+  fall->duration = kDropTime;
+  const Ref<::online::ScaleTo> pulse = model->Add<::online::ScaleTo>();
+  pulse->from = Vec3(kWorldScale);
+  pulse->to = Vec3(kWorldScale * kPulseScale);
+  pulse->duration = kPulseTime;
+  pulse->repeatCount = kPulses;
   const Ref<BoxCollider> reach = root->Add<BoxCollider>(Vec3(0.6f, 0.4f, 0.6f), Vec3(0, 0.2f, 0));
   reach->SetTrigger(true);
 }
@@ -261,6 +280,7 @@ void BuildStorageBox(Ref<Node> box, bool withKit) {
   stock->LimitedSlot = 12;
   const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
   stocker->DistanceLimit = 3;
+  stocker->ActiveText = "Open the box";
   if (!withKit) return;
   const auto item = [](const char* name) {
     return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
@@ -274,6 +294,49 @@ void BuildStorageBox(Ref<Node> box, bool withKit) {
 
 void AddStorageBox(Vec3 at, float heading) {
   BuildStorageBox(CreateNode("StorageBox", at, Euler(0, heading, 0)), true);
+}
+
+namespace {
+
+constexpr std::uint8_t kChestStrength = 40;     ///< Hit points: a few rounds, or one blade's work.
+constexpr float kChestScale = 1.5f;             ///< Of the mesh, to stand out from the loot.
+constexpr Vec3 kChestSize{0.7f, 0.54f, 0.44f};  ///< Metres, as the mesh is made.
+constexpr float kHitMargin = 0.03f;  ///< Metres that the hit box stands out from the body.
+constexpr int kHitboxLayer = 8;
+
+/// What a chest may hold: one of them comes out when it breaks.
+constexpr const char* kChestLoot[] = {"Combat helmet", "Combat armour", "Medical kit",
+                                      "Reeve",         "Longmarch",     "Sniper rounds"};
+
+}  // namespace
+
+void AddTreasureBox(Vec3 at, float heading) {
+  const Ref<Node> chest = CreateNode("TreasureBox", at, Euler(0, heading, 0));
+  chest->Add<NetIdentity>();
+  const Ref<AudioSource> knock = chest->Add<AudioSource>();
+  knock->spatial = true;
+  const Ref<::online::TreasureBox> box = chest->Add<::online::TreasureBox>();
+  box->HPmax = kChestStrength;
+  box->HP = kChestStrength;
+  box->Audiosource = knock;
+  for (const SoundPtr& thud : art::VariantsOf(art::Sfx::kImpactWood))
+    box->SoundPain.push_back(thud);
+  for (const char* name : kChestLoot) {
+    box->Item.push_back(
+        LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>());
+  }
+  // Children, so that the broken chest leaves nothing to bump into while it waits to go.
+  const Ref<Node> body = chest->AddChild("Body");
+  body->SetLocalScale(Vec3(kChestScale));
+  body->Add<MeshRenderer>(art::ItemMesh(art::Item::kTreasureBox));
+  const Vec3 middle(0, kChestSize.y / 2, 0);
+  body->Add<BoxCollider>(kChestSize, middle);
+  // A little larger than the body, so that a shot meets it first.
+  const Ref<Node> hits = body->AddChild("HitBox");
+  hits->Add<BoxCollider>(kChestSize + Vec3(2 * kHitMargin), middle);
+  const Ref<::online::HitMark> mark = hits->Add<::online::HitMark>();
+  mark->HitboxPhysicLayer = kHitboxLayer;
+  mark->DamageManage = box;
 }
 
 void AddSupplyBox(Vec3 at, float heading) {

@@ -8,6 +8,7 @@
 #include "content/art/theme/theme.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_map.h"
+#include "content/online/maps/debug_switch.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/wilds/wilds.h"
@@ -54,7 +55,8 @@ constexpr Vec2 kYardSize{26, 18};
 constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
 constexpr float kDeckHeight = 4;
-constexpr float kRegrowth = 600;  ///< Seconds until every felled tree stands again.
+constexpr Vec2 kGateHinge{16, -38};  ///< The fence along the yard's south side ends in a gate.
+constexpr float kRegrowth = 600;     ///< Seconds until every felled tree stands again.
 /// Oaks at the yard's edge, near enough to fell without going into the woods.
 constexpr Vec2 kYardTrees[] = {{-16, -6}, {22, -10}, {-24, -30}};
 constexpr float kDayLength = 1200;  ///< Seconds from one dawn to the next.
@@ -82,7 +84,7 @@ art::LandDescription Description() {
   yard.props.push_back({art::PropKind::kCart, {-21, -12}, 130});
   yard.props.push_back({art::PropKind::kCrateStack, {-9, -27}, 10});
   yard.props.push_back({art::PropKind::kBarrel, {-7.5f, -28.5f}, 0, 1});
-  yard.AddRun(art::PropKind::kFence, {-20, -38}, {20, -38});
+  yard.AddRun(art::PropKind::kFence, {-20, -38}, {kGateHinge.x, -38});
   for (Vec2 at : kYardTrees) yard.plants.push_back({art::PlantKind::kOak, at});
   yard.AddRow(art::PlantKind::kBirch, {-30, -30}, {-30, 0}, 5);
   land.layout.Add(art::CampLayout(), {-85, 70}, 30);
@@ -237,6 +239,7 @@ void AddLookout() {
       ->Add<engine::BoxCollider>(Vec3(2, kDeckHeight + 1.2f, 0.7f),
                                  Vec3(0, (kDeckHeight + 1.2f) / 2, -0.3f))
       ->SetTrigger(true);
+  reach->Add<::online::ColliderGizmo>();
   reach->Add<::online::Ladder>();
 }
 
@@ -249,10 +252,11 @@ void AddSupplies() {
     std::initializer_list<const char*> items;
   };
   const Supply supplies[] = {
-      {"Pantry", {7, -3}, 4, {"Tinned food", "Water"}},
+      {"Larder", {6, -3}, 2, {"Tinned food"}},
+      {"WaterButt", {9, -3}, 2, {"Water"}},
       {"Scrapyard", {-18, -26}, 6, {"Scrap", "Cloth", "Scrap"}},
       {"GameTrail", {26, 8}, 8, {"Raw meat"}},
-      {"Workbench", {-4, -22}, 4, {"Wood", "Scrap"}},
+      {"Workbench", {-4, -22}, 4, {"Scrap"}},  // Wood comes from the trees.
       {"Tools", {-12, -24}, 2, {"Knife"}},
   };
   for (const Supply& supply : supplies) {
@@ -313,6 +317,7 @@ void ShowRulesInHud(::online::NetworkGameplayManager& rules) {
 /// Cars by the tracks, boars in the woods, a court of doors, and a day that turns to night.
 void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& sun) {
   AddDayAndNight(sun, kDayLength, kMorning);
+  AddDriftingClouds(Ground({0, 0}), kHalfSize);
   AddAmbience();
   engine::NavMeshSettings navigation;
   navigation.area = {{-kWildReach, -40, -kWildReach}, {kWildReach, 60, kWildReach}};
@@ -322,6 +327,7 @@ void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& su
   AddCar(Ground({-22, -8}) + Vec3(0, 0.1f, 0), 30, 0);
   AddCar(Ground({22, -34}) + Vec3(0, 0.1f, 0), -60, 1);
   AddDoorCourt(Ground({-24, 22}), 90);
+  AddFarmGate(Ground(kGateHinge), 0);
   AddBoarSpawner(Ground({55, 20}), 24, 2);
   AddBoarSpawner(Ground({-58, -34}), 24, 2);
   AddBoarSpawner(Ground({10, 70}), 24, 2);
@@ -341,6 +347,7 @@ void BuildHomestead() {
   AddCooker();
   AddLookout();
   AddSupplies();
+  AddDebugSwitch();
   AddMapCameras(Ground({0, -60}) + Vec3(0, 22, 0), Ground({0, -4}));
   AddMinimapCamera(Ground({0, 0}), kHalfSize, HomesteadMinimap());
   const Ref<engine::Node> rules =

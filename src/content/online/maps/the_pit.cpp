@@ -4,8 +4,10 @@
 #include "content/art/people/person.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/death_match_map.h"
+#include "content/online/maps/debug_switch.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/match_view.h"
+#include "content/online/wilds/wilds.h"
 #include "engine/net/net_identity.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
@@ -14,6 +16,8 @@
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
+#include "online/framework/world/ambient_motion.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/modes/death_match_mod.h"
 #include "online/modes/sandbox_game_play.h"
 
@@ -32,7 +36,8 @@ constexpr float kSpawnHeight = 0.2f;
 constexpr Vec3 kSpawnArea{8, 1, 8};  ///< Metres over which a team's players come in.
 constexpr float kHalfSize = 256;     ///< Metres from the middle to each edge of the land.
 constexpr int kMinimapPixels = 512;
-constexpr float kRestock = 30;  ///< Seconds from a pick-up to the next thing on that spot.
+constexpr float kRestock = 30;      ///< Seconds from a pick-up to the next thing on that spot.
+constexpr float kSunDrift = 0.04f;  ///< Degrees a second that the sun swings round.
 
 /// What lies ready where a team comes in, in metres from its spawn point toward the middle and
 /// along the hollow.
@@ -133,19 +138,30 @@ void AddTeamChoice() {
   choice->TeamB = TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86));
 }
 
+/// The afternoon wears on over a match: the sun swings slowly round, and the shadows with it.
+void TurnTheSun(const Ref<engine::Light>& sun) {
+  const Ref<engine::Node> pivot = engine::CreateNode("SunPath");
+  sun->node().SetParent(pivot);
+  pivot->Add<::online::SunControl>()->sunRotationSpeed_y = kSunDrift;
+}
+
 void BuildPit() {
-  art::AddDaylight(art::Daylight::kAfternoon);
+  TurnTheSun(art::AddDaylight(art::Daylight::kAfternoon));
   art::Land& land = PitLand();
   land.AddToScene();
+  AddDriftingClouds(land.Plan().OnGround({0, 0}), kHalfSize);
   AddTeamSpawners(land);
   AddArmoury(land);
-  engine::CreateNode("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}));
-  engine::CreateNode("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}));
+  engine::CreateNode("OriginOfScene", land.Plan().OnGround({-kHalfSize, -kHalfSize}))
+      ->Add<::online::OriginOfScene>();
+  engine::CreateNode("MaxOfScene", land.Plan().OnGround({kHalfSize, kHalfSize}))
+      ->Add<::online::MaxOfScene>();
   AddMinimapCamera(land.Plan().OnGround({0, 0}), kHalfSize, ThePitMinimap());
   AddMapCameras(land.Plan().OnGround({0, -kCampDistance - 30}) + Vec3(0, 35, 0),
                 land.Plan().OnGround({0, 0}));
   AddRules();
   AddTeamChoice();
+  AddDebugSwitch();
 }
 
 }  // namespace

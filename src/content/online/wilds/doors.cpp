@@ -10,6 +10,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/world/door_frame.h"
+#include "online/framework/world/scene_markers.h"
+#include "online/framework/world/trigger_action.h"
 #include "online/framework/world/walk_in_door.h"
 
 namespace content {
@@ -66,7 +68,44 @@ void HangLeaf(Ref<Node> hinge, art::Fixture look, bool mirrored) {
 Ref<Node> AddApproach(Ref<Node> parent, Vec3 at, float width) {
   const Ref<Node> trigger = parent->AddChild("Approach", at + Vec3(0, 1, -kApproach / 2));
   trigger->Add<BoxCollider>(Vec3(width + 0.6f, 2, kApproach))->SetTrigger(true);
+  trigger->Add<::online::ColliderGizmo>();
   return trigger;
+}
+
+constexpr float kGateWidth = 3.2f;  ///< Metres, hinge to latch.
+constexpr float kGateHeight = 1.2f;
+constexpr float kGateSwing = 100;   ///< Degrees, away from the side that the yaw faces.
+constexpr float kGateReach = 2.5f;  ///< Metres on either side at which a walker sets it going.
+
+/// Two rails, three stiles and a brace, reaching along +X from the hinge.
+MeshPtr GateMesh() {
+  const Color wood = palette::kWood;
+  art::Shape gate;
+  for (const float y : {0.35f, kGateHeight - 0.1f}) {
+    gate += art::BevelBox({kGateWidth, 0.12f, 0.07f}, 0.02f).At(kGateWidth / 2, y, 0);
+  }
+  for (const float x : {0.06f, kGateWidth / 2, kGateWidth - 0.06f}) {
+    gate += art::BevelBox({0.12f, kGateHeight - 0.15f, 0.08f}, 0.02f)
+                .At(x, (kGateHeight + 0.15f) / 2, 0);
+  }
+  gate += art::Beam({0.1f, 0.35f, 0}, {kGateWidth - 0.1f, kGateHeight - 0.1f, 0}, {0.1f, 0.06f});
+  return gate.Paint(wood).Mottle(0.1f, 7).ShadeUpwards(0.8f, 1.05f).Share();
+}
+
+AnimatorGraphPtr GateGraph() {
+  static const AnimatorGraphPtr graph = [] {
+    const Clip swing{
+        .name = "Swing",
+        .length = 1.4f,
+        .tracks = {
+            {.node = "Hinge", .rotation = {{0, Euler(0, 0, 0)}, {1.4f, Euler(0, kGateSwing, 0)}}}}};
+    AnimatorLayer layer{.name = "Gate"};
+    layer.states = {{.name = "Shut"}, {.name = "Open", .clip = Share(swing)}};
+    layer.transitions = {
+        {.from = "Shut", .to = "Open", .when = {Condition::Trigger("Open")}, .fade = 0}};
+    return Share(AnimatorGraph{.layers = {layer}});
+  }();
+  return graph;
 }
 
 AnimatorGraphPtr KeyDoorGraph() {
@@ -125,6 +164,7 @@ void AddKeyDoor(Ref<Node> parent, Vec3 at) {
       ->Add<BoxCollider>(Vec3(art::kDoorSize.x, art::kDoorSize.y, 0.3f),
                          art::kDoorSize * Vec3(0, 0.5f, 0))
       ->SetTrigger(true);
+  frame->Add<::online::ColliderGizmo>();
   const Ref<Node> hinge = frame->AddChild("Hinge");
   HangLeaf(hinge, art::Fixture::kSteelDoor, false);
   hinge->SetLocalPosition({-art::kDoorSize.x / 2, 0, 0});
@@ -157,6 +197,19 @@ void AddDoorCourt(Vec3 at, float yaw) {
   const Ref<Node> right = court->AddChild("RightWall", {half, 0, 0}, Euler(0, 90, 0));
   AddWallWithOpening(right, kZero, length, art::kDoorSize.x + 0.02f);
   AddKeyDoor(right, kZero);
+}
+
+void AddFarmGate(Vec3 hinge, float yaw) {
+  const Ref<Node> gate = CreateNode("FarmGate", hinge, Euler(0, yaw, 0));
+  const Ref<Node> leaf = gate->AddChild("Hinge")->AddChild("Leaf");
+  leaf->Add<MeshRenderer>(GateMesh());
+  leaf->Add<BoxCollider>(Vec3(kGateWidth, kGateHeight, 0.1f),
+                         Vec3(kGateWidth / 2, kGateHeight / 2, 0));
+  gate->Add<Animator>(GateGraph());
+  gate->Add<BoxCollider>(Vec3(kGateWidth, 2, 2 * kGateReach), Vec3(kGateWidth / 2, 1, 0))
+      ->SetTrigger(true);
+  gate->Add<::online::ColliderGizmo>();
+  gate->Add<::online::TriggerAction>()->actionName = "Open";
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@
 #include "online/framework/vehicles/car_damage.h"
 #include "online/framework/vehicles/seat.h"
 #include "online/framework/weapons/fps_ray_active.h"
+#include "online/framework/world/scene_markers.h"
 #include "online/framework/world/world_sounds.h"
 #include "online/modes/ai_character_controller_nav.h"
 
@@ -35,9 +36,8 @@ constexpr float kSuspension = 0.25f;  ///< Metres of wheel travel.
 /// A seated rider stands this low in the car, so that only the upper body shows.
 constexpr float kRiderDepth = 0.35f;
 constexpr Vec3 kCarCentreOfMass{0, 0.45f, 0.1f};
-constexpr float kCabinTop = 2;
-constexpr float kRideView = 7;  ///< Metres from a rider to the free camera.  ///< Metres above the
-                                ///< ground, of the roll cage.
+constexpr float kCabinTop = 2;  ///< Metres above the ground, of the roll cage.
+constexpr float kRideView = 7;  ///< Metres from a rider to the free camera.
 constexpr std::string_view kBoarBodyTemplate = "OnlineBoarBody";
 constexpr float kBoarTrot = 3;  ///< Metres a second while roaming and charging.
 
@@ -115,6 +115,7 @@ void BuildCar(Ref<Node> root, int colour) {
 
   const Ref<Node> bumper = root->AddChild("Bumper", {0, 0.85f, art::kCarBody.max.z + 0.1f});
   bumper->Add<BoxCollider>(Vec3(art::kCarBody.Size().x + 0.2f, 0.7f, 0.5f))->SetTrigger(true);
+  bumper->Add<::online::ColliderGizmo>()->color = Color::Hex(0xe0623c);
   const Ref<::online::CarDamage> clash = bumper->Add<::online::CarDamage>();
   clash->ClashSound = art::SoundOf(art::Sfx::kCarCrash);
   clash->ClashDamage = 4;
@@ -166,7 +167,9 @@ void BuildBoar(Ref<Node> root) {
   const Ref<::online::AnimalCharacter> boar = root->Add<::online::AnimalCharacter>();
   boar->HPmax = 60;
   boar->HP = std::uint8_t{60};
-  boar->Damage = 6;
+  // A bite reaches every hit box of a body within its reach, a dozen on a player: each bite takes
+  // about a tenth of a player's health, not half.
+  boar->Damage = 1;
   boar->DamageLength = 1.6f;
   boar->DamageOffset = {0, 0.6f, 0};
   boar->MovementPreset = {{.MoveSpeed = kBoarTrot, .MoveSpeedMax = art::kAnimalRunSpeed}};

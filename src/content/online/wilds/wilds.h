@@ -10,6 +10,8 @@ namespace content {
 
 inline constexpr std::string_view kCarTemplate = "OnlineCar";
 inline constexpr std::string_view kBoarTemplate = "OnlineBoar";
+/// The clouds' layer, which the picture of the map from above leaves out.
+inline constexpr int kSkyLayer = 13;
 
 /// Makes the car and boar templates known to `LoadTemplate` and spawnable.
 void RegisterWildTemplates();
@@ -29,6 +31,10 @@ void AddDoubleDoor(engine::Ref<engine::Node> parent, engine::Vec3 at);
 /// player sees it move.
 void AddKeyDoor(engine::Ref<engine::Node> parent, engine::Vec3 at);
 
+/// A farm gate on its hinge at `hinge`, shutting a gap along its yaw, that swings open the first
+/// time a player walks up to it.
+void AddFarmGate(engine::Vec3 hinge, float yaw);
+
 /// A small walled court whose three walls hold one door of each kind. `at` is the middle of its
 /// floor.
 void AddDoorCourt(engine::Vec3 at, float yaw);
@@ -39,6 +45,10 @@ void AddDayAndNight(engine::Ref<engine::Light> sun, float secondsPerDay, float s
 
 /// Birdsong and wind over the whole scene, when the profile's sound is on.
 void AddAmbience();
+
+/// Puffy clouds high over the land round `middle`, `halfSize` metres each way, drifting on the
+/// wind without end.
+void AddDriftingClouds(engine::Vec3 middle, float halfSize);
 
 /// A practice yard with all of these, hosted by its first process; the join variant joins it.
 void BuildWildsYard();

@@ -169,6 +169,9 @@ class CharacterSystem : public DamageManager {
   void CmdOnSpawned(engine::Vec3 position);
   void RpcOnSpawned(engine::Vec3 position);
 
+  /// Whether the nearest of the object's colliders lies within interaction reach.
+  bool IsWithinReach(const engine::Node& target) const;
+
  protected:
   /// The per-frame work, after which the hit points are held to their maximum.
   void UpdateFunction();
@@ -178,8 +181,6 @@ class CharacterSystem : public DamageManager {
 
  private:
   bool FindsPlayerAround();
-  /// Whether the nearest of the object's colliders lies within interaction reach.
-  bool IsWithinReach(const engine::Node& target) const;
   void ReceivePose();
   void SendPose();
   void FollowPose();

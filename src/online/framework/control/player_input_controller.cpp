@@ -13,6 +13,25 @@ namespace online {
 
 using namespace engine;
 
+namespace {
+
+/// The pages of the match view that the back key shuts before it would pause the match.
+constexpr std::string_view kPagesClosedByBack[] = {"Inventory", PlayerHUDCanvas::kTradePage,
+                                                   "Craft", "Map", "Scoreboard"};
+
+/// Shuts the open pages of that list; false when none was open.
+bool CloseOpenPages(PlayerHUDCanvas& hud) {
+  bool closed = false;
+  for (const std::string_view page : kPagesClosedByBack) {
+    if (!hud.IsPanelOpened(std::string(page))) continue;
+    hud.ClosePanelByName(std::string(page));
+    closed = true;
+  }
+  return closed;
+}
+
+}  // namespace
+
 Ref<FPSController> PlayerInputController::LocalController() {
   if (!Corvo::playerManager) return nullptr;
   const Ref<CharacterSystem> character = Corvo::playerManager->PlayingCharacter;
@@ -33,7 +52,8 @@ void PlayerInputController::OnFrame() {
   if (playing && Corvo::Hud && Input::WasPressed(Key::kEscape) && Input::TakeBack()) {
     if (Corvo::Hud->IsPanelOpened("InGameMenu")) {
       Corvo::Hud->ClosePanelByName("InGameMenu");
-    } else if (!Corvo::Hud->IsPanelOpened("GameOverPanel")) {  // The end screen stays.
+    } else if (!Corvo::Hud->IsPanelOpened("GameOverPanel") &&  // The end screen stays.
+               !CloseOpenPages(*Corvo::Hud)) {
       Corvo::Hud->OnPauseBtnClicked();
     }
   }

@@ -104,9 +104,10 @@ void PlayerManager::OnFrame() {
     timeAlivetmp_ = engine::Time::Now();
   } else if (PlayingCharacter) {
     if (!AutoRespawn) {
-      // Opening it would close the end screen, which comes a little after the death.
-      if (hud && !hud->IsPanelOpened("Lose") && !hud->IsPanelOpened("GameOverPanel") &&
-          !spectreMode) {
+      // Opening it would close the end screen, which comes a little after the death. A map that
+      // offers its own way back asks nothing.
+      if (AskForRespawn && hud && !hud->IsPanelOpened("Lose") &&
+          !hud->IsPanelOpened("GameOverPanel") && !spectreMode) {
         hud->OpenPanelByName("Lose");
       }
     } else {

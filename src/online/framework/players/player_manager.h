@@ -19,7 +19,7 @@ class PlayerManager : public engine::Component {
   engine::Ref<CharacterSystem> PlayingCharacter;
   float AutoRespawnDelay = 3;
   bool AutoRespawn = false;
-  bool AskForRespawn = true;
+  bool AskForRespawn = true;  ///< Without an automatic respawn, a death opens the "Lose" page.
   float SaveInterval = 5;
   bool SavePlayer = true;
   bool SaveToServer = false;

@@ -1,5 +1,6 @@
 #include "online/framework/vehicles/character_driver.h"
 
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/character_motor.h"
@@ -66,7 +67,12 @@ void CharacterDriver::RpcOutVehicle() { NoVehicle(); }
 void CharacterDriver::CmdRequstToGetCar(int carid) {
   const Ref<Node> found = Network::Find(carid);
   const Ref<Vehicle> vehicle = found ? found->Get<Vehicle>() : nullptr;
-  if (!vehicle) return;
+  if (!vehicle || !character) return;
+  // A client names the car itself: only one beside it gets in, and only into a seat of its own.
+  if (CurrentVehicle || !character->IsWithinReach(*found)) {
+    return LogWarning("Refused the character of {} a seat in vehicle {}", *character->UserID,
+                      carid);
+  }
   const int seat = vehicle->FindOpenSeatID();
   vehicle->GetInTheVehicle(Ref<CharacterDriver>(this), seat);
   Raise(&CharacterDriver::RpcCarCallback, carid, seat);

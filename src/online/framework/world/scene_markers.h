@@ -16,13 +16,16 @@ class MaxOfScene : public engine::Component {
   float radius = 0.2f;
 };
 
-/// Marks a box collider for scene editing; it does nothing in play.
+/// Outlines a box collider, such as a trigger's, while the scene's markers are shown; in play it
+/// shows nothing.
 class ColliderGizmo : public engine::Component {
  public:
   engine::Ref<engine::BoxCollider> boxCollider;  ///< Its node's.
-  bool ShowSolid = false;
+  bool ShowSolid = false;  ///< Crosses each face as well, so that the box reads as a block.
+  engine::Color color = engine::Color::Hex(0x3cd27a);
 
   void OnCreate() override { boxCollider = node().Get<engine::BoxCollider>(); }
+  void OnLateFrame() override;
 };
 
 }  // namespace online

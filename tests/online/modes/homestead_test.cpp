@@ -1,0 +1,252 @@
+#include "online/modes/map_player.h"
+
+namespace online {
+namespace {
+
+/// Both peers run at this many times real time, so that night comes within a few minutes.
+constexpr int kSpeed = 2;
+constexpr int kHomestead = 3;     ///< In the list of maps.
+constexpr float kCharge = 6;      ///< Metres within which a boar runs at the player.
+constexpr float kKnifeReach = 2;  ///< Metres between the two, at which the knife meets its flank.
+
+/// Where things are on the map, and the catalogue's templates of what lies about.
+constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
+constexpr Vec3 kWorkbench{-5, 0, -23};  ///< Scrap.
+constexpr Vec3 kOak{-16, 0, -6};        ///< A tree at the yard's edge.
+constexpr Vec3 kLarder{6, 0, -3};       ///< Tins.
+constexpr Vec3 kWaterButt{9, 0, -3};    ///< Bottles.
+constexpr Vec3 kGameTrail{26, 0, 8};    ///< Raw meat.
+constexpr Vec3 kCooker{-8, 0, -4};
+constexpr Vec3 kCar{-22, 0, -8};
+constexpr Vec3 kYard{0, 0, -16};
+constexpr std::string_view kKnife = "OnlineItem7";
+constexpr std::string_view kTinnedFood = "OnlineItem18";
+constexpr std::string_view kWater = "OnlineItem19";
+constexpr std::string_view kWood = "OnlineItem23";
+constexpr std::string_view kScrap = "OnlineItem24";
+constexpr std::string_view kRawMeat = "OnlineItem26";
+
+/// A host and a joiner on the homestead, each a process of the real game of its own.
+class Homestead : public testing::Test {
+ protected:
+  Homestead() {
+    host.Launch();
+    ChooseMap(host, kHomestead);
+    joiner.Launch();
+    StartTogether();
+  }
+  ~Homestead() override {
+    EXPECT_EQ(joiner.Faults(), 0);
+    EXPECT_EQ(host.Faults(), 0);
+  }
+
+  void StartTogether() { online::StartTogether(host, joiner, "Homestead"); }
+
+  /// The placed boxes, as each peer sees them.
+  std::pair<List<Vec3>, List<Vec3>> Boxes() {
+    return {host.Positions("ObjectPlacing"), joiner.Positions("ObjectPlacing")};
+  }
+
+  const int port = FreePort();
+  const int relayPort = FreePort();
+  MapPlayer host{port, relayPort, kSpeed};
+  MapPlayer joiner{port, relayPort, kSpeed};
+};
+
+TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
+  const float day = joiner.SkyBrightness();
+  const float hostsDay = host.SkyBrightness();
+
+  // A knife from the tools, and a tree felled with it: its wood falls for both to see.
+  ASSERT_EQ(joiner.PickUpAll(kKnife, kTools, 1), 1);
+  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  ASSERT_TRUE(joiner.WalkTo(kOak + Vec3(0, 0, -1.3f), 0.5f));
+  for (int blow = 0; blow < 14 && joiner.ItemsNear(kWood, kOak, 4).empty(); ++blow) {
+    joiner.LookAt(kOak + Vec3(0, joiner.Me().y + 0.9f, 0));
+    joiner.Click();
+    joiner.Do("wait 0.6");
+  }
+  const int logs = joiner.ItemsNear(kWood, kOak, 4).Count();
+  joiner.Snap("felled");
+  ASSERT_GT(logs, 0) << "the tree fell and dropped its wood";
+  EXPECT_EQ(host.ItemsNear(kWood, kOak, 4).Count(), logs) << "the host sees the same wood";
+
+  // The wood and a piece of scrap make a storage box.
+  EXPECT_EQ(joiner.PickUpAll(kWood, kOak), logs);
+  EXPECT_EQ(host.ItemsNear(kWood, kOak, 4).Count(), 0) << "taken, as the host sees it";
+  ASSERT_EQ(joiner.PickUpAll(kScrap, kWorkbench, 1), 1);
+  joiner.Press("E");
+  joiner.Do("tap \"Storage box\"");
+  joiner.Do("tap ConfirmCraft");
+  joiner.Do("wait 6");
+  joiner.Press("E");
+  const auto crafted = joiner.Carried();
+  ASSERT_EQ(crafted.count("Storage box"), 1u) << "crafted";
+  const int wood = crafted.at("Wood");
+
+  // Placed on the ground beside the player, and filled.
+  ASSERT_TRUE(joiner.Hold("Storage box", kHandsRow));
+  const Vec3 stand = joiner.Me();
+  joiner.LookAt(stand + Vec3(2.5f, 0, 0));
+  joiner.Click();
+  joiner.Do("wait 1");
+  joiner.Snap("placed");
+  const auto [placedOnHost, placedOnJoiner] = Boxes();
+  ASSERT_EQ(placedOnJoiner.Count(), 1) << "the box stands";
+  ASSERT_EQ(placedOnHost.Count(), 1);
+  const Vec3 box = placedOnJoiner[0];
+  EXPECT_LT(Distance(placedOnHost[0], box), 0.1f) << "where the joiner put it";
+  joiner.OpenStock(box, 0.3f);
+  ASSERT_TRUE(joiner.MoveIntoStock("Wood", 4));
+  joiner.Snap("filled");
+  EXPECT_EQ(joiner.Listed("Stock"), (std::map<std::string, int>{{"Wood", 4}}));
+  EXPECT_EQ(joiner.Listed("Inventory").at("Wood"), wood - 4);
+  joiner.Press("Escape");
+  EXPECT_EQ(joiner.Text("StockTitle"), "") << "the back key shut the box";
+  EXPECT_EQ(joiner.Text("Title"), "") << "and did not pause the match";
+  EXPECT_EQ(host.OpenStock(box, 0.3f), (std::map<std::string, int>{{"Wood", 4}}))
+      << "the host finds the wood in the box";
+  host.Press("Escape");
+
+  // A tin from the larder and a bottle from the water butt fill the bars that time has drained.
+  ASSERT_GE(joiner.PickUpAll(kTinnedFood, kLarder, 1), 1);
+  ASSERT_GE(joiner.PickUpAll(kWater, kWaterButt, 1), 1);
+  const int hungry = joiner.Bar("Food");
+  const int thirsty = joiner.Bar("Thirst");
+  ASSERT_LT(thirsty, 100) << "thirst has grown since the start";
+  ASSERT_TRUE(joiner.Hold("Tinned food", kHandsRow));
+  joiner.Click();
+  joiner.Do("wait 2");
+  EXPECT_GT(joiner.Bar("Food"), hungry) << "eaten";
+  ASSERT_TRUE(joiner.Hold("Water", kHandsRow));
+  joiner.Click();
+  joiner.Do("wait 2");
+  EXPECT_GT(joiner.Bar("Thirst"), thirsty) << "drunk";
+
+  // Meat from the game trail, cooked over the fire with a log.
+  ASSERT_GE(joiner.PickUpAll(kRawMeat, kGameTrail, 1), 1);
+  joiner.OpenStock(kCooker, 0.7f);
+  ASSERT_TRUE(joiner.MoveIntoStock("Raw meat", 1));
+  ASSERT_TRUE(joiner.MoveIntoStock("Wood", 1));
+  joiner.Do("wait 6");
+  joiner.Snap("cooked");
+  EXPECT_EQ(joiner.Listed("Stock"), (std::map<std::string, int>{{"Cooked meat", 1}}));
+  joiner.Press("Escape");
+  EXPECT_EQ(host.OpenStock(kCooker, 0.7f), (std::map<std::string, int>{{"Cooked meat", 1}}))
+      << "the host sees it cooked";
+  host.Press("Escape");
+
+  // The joiner drives, the host rides along.
+  ASSERT_TRUE(host.WalkTo(kCar + Vec3(5, 0, 3), 1.5f));
+  ASSERT_TRUE(joiner.WalkTo(kCar + Vec3(2, 0, 0), 1.2f));
+  joiner.LookAt(kCar + Vec3(0, joiner.Me().y + 1.2f, 0));
+  joiner.Press("F");
+  ASSERT_TRUE(host.WalkTo(kCar + Vec3(2, 0, 1), 1.2f));
+  host.LookAt(kCar + Vec3(0, host.Me().y + 1.2f, 0));
+  host.Press("F");
+  std::this_thread::sleep_for(1s);
+  const Vec3 parked = host.Positions("Car")[0];
+  ASSERT_LT(Distance(host.Me(), parked), 2) << "the host sits in the car";
+  joiner.Do("key W down");
+  std::this_thread::sleep_for(2s);
+  joiner.Snap("driving");
+  joiner.Do("key W up");
+  std::this_thread::sleep_for(1s);
+  const Vec3 driven = host.Positions("Car")[0];
+  EXPECT_GT(Distance(driven, parked), 6) << "the joiner drove the car";
+  EXPECT_LT(Distance(joiner.Positions("Car")[0], driven), 0.5f) << "both see it in one place";
+  EXPECT_LT(Distance(host.Me(), driven), 2) << "the passenger rode along";
+  joiner.Press("F");
+  host.Press("F");
+  std::this_thread::sleep_for(1s);
+
+  // A boar hunted down with the knife falls for both to see.
+  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  const int fallenOnHost = host.Positions("ClipPlayer").Count();
+  const int fallenBefore = joiner.Positions("ClipPlayer").Count();
+  bool killed = false;
+  const std::string healthBefore = joiner.Text("HPbarText");
+  joiner.Snap("hunting");
+  std::string health = healthBefore;
+  const auto giveUp = std::chrono::steady_clock::now() + 2min;
+  while (!killed && std::chrono::steady_clock::now() < giveUp) {
+    if (joiner.Text("HPbarText").empty()) joiner.Snap("no-health");
+    ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
+                                            << healthBefore << " at first, " << health << " last";
+    health = joiner.Text("HPbarText");
+    const Vec3 me = joiner.Me();
+    List<Vec3> boars;
+    for (const Vec3& each : joiner.Positions("AnimalCharacter")) {
+      if (std::abs(each.y - me.y) < 1.5f) boars.push_back(each);  // None up on the lookout.
+    }
+    if (boars.empty()) break;
+    const Vec3 prey = *std::ranges::min_element(
+        boars, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
+    const float apart = Distance(Flat(prey), Flat(me));
+    if (apart > kCharge) {
+      // A few steps at a time: the boar does not stand still.
+      joiner.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
+      joiner.Do("key W down");
+      std::this_thread::sleep_for(150ms);
+      joiner.Do("key W up");
+      continue;
+    }
+    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in.
+    joiner.LookAt(prey + Vec3(0, 0.5f, 0));
+    if (apart > kKnifeReach) {
+      joiner.Do("key W down");
+      std::this_thread::sleep_for(100ms);
+      joiner.Do("key W up");
+      continue;
+    }
+    joiner.Do("mouse left down");
+    joiner.Do("wait 0.3");
+    joiner.Do("mouse left up");
+    joiner.Do("wait 0.2");
+    killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
+  }
+  joiner.Snap("hunted");
+  ASSERT_TRUE(killed) << "a boar fell to the joiner's knife";
+  EXPECT_GT(host.Positions("ClipPlayer").Count(), fallenOnHost) << "and the host sees it fall";
+
+  // Night falls on both, dark but not black, out in the open yard.
+  joiner.WalkTo(kYard, 2);
+  float night = joiner.SkyBrightness();
+  for (int look = 0; look < 60 && night >= day * 0.5f; ++look) {
+    std::this_thread::sleep_for(5s);
+    night = joiner.SkyBrightness();
+  }
+  joiner.Snap("night");
+  EXPECT_LT(night, day * 0.5f) << "the sky darkened for the joiner";
+  EXPECT_GT(night, 0.03f);
+  EXPECT_LT(host.SkyBrightness(), hostsDay * 0.5f) << "and for the host";
+
+  // Killed outright and started again, the host finds the box, its stock and the players' records.
+  std::this_thread::sleep_for(4s);  // Past the next saves of the world and of each player.
+  const Vec3 joinerAt = joiner.Me();
+  const Vec3 hostAt = host.Me();
+  const auto joinerCarried = joiner.Carried();
+  const int food = joiner.Bar("Food");
+  host.Kill();
+  joiner.Do("until text \"Lost the connection\" 30");
+  joiner.Do("tap Ok");
+  host.Launch();
+  StartTogether();
+
+  joiner.Snap("again");
+  const auto [againOnHost, againOnJoiner] = Boxes();
+  ASSERT_EQ(againOnHost.Count(), 1) << "the box stands again";
+  ASSERT_EQ(againOnJoiner.Count(), 1);
+  EXPECT_LT(Distance(againOnHost[0], box), 0.1f);
+  EXPECT_LT(Distance(againOnJoiner[0], box), 0.1f);
+  EXPECT_LT(Distance(Flat(joiner.Me()), Flat(joinerAt)), 2) << "the joiner back where it stood";
+  EXPECT_LT(Distance(Flat(host.Me()), Flat(hostAt)), 2) << "and the host";
+  EXPECT_EQ(joiner.Carried(), joinerCarried) << "with what it carried";
+  EXPECT_NEAR(joiner.Bar("Food"), food, 1) << "and as hungry as it was";
+  EXPECT_EQ(joiner.OpenStock(box, 0.3f), (std::map<std::string, int>{{"Wood", 4}}))
+      << "the wood is still in the box";
+  joiner.Press("Escape");
+}
+
+}  // namespace
+}  // namespace online

@@ -1,0 +1,324 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "engine/core/bitmap.h"
+#include "engine/core/math.h"
+#include "engine/net/peers.h"
+#include "engine/platform/files.h"
+#include "playing/child_process.h"
+
+namespace online {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
+/// Rows of the equipment list, whose "Hold" toggles come in this order.
+constexpr int kPrimaryRow = 3;
+constexpr int kBladeRow = 6;
+constexpr int kHandsRow = 8;
+
+inline Vec3 PositionOf(const Json& object) {
+  const auto& at = object["position"].Items();
+  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
+          static_cast<float>(*at[2].AsNumber())};
+}
+
+inline Vec2 CentreOf(const Json& widget) {
+  return {static_cast<float>(*widget["x"].AsNumber()), static_cast<float>(*widget["y"].AsNumber())};
+}
+
+/// Somebody at the real game's front end on the local network, whose data folder outlives its
+/// process, so that the game can be killed and started again on it.
+class MapPlayer {
+ public:
+  MapPlayer(int port, int relayPort, int speed) : speed_(speed) {
+    std::ofstream(folder_.Path() / "settings.json")
+        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << relayPort << "}}";
+    std::ofstream(folder_.Path() / "preferences.json") << R"({"LevelState": "1111"})";
+  }
+
+  std::string name;
+
+  /// Starts the game and goes to the home page, making a character the first time.
+  void Launch() {
+    game_.emplace(std::vector<std::string>{"--scene", "mainmenu", "--data", folder_.Path().string(),
+                                           "--speed", std::to_string(speed_)});
+    Do("until widget EnterHomePage 30");
+    Do("tap EnterHomePage");
+    if (!launched_) Do("tap ChangeCharacter");  // The first character is made at once.
+    launched_ = true;
+    Do("until widget HostGame 10");
+    name = Text("NameLabel");
+  }
+  /// Ends the game's process as a crash or a power cut would.
+  void Kill() {
+    game_->Signal(SIGKILL);
+    EXPECT_EQ(game_->Finish(), -1);
+    game_.reset();
+  }
+
+  Json Do(const std::string& command) { return game_->Do(command); }
+
+  List<Vec3> Positions(std::string_view type, std::string_view name = "") {
+    const Json answer = Do("objects " + std::string(type));
+    List<Vec3> found;
+    for (const Json& each : answer["objects"].Items()) {
+      if (name.empty() || each["name"].AsString() == name) found.push_back(PositionOf(each));
+    }
+    return found;
+  }
+  /// Those of that template within a few metres of the point.
+  List<Vec3> ItemsNear(std::string_view item, Vec3 point, float reach = 6) {
+    List<Vec3> near;
+    for (const Vec3& each : Positions("ItemData", item)) {
+      if (Distance(Flat(each), Flat(point)) < reach) near.push_back(each);
+    }
+    return near;
+  }
+
+  /// The player's own character is the one nearest its camera.
+  Vec3 Me() {
+    const Vec3 eye = PositionOf(Do("camera"));
+    Vec3 nearest(1e9f);
+    for (const Vec3& each : Positions("HumanCharacter")) {
+      if (Distance(Flat(each), Flat(eye)) < Distance(Flat(nearest), Flat(eye))) nearest = each;
+    }
+    return nearest;
+  }
+
+  /// Looks at the point by moving the mouse, as a player would.
+  void LookAt(Vec3 point) {
+    for (int tries = 0; tries < 8; ++tries) {
+      const Json camera = Do("camera");
+      const Vec3 eye = PositionOf(camera);
+      const auto& ahead = camera["forward"].Items();
+      const Vec3 forward(*ahead[0].AsNumber(), *ahead[1].AsNumber(), *ahead[2].AsNumber());
+      const Vec3 wanted = Normalize(point - eye);
+      const float yaw = std::remainder(Heading(wanted) - Heading(forward), 360.0f);
+      const float pitch = Degrees(std::asin(wanted.y)) - Degrees(std::asin(forward.y));
+      if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) return;
+      Do(fmt::format("mouse move {} {}", std::lround(yaw / kDegreesPerPixel),
+                     std::lround(pitch / kDegreesPerPixel)));
+      Do("wait 0.05");
+    }
+  }
+
+  /// Walks to within `reach` of the point; false when it never gets there.
+  bool WalkTo(Vec3 point, float reach = 1) {
+    Vec3 before(1e9f);
+    for (int step = 0; step < 120; ++step) {
+      const Vec3 me = Me();
+      if (Distance(Flat(me), Flat(point)) <= reach) {
+        Do("key W up");
+        return true;
+      }
+      // Held up by somebody or something in the way: a step aside, and on.
+      if (step % 10 == 0) {
+        before = me;
+      } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
+        Do("key W up");
+        Do("key D down");
+        std::this_thread::sleep_for(400ms);
+        Do("key D up");
+      }
+      LookAt(Vec3(point.x, me.y + 1.6f, point.z));
+      Do("key W down");
+      std::this_thread::sleep_for(100ms);
+    }
+    Do("key W up");
+    Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
+    return false;
+  }
+
+  void Press(const std::string& key) {
+    Do("key " + key + " down");
+    Do("wait 0.05");
+    Do("key " + key + " up");
+    Do("wait 0.1");
+  }
+  void Click() {
+    Do("mouse left down");
+    Do("wait 0.1");
+    Do("mouse left up");
+  }
+
+  /// Picks up every thing of that template lying within a few metres of the point.
+  int PickUpAll(std::string_view item, Vec3 around, int most = 6) {
+    int taken = 0;
+    for (; taken < most; ++taken) {
+      List<Vec3> lying = ItemsNear(item, around);
+      if (lying.empty()) break;
+      const Vec3 me = Me();
+      const Vec3 nearest = *std::ranges::min_element(
+          lying, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
+      if (!WalkTo(nearest, 1.2f)) break;
+      LookAt(nearest + Vec3(0, 0.05f, 0));
+      Press("F");
+      Do("wait 0.3");
+    }
+    return taken;
+  }
+
+  /// The first visible text of that name, or "".
+  std::string Text(const std::string& name) {
+    const Json shown = Do("texts");
+    for (const Json& each : shown["texts"].Items()) {
+      if (each["name"].AsString() == name) return each["text"].AsString().value_or("");
+    }
+    return "";
+  }
+  int Bar(const std::string& bar) { return std::stoi("0" + Text(bar + "BarText")); }
+
+  /// The counts of what a grid of an open page lists, by item, the grid named by its heading.
+  std::map<std::string, int> Listed(const std::string& heading) {
+    std::map<std::string, int> listed;
+    bool inside = false;
+    std::string item;
+    const Json shown = Do("texts");
+    for (const Json& each : shown["texts"].Items()) {
+      const std::string name = each["name"].AsString().value_or("");
+      const std::string text = each["text"].AsString().value_or("");
+      if (name.ends_with("Title")) inside = text == heading;
+      if (!inside) continue;
+      if (name == "Name") item = text;
+      if (name == "Num") listed[item] += std::atoi(text.c_str());
+    }
+    return listed;
+  }
+  std::map<std::string, int> Carried() {
+    Press("Tab");
+    const auto listed = Listed("Inventory");
+    Press("Tab");
+    return listed;
+  }
+
+  /// The widget that can be pressed now, of that name and label.
+  std::optional<std::pair<int, Json>> Widget(const std::string& name, const std::string& label) {
+    const Json shown = Do("widgets");
+    int index = 0;
+    for (const Json& each : shown["widgets"].Items()) {
+      if (each["name"].AsString() != name) continue;
+      if (each["label"].AsString() == label) return std::pair{index, each};
+      ++index;
+    }
+    return std::nullopt;
+  }
+
+  /// From the inventory page: takes the item into its place, then into the hands, as the line
+  /// beside the bars shows.
+  bool Hold(const std::string& item, int row) {
+    // Already in hand, with its count beside it: a toggle would put it away.
+    if (Text("AmmoText").starts_with(item + "  ")) return true;
+    Press("Tab");
+    if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
+    for (int tries = 0; tries < 2; ++tries) {
+      Do("wait 0.3");
+      Do(fmt::format("tap Toggle {}", row));
+      Do("wait 0.3");
+      Press("Tab");
+      Do("wait 0.5");
+      if (Text("AmmoText").starts_with(item)) return true;
+      Press("Tab");  // The toggle was on already, and went off.
+    }
+    Press("Tab");
+    return false;
+  }
+
+  /// On an open box's page: drags that many of the item from the player's side onto the box's.
+  bool MoveIntoStock(const std::string& item, int count) {
+    const auto slot = Widget("Slot", item);
+    const auto stock = Widget("Stock", "Stock");
+    if (!slot || !stock) return false;
+    const Vec2 from = CentreOf(slot->second);
+    const Vec2 to = CentreOf(stock->second);
+    Do(fmt::format("touch 1 down {} {}", from.x, from.y));
+    for (int step = 1; step <= 10; ++step) {
+      const Vec2 at = Lerp(from, to, step / 10.0f);
+      Do(fmt::format("touch 1 move {} {}", at.x, at.y));
+    }
+    Do(fmt::format("touch 1 up {} {}", to.x, to.y));
+    Do("tap Number");
+    for (int i = 0; i < 3; ++i) Press("Backspace");
+    Do("type " + std::to_string(count));
+    Do("tap Ok");
+    Do("wait 0.5");
+    return true;
+  }
+
+  /// Walks up to the thing at `at`, looks at it and opens it with the action key.
+  std::map<std::string, int> OpenStock(Vec3 at, float height) {
+    WalkTo(at, 1.8f);
+    LookAt(Vec3(at.x, Me().y + height, at.z));
+    Press("F");
+    Do("wait 0.5");
+    return Listed("Stock");
+  }
+
+  /// How bright the sky above the horizon looks to the player, 0 to 1.
+  float SkyBrightness() {
+    const Vec3 eye = PositionOf(Do("camera"));
+    LookAt(eye + Vec3(0, 0, 100));
+    const std::string file = (folder_.Path() / "sky.png").string();
+    Do("shot " + file);
+    const std::optional<Bitmap> picture = DecodeBitmap(ReadFile(file).value_or(""));
+    if (!picture) return -1;
+    double sum = 0;
+    int count = 0;
+    for (int y = picture->height * 3 / 4; y < picture->height; ++y) {
+      for (int x = 0; x < picture->width; x += 4, ++count) {
+        const Color colour = picture->At(x, y).ToColor();
+        sum += (colour.r + colour.g + colour.b) / 3;
+      }
+    }
+    return static_cast<float>(sum / std::max(count, 1));
+  }
+
+  /// Keeps the player's view when `MAP_SHOTS` names a folder for it.
+  void Snap(const std::string& name) {
+    if (const char* folder = std::getenv("MAP_SHOTS")) {
+      Do(fmt::format("shot {}/{}.png", folder, name));
+    }
+  }
+
+  int Faults() { return static_cast<int>(Do("stats")["faults"].AsNumber().value_or(-1)); }
+
+ private:
+  TemporaryFolder folder_;
+  std::optional<test::PlaytestProcess> game_;
+  int speed_;
+  bool launched_ = false;
+};
+
+/// The host chooses the map at that place in the list, on its home page.
+inline void ChooseMap(MapPlayer& host, int map) {
+  host.Do("tap SelectMap");
+  host.Do(fmt::format("tap LevelItem {}", map));
+  host.Do("tap Button(Select)");
+}
+
+/// From their home pages: the host opens its lobby, the joiner comes in and is ready, and the
+/// host starts the match on its map.
+inline void StartTogether(MapPlayer& host, MapPlayer& joiner, std::string_view scene) {
+  for (const char* each : {"until widget HostGame 10", "tap HostGame", "until text Lobby 10"}) {
+    host.Do(each);
+  }
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text \"" + host.name + "\" 20");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 15");
+  host.Do("tap StartMatch");
+  for (MapPlayer* each : {&host, &joiner}) each->Do(fmt::format("until scene {} 60", scene));
+  for (MapPlayer* each : {&host, &joiner}) each->Do("wait 2");
+}
+
+}  // namespace online
