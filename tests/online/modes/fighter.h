@@ -139,6 +139,8 @@ class Fighter {
     return false;
   }
 
+  static constexpr float kRunningFrom = 10;  ///< Metres.
+
   /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
   /// something stops it; whether it got there.
   bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
@@ -163,9 +165,13 @@ class Fighter {
       }
       was = Eye();
       if (!LookAt({target.x, eye.y, target.z}, 4)) return false;  // A page holds the mouse.
+      // Running while far off, and in longer strides; walking the last metres.
+      const bool far = left > kRunningFrom;
+      if (far) Do("key \"Left Shift\" down");
       Do("key W down");
-      Do("wait " + std::to_string(std::clamp(left / 6, 0.1f, 0.4f)));
+      Do("wait " + std::to_string(std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f)));
       Do("key W up");
+      if (far) Do("key \"Left Shift\" up");
     }
     return false;
   }

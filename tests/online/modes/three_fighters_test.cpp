@@ -23,6 +23,7 @@ constexpr float kAtFeet = 2.5f;       ///< Metres from a character's feet to wha
 constexpr float kWorn = 2.2f;         ///< Metres from a character's feet to what it wears.
 constexpr float kAroundTheCrate = 4;  ///< Metres within which a crate spreads what it holds.
 constexpr std::size_t kCrateHolds = 4;
+constexpr float kToTheCrate = 150;  ///< Seconds of walking, at most, across a few hundred metres.
 constexpr float kAtTheMiddle = 3;
 constexpr int kMagazine = 12;
 constexpr std::string_view kPistol = "OnlineItemEquip0";
@@ -527,7 +528,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   EXPECT_EQ(board.at(host.name), "1") << "the host has the kill";
 
   // The host goes to the middle, where the last ring closes.
-  EXPECT_TRUE(host.WalkTo(middle, kAtTheMiddle)) << "walked to the middle";
+  EXPECT_TRUE(host.WalkTo(middle, kAtTheMiddle, kToTheCrate)) << "walked to the middle";
 
   // The supply crate of the first shrink: the joiner walks up to it, and every peer sees what
   // it holds spread around it.
@@ -542,7 +543,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
       60))
       << "the crate came down";
   const std::size_t lying = host.Objects("ItemData").size();
-  ASSERT_TRUE(looker.WalkTo(crate, kAtTheBox)) << "walked up to the crate";
+  ASSERT_TRUE(looker.WalkTo(crate, kAtTheBox, kToTheCrate)) << "walked up to the crate";
   EXPECT_TRUE(AllWaitFor(
       [&] {
         return std::ranges::all_of(All(), [&](Fighter* peer) {
