@@ -17,6 +17,7 @@ constexpr int kMostFramesMadeUp = 3;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
+#ifndef __SANITIZE_ADDRESS__
 int crashLog = -1;
 
 void WriteAll(int file, const char* text) {
@@ -57,6 +58,7 @@ void OnCrash(int signal) {
   // The handler was reset on entry: raised again, the signal ends the process as it would have.
   std::raise(signal);
 }
+#endif
 
 }  // namespace
 
