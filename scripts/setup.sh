@@ -1,9 +1,9 @@
 # Shared by play.sh and test.sh, which run it from the project's root.
 
-# Installs the packages of packages.txt that this machine lacks.
+# Installs the packages of a list (packages.txt unless named) that this machine lacks.
 install_missing_packages() {
-  local missing=() package as_root=()
-  for package in $(sed 's/#.*//' packages.txt); do
+  local list=${1:-packages.txt} missing=() package as_root=()
+  for package in $(sed 's/#.*//' "$list"); do
     dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
       missing+=("$package")
   done

@@ -1,20 +1,25 @@
-// Anti-aliasing without samples: blurs each edge along its own direction.
+// Anti-aliasing without samples: softens each pixel towards its two neighbours across the edge that
+// it lies on, by as much as that edge stands out. It reads whole texels only, which a software
+// rasteriser does far more cheaply than filtered ones.
 uniform sampler2D uScene;
-uniform vec2 uPixel;
 
-in vec2 vUv;
 out vec4 oColor;
-
-vec3 SceneAt(vec2 pixels) { return textureLod(uScene, vUv + pixels * uPixel, 0.0).rgb; }
 
 void main() {
   const vec3 kBrightness = vec3(0.35, 0.5, 0.15);
-  float upperLeft = dot(SceneAt(vec2(-0.5, 0.5)), kBrightness);
-  float upperRight = dot(SceneAt(vec2(0.5, 0.5)), kBrightness);
-  float lowerLeft = dot(SceneAt(vec2(-0.5, -0.5)), kBrightness);
-  float lowerRight = dot(SceneAt(vec2(0.5, -0.5)), kBrightness);
-  vec2 along = vec2(lowerLeft + lowerRight - upperLeft - upperRight,
-                    upperRight + lowerRight - upperLeft - lowerLeft);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -4.0, 4.0) * 0.3;
-  oColor = vec4((SceneAt(along) + SceneAt(-along)) * 0.5, 1.0);
+  const float kGain = 4.0;
+  const float kMostBlend = 0.5;  // Of the two neighbours' mean.
+  ivec2 last = textureSize(uScene, 0) - 1;
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec3 centre = texelFetch(uScene, at, 0).rgb;
+  vec3 vertical = texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb +
+                  texelFetch(uScene, max(at - ivec2(0, 1), 0), 0).rgb;
+  vec3 horizontal = texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb +
+                    texelFetch(uScene, max(at - ivec2(1, 0), 0), 0).rgb;
+  float middle = dot(centre, kBrightness) * 2.0;
+  float acrossRows = abs(dot(vertical, kBrightness) - middle);
+  float acrossColumns = abs(dot(horizontal, kBrightness) - middle);
+  vec3 across = acrossRows > acrossColumns ? vertical : horizontal;
+  float blend = clamp(max(acrossRows, acrossColumns) * kGain, 0.0, 1.0) * kMostBlend;
+  oColor = vec4(mix(centre, across * 0.5, blend), 1.0);
 }

@@ -17,6 +17,7 @@
 #include "content/online/wilds/wilds.h"
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
+#include "engine/animation/animator.h"
 #include "online/framework/server/server_log.h"
 
 namespace content {
@@ -38,6 +39,13 @@ void SetUpGame() {
   online::RegisterPlayerTemplates();
   RegisterBotTemplates();
   RegisterWildTemplates();
+}
+
+void SetUpServer() {
+  SetUpGame();
+  // Nobody sees the poses: the hit boxes on the bones need them only to within a frame, and the
+  // animation of a hundred fighters was a quarter of the server's frame.
+  engine::Animator::SetStride(2);
 }
 
 }  // namespace
@@ -72,11 +80,12 @@ engine::Application GameApplication() {
 void PrintServerLog() { ::online::ServerLog::printsToStandardOutput = true; }
 
 engine::Application ServerApplication() {
-  engine::Application server{.title = "Harrowmarch server", .setUp = SetUpGame};
+  engine::Application server{.title = "Harrowmarch server", .setUp = SetUpServer};
   // Peers go to the server's scenes by name: the lobby and the maps are the game's.
   server.scenes.push_back(ServerLobbyScene());
   server.scenes.push_back(OnlineArenaScene());
   server.scenes.push_back(HarrowFieldsScene());
+  server.scenes.push_back(RedMesaScene());
   server.scenes.push_back(ThePitScene());
   server.scenes.push_back(HomesteadScene());
   return server;

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
+
+#include "support/exec.h"
 
 namespace test {
 namespace {
@@ -17,13 +20,8 @@ constexpr int kLongestSilence = 300'000;  ///< Milliseconds.
                          std::vector<std::string>& environment) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (std::string& variable : environment) putenv(variable.data());
-  std::string path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / program;
-  std::vector<char*> words{path.data()};
-  for (std::string& argument : arguments) words.push_back(argument.data());
-  words.push_back(nullptr);
-  execv(path.c_str(), words.data());
-  _exit(127);
+  ExecProgram(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / program,
+              arguments);
 }
 
 }  // namespace

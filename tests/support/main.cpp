@@ -2,11 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/scene/frame_loop.h"
+#include "support/exec.h"
 
 namespace {
 
@@ -14,8 +16,7 @@ bool PassesInOwnProcess(const std::string& test) {
   const std::string filter = "--gtest_filter=" + test;
   const pid_t child = fork();
   if (child == 0) {
-    execl("/proc/self/exe", "tests", filter.c_str(), "--gtest_brief=1", nullptr);
-    _exit(127);
+    test::ExecProgram(std::filesystem::read_symlink("/proc/self/exe"), {filter, "--gtest_brief=1"});
   }
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && status == 0;

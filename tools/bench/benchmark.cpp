@@ -1,7 +1,12 @@
 #include "bench/benchmark.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+
+#include "engine/core/fault.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/meters.h"
 #include "engine/scene/frame_loop.h"
@@ -29,9 +34,35 @@ double MeanFrameMilliseconds(int frames, float frameLength) {
 }
 
 void Report(std::string_view what, double milliseconds, double budget) {
-  fmt::print("  {:<60} {:9.4f} ms", what, milliseconds);
-  if (budget > 0) fmt::print("  ({} {} ms)", milliseconds < budget ? "within" : "OVER", budget);
+  Report(what, milliseconds, "ms", budget);
+}
+
+void Report(std::string_view what, double value, std::string_view unit, double budget) {
+  fmt::print("  {:<60} {:9.4f} {}", what, value, unit);
+  if (budget > 0) fmt::print("  ({} {} {})", value < budget ? "within" : "OVER", budget, unit);
   fmt::print("\n");
+  std::fflush(stdout);
+}
+
+bool InOwnProcess(const std::function<void()>& work) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    engine::Guarded("the benchmark", work);
+    engine::FrameLoop::Shutdown();
+    std::fflush(stdout);
+    std::_Exit(engine::FaultCount() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // Given in kB.
+  }
+  return 0;
 }
 
 }  // namespace bench

@@ -31,5 +31,14 @@ double MeanFrameMilliseconds(int frames, float frameLength = kFrameLength);
 
 /// Prints one figure in milliseconds, with its budget when it has one.
 void Report(std::string_view what, double milliseconds, double budget = 0);
+/// The same for a figure in another unit.
+void Report(std::string_view what, double value, std::string_view unit, double budget);
+
+/// Runs `work` in a child process, as a launch of the game needs; false when it failed or counted
+/// a fault.
+bool InOwnProcess(const std::function<void()>& work);
+
+/// This process's most resident memory so far, in megabytes.
+double PeakResidentMegabytes();
 
 }  // namespace bench

@@ -24,6 +24,7 @@ namespace {
 using namespace engine;
 
 constexpr int kBots = 99;
+constexpr int kCrowds[] = {25, 50, 100, 200};
 constexpr int kOutfits = 6;
 constexpr float kSettleSeconds = 5;
 constexpr int kFrames = 1200;
@@ -48,9 +49,9 @@ void HostAlone() {
 }
 
 /// Spread over the map as the battle begins, armed at once and fighting whoever they meet.
-void PlaceBots() {
-  for (int i = 0; i < kBots; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / kBots);
+void PlaceBots(int count) {
+  for (int i = 0; i < count; ++i) {
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
     const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
     const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
                                       online::EnemySpawner::DetectGround(above), Quat());
@@ -59,7 +60,8 @@ void PlaceBots() {
   }
 }
 
-void MeasureBots() {
+/// A frame's processor time for a host with that many bots on the first map, none drawn.
+double TimeBots(int count) {
   const TemporaryFolder data;
   OpenDataFolder(data.Path());
   const Application game = content::GameApplication();
@@ -72,18 +74,34 @@ void MeasureBots() {
   while (!online::Corvo::NetworkGameplay || !online::Corvo::NetworkGameplay->IsBattleStart) {
     FrameLoop::RunFrame(bench::kFrameLength);
   }
-  PlaceBots();
+  PlaceBots(count);
   for (int frame = 0; frame < kSettleSeconds / bench::kFrameLength; ++frame) {
     FrameLoop::RunFrame(bench::kFrameLength);
   }
   const double mean = bench::MeanFrameMilliseconds(kFrames);
   int alive = 0;
   for (const Ref<Node>& bot : FindAllWithTag("Player")) alive += bot ? 1 : 0;
-  bench::Report(
-      fmt::format("a frame of a host with {} bots, {} left, without drawing", kBots, alive), mean,
-      5);
+  fmt::print("  {} bots placed, {} left\n", count, alive);
+  return mean;
+}
+
+void MeasureBots() {
+  bench::Report(fmt::format("a frame of a host with {} bots, without drawing", kBots),
+                TimeBots(kBots), 5);
+}
+
+void MeasureBotCrowds() {
+  bool allRan = true;
+  for (const int count : kCrowds) {
+    allRan &= bench::InOwnProcess([count] {
+      bench::Report(fmt::format("a frame of a host with {} bots, without drawing", count),
+                    TimeBots(count));
+    });
+  }
+  if (!allRan) throw std::runtime_error("a crowd failed");
 }
 
 const bench::Benchmark kBotsBenchmark("bots", MeasureBots);
+const bench::Benchmark kBotCrowds("bot-crowds", MeasureBotCrowds);
 
 }  // namespace

@@ -9,9 +9,18 @@ namespace engine {
 class AnimatorSystem : public RunningSet<Animator> {
  public:
   AnimatorSystem() {
-    FrameLoop::AddWork(Stage::kAnimation,
-                       [this] { ForEach("animation", [](Animator& each) { each.Advance(); }); });
+    FrameLoop::AddWork(Stage::kAnimation, [this] {
+      const std::uint64_t frame = Time::FrameCount();
+      ForEach("animation", [&](Animator& each) {
+        each.owedSeconds_ += (each.useRealTime ? Time::RealDelta() : Time::Delta()) * each.speed;
+        if ((frame + each.turn_) % stride != 0) return;
+        each.Advance(std::exchange(each.owedSeconds_, 0.0f));
+      });
+    });
   }
+
+  int stride = 1;
+  std::uint64_t lastTurn = 0;  ///< Given to each animator as it starts, in order.
 };
 
 Animator::Animator(AnimatorGraphPtr graph) { SetGraph(std::move(graph)); }
@@ -81,7 +90,14 @@ float Animator::LayerWeight(int layer) const { return layers_[layer].weight; }
 
 void Animator::SetLayerWeight(int layer, float weight) { layers_[layer].weight = Clamp01(weight); }
 
-void Animator::OnEnable() { Immortal<AnimatorSystem>().Add(*this); }
+void Animator::OnEnable() {
+  owedSeconds_ = 0;
+  AnimatorSystem& system = Immortal<AnimatorSystem>();
+  turn_ = ++system.lastTurn;
+  system.Add(*this);
+}
+
+void Animator::SetStride(int frames) { Immortal<AnimatorSystem>().stride = std::max(frames, 1); }
 
 void Animator::OnDisable() {
   Immortal<AnimatorSystem>().Remove(*this);
@@ -118,10 +134,9 @@ void Animator::TakeTransitions() {
   }
 }
 
-void Animator::Advance() {
+void Animator::Advance(float seconds) {
   if (layers_.empty()) return;
   if (!skeleton_) BindSkeleton();
-  const float seconds = (useRealTime ? Time::RealDelta() : Time::Delta()) * speed;
   TakeTransitions();
 
   static Pose pose;

@@ -51,17 +51,24 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Each animator then moves its tree once every `frames` frames, by the time since it last did,
+  /// and they take turns, so that each frame carries its share. For a process that nobody watches,
+  /// where a pose one frame old does no harm; 1, every frame, is the default.
+  static void SetStride(int frames);
+
  private:
   friend class AnimatorSystem;
 
   void BindSkeleton();
   void TakeTransitions();
-  void Advance();
+  void Advance(float seconds);
 
   AnimatorGraphPtr graph_;
   AnimatorParameters parameters_;
   List<LayerPlayer> layers_;
   std::optional<Skeleton> skeleton_;  ///< Bound in the first frame, when the tree is whole.
+  float owedSeconds_ = 0;             ///< Since the last advance.
+  std::uint64_t turn_ = 0;            ///< Of the frames of a stride, the one where it advances.
 };
 
 }  // namespace engine

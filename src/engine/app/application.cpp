@@ -52,6 +52,7 @@ void StartApplication(const Application& application, const StartOptions& option
 int RunWithoutWindow(const Application& application) {
   CatchEndSignals();
   OpenDataFolder(DefaultDataFolder());
+  CatchCrashes(LogFileIn(DataFolder()));
   try {
     StartApplication(application);
   } catch (const StartupError& error) {
@@ -62,6 +63,7 @@ int RunWithoutWindow(const Application& application) {
   while (!FrameLoop::IsQuitRequested() && !WasToldToEnd()) {
     FrameLoop::RunFrame(clock.Tick(kWindowlessFrameLength));
   }
+  LogEndSignal();
   FrameLoop::Shutdown();
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 
 /// What every runner needs that keeps pace with the world outside.
 namespace engine {
@@ -22,5 +23,12 @@ class FrameClock {
 /// Makes SIGTERM, SIGINT and SIGHUP ask for an orderly end, and a broken pipe a plain error.
 void CatchEndSignals();
 bool WasToldToEnd();
+/// Logs why the main loop has ended, when a signal told it to.
+void LogEndSignal();
+
+/// Has a crash (a bad memory access, an abort, a bad instruction or a bad sum) written to standard
+/// error and to the end of `log`, with the calls that led to it, before the process dies of it as
+/// it would have. Builds with the address sanitizer keep the sanitizer's own report.
+void CatchCrashes(const std::filesystem::path& log);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_loader.h"
 
 namespace engine {
 namespace {
@@ -81,16 +82,20 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
 
 void Play(Window& window) {
   FrameClock clock;
+  std::string shownScene;
   while (!FrameLoop::IsQuitRequested() && !WasToldToEnd()) {
     const float wished = Screen::targetFrameRate > 0 ? 1.0f / Screen::targetFrameRate : 0;
     const float seconds = clock.Tick(std::max(window.RefreshInterval(), wished) * kLimiterSlack);
     window.ReadEvents();
-    FrameLoop::RunFrame(seconds, [&window] {
+    FrameLoop::RunFrame(seconds, [&window, &shownScene] {
       if (!window.IsShowing()) return;
       Graphics::DrawFrame();
       window.Present();
+      // The log says when a player first sees each scene, which is what a load is timed by.
+      if (shownScene != CurrentSceneName()) Log("Showing \"{}\"", shownScene = CurrentSceneName());
     });
   }
+  LogEndSignal();
   FrameLoop::Shutdown();
 }
 
@@ -144,6 +149,7 @@ float Window::RefreshInterval() const {
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      Log("The window was closed");
       return FrameLoop::RequestQuit();
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -203,6 +209,7 @@ void Window::FollowWishes() {
 int RunInWindow(const Application& application) {
   CatchEndSignals();
   OpenDataFolder(DefaultDataFolder());
+  CatchCrashes(LogFileIn(DataFolder()));
   const std::vector<int> size =
       Settings::GetInts("window", {Screen::width, Screen::height}, kSmallestSide, kLargestSide);
   try {

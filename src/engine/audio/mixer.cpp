@@ -69,7 +69,10 @@ void Mixer::Update() {
 
 void Mixer::Advance(Voice& voice) {
   if (!voice.IsAlive()) return Silence(voice);
-  if (voice.paused || allPaused || !std::exchange(voice.begun, true)) return;
+  if (voice.paused || (allPaused && voice.kind == Voice::Kind::kClip) ||
+      !std::exchange(voice.begun, true)) {
+    return;
+  }
   voice.time += Time::RealDelta() * PitchOf(voice);
   if (voice.time < voice.sound->Length()) return;
   if (Loops(voice)) {

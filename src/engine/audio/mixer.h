@@ -39,7 +39,9 @@ class Mixer {
   std::vector<Voice> voices;
   std::vector<Ref<AudioListener>> listeners;
   float listenerVolume = 1;
-  bool allPaused = false;  ///< Every voice keeps its time and is silent.
+  /// Every source's clip keeps its time, and every voice is silent. A one-off, which nobody can
+  /// resume, runs out unheard: kept, the shots and steps of a long pause would pile up.
+  bool allPaused = false;
 
   /// Takes the voice off the device; the next frame puts it back at its time, if it is alive.
   void Silence(Voice& voice);

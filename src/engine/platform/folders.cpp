@@ -49,11 +49,13 @@ fs::path DefaultDataFolder() {
   return (chosen.empty() ? PathFromEnvironment("HOME") / ".local/share" : chosen) / "harrowmarch";
 }
 
+fs::path LogFileIn(const fs::path& folder) { return folder / "harrowmarch.log"; }
+
 void OpenDataFolder(const fs::path& folder) {
   std::error_code ignored;  // Starting the log says when the folder is of no use.
   fs::create_directories(folder, ignored);
   Immortal<OpenFolder>().path = folder;
-  StartLog(folder / "harrowmarch.log");
+  StartLog(LogFileIn(folder));
   Settings::Open(folder / "settings.json");
   Preferences::Open(folder / "preferences.json");
 }

@@ -10,6 +10,8 @@ std::filesystem::path DefaultDataFolder();
 void OpenDataFolder(const std::filesystem::path& folder);
 /// Empty until one is opened.
 const std::filesystem::path& DataFolder();
+/// The log file in a data folder.
+std::filesystem::path LogFileIn(const std::filesystem::path& folder);
 
 /// A file of `data/`, such as "shaders/lit.vert", or one that the build bakes beside them.
 std::filesystem::path BundledFile(const std::filesystem::path& name);

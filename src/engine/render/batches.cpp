@@ -22,8 +22,8 @@ unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps) {
 }
 
 /// Brings together what can be merged, the nearest first.
-std::uint64_t SolidOrder(const DrawItem& item, unsigned features) {
-  const std::uint64_t mesh = item.mesh ? item.mesh->Number() : 0;
+std::uint64_t SolidOrder(const DrawItem& item, const MeshBuffers* drawn, unsigned features) {
+  const std::uint64_t mesh = drawn ? drawn->Number() : 0;
   const std::uint64_t material = reinterpret_cast<std::uintptr_t>(item.material) >> 4 & 0xfff;
   return mesh << 40 | material << 28 | std::uint64_t{features} << 20 | item.isMirrored << 19 |
          std::bit_cast<std::uint32_t>(item.distance) >> 12;
@@ -35,9 +35,9 @@ std::uint64_t BlendedOrder(const DrawItem& item) {
   return group << 32 | ~std::bit_cast<std::uint32_t>(item.distance);
 }
 
-bool CanJoin(const Batch& batch, const DrawItem& item, unsigned features) {
+bool CanJoin(const Batch& batch, const DrawItem& item, const MeshBuffers* mesh, unsigned features) {
   const DrawItem& first = *batch.item;
-  return first.mesh == item.mesh && first.material == item.material && batch.features == features &&
+  return batch.mesh == mesh && first.material == item.material && batch.features == features &&
          first.isMirrored == item.isMirrored && item.bones.count == 0 &&
          (item.mesh || first.tint == item.tint);
 }
@@ -51,14 +51,16 @@ void Batches::Build(const DrawQueue& queue, const std::vector<Lamp>& lamps) {
 
   for (const DrawItem& item : queue.Items()) {
     const unsigned features = kDepthOnly | (item.bones.count > 0 ? kSkinned : 0u);
-    if (item.castsShadow) entries_.push_back({&item, features, SolidOrder(item, features)});
+    MeshBuffers* mesh = item.shadowMesh ? item.shadowMesh : item.mesh;
+    if (item.castsShadow)
+      entries_.push_back({&item, mesh, features, SolidOrder(item, mesh, features)});
   }
   Merge(queue, casters);
 
   for (const DrawItem& item : queue.Items()) {
     if (!item.isSeen || IsBlended(item)) continue;
     const unsigned features = FeaturesOf(item, lamps);
-    entries_.push_back({&item, features, SolidOrder(item, features)});
+    entries_.push_back({&item, item.mesh, features, SolidOrder(item, item.mesh, features)});
   }
   Merge(queue, opaque);
   // Ground and water lie under the rest, however near their middles are.
@@ -68,7 +70,7 @@ void Batches::Build(const DrawQueue& queue, const std::vector<Lamp>& lamps) {
 
   for (const DrawItem& item : queue.Items()) {
     if (!item.isSeen || !IsBlended(item)) continue;
-    entries_.push_back({&item, FeaturesOf(item, lamps), BlendedOrder(item)});
+    entries_.push_back({&item, item.mesh, FeaturesOf(item, lamps), BlendedOrder(item)});
   }
   Merge(queue, blended);
 }
@@ -76,11 +78,12 @@ void Batches::Build(const DrawQueue& queue, const std::vector<Lamp>& lamps) {
 void Batches::Merge(const DrawQueue& queue, std::vector<Batch>& batches) {
   batches.clear();
   std::ranges::stable_sort(entries_, {}, &Entry::order);
-  for (const auto& [item, features, order] : entries_) {
-    if (batches.empty() || !CanJoin(batches.back(), *item, features)) {
-      const Run indices = item->mesh ? Run{0, item->mesh->Source().TriangleCount() * 3}
-                                     : Run{static_cast<int>(quads.indices.size()), 0};
-      batches.push_back({item, features, {}, {static_cast<int>(instances.size()), 0}, indices});
+  for (const auto& [item, mesh, features, order] : entries_) {
+    if (batches.empty() || !CanJoin(batches.back(), *item, mesh, features)) {
+      const Run indices = mesh ? Run{0, mesh->Source().TriangleCount() * 3}
+                               : Run{static_cast<int>(quads.indices.size()), 0};
+      batches.push_back(
+          {item, mesh, features, {}, {static_cast<int>(instances.size()), 0}, indices});
     }
     Batch& batch = batches.back();
     batch.bounds.Add(item->bounds);

@@ -20,6 +20,7 @@ enum ShaderFeature : unsigned {
 /// One draw call.
 struct Batch {
   const DrawItem* item;  ///< The first; the others share its mesh and material.
+  MeshBuffers* mesh;     ///< Null for `quads`.
   unsigned features;
   Bounds bounds;
   Run instances;
@@ -45,6 +46,7 @@ class Batches {
  private:
   struct Entry {
     const DrawItem* item;
+    MeshBuffers* mesh;
     unsigned features;
     std::uint64_t order;
   };

@@ -154,7 +154,6 @@ DrawStats CameraStack::Resolve(GLuint screen, int width, int height) {
   glViewport(0, 0, width, height);
   ShaderProgram& program = ShaderProgram::Get("screen.vert", "edge_blur.frag");
   program.Use();
-  program.Set("uPixel", 1.0f / Vec2(width, height));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene_->ColorTexture());
   DrawScreenTriangle();

@@ -32,6 +32,7 @@ void DrawQueue::BeginUnculled(const View& view) {
   frustum_ = {};
   hasShadows_ = false;
   wantsCasters_ = false;
+  Restrict(true, true);
   items_.clear();
   bones_.clear();
   corners_.clear();
@@ -43,10 +44,11 @@ void DrawQueue::Add(DrawItem item, const Mat4& world) {
   const float volume = Dot(Cross(world[0], world[1]), world[2]);
   if (volume == 0 || item.bounds.IsEmpty() || item.tint.a * item.material->color.a <= 0) return;
 
-  item.isSeen = frustum_.Touches(item.bounds);
+  item.isSeen = mayBeSeen_ && frustum_.Touches(item.bounds);
   item.inShadowVolume = hasShadows_ && shadowFrustum_.Touches(item.bounds);
-  item.castsShadow = item.castsShadow && wantsCasters_ && item.inShadowVolume && !IsBlended(item) &&
-                     item.material->shading != Shading::kWater && !item.material->isDecal;
+  item.castsShadow = item.castsShadow && mayCast_ && wantsCasters_ && item.inShadowVolume &&
+                     !IsBlended(item) && item.material->shading != Shading::kWater &&
+                     !item.material->isDecal;
   if (!item.isSeen && !item.castsShadow) return;
   item.placement = Relative(world);
   item.isMirrored = volume < 0;

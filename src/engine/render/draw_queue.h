@@ -30,6 +30,8 @@ struct DrawItem {
   bool isGround = false;  ///< Its texture lies over its colours, and it has a fine grain.
   Run bones;
   Run quads;
+  /// Optional: a simpler mesh of the same shape for its shadow, whose outline is all that shows.
+  MeshBuffers* shadowMesh = nullptr;
 
   /// The queue fills in the rest.
   MatrixRows placement;  ///< From the mesh to metres from the eye.
@@ -55,6 +57,11 @@ class DrawQueue {
 
   /// Leaves out what is out of sight, clear or scaled to nothing.
   void Add(DrawItem item, const Mat4& world = Mat4(1));
+  /// What later items may be used for: to be seen, to cast shadows, or both as by default.
+  void Restrict(bool seen, bool casting) {
+    mayBeSeen_ = seen;
+    mayCast_ = casting;
+  }
   /// For `DrawItem::bones`: matrices from the mesh to the world.
   Run AddBones(std::span<const Mat4> matrices);
   /// Corners in the world, clockwise. It lengthens `quads`, which is for `DrawItem::quads`.
@@ -74,6 +81,8 @@ class DrawQueue {
   Frustum shadowFrustum_;
   bool hasShadows_ = false;
   bool wantsCasters_ = false;
+  bool mayBeSeen_ = true;
+  bool mayCast_ = true;
   std::vector<DrawItem> items_;
   std::vector<MatrixRows> bones_;
   std::vector<Vertex> corners_;

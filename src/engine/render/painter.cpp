@@ -169,7 +169,7 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
   Switch(GL_CULL_FACE, item.mesh && !item.material->doubleSided);
   glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
 
-  (item.mesh ? *item.mesh : quadBuffers_).Bind();
+  (batch.mesh ? *batch.mesh : quadBuffers_).Bind();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
   for (GLuint i = 0; i < sizeof(Batches::Instance) / sizeof(Vec4); ++i) {
     const std::size_t offset = batch.instances.first * sizeof(Batches::Instance) + i * sizeof(Vec4);

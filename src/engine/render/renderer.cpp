@@ -11,10 +11,17 @@ Material& Renderer::OwnMaterial() {
 }
 
 void Renderer::SubmitIfShown(DrawQueue& queue) {
-  if (lodLevels_ != 0 && lodGroup_ && lodGroup_->IsEnabled()) {
-    if ((lodLevels_ >> lodGroup_->LevelFor(queue.GetView()) & 1) == 0) return;
+  if (lodLevels_ == 0 || !lodGroup_ || !lodGroup_->IsEnabled()) return Submit(queue);
+  if ((lodLevels_ >> lodGroup_->LevelFor(queue.GetView()) & 1) == 0) return;
+  Renderer* caster = lodGroup_->ShadowCaster();
+  if (!caster || caster == this || !castsShadows || !caster->castsShadows || !caster->IsRunning()) {
+    return Submit(queue);
   }
+  queue.Restrict(true, false);
   Submit(queue);
+  queue.Restrict(false, true);
+  caster->Submit(queue);
+  queue.Restrict(true, true);
 }
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) {
@@ -58,10 +65,20 @@ MeshBuffers* MeshRenderer::ChooseMesh(const DrawQueue& queue, const Bounds& boun
   return chosen;
 }
 
+MeshBuffers* MeshRenderer::ShadowMesh() const {
+  return far_.empty() ? nullptr : far_.back().buffers;
+}
+
 void MeshRenderer::Submit(DrawQueue& queue) {
   const Bounds bounds = MeshRenderer::WorldBounds();
   if (MeshBuffers* mesh = ChooseMesh(queue, bounds)) {
-    queue.Add({mesh, material.get(), tint, bounds, castsShadows}, node().WorldMatrix());
+    queue.Add({.mesh = mesh,
+               .material = material.get(),
+               .tint = tint,
+               .bounds = bounds,
+               .castsShadow = castsShadows,
+               .shadowMesh = ShadowMesh()},
+              node().WorldMatrix());
   }
 }
 
@@ -103,7 +120,8 @@ void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
              .tint = tint,
              .bounds = bounds,
              .castsShadow = castsShadows,
-             .bones = queue.AddBones(std::span(matrices).first(bones_.size()))},
+             .bones = queue.AddBones(std::span(matrices).first(bones_.size())),
+             .shadowMesh = ShadowMesh()},
             node().WorldMatrix());
 }
 
@@ -113,6 +131,7 @@ void LodGroup::AddLevel(float untilDistance, List<Ref<Renderer>> renderers) {
     renderer->lodLevels_ |= 1u << distances_.size();
   }
   distances_.push_back(untilDistance);
+  lastLevel_ = std::move(renderers);
 }
 
 int LodGroup::LevelFor(const View& view) const {

@@ -61,6 +61,8 @@ class MeshRenderer : public Renderer {
   void Submit(DrawQueue& queue) override;
   /// Null when nothing is to be drawn.
   MeshBuffers* ChooseMesh(const DrawQueue& queue, const Bounds& bounds) const;
+  /// The simplest level, which casts the shadow at every distance; null without far meshes.
+  MeshBuffers* ShadowMesh() const;
 
  private:
   struct Level {
@@ -107,11 +109,15 @@ class LodGroup : public Component {
 
   /// The level that a view shows; the count of levels for none.
   int LevelFor(const View& view) const;
+  /// The one renderer of the last level, whose outline casts the shadow of whichever level shows,
+  /// since a shadow shows no detail; null when the last level has several.
+  Renderer* ShadowCaster() const { return lastLevel_.Count() == 1 ? lastLevel_[0].Get() : nullptr; }
 
   int forcedLevel = -1;  ///< Shown at any distance, unless it is negative.
 
  private:
   std::vector<float> distances_;
+  List<Ref<Renderer>> lastLevel_;
 };
 
 }  // namespace engine

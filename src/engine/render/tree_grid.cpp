@@ -78,7 +78,8 @@ void TreeGrid::SubmitStand(DrawQueue& queue, const Stand& stand, const TreeKind&
         {.mesh = distance < kind.farDistance ? nearMesh : farMesh,
          .tint = tree.instance.tint,
          .bounds = bounds,
-         .castsShadow = kind.castsShadows},
+         .castsShadow = kind.castsShadows,
+         .shadowMesh = farMesh},
         Placement(origin + tree.instance.position, tree.forward, tree.instance.scale * growth));
   }
 }

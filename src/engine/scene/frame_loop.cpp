@@ -1,9 +1,12 @@
 #include "engine/scene/frame_loop.h"
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "engine/core/immortal.h"
+#include "engine/core/log.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -20,7 +23,12 @@ constexpr float kLongestFrame = 0.1f;
 using WorkList = std::deque<std::function<void()>>;
 using WorkTable = std::array<WorkList, static_cast<int>(Stage::kShutdown) + 1>;
 
+/// Seconds between two turns of the work done while busy.
+constexpr double kBusyTurn = 0.02;
+
 bool quitRequested = false;
+/// The thread that runs the frames; until the first frame, the one that started the program.
+std::thread::id frameThread = std::this_thread::get_id();
 
 WorkList& WorkAt(Stage stage) { return Immortal<WorkTable>()[static_cast<int>(stage)]; }
 
@@ -36,6 +44,7 @@ void FrameLoop::AddWork(Stage stage, std::function<void()> work) {
 }
 
 void FrameLoop::RunFrame(float realSeconds, const std::function<void()>& draw) {
+  frameThread = std::this_thread::get_id();
   HookLists& hooks = HookLists::Instance();
   Scheduler& scheduler = Scheduler::Instance();
   ++Time::frameCount_;
@@ -96,7 +105,20 @@ float FrameLoop::StepFraction() {
   return static_cast<float>(Time::now_ - Time::stepTime_) / Time::stepLength_;
 }
 
-void FrameLoop::RequestQuit() { quitRequested = true; }
+void FrameLoop::KeepResponsive() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastTurn;
+  if (std::this_thread::get_id() != frameThread) return;
+  const Clock::time_point now = Clock::now();
+  if (now - lastTurn < std::chrono::duration<double>(kBusyTurn)) return;
+  lastTurn = now;
+  RunStage(Stage::kWhileBusy);
+}
+
+void FrameLoop::RequestQuit() {
+  if (!quitRequested) Log("Ending, as asked");
+  quitRequested = true;
+}
 
 bool FrameLoop::IsQuitRequested() { return quitRequested; }
 

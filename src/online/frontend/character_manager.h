@@ -12,7 +12,8 @@ namespace online {
 /// price.
 struct CharacterPreset {
   engine::Ref<engine::Node> CharacterPrefab;
-  engine::SpritePtr Avatar;  ///< The head and shoulders; the whole figure stands on the stage.
+  engine::SpritePtr Avatar;    ///< The head and shoulders; the whole figure stands on the stage.
+  engine::SpritePtr TypeIcon;  ///< The emblem of its kind.
   std::string Name;
   std::string Description;
   int Price = 0;  ///< Coins to unlock it.

@@ -40,6 +40,8 @@ void MainMenuManager::LevelSelected(int index) {
   if (!Corvo::gameManager) return;
   Debuger::Log(std::to_string(level->maxCount - 1));
   Corvo::gameManager->BotNumber = level->maxCount - 1;
+  // The lobby's field may ask for as many as the map seats beside the host, not a fixed count.
+  Corvo::gameManager->BotMax = level->maxCount - 1;
 }
 
 void MainMenuManager::EnterGame(CorvoGameType type) {

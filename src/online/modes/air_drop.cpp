@@ -1,6 +1,7 @@
 #include "online/modes/air_drop.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
@@ -71,7 +72,7 @@ void AirDrop::Spawn() {
   const Vec3 scale = node().LocalScale();
   for (int each = 0; each < ItemNum; ++each) {
     const Vec3 candidate = node().Position() + Vec3(WholeOffset(scale.x), 0, WholeOffset(scale.z));
-    const Vec3 point = DetectGround(candidate);
+    const Vec3 point = ItemPoint(candidate);
     Ref<ItemData> entry;
     if (!Item.empty()) {
       entry = Item.RandomItem();
@@ -81,6 +82,19 @@ void AirDrop::Spawn() {
     if (!entry) continue;
     ItemManager::RequestSpawnItem(entry, entry->NumTag, entry->Quantity, point, Quat());
   }
+}
+
+Vec3 AirDrop::ItemPoint(Vec3 candidate) const {
+  // A ray leaves out the collider that it starts in, so from a point inside the crate it would
+  // find the ground under the crate, and the item would lie where nobody can reach it: it goes
+  // on the lid instead.
+  const Ref<Collider> body = node().Get<Collider>();
+  const Bounds box = body ? body->WorldBounds() : Bounds();
+  if (!box.Contains(candidate)) return DetectGround(candidate);
+  const Vec3 lid(candidate.x, box.max.y + kAboveLid, candidate.z);
+  const std::optional<RayHit> hit =
+      Raycast(lid, -kUp, kAboveLid + box.Size().y, kRaycastLayers, Triggers::kIgnore);
+  return hit ? hit->point + Offset : DetectGround(candidate);
 }
 
 Vec3 AirDrop::DetectGround(Vec3 position) const {

@@ -15,6 +15,7 @@ namespace online {
 class AirDrop : public engine::NetBehaviour {
  public:
   static constexpr float kGroundRay = 1000;  ///< Metres looked down for the ground.
+  static constexpr float kAboveLid = 0.05f;  ///< Metres over the crate whence its lid is found.
 
   engine::Ref<engine::Node> Parachute;
   engine::List<engine::Ref<ItemData>> Item;  ///< To choose from; empty takes the whole catalogue.
@@ -41,6 +42,8 @@ class AirDrop : public engine::NetBehaviour {
 
  private:
   void HideParachute();
+  /// Where an item meant for that point lies: on the ground, or on the lid over the crate.
+  engine::Vec3 ItemPoint(engine::Vec3 candidate) const;
   bool ParachuteIsOut() const;
   /// Whether a target of `PlayerTag` stands within `DistanceUnpack`; false until the bots' lists
   /// have gathered that tag.

@@ -125,7 +125,6 @@ void BattleRoyaleGamePlay::StartBattle() {
   if (Corvo::gameManager) Corvo::gameManager->IsBattleStart = true;
   IsBattleEnded = false;
   getInThePlane();
-  services::NativeClass::ShowAd(services::BannerLocation::GameBanner, true);
 }
 
 void BattleRoyaleGamePlay::BeginLocally() {
@@ -138,6 +137,8 @@ void BattleRoyaleGamePlay::BeginLocally() {
     controls->ShowOutPlaneButton();
   }
   if (MiniMap) MiniMap->SetActive(MapEnabled);
+  // The banner is this device's, like the button: a joiner's screen shows one too.
+  services::NativeClass::ShowAd(services::BannerLocation::GameBanner, true);
 }
 
 void BattleRoyaleGamePlay::UpdateZone() {

@@ -30,6 +30,8 @@ void ShowPicture(const Ref<Image>& image, const SpritePtr& sprite) {
   if (!image) return;
   image->sprite = sprite;
   image->preserveAspect = true;
+  // A picture waits hidden on the page until there is one to show.
+  if (sprite) image->node().SetActive(true);
 }
 
 }  // namespace
@@ -79,6 +81,7 @@ void EndMatchHUD::ShowResult() {
     const CharacterPreset& preset =
         Corvo::characterManager->CharacterPresets[characterSaveData.CharacterIndex];
     ShowPicture(PlayerShorcut, preset.Avatar);
+    ShowPicture(_characterTypeIcon, preset.TypeIcon);
   }
   ShowText(KillCount, std::to_string(killCount));
   ShowText(RankSmallLabel, std::to_string(ranking));
@@ -91,7 +94,6 @@ void EndMatchHUD::ShowResult() {
   if (!icons.empty() && grade > 0 && grade < icons.Count()) {
     ShowPicture(curGradeIcon, icons[grade - 1]);
     ShowPicture(nextGradeIcon, icons[grade]);
-    if (nextGradeIcon) nextGradeIcon->node().SetActive(true);
   } else if (nextGradeIcon) {
     nextGradeIcon->node().SetActive(false);
   }

@@ -122,6 +122,32 @@ TEST_F(Animation, ACopyDrivesItsOwnBonesAndSwitchingOffStartsAfresh) {
   EXPECT_TRUE(copy->IsInState("A"));
 }
 
+TEST_F(Animation, WithAStrideAnimatorsTakeTurnsAndKeepTheirTimeAndEvents) {
+  const auto playReload = [](Ref<Node> root) {
+    root->AddChild("Arm");
+    return root->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Reload()}}}}}));
+  };
+  const Ref<Node> other = CreateNode("Other");
+  playReload(body);
+  playReload(other);
+  const Ref<Node> otherArm = other->FindDescendant("Arm");
+  Animator::SetStride(2);
+  RunFrames(2);  // Each binds its tree in its first turn.
+  for (int frame = 0; frame < 4; ++frame) {
+    const Vec2 before(arm->LocalPosition().x, otherArm->LocalPosition().x);
+    RunFrames();
+    const Vec2 after(arm->LocalPosition().x, otherArm->LocalPosition().x);
+    EXPECT_NE(before.x == after.x, before.y == after.y) << "one of them moves in each frame";
+  }
+  Advance(0.5f);
+  const float frame = 10 * Time::Delta();  // The arm's metres in a frame.
+  EXPECT_NEAR(arm->LocalPosition().x, otherArm->LocalPosition().x, 1.1f * frame);
+  Advance(0.6f);
+  Animator::SetStride(1);
+  EXPECT_NEAR(arm->LocalPosition().x, 10, 1e-3f) << "no time is lost between the turns";
+  EXPECT_EQ(counter->clicks, 2);
+}
+
 TEST_F(Animation, ASmoothLoopPassesItsKeysWithoutOvershootOrSeam) {
   const Clip clip{.loops = true, .tracks = {{"Arm", {{0, kZero}, {0.25f, kUp}, {0.5f, kUp}}}}};
   const auto heightAt = [&](float time) {

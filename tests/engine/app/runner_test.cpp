@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/app/application.h"
+#include "engine/app/real_time.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
@@ -31,7 +32,26 @@ TEST(WindowlessRunner, KeepsRealTimeAndSavesWhenToldToEnd) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
   const Json stored = *Json::Parse(ReadFile(home.Path() / "harrowmarch/preferences.json").value());
   EXPECT_LE(stored["frames"].AsInt().value(), 25);
+  EXPECT_NE(ReadFile(home.Path() / "harrowmarch/harrowmarch.log").value().find("signal 15"),
+            std::string::npos)
+      << "the log says why it ended";
 }
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(CrashDeathTest, LeavesItsCauseAndCallsInTheLog) {
+  const TemporaryFolder home;
+  const auto log = home.Path() / "crash.log";
+  EXPECT_EXIT(
+      {
+        CatchCrashes(log);
+        std::raise(SIGSEGV);
+      },
+      testing::KilledBySignal(SIGSEGV), "bad memory access");
+  const std::string written = ReadFile(log).value_or("");
+  EXPECT_NE(written.find("fatal: a bad memory access"), std::string::npos) << written;
+  EXPECT_NE(written.find("(+0x"), std::string::npos) << "the calls that led there " << written;
+}
+#endif
 
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "support/frames.h"
 
 namespace engine {
@@ -108,6 +109,25 @@ TEST(AudioSourceTest, PausingAllAudioHoldsEverySoundWhereItIs) {
   SetAudioPaused(false);
   Advance(0.2f);
   EXPECT_GT(source->ClipTime(), before + 0.1f);
+}
+
+TEST(AudioSourceTest, OneOffsAskedForWhileAllIsPausedRunOutUnheard) {
+  auto source = CreateNode("Source")->Add<AudioSource>(Tone());
+  source->loop = true;
+  source->Play();
+  SetAudioPaused(true);
+  const std::size_t before = Mixer::Instance().voices.size();
+  for (int i = 0; i < 50; ++i) {
+    source->PlayOneShot(Tone());
+    PlaySound(Tone());
+    PlaySoundAt(Tone(), Vec3(i, 0, 0));
+  }
+  Advance(0.5f);
+  EXPECT_EQ(Mixer::Instance().voices.size(), before + 150);
+  Advance(0.7f);
+  EXPECT_EQ(Mixer::Instance().voices.size(), before) << "none is kept for the end of the pause";
+  EXPECT_TRUE(source->IsPlaying()) << "the source's own clip still stands";
+  SetAudioPaused(false);
 }
 
 TEST(AudioSourceTest, KeepsTimeWithoutADeviceAndMakesNoSamples) {

@@ -125,6 +125,23 @@ TEST_F(Peers, AMalformedCommandDropsItsSenderAndTheMatchGoesOn) {
   EXPECT_TRUE(Own<Walker>());
 }
 
+TEST_F(Peers, ACallOnlyTheServerMayMakeIsRefusedFromTheOwnersPeerToo) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    const Ref<Walker> mine = Own<Walker>();
+    mine->Raise(&Walker::CmdRevive, 500);  // Not even sent.
+    constexpr int kRevive = 3;             // In the order of the declarations.
+    Session::Instance().client->SendCommand(*mine, kRevive, WireWriter(500));
+    EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(manager->disconnects, 1) << "a forged one drops its sender";
+  for (const Ref<Walker>& walker : FindAll<Walker>()) EXPECT_NE(walker->health, 500);
+}
+
 TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
   OtherProcess host([&] {
     ASSERT_TRUE(manager->StartHost());
@@ -136,6 +153,25 @@ TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
   host.Kill();
   EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }, 10));
   EXPECT_FALSE(Network::IsClientActive());
+}
+
+TEST_F(Peers, AHostHeldForSecondsByLongWorkKeepsItsJoiner) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    EXPECT_FALSE(Eventually([] { return !Network::IsClientActive(); }, 10)) << "still joined";
+    const auto statue = FindNode("Statue")->Get<Walker>();
+    EXPECT_TRUE(Eventually([&] { return *statue->health == 42; })) << "and told what came after";
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  // Longer than a peer may stay silent, as when a large map's navigation is baked.
+  for (const double end = WallSeconds() + 7; WallSeconds() < end; usleep(5000)) {
+    FrameLoop::KeepResponsive();
+  }
+  FindNode("Statue")->Get<Walker>()->health = 42;
+  EXPECT_TRUE(joiner.Succeeds());
+  EXPECT_EQ(manager->disconnects, 0);
 }
 
 TEST_F(Peers, ASilentAddressAndABusyPortFailAndTheNextAttemptWorks) {

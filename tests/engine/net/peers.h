@@ -94,6 +94,7 @@ class Walker : public NetBehaviour {
     schema.Command("CmdHurt", &Walker::CmdHurt);
     schema.Rpc("RpcCry", &Walker::RpcCry);
     schema.TargetRpc("TargetWhisper", &Walker::TargetWhisper);
+    schema.ServerCommand("CmdRevive", &Walker::CmdRevive);
   }
 
   void CmdHurt(int damage, const std::string& cry) {
@@ -101,6 +102,8 @@ class Walker : public NetBehaviour {
     Raise(&Walker::RpcCry, cry);
     RaiseOn(RemoteSender(), &Walker::TargetWhisper);
   }
+  /// Only the server may: even the owner's own peer is refused.
+  void CmdRevive(int to) { health = to; }
   void RpcCry(const std::string& cry) { Note(cry + " at " + std::to_string(health)); }
   void TargetWhisper() { Note("whisper"); }
   void OnHealth(int value) {

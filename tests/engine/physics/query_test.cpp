@@ -83,6 +83,36 @@ TEST(Queries, MeshesPreparedAheadAnswerAsTheyWouldHaveOnFirstUse) {
   EXPECT_TRUE(Raycast(kFarAway + Vec3(10, 10, 0), kDown, 20)) << "one switched on later";
 }
 
+/// A sheet of `cells` by `cells` squares, a metre each, rising by `slope` along x.
+MeshPtr Sheet(int cells, float slope) {
+  Mesh mesh;
+  for (int z = 0; z <= cells; ++z) {
+    for (int x = 0; x <= cells; ++x) mesh.vertices.push_back({.position = Vec3(x, x * slope, z)});
+  }
+  const auto at = [cells](int x, int z) { return static_cast<std::uint32_t>(z * (cells + 1) + x); };
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      mesh.indices.insert(mesh.indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1)});
+      mesh.indices.insert(mesh.indices.end(), {at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+    }
+  }
+  return Share(std::move(mesh));
+}
+
+TEST(Queries, ALargeMeshAnswersWhileItsTreeIsStillBeingBuiltAndListsEveryTriangle) {
+  constexpr int kCells = 120;  // Large enough to be built on a thread of its own.
+  const auto ground = CreateNode("Ground", kFarAway)->Add<MeshCollider>(Sheet(kCells, 0.25f));
+  PrepareCollision();
+  const auto hit = Raycast(kFarAway + Vec3(40.5f, 50, 7.5f), kDown, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->colliderNode, ground->node());
+  EXPECT_NEAR(hit->point.y, kFarAway.y + 40.5f * 0.25f, 1e-3f);
+  std::vector<Vec3> corners;
+  ground->AppendTriangles(corners);
+  EXPECT_EQ(corners.size(), 3u * 2 * kCells * kCells);
+  EXPECT_TRUE(IsNear(corners[0], kFarAway));
+}
+
 TEST(Queries, RaysFilterByLayerAndTriggerAndNameTheBody) {
   const auto ignored = Block({0, 0, 2}, kOne);
   const auto trigger = Block({0, 0, 4}, kOne);

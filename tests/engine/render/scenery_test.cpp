@@ -70,6 +70,29 @@ TEST_F(SceneryTest, TheSunCastsShadowsOfUnseenThingsAndLampsLightTheirRange) {
   EXPECT_EQ(PixelAt({1, 0, 5}), dark);
 }
 
+TEST_F(SceneryTest, ALevelGroupsShadowIsItsLastLevelsAndGoesWithTheLevelShown) {
+  const auto wall = CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh());
+  wall->node().SetLocalScale(10);
+  CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  // Behind the eye: only the shadows show. The near level is three times as wide as the far one.
+  const auto fine = AddSquare({2, 0, -5});
+  fine->node().SetLocalScale(3);
+  const auto coarse = fine->node().AddChild("Coarse")->Add<MeshRenderer>(SquareMesh(), unlit);
+  coarse->node().SetLocalScale(1 / 3.0f);
+  const auto group = fine->node().Add<LodGroup>();
+  group->AddLevel(50, {fine});
+  group->AddLevel(100, {coarse});
+  const auto shaded = [&](Vec3 at) { return PixelAt(at).r + 60 < PixelAt({-at.x, at.y, at.z}).r; };
+  EXPECT_TRUE(shaded({2, 0, 5}));
+  EXPECT_FALSE(shaded({3.2f, 0, 5})) << "the near level's edge casts nothing";
+
+  fine->castsShadows = false;
+  EXPECT_FALSE(shaded({2, 0, 5}));
+  fine->castsShadows = true;
+  fine->SetEnabled(false);
+  EXPECT_FALSE(shaded({2, 0, 5})) << "nothing is shown, so nothing casts";
+}
+
 TEST_F(SceneryTest, BlendedThingsMixFromTheFarthestAndFogIsTheScenesOwn) {
   const auto front = AddSquare({0, 0, 2}, kRed);
   front->tint.a = 0.5f;

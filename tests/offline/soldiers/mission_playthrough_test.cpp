@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <cmath>
+#include <random>
 
 #include "content/offline/soldiers/mission_soldiers.h"
+#include "engine/scene/time.h"
 #include "offline/battle/mission/ui_control.h"
+#include "offline/battle/player/playercontroller.h"
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
 #include "playing/playthrough.h"
@@ -82,9 +85,9 @@ class SoldiersPlaythrough : public test::Playthrough {
   /// From the start, as a player comes to a mission: past the welcome gift and through the menu
   /// to the mission list, where the highest unlocked mission is the last that can be chosen. The
   /// services are then there to show a video.
-  Driver& StartMission(int mission) {
+  Driver& StartMission(int mission, std::uint64_t seed = 1) {
     WritePreferences(fmt::format(R"({{"{}": {}}})", Upgradepage::Totalmissionsunlocked, mission));
-    Driver& game = Launch();
+    Driver& game = Launch({.seed = seed});
     game.TapWhenReady("ClaimWelcomeGift", 20);
     game.TapWhenReady("EnterHarro");
     game.UntilScene("Menu");
@@ -304,6 +307,148 @@ TEST_P(Mission, IsPlayedToItsEndPanel) {
 // One pass of soldiers, two and three. The soak script plays every mission.
 INSTANTIATE_TEST_SUITE_P(Missions, Mission, testing::Values(6, 18, 30));
 INSTANTIATE_TEST_SUITE_P(DISABLED_EveryMission, Mission, testing::Range(1, 31));
+
+/// How the first missions play for a newcomer, and for a player who only stands, over many seeds.
+/// Each prints a line of figures; the soak script sums them up. The newcomer turns to the nearest
+/// soldier within reach, aims roughly and fires a short burst, with a moment between.
+class Balance : public SoldiersPlaythrough,
+                public testing::WithParamInterface<std::tuple<int, int, int>> {
+ protected:
+  /// Who plays: one who only stands where it lands, a newcomer who falls freely to the ground,
+  /// and a newcomer who opens the canopy as soon as it has jumped, and so lands later.
+  enum Player { kStander, kNewcomer, kUnderCanopy };
+  static constexpr float kReach = 60;       ///< Metres: farther soldiers go unnoticed.
+  static constexpr float kAimError = 2.5f;  ///< Degrees, the spread of a rough aim.
+  static constexpr float kBurst = 0.5f;     ///< Seconds the trigger is held.
+  static constexpr float kPause = 2;        ///< Seconds between bursts.
+  static constexpr float kNear = 50;        ///< Metres from the player at which a soldier is met.
+
+  struct Figures {
+    float landed = 0;
+    float landedAfter = 0;  ///< From the mission's start.
+    int aliveAtLanding = 0;
+    int aliveAfter40 = -1;  ///< Seconds from the landing.
+    int aliveAfter90 = -1;
+    float firstNear = -1;  ///< From the landing; -1 for never.
+    float firstHit = -1;
+    float firstKill = -1;
+  };
+
+  static float Now() { return engine::Time::RealNow(); }
+
+  static void Watch(Driver& game, Figures& figures) {
+    const float since = Now() - figures.landed;
+    if (figures.firstNear < 0) {
+      const Vec3 me = game.Camera().position;
+      for (const playtest::ObjectView& soldier : game.Objects("AIproperties")) {
+        if (engine::Distance(soldier.position, me) < kNear) figures.firstNear = since;
+      }
+    }
+    if (figures.firstHit < 0 && playercontroller::Obj && playercontroller::Obj->hitpoints < 100) {
+      figures.firstHit = since;
+    }
+    if (figures.firstKill < 0 && UIcontrol::Noofenemieskilled > 0) figures.firstKill = since;
+    if (figures.aliveAfter40 < 0 && since >= 40) figures.aliveAfter40 = Alive();
+    if (figures.aliveAfter90 < 0 && since >= 90) figures.aliveAfter90 = Alive();
+  }
+
+  /// Those on the ground and those still in the air.
+  static int Alive() { return UIcontrol::Numberofenemiesalive; }
+
+  static Vec3 RoughlyAt(Driver& game, Vec3 point, std::mt19937& hand) {
+    std::normal_distribution<float> wobble(0, kAimError * std::numbers::pi_v<float> / 180);
+    const Vec3 to = point - game.Camera().position;
+    const float distance = engine::Length(to);
+    const Vec3 side = engine::Normalize(engine::Cross(to, engine::kUp));
+    const Vec3 up = engine::Normalize(engine::Cross(side, to));
+    return point + (side * std::tan(wobble(hand)) + up * std::tan(wobble(hand))) * distance;
+  }
+
+  static void FightAsNewcomer(Driver& game, std::mt19937& hand, Figures& figures) {
+    int skip = 0;
+    std::string kills = KillsShown(game);
+    float lastKill = Now();
+    while (Fighting(game)) {
+      Watch(game, figures);
+      const Vec3 me = game.Camera().position;
+      std::vector<playtest::ObjectView> inReach;
+      for (const playtest::ObjectView& soldier : game.Objects("AIproperties")) {
+        if (engine::Distance(soldier.position, me) < kReach) inReach.push_back(soldier);
+      }
+      if (inReach.empty()) {
+        game.Wait(0.5f);
+        return;
+      }
+      std::ranges::sort(inReach, {}, [&](const playtest::ObjectView& soldier) {
+        return engine::Distance(soldier.position, me);
+      });
+      const playtest::ObjectView& soldier = inReach[skip % inReach.size()];
+      AimAt(game, RoughlyAt(game, soldier.position + kChest, hand));
+      if (!Fighting(game)) return;
+      game.KeyDown(Key::kMouseLeft);
+      game.Wait(kBurst);
+      game.KeyUp(Key::kMouseLeft);
+      game.Wait(kPause);
+      if (KillsShown(game) != kills) {
+        kills = KillsShown(game);
+        lastKill = Now();
+      } else if (Now() - lastKill > 6) {
+        ++skip;  // Behind a wall, most likely: another one.
+        lastKill = Now();
+      }
+    }
+  }
+};
+
+TEST_P(Balance, OfAMission) {
+  const auto [mission, seed, player] = GetParam();
+  Driver& game = StartMission(mission, static_cast<std::uint64_t>(seed));
+  const float start = Now();
+  if (player == kUnderCanopy) {
+    game.Wait(17);  // The countdown's jump, and the free fall's start.
+    game.Press(Key::kSpace);
+  }
+  DropIn(game);
+  const bool fights = player != kStander;
+  Figures figures{.landed = Now(), .landedAfter = Now() - start, .aliveAtLanding = Alive()};
+  std::mt19937 hand(static_cast<std::uint32_t>(seed));
+  int revivals = 0;
+  while (Now() - figures.landed < 600 && !game.Shows("下一关") && !game.Shows("再试一次")) {
+    Watch(game, figures);
+    if (game.CanPress("Watchvideobuttonclicked")) {
+      // The mission may end while the video plays, when the last soldiers fall meanwhile.
+      game.Tap("Watchvideobuttonclicked");
+      game.Until(
+          "the video's end",
+          [&] {
+            return game.CanPress("Shootnow") || game.Shows("下一关") || game.Shows("再试一次");
+          },
+          20);
+      ++revivals;
+    } else if (fights && Fighting(game)) {
+      FightAsNewcomer(game, hand, figures);
+    } else {
+      game.Wait(0.5f);
+    }
+  }
+  const bool won = game.Shows("下一关");
+  ASSERT_TRUE(won || game.Shows("再试一次")) << "mission " << mission << " ended";
+  EXPECT_EQ(game.TakeStats().faults, 0);
+  const int count = content::SoldierTablesOfMissions().enemyCounts[mission - 1];
+  const int byOthers = count - UIcontrol::Numberofenemiesalive - UIcontrol::Noofenemieskilled;
+  const char* outcome = won ? "won" : game.Shows("Too few enemies") ? "too-few" : "fell";
+  fmt::print(
+      "balance mission={} seed={} player={} outcome={} seconds={:.0f} near={:.0f} hit={:.0f} "
+      "kill={:.0f} kills={} byothers={} revivals={} landed={:.0f} alive={}/{}/{}\n",
+      mission, seed, std::array{"stander", "newcomer", "canopy"}[player], outcome,
+      Now() - figures.landed, figures.firstNear, figures.firstHit, figures.firstKill,
+      UIcontrol::Noofenemieskilled, byOthers, revivals, figures.landedAfter, figures.aliveAtLanding,
+      figures.aliveAfter40, figures.aliveAfter90);
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_FirstMissions, Balance,
+                         testing::Combine(testing::Range(1, 4), testing::Range(1, 21),
+                                          testing::Range(0, 3)));
 
 }  // namespace
 }  // namespace offline::battle

@@ -100,7 +100,10 @@ TEST_F(SoldierDeathsTest,
   EXPECT_TRUE(IsNear(map->Iconobj->Position(), {0, 0, CheckMapobject::kRange}, 0.01f));
   EXPECT_FALSE(map->Nametext->IsActive()) << "too far to read";
 
-  soldier->SetPosition({0, 0, -5});
+  soldier->SetPosition({0, 0, -3});
+  test::RunFrames(1);
+  EXPECT_FALSE(map->Nametext->IsActive()) << "so near that it would hide the view";
+  soldier->SetPosition({0, 0, -10});
   test::RunFrames(1);
   EXPECT_TRUE(map->Nametext->IsActive());
   EXPECT_TRUE(IsNear(map->Nametext->Forward(), engine::kBack, 0.01f));

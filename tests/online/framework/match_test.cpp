@@ -273,6 +273,7 @@ TEST_F(Match, TheBotNumberStartsFromTheMapAndStaysWithinItsBounds) {
                          }}});
   const Ref<GameNetwork> network = Managers();
   Corvo::gameManager->BotNumber = 7;
+  Corvo::gameManager->BotMax = 39;  // As a map of forty sets it.
   ASSERT_TRUE(network->StartSoloHost());
   ASSERT_TRUE(Eventually([&] { return lobby->currentPlayerLobby != nullptr; }, 3));
   test::RunFrames();
@@ -281,12 +282,17 @@ TEST_F(Match, TheBotNumberStartsFromTheMapAndStaysWithinItsBounds) {
     const char* typed;
     int bots;
   };
-  for (const Case& each : {Case{"-4", 0}, Case{"99", 20}, Case{"3", 3}, Case{"many", 3}}) {
+  for (const Case& each : {Case{"-4", 0}, Case{"99", 39}, Case{"3", 3}, Case{"many", 3}}) {
     lobby->BotNumber->SetValue(each.typed);
     test::RunFrames();
     EXPECT_EQ(Corvo::gameManager->BotNumber, each.bots) << each.typed;
     EXPECT_EQ(lobby->BotNumber->Value(), std::to_string(each.bots));
   }
+  lobby->players.push_back(lobby->players.front());  // A second player takes a seat.
+  lobby->BotNumber->SetValue("99");
+  test::RunFrames();
+  EXPECT_EQ(Corvo::gameManager->BotNumber, 38);
+  lobby->players.pop_back();
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ TEST_F(FrontEnd, TheMapListOffersEveryMapButPicksOnlyOpenOnes) {
   shown[1]->Select();
   EXPECT_EQ(Preferences::GetInt("StartScene", 0), 1);
   EXPECT_EQ(Corvo::gameManager->BotNumber, 7);
+  EXPECT_EQ(Corvo::gameManager->BotMax, 7) << "the lobby may ask for no more than the map seats";
   for (const Ref<engine::Node>& made : {menu, entry, list}) made->Destroy();
 }
 
@@ -210,6 +211,8 @@ TEST_F(FrontEnd, APlayerWithoutCharactersGetsOneOfTheFirstPresetAtOnce) {
   EXPECT_TRUE(saved[0].PlayerName.starts_with("Player_"));
   EXPECT_EQ(characters->SelectedCharacter.PlayerName, saved[0].PlayerName);
   EXPECT_EQ(Corvo::gameManager->UserName, saved[0].PlayerName);
+  EXPECT_EQ(Preferences::GetString("user_name"), saved[0].PlayerName)
+      << "the name a line is sent under";
 }
 
 TEST_F(FrontEnd, CharactersBoughtOutOfOrderAreFoundByTheirPresetAndRememberedByTheirPlace) {

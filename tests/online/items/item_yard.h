@@ -2,6 +2,7 @@
 
 #include "online/character/yard.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
@@ -13,7 +14,8 @@ namespace online {
 /// A small catalogue, and carriers with two head points, a back, a hand and a view socket.
 class ItemYard : public testing::Test {
  protected:
-  enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kCount };
+  enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kFlyer, kCount };
+  static constexpr const char* kFlyerLink = "https://news.example.com/today";
   static constexpr engine::Vec3 kLootPlace{20, 0, 0};
 
   ItemYard() {
@@ -45,11 +47,31 @@ class ItemYard : public testing::Test {
       Item(root, "Pistol", false)->ItemEquip = LoadTemplate("PistolModel")->Get<ItemEquipment>();
       root->Get<ItemData>()->ItemFPS = LoadTemplate("GunView");
     });
+    RegisterTemplate("Flyer", [](Ref<Node> root) {
+      root->SetTag("Item");
+      root->Add<NetIdentity>();
+      const Ref<LinkActive> flyer = root->Add<LinkActive>();
+      flyer->ItemName = "Flyer";
+      flyer->Link = kFlyerLink;
+      root->Add<SphereCollider>(0.3f)->SetTrigger(true);
+    });
+    RegisterTemplate("Chest", [](Ref<Node> root) {
+      root->Add<NetIdentity>();
+      root->Add<TreasureBox>()->Item = {LoadTemplate("Ammo")->Get<ItemData>()};
+    });
     Network::RegisterSpawnable("Carrier");
+    Network::RegisterSpawnable("Chest");
+    RegisterTemplate("Bag", [](Ref<Node> root) {
+      root->SetTag("Item");
+      root->Add<NetIdentity>();
+      root->Add<ItemBackpack>()->ItemName = "Bag";
+      root->Add<SphereCollider>(0.3f)->SetTrigger(true);
+    });
+    Network::RegisterSpawnable("Bag");
     SetSceneList({{"Yard", [] {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                      const Ref<ItemManager> items = CreateNode("Items")->Add<ItemManager>();
-                     for (const char* name : {"Gun", "Helmet", "Ammo", "Food", "Pistol"}) {
+                     for (const char* name : {"Gun", "Helmet", "Ammo", "Food", "Pistol", "Flyer"}) {
                        items->ItemsList.push_back(LoadTemplate(name)->Get<ItemData>());
                      }
                      // Loot far from where the carriers stand, until one walks up to it.

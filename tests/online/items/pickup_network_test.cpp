@@ -88,6 +88,126 @@ void Press(test::PlaytestProcess& player, const std::string& key) {
   player.Do("key " + key + " up");
 }
 
+/// A slot of the inventory screens, where the player sees it.
+struct Slot {
+  std::string label;
+  Vec2 at;
+};
+
+/// The slots shown now: the player's on the left half of the screen, a box's on the right.
+std::vector<Slot> Slots(test::PlaytestProcess& player, bool box) {
+  std::vector<Slot> slots;
+  for (const Json& each : player.Do("widgets")["widgets"].Items()) {
+    const Vec2 at(static_cast<float>(*each["x"].AsNumber()),
+                  static_cast<float>(*each["y"].AsNumber()));
+    if (each["name"].AsString() == "Slot" && (at.x > 640) == box) {
+      slots.push_back({each["label"].AsString().value_or(""), at});
+    }
+  }
+  return slots;
+}
+
+bool Holds(const std::vector<Slot>& slots, const std::string& label) {
+  return std::ranges::any_of(slots, [&](const Slot& each) { return each.label == label; });
+}
+
+bool Offers(test::PlaytestProcess& player, const std::string& name) {
+  const Json answer = player.Do("widgets");
+  return std::ranges::any_of(answer["widgets"].Items(),
+                             [&](const Json& each) { return each["name"].AsString() == name; });
+}
+
+/// Drags with the mouse from one point of the screen to another, and lets go there.
+void Drag(test::PlaytestProcess& player, Vec2 from, Vec2 to) {
+  player.Do("mouse move -5000 -5000");
+  player.Do("mouse move " + std::to_string(from.x) + " " + std::to_string(from.y));
+  player.Do("mouse left down");
+  constexpr int kSteps = 8;
+  const Vec2 step = (to - from) / float(kSteps);
+  for (int each = 0; each < kSteps; ++each) {
+    player.Do("mouse move " + std::to_string(step.x) + " " + std::to_string(step.y));
+  }
+  player.Do("mouse left up");
+  player.Do("wait 0.3");
+}
+
+/// Moves the first slot of that label onto the heading of the other grid, through the count
+/// dialog.
+void Trade(test::PlaytestProcess& player, const std::string& label, bool fromBox) {
+  const std::vector<Slot> from = Slots(player, fromBox);
+  const auto dragged =
+      std::ranges::find_if(from, [&](const Slot& each) { return each.label == label; });
+  ASSERT_NE(dragged, from.end()) << label;
+  const std::vector<Slot> onto = Slots(player, !fromBox);
+  Vec2 heading = fromBox ? Vec2(300, 500) : Vec2(1000, 500);
+  if (!onto.empty()) {
+    heading = {std::ranges::min(onto, {}, [](const Slot& each) { return each.at.x; }).at.x + 150,
+               std::ranges::max(onto, {}, [](const Slot& each) { return each.at.y; }).at.y + 125};
+  }
+  Drag(player, dragged->at, heading);
+  player.Do("tap Ok");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  player.Do("wait 0.1");
+}
+
+TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
+  const int port = FreePort();
+  const Profile hostData(port);
+  const Profile joinerData(port);
+  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
+  host.Do("wait 1");
+  test::PlaytestProcess joiner(
+      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
+  joiner.Do("wait 3");
+  Press(joiner, "Tab");
+  joiner.Do("wait 0.3");
+  EXPECT_TRUE(Offers(joiner, "DropBackToInventory")) << "the inventory page opens";
+  Press(joiner, "Tab");
+  Press(joiner, "E");
+  joiner.Do("wait 0.3");
+  EXPECT_TRUE(Offers(joiner, "Craft")) << "the crafting page opens";
+  Press(joiner, "E");
+  joiner.Do("wait 0.3");
+
+  WalkUpTo(joiner, kRifle);
+  LookAt(joiner, kRifle);
+  Press(joiner, "F");
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const int lying = Count(host, "ItemData");
+  const Vec3 box{7, 0.4f, 0};
+  WalkUpTo(joiner, box);
+  LookAt(joiner, box);
+  Press(joiner, "F");
+  joiner.Do("wait 0.5");
+  ASSERT_TRUE(Holds(Slots(joiner, false), "Drover")) << "the box's page shows the rifle";
+  ASSERT_FALSE(Holds(Slots(joiner, true), "Drover"));
+  const size_t stocked = Slots(joiner, true).size();
+
+  Trade(joiner, "Drover", false);
+  EXPECT_FALSE(Holds(Slots(joiner, false), "Drover"));
+  EXPECT_TRUE(Holds(Slots(joiner, true), "Drover")) << "the rifle went into the box";
+  Shoot(joiner, "joiner-stocks-rifle");
+  Trade(joiner, "Drover", true);
+  const std::vector<Slot> left = Slots(joiner, true);
+  EXPECT_EQ(left.size(), stocked) << "the box shows what it holds";
+  EXPECT_FALSE(Holds(left, "Drover"));
+  EXPECT_TRUE(std::ranges::none_of(left, [](const Slot& each) { return each.label == "Use"; }))
+      << "and no emptied slot";
+  Shoot(joiner, "joiner-takes-rifle");
+
+  // Out of reach of the box, its page closes; the rifle is on the back.
+  WalkUpTo(joiner, {0, 0, 5});
+  Press(joiner, "Tab");
+  joiner.Do("wait 0.3");
+  const Json texts = joiner.Do("texts");
+  EXPECT_TRUE(std::ranges::any_of(texts["texts"].Items(), [](const Json& each) {
+    return each["name"].AsString() == "Name" && each["text"].AsString() == "Drover";
+  })) << "the rifle arrived, and is worn";
+  EXPECT_EQ(Count(host, "ItemData"), lying) << "and none fell to the ground";
+  EXPECT_EQ(joiner.Do("stats")["faults"], 0);
+  EXPECT_EQ(host.Do("stats")["faults"], 0);
+}
+
 TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   const int port = FreePort();
   const Profile hostData(port);

@@ -115,6 +115,28 @@ TEST_F(AirDropYard, ItsScaleSpreadsTheItemsOverWholeMetres) {
   }
 }
 
+TEST_F(AirDropYard, AnItemMeantForTheCratesOwnPlaceLiesOnItsLidNotInsideIt) {
+  engine::SeedRandom(7);
+  // As on the maps: the node is scaled up to spread the items, the box is not.
+  const Ref<AirDrop> drop = DropCrate({20, 4 * kCrateSize / 2, 0}, 4);
+  drop->node().Get<engine::BoxCollider>()->SetShape(Vec3(kCrateSize / 4), engine::kZero);
+  test::Advance(4);
+  const Vec3 at = drop->node().Position();
+  drop->ItemNum = 48;
+  drop->Spawn();
+  test::RunFrames(2);
+  int overTheCrate = 0;
+  for (const Vec3& item : ItemsLying()) {
+    if (std::abs(item.x - at.x) > kCrateSize / 2 || std::abs(item.z - at.z) > kCrateSize / 2) {
+      EXPECT_NEAR(item.y, drop->Offset.y, 0.01f) << "beside it, on the ground";
+      continue;
+    }
+    ++overTheCrate;
+    EXPECT_NEAR(item.y, at.y + kCrateSize / 2 + drop->Offset.y, 0.01f) << "on the lid";
+  }
+  EXPECT_GT(overTheCrate, 0) << "this draw puts some where the crate stands";
+}
+
 TEST_F(AirDropYard, AnItemOverAHoleStaysAtTheCratesHeight) {
   const Ref<AirDrop> drop = DropCrate({0, 5, 0});
   EXPECT_TRUE(test::IsNear(drop->DetectGround({500, 5, 0}), {500, 5, 0}));

@@ -14,6 +14,7 @@
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/gui_score_bar_loader.h"
 #include "online/framework/score/score_manager.h"
+#include "online/frontend/character_manager.h"
 #include "online/modes/battle_royale_game_play.h"
 #include "online/modes/end_match_hud.h"
 
@@ -184,6 +185,52 @@ TEST_F(MatchHud, TheEndScreenPaysOnceAMatchAndKeepsTheFirstPlace) {
   EXPECT_FALSE(hud->IsPanelOpened("Lose")) << "the dead player's page does not close the end";
   EXPECT_EQ(data->playerInfo().Coins, 250) << "paid once";
   EXPECT_EQ(end->RankSmallLabel->text, "1");
+}
+
+/// The end screen's pictures after a lone win, paid into a profile at `grade` with `exp`: the
+/// preset's two and the grade's, with the next grade's when there is a picture for it.
+class EndPictures : public MatchHud {
+ protected:
+  void WinFrom(int grade, int exp) {
+    const Ref<CharacterManager> characters = CreateNode("Characters")->Add<CharacterManager>();
+    characters->CharacterPresets.push_back({.Avatar = Sprite(), .TypeIcon = Sprite()});
+    characters->SelectedCharacter = {.PlayerName = "Annika", .CharacterIndex = 0};
+    Corvo::characterManager = characters;
+    for (int i = 0; i < 3; ++i) players->gradeIcons.push_back(Sprite());
+    for (Ref<Image>* picture :
+         {&end->PlayerShorcut, &end->_characterTypeIcon, &end->curGradeIcon, &end->nextGradeIcon}) {
+      *picture = AddWidget(end->node(), "Picture")->node().Add<Image>();
+      (*picture)->node().SetActive(false);
+    }
+    data->playerInfo({.Grade = grade, .Exp = exp});
+    const Ref<HumanCharacter> mine = Spawn("me", 1);
+    mine->node().SetTag("Player");
+    test::Advance(kCountdown + NetworkGameplayManager::kGameOverDelay + 0.5f);
+    ASSERT_TRUE(hud->IsPanelOpened("GameOverPanel"));
+    preset = characters->CharacterPresets[0];
+  }
+
+  static SpritePtr Sprite() { return Share(engine::Sprite{}); }
+  static bool Shows(const Ref<Image>& picture, const SpritePtr& sprite) {
+    return picture->node().IsActiveSelf() && picture->sprite == sprite;
+  }
+
+  CharacterPreset preset;
+};
+
+TEST_F(EndPictures, ARisenGradeShowsItsPictureAndTheNextOnesBesideTheCharactersOwn) {
+  WinFrom(1, 900);  // 250 more reach grade 2.
+  EXPECT_TRUE(Shows(end->PlayerShorcut, preset.Avatar));
+  EXPECT_TRUE(Shows(end->_characterTypeIcon, preset.TypeIcon));
+  EXPECT_EQ(data->playerInfo().Grade, 2);
+  EXPECT_TRUE(Shows(end->curGradeIcon, players->gradeIcons[1]));
+  EXPECT_TRUE(Shows(end->nextGradeIcon, players->gradeIcons[2]));
+}
+
+TEST_F(EndPictures, TheLastGradeWithAPictureShowsNoNextOne) {
+  WinFrom(3, 2000);
+  EXPECT_EQ(data->playerInfo().Grade, 3);
+  EXPECT_FALSE(end->nextGradeIcon->node().IsActiveSelf());
 }
 
 TEST(EndMatch, ExperienceRaisesTheGradeByAStepOfItsOwnForEachGrade) {

@@ -138,6 +138,35 @@ TEST_F(Rules, TheFirstStepShowsNoRingAndLaterOnlyThoseOutsideTakeTheStepsDamageE
   EXPECT_EQ(inside->HP, 100);
 }
 
+TEST_F(Rules, TheZoneWarnsThroughItsLastMinuteAndItsLastRingHoldsAndGoesOnHurting) {
+  const Ref<HumanCharacter> rider = Rider("me", 1, {15, 0, 0});
+  const Ref<Node> line = CreateNode("Broadcast");
+  std::vector<std::string> warnings;
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  rules->BroadcastText = line->Add<Text>();
+  float timeToShrink = -1;
+  // The second step waits 100 s and shrinks from 20 m to 10 m over 10 s; the rider stands at 15 m.
+  while (Time::Now() < 118) {
+    test::RunFrames();
+    const std::string& shown = rules->BroadcastText->text;
+    if (!shown.empty() && (warnings.empty() || warnings.back() != shown)) warnings.push_back(shown);
+    if (timeToShrink < 0 && Time::Now() > 50) timeToShrink = rules->GetTimeToNextArea();
+  }
+  const auto warning = [](int seconds) { return fmt::format("安全区在 {} 秒后开始缩小", seconds); };
+  EXPECT_EQ(warnings, (std::vector<std::string>{warning(60), warning(50), warning(40), warning(30),
+                                                warning(20), warning(10)}))
+      << "every ten seconds of the last minute, the seconds rounded up";
+  EXPECT_NEAR(timeToShrink, 53, 0.5f);
+  EXPECT_EQ(rules->GetTimeToNextArea(), 0) << "shrinking, and then held";
+
+  ASSERT_EQ(rules->currentArea, 1);
+  EXPECT_FLOAT_EQ(rules->lastDeadArea->LocalScale().x, 20) << "the last ring has closed";
+  const int before = rider->HP;
+  test::Advance(4);
+  EXPECT_FLOAT_EQ(rules->lastDeadArea->LocalScale().x, 20) << "and holds";
+  EXPECT_NEAR(before - rider->HP, 20, 5) << "still 5 a second outside it";
+}
+
 TEST_F(Rules, APlaneSeatsAsManyAsItHasSeatsAndTellsTheClientsWho) {
   const Ref<Airplane> plane = Plane();
   List<Ref<HumanCharacter>> riders;

@@ -56,6 +56,7 @@ TEST(RedMesa, ALoneHostFindsTheMapReadyAndSeesASupplyCrateSinkSlowlyAndLand) {
   EXPECT_EQ(count("CentreOfBattle"), 1u);
   EXPECT_GT(count("ItemSpawner"), 40u) << "loot in the buildings";
   EXPECT_GT(count("DeadBox"), 0u);
+  EXPECT_GT(count("TreasureBox"), 0u) << "chests to break open";
 
   // The second step of the zone sends the first supply plane, a couple of minutes in.
   std::optional<float> dropped;

@@ -221,6 +221,27 @@ TEST_F(Sandbox, APlacedBoxKeepsItsStockUnderItsIdentifierFromOneRunToTheNext) {
   EXPECT_EQ(again->Items[0]->Item, Corvo::itemManager->GetItem(0));
 }
 
+TEST_F(Sandbox, APlacedBoxGetsItsKitOnlyWhenNothingWasStoredForIt) {
+  const Ref<Node> kitBox = LoadTemplate("PlacedBox");
+  kitBox->Get<ItemStocker>()->AddStarterItem = true;
+  kitBox->Get<CharacterInventory>()->StarterItems = {{Corvo::itemManager->GetItem(0), 2}};
+  const Ref<Node> box = Place({3, 0, 3});
+  test::RunFrames(2);
+  const Ref<CharacterInventory> stock = box->Get<CharacterInventory>();
+  EXPECT_EQ(stock->GetItemNum(Corvo::itemManager->GetItem(0)), 2) << "new: the kit";
+  stock->RemoveAllItem();
+  stock->AddItemByItemData(Corvo::itemManager->GetItem(1), 1, -1, -1);
+  test::RunFrames(2);
+  test::Advance(3.5f);
+
+  Restart();
+  ASSERT_EQ(Placed().Count(), 1);
+  const Ref<CharacterInventory> again = Placed()[0]->node().Get<CharacterInventory>();
+  ASSERT_EQ(again->Items.Count(), 1) << "what was stored, not the kit over it";
+  EXPECT_EQ(again->Items[0]->Item, Corvo::itemManager->GetItem(1));
+  EXPECT_EQ(Preferences::GetString(*Placed()[0]->ItemUID), again->GetItemDataText());
+}
+
 TEST_F(Sandbox, APlayersPlacingIsMadeOnTheServerWithAnIdentifierOfItsOwn) {
   EXPECT_EQ(Corvo::itemManager->GetPlacedObject("CV1"), LoadTemplate("PlacedBox"))
       << "the catalogue takes it from what the box in hand places";

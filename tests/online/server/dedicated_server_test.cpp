@@ -18,22 +18,23 @@ constexpr std::string_view kMap = "HarrowFields";
 /// The dedicated server as it is shipped, on a port of its own, with its log on a pipe.
 class Server {
  public:
-  explicit Server(int port) {
+  /// `network` and `server` are the inside of those objects of the settings.
+  explicit Server(const std::string& network, const std::string& server = "") {
     const std::filesystem::path folder = home_.Path() / "harrowmarch";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "settings.json")
-        << R"({"network": {"port": )" << port
-        << R"(}, "server": {"MinimumPlayer": 2, "BotNumber": 0}})";
+        << R"({"network": {)" << network << R"(}, "server": {"MinimumPlayer": 2, "BotNumber": 0)"
+        << server << "}}";
     process_.emplace("harrowmarch-server", std::vector<std::string>{},
                      std::vector<std::string>{"XDG_DATA_HOME=" + home_.Path().string()});
   }
 
-  /// Reads the log up to the first line that holds `text`.
-  void WaitFor(std::string_view text) {
+  /// Reads the log up to the first line that holds `text`, and returns that line.
+  std::string WaitFor(std::string_view text) {
     while (true) {
       const std::string line = process_->ReadLine();
       seen += line + "\n";
-      if (line.find(text) != std::string::npos) return;
+      if (line.find(text) != std::string::npos) return line;
     }
   }
 
@@ -52,8 +53,8 @@ class Server {
 /// A player at the front end of the real game, who joins the server by address.
 class Joiner {
  public:
-  explicit Joiner(int port) {
-    std::ofstream(folder_.Path() / "settings.json") << R"({"network": {"port": )" << port << "}}";
+  explicit Joiner(const std::string& network) {
+    std::ofstream(folder_.Path() / "settings.json") << R"({"network": {)" << network << "}}";
     game_.emplace(std::vector<std::string>{"--scene", "mainmenu", "--data", folder_.Path().string(),
                                            "--speed", "1"});
     Do("until widget EnterHomePage 20");
@@ -65,6 +66,30 @@ class Joiner {
   void JoinAndGetReady() {
     Do("tap OpenConnection");
     Do("tap ConnectIP");
+    GetReady();
+  }
+
+  /// Through the room list, where the match is the only one.
+  void FindJoinAndGetReady(const std::string& name, const std::string& password) {
+    Do("tap FindInternetGame");
+    Do("until widget JoinRoom 12");
+    std::vector<std::string> rooms;
+    const engine::Json shown = Do("texts");  // The loop below reads inside it.
+    for (const engine::Json& text : shown["texts"].Items()) {
+      if (text["name"].AsString() == "RoomName") rooms.emplace_back(*text["text"].AsString());
+    }
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_NE(rooms[0].find(name), std::string::npos) << rooms[0];
+    EXPECT_NE(rooms[0].find("is Private"), std::string::npos) << rooms[0];
+    Do("tap JoinRoom");
+    Do("until widget Password 5");
+    Do("tap Password");
+    Do("type " + password);
+    Do("tap Ok");
+    GetReady();
+  }
+
+  void GetReady() {
     Do("until text Server 10");
     Do("tap GetReady");
   }
@@ -90,12 +115,12 @@ class Joiner {
 };
 
 TEST(DedicatedServer, HostsStartsEndsAndHostsAgainOutlivingAKilledClient) {
-  const int port = engine::FreePort();
-  Server server(port);
+  const std::string network = R"("port": )" + std::to_string(engine::FreePort());
+  Server server(network);
   server.WaitFor("Starting new lobby on Local network");
 
-  Joiner first(port);
-  Joiner second(port);
+  Joiner first(network);
+  Joiner second(network);
   first.JoinAndGetReady();
   second.JoinAndGetReady();
   server.WaitFor("Starting match..0");
@@ -114,7 +139,7 @@ TEST(DedicatedServer, HostsStartsEndsAndHostsAgainOutlivingAKilledClient) {
   first.Do("until widget Ok 20");
   first.Do("tap Ok");
   first.Do("until widget OpenConnection 20");
-  Joiner third(port);
+  Joiner third(network);
   first.JoinAndGetReady();
   third.JoinAndGetReady();
   server.WaitFor("Starting match..0");
@@ -125,6 +150,50 @@ TEST(DedicatedServer, HostsStartsEndsAndHostsAgainOutlivingAKilledClient) {
   server.WaitFor("everybody has left");
   server.WaitFor("Restart hosting..");
 
+  EXPECT_EQ(server.Stop(), 0) << server.seen;
+}
+
+TEST(DedicatedServer, HostsThroughTheRelayAndOpensANewRoomForEachMatch) {
+  const std::string network = R"("port": )" + std::to_string(engine::FreePort()) +
+                              R"(, "relay_port": )" + std::to_string(engine::FreePort());
+  engine::TemporaryFolder relayHome;
+  std::filesystem::create_directories(relayHome.Path() / "harrowmarch");
+  std::ofstream(relayHome.Path() / "harrowmarch" / "settings.json")
+      << R"({"network": {)" << network << "}}";
+  ChildProcess relay("harrowmarch-relay", {}, {"XDG_DATA_HOME=" + relayHome.Path().string()});
+  Server server(
+      network, R"(, "Online": true, "ServerName": "Night fields", "ServerPassword": "opensesame")");
+  server.WaitFor("Starting new lobby on the relay service");
+
+  Joiner first(network);
+  Joiner second(network);
+  first.FindJoinAndGetReady("Night fields", "opensesame");
+  second.FindJoinAndGetReady("Night fields", "opensesame");
+  server.WaitFor("Starting match..0");
+  first.Do("until scene " + std::string(kMap) + " 30");
+  second.Do("until scene " + std::string(kMap) + " 30");
+  ASSERT_TRUE(first.WaitForThePlane(40));
+
+  // The second leaves as a player does, and the first is the last one standing.
+  second.Do("key Escape down");
+  second.Do("key Escape up");
+  second.Do("tap Disconnect");
+  EXPECT_EQ(server.WaitFor("Match is over"), "Match is over") << server.seen;
+  server.WaitFor("Stopped Host.");
+  server.WaitFor("Restart hosting..");
+  first.Do("until scene mainmenu 20");
+  first.Do("until widget Ok 20");
+  first.Do("tap Ok");
+
+  // The old room has gone from the list and the new one takes players.
+  first.Do("until widget FindInternetGame 20");
+  first.FindJoinAndGetReady("Night fields", "opensesame");
+  second.Do("until widget FindInternetGame 20");
+  second.FindJoinAndGetReady("Night fields", "opensesame");
+  server.WaitFor("Starting match..0");
+  first.Do("until scene " + std::string(kMap) + " 30");
+  EXPECT_EQ(first.Faults(), 0);
+  EXPECT_EQ(second.Faults(), 0);
   EXPECT_EQ(server.Stop(), 0) << server.seen;
 }
 

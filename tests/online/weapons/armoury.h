@@ -7,6 +7,7 @@
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/sandbox/object_placing.h"
+#include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/weapons/explosion.h"
 #include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
@@ -155,12 +156,14 @@ class Armoury : public Yard {
     // host's own shooter must stay in reach of the joiner's shots, as a player's limbs do.
     root->Get<PlayerView>()->PlayerObjects.clear();
     root->Add<FPSRayActive>();
+    root->Add<CharacterSkyDriving>();
     const Ref<FPSCamera> rig = root->GetInChildren<FPSCamera>();
     const Ref<ItemSticker> hand = rig->node().AddChild("Hand")->Add<ItemSticker>();
     hand->equipType = EquipType::PrimaryUse;
     const Ref<ItemSticker> view = rig->FPSItemView->AddChild("View")->Add<ItemSticker>();
     view->equipType = EquipType::FPSItemView;
     root->Add<CharacterInventory>();
+    root->Add<CharacterItemDroper>();
   }
 
   /// One of the server's, the local player's when it is "me", facing along +Z.

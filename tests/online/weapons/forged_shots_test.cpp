@@ -91,5 +91,34 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
   EXPECT_EQ(mine->HP, 75);
 }
 
+TEST_F(TwoShooters, AJoinerLeavesWhatItCarriedOnceWhenItDiesAndNothingWhileAlive) {
+  const auto lying = [] { return static_cast<int>(FindAll<ItemData>().Count()); };
+  const std::string rifles = "CV" + std::to_string(Armoury::kRifle) + ",|3,|-1,|-1,";
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const auto mine = Find(true);
+    const Ref<CharacterItemDroper> droper = mine->node().Get<CharacterItemDroper>();
+    droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // As if it had died.
+    mine->inventory->AddItemByItemData(Corvo::itemManager->GetItem(Armoury::kRifle), 1, -1, -1);
+    ASSERT_TRUE(Eventually([&] { return mine->HP == 0; }, 30));
+    Pass(1);
+    droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // Once more, while dead.
+    Pass(2);
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  Pass(2);
+  EXPECT_EQ(lying(), 0) << "a living joiner leaves nothing";
+  const auto other = Find(false);
+  other->DoApplyDamage(255, kForward, Find(true)->NetID, 0);
+  EXPECT_TRUE(Eventually([&] { return lying() == 1; }, 10)) << "its rifle, where it fell";
+  Pass(3);
+  EXPECT_EQ(lying(), 1) << "and nothing more for the same death";
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
 }  // namespace
 }  // namespace online

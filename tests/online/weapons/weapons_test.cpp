@@ -234,6 +234,34 @@ TEST_F(HeldInView, TheViewTellsTheRoundsOfTheGunInHandAndAScopeShowsOnlyForAGunT
   EXPECT_TRUE(Shown(hud->Crosshair));
 }
 
+TEST_F(HeldInView, TheCrossShowsForWhatAimsAndNotOnTheWayDown) {
+  const auto medkit = TakeInHand<FPSItemUsing>(shooter, kMedkit);
+  ASSERT_TRUE(medkit);
+  test::RunFrames(2);
+  EXPECT_FALSE(Shown(hud->Crosshair)) << "a medical kit aims at nothing";
+  Give(shooter, kRounds, 40);
+  ASSERT_TRUE(TakeInHand<FPSWeaponEquipment>(shooter, kRifle));
+  test::RunFrames(2);
+  EXPECT_TRUE(Shown(hud->Crosshair));
+  const Ref<CharacterSkyDriving> diving = shooter->node().Get<CharacterSkyDriving>();
+  diving->isJumpped = true;
+  diving->isGrounded = false;
+  test::RunFrames(2);
+  EXPECT_FALSE(Shown(hud->Crosshair)) << "falling, or under the parachute";
+  diving->isGrounded = true;
+  test::RunFrames(2);
+  EXPECT_TRUE(Shown(hud->Crosshair)) << "landed";
+
+  // Seated, the character hangs under its vehicle.
+  shooter->node().SetParent(CreateNode("Seat"));
+  ASSERT_TRUE(TakeInHand<FPSItemUsing>(shooter, kMedkit));
+  test::RunFrames(2);
+  EXPECT_FALSE(Shown(hud->Crosshair));
+  ASSERT_TRUE(TakeInHand<FPSWeaponEquipment>(shooter, kRifle));
+  test::RunFrames(2);
+  EXPECT_TRUE(Shown(hud->Crosshair)) << "a gun aims from a seat";
+}
+
 TEST_F(HeldInView, AMedicalKitRaisesTheHealthBar) {
   shooter->HP = std::uint8_t{40};
   test::RunFrames(2);

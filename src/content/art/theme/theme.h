@@ -17,6 +17,7 @@
 #include "content/art/theme/containers.h"
 #include "content/art/theme/fields.h"
 #include "content/art/theme/hud.h"
+#include "content/art/theme/insignia.h"
 #include "content/art/theme/labels.h"
 #include "content/art/theme/motion.h"
 #include "content/art/theme/pages.h"

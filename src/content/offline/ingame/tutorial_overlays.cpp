@@ -54,7 +54,8 @@ Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
                    {Icon::kGrenade, {Key::kG}, "Throw a grenade"},
                    {Icon::kRocket, {Key::kQ}, "Rocket launcher and back"}});
   ui::PrimaryButton(shoot, "Hideshootcontrolset", "Got it", tutorial,
-                    &Tutorialnew::Hideshootcontrolset);
+                    &Tutorialnew::Hideshootcontrolset)
+      .WithKey(ui::Key::kReturn);
   shoot.Hidden();
   tutorial->Shootcontrolset = shoot;
   return tutorial;

@@ -29,12 +29,13 @@ using offline::battle::AIplayerflycontroller;
 using offline::battle::playercontroller;
 using offline::battle::ShellEject;
 
-constexpr int kFirstCount = 8;  ///< Soldiers of the first mission.
+constexpr int kFirstCount = 10;  ///< Soldiers of the first mission.
 constexpr int kLastCount = 40;
 constexpr int kFirstTarget = 2;
 constexpr float kTargetShare = 0.3f;  ///< Of the soldiers beyond the first mission's.
-constexpr int kFirstHealth = 60;
-constexpr int kHealthStep = 3;  ///< More a mission.
+/// Three body hits of the first gun; the health rises evenly to the last mission's.
+constexpr int kFirstHealth = 84;
+constexpr int kLastHealth = 150;
 
 /// Divers come down within this of the fight's centre, in x and z: near enough for the first
 /// shots to come soon after the landing.
@@ -64,7 +65,8 @@ MissionSoldierTables MakeTables() {
     tables.enemyCounts.push_back(count);
     tables.targets.push_back(kFirstTarget +
                              static_cast<int>(std::lround((count - kFirstCount) * kTargetShare)));
-    tables.health.push_back(kFirstHealth + kHealthStep * (mission - 1));
+    tables.health.push_back(kFirstHealth +
+                            static_cast<int>(std::lround(rise * (kLastHealth - kFirstHealth))));
   }
   return tables;
 }

@@ -20,15 +20,19 @@ struct SoldierKind {
   art::Outfit outfit;
   art::Weapon weapon;
   ostrel::BaseScript::AIType type;
-  float health = 100;
+  /// Before the mission's health replaces it on the ground. What its bullets do to other soldiers
+  /// follows from it, a twentieth a hit and twice that between the two teams.
+  float health = 50;
   float rateOfFire = 2;  ///< Bursts a second.
   int shotsPerBurst = 1;
   int pelletsPerShot = 1;
   int maxRoundsPerVolley = 10;
-  float inaccuracy = 1.5f;  ///< Degrees.
+  /// Degrees of the bullets' spread, which other soldiers take; the player is hurt along the
+  /// barrel.
+  float inaccuracy = 3;
   float oddsToThrowGrenade = 0;
-  float runSpeed = 4;           ///< Metres a second.
-  float damageToPlayer = 1.5f;  ///< Hit points of each shot that reaches the player.
+  float runSpeed = 4;        ///< Metres a second.
+  float damageToPlayer = 1;  ///< Hit points of each shot that reaches the player, of 100.
 };
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.

@@ -117,7 +117,11 @@ Ref<engine::Node> BuildManagerRoot() {
   FillLevelPresets(*levels);
   FillCharacterPresets(*root->Add<::online::CharacterManager>());
   // Only a map that keeps its players' records switches this on while it runs.
-  root->Add<::online::PlayerManager>()->SavePlayer = false;
+  const auto players = root->Add<::online::PlayerManager>();
+  players->SavePlayer = false;
+  for (int grade = 1; grade <= ui::kGradeInsignia; ++grade) {
+    players->gradeIcons.push_back(ui::GradeInsignia(grade));
+  }
   root->Add<::online::PlayerSave>();
   root->Add<::online::AIManager>();
   online::AddItemManager(root);

@@ -1,6 +1,7 @@
 #include "content/art/land/buildings.h"
 #include "content/art/people/outfit.h"
 #include "content/art/people/person.h"
+#include "content/art/theme/insignia.h"
 #include "content/art/theme/pictures.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/battle_maps.h"
@@ -45,16 +46,18 @@ constexpr MapTuning kMaps[] = {
 struct CharacterTuning {
   int price;
   std::string_view description;
+  ui::Role role;
 };
 
 /// In the order of the kit's player outfits; the first is free.
 constexpr CharacterTuning kCharacters[] = {
-    {0, "A steady all-rounder in field green, who goes where the fight is."},
-    {600, "Light on her feet and hard to pin down in the long grass."},
-    {900, "Broad, patient and in no hurry: the last to leave a house he holds."},
-    {1200, "Reads the land from a ridge and strikes from far away."},
-    {1600, "Quick with his hands and quicker to the next crate."},
-    {2000, "Seen every season of the fields and lived through all of them."},
+    {0, "A steady all-rounder in field green, who goes where the fight is.", ui::Role::kAllRounder},
+    {600, "Light on her feet and hard to pin down in the long grass.", ui::Role::kSkirmisher},
+    {900, "Broad, patient and in no hurry: the last to leave a house he holds.",
+     ui::Role::kDefender},
+    {1200, "Reads the land from a ridge and strikes from far away.", ui::Role::kMarksman},
+    {1600, "Quick with his hands and quicker to the next crate.", ui::Role::kScavenger},
+    {2000, "Seen every season of the fields and lived through all of them.", ui::Role::kVeteran},
 };
 static_assert(std::size(kCharacters) == art::kPlayerOutfits.size());
 
@@ -138,6 +141,7 @@ void FillCharacterPresets(::online::CharacterManager& characters) {
     characters.CharacterPresets.push_back(
         {.CharacterPrefab = engine::LoadTemplate(CharacterTemplateName(i)),
          .Avatar = portrait,
+         .TypeIcon = ui::RoleEmblem(kCharacters[i].role),
          .Name = std::string(art::OutfitName(art::kPlayerOutfits[i])),
          .Description = std::string(kCharacters[i].description),
          .Price = kCharacters[i].price});

@@ -1,10 +1,13 @@
 #include "content/online/items/inventory_screen.h"
 
 #include "content/art/theme/theme.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "online/framework/hud/player_hud_canvas.h"
+#include "online/framework/hud/value_bar.h"
 #include "online/framework/inventory/gui_craft.h"
 #include "online/framework/inventory/gui_drag.h"
+#include "online/framework/inventory/gui_gun_shortcut.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/inventory/gui_tooltip.h"
 #include "online/framework/inventory/item_stocker.h"
@@ -29,13 +32,14 @@ constexpr float kPageRiseTime = 0.18f;  ///< Seconds.
 /// A slot: the item's picture, name and count, and its two buttons.
 void BuildSlot(Ref<Node> root) {
   const Ref<::online::GUIItemCollector> slot = root->Add<::online::GUIItemCollector>();
-  const Ref<::online::GUIItemUse> use = root->Add<::online::GUIItemUse>();
-  use->guiitem = slot;
   root->Add<::online::DragItem>()->GUIItem = slot;
   root->Add<::online::DropSwapItem>()->GUIItem = slot;
   const Ref<::online::TooltipTrigger> trigger = root->Add<::online::TooltipTrigger>();
   const auto tile =
       ui::Tile(root, "Slot", trigger, &::online::TooltipTrigger::SelectAtPointer).Fill();
+  // On the tile, whose button would keep the secondary click from going further.
+  const Ref<::online::GUIItemUse> use = tile.Frame()->Add<::online::GUIItemUse>();
+  use->guiitem = slot;
   slot->Icon = ui::Picture(tile, "Icon").Size(96, 96).At(ui::kTop, {0, 8});
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
   slot->Num = ui::CountBadge(tile, "Num").At(ui::kTopRight, {8, 8});
@@ -65,7 +69,7 @@ const EquipSlot kEquipSlots[] = {
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
-void AddEquipment(Ref<Node> page) {
+Ref<::online::GUIItemEquippedLoader> AddEquipment(Ref<Node> page) {
   const auto card = ui::Card(page, "Equipment", ui::kGap);
   card.Widget()->SetSizeDelta({500, 0});
   ui::Heading(card, "EquipmentTitle", "Equipped");
@@ -93,6 +97,25 @@ void AddEquipment(Ref<Node> page) {
         .Size(64, 30);
     loader->ItemEquippeds.push_back(slot);
   }
+  return loader;
+}
+
+constexpr float kProgressWidth = 120;
+
+/// The progress of a craft: a track that fills from its left end, and the seconds left beside it.
+Ref<::online::ValueBar> AddProgress(ui::Parent parent) {
+  const auto fill = ui::Bar(parent, "Process").Width(kProgressWidth + 4).Height(10);
+  const Ref<Widget> bar = fill->node().Get<Widget>();
+  bar->SetAnchors({0, 0}, {0, 1});
+  bar->SetPivot({0, 0.5f});
+  bar->SetSizeDelta({kProgressWidth, -4});
+  bar->SetAnchoredPosition({2, 0});
+  fill->SetFillAmount(1);
+  const Ref<::online::ValueBar> progress = fill.Widget()->node().Add<::online::ValueBar>();
+  progress->Bar = bar;
+  progress->BarBG = fill.Widget();
+  progress->ValueText = ui::Caption(parent, "ProcessText").Width(70);
+  return progress;
 }
 
 /// A recipe of the list: press it to see what it takes.
@@ -111,8 +134,7 @@ void BuildRecipe(Ref<Node> root, bool selected) {
   craft->Icon = ui::Picture(pick, "Icon").Size(48, 48).At(ui::kLeft, {8, 0});
   craft->Name = ui::Label(pick, "Name").At(ui::kLeft, {68, 0});
   if (!selected) return;
-  crafting->Process = ui::Bar(row, "Process").Size(120, 10);
-  crafting->ProcessText = ui::Caption(row, "ProcessText").Width(70);
+  crafting->Process = AddProgress(row);
   crafting->CraftButton =
       ui::Button(row, "ConfirmCraft", "Craft", crafting, &::online::GUICrafting::ConfirmCraft)
           .Size(90, 36)
@@ -148,6 +170,82 @@ void AddShortcutBar(Ref<Node> hud) {
   }
 }
 
+struct GunShortcut {
+  EquipType type;
+  const char* tag;  ///< Of the attach point, as the equipment column names it.
+  Key key;
+};
+
+// The keys after the shortcut bar's.
+const GunShortcut kGunShortcuts[] = {
+    {EquipType::PrimaryGun, "Primary1", Key::k6},    {EquipType::PrimaryGun, "Primary2", Key::k7},
+    {EquipType::SecondaryGun, "Secondary", Key::k8}, {EquipType::MeleeWeapon, "Melee", Key::k9},
+    {EquipType::Grenade, "Grenade", Key::k0},        {EquipType::Use, "Use", Key::kH},
+};
+
+constexpr float kGunSlot = 56;
+constexpr float kOverShortcuts = 100;  ///< Units from the bottom to a touch screen's gun row.
+
+/// What the player wears and can take in hand, each on its key or a press; the one in hand is lit.
+/// At the lower left, under the chat; a touch screen has its stick there, and the row over the
+/// shortcut bar instead.
+Ref<::online::GUIItemEquippedLoader> AddGunShortcuts(Ref<Node> hud) {
+  const bool touch = Input::IsTouchDevice();
+  const auto row = ui::Row(hud, "GunShortcut", ui::kGap);
+  if (touch) {
+    row.At(ui::kBottom, {0, kOverShortcuts});
+  } else {
+    row.At(ui::kBottomLeft, {24, 16});
+  }
+  const Ref<::online::GUIItemEquippedLoader> loader =
+      row.Frame()->Add<::online::GUIItemEquippedLoader>();
+  for (const GunShortcut& each : kGunShortcuts) {
+    const auto place = ui::Tile(row, std::string("Gun") + each.tag).Size(kGunSlot, kGunSlot);
+    const Ref<Node> tile = place.Frame();
+    const Ref<::online::GUIItemCollector> shown = tile->Add<::online::GUIItemCollector>();
+    shown->Icon = ui::Picture(place, "Icon").Size(46, 46).At(ui::kCentre);
+    shown->Details =
+        ui::Symbol(place, "Empty", ui::Icon::kRemove, 20).Tinted(ui::kMutedText).Frame();
+    const Ref<::online::GUIItemEquipped> slot = tile->Add<::online::GUIItemEquipped>();
+    slot->Type = each.type;
+    slot->Tag = each.tag;
+    slot->guiItem = shown;
+    place.OnClick(slot, &::online::GUIItemEquipped::Toggle);
+    tile->Add<::online::DragEquipped>()->GUIItem = shown;
+    const Ref<::online::ToggleEquipped> key = tile->Add<::online::ToggleEquipped>();
+    key->Equipped = slot;
+    key->Key = each.key;
+    const Ref<::online::EquipGunShortcut> lit = tile->Add<::online::EquipGunShortcut>();
+    lit->gUIItemEquipped = slot;
+    lit->highLight = ui::Highlight(place).Hidden();
+    if (!touch) ui::KeyCap(place, each.key).Floating().At(ui::kTopRight, {-6, -6});
+    loader->ItemEquippeds.push_back(slot);
+  }
+  return loader;
+}
+
+/// What the player wears, as small pictures under its grid on the trade page: a gun taken from a
+/// box goes on the back, out of the grid. Each can be dragged into the box.
+void AddWornStrip(Ref<Node> card) {
+  constexpr float kWornTile = 56;
+  ui::Caption(card, "WornTitle", "Worn");
+  const auto strip = ui::Row(card, "Worn", ui::kGap);
+  const Ref<::online::GUIItemEquippedLoader> loader =
+      strip.Frame()->Add<::online::GUIItemEquippedLoader>();
+  for (const EquipSlot& each : kEquipSlots) {
+    const auto place = ui::Panel(strip, std::string("Worn") + each.tag).Size(kWornTile, kWornTile);
+    if (const Ref<Image> surface = place.Frame()->Get<Image>()) surface->catchesPointers = true;
+    const Ref<::online::GUIItemCollector> shown = place.Frame()->Add<::online::GUIItemCollector>();
+    shown->Icon = ui::Picture(place, "Icon").Size(44, 44).At(ui::kCentre);
+    const Ref<::online::GUIItemEquipped> slot = place.Frame()->Add<::online::GUIItemEquipped>();
+    slot->Type = each.type;
+    slot->Tag = each.tag;
+    slot->guiItem = shown;
+    place.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
+    loader->ItemEquippeds.push_back(slot);
+  }
+}
+
 /// A grid of slots in a card, which takes the slots of the other grid that are let go on it.
 Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, bool stock,
                                           Ref<Node> slotTemplate) {
@@ -155,6 +253,7 @@ Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, b
   card.Widget()->SetSizeDelta({kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding, 0});
   ui::Heading(card, title + "Title", title);
   const auto grid = ui::Grid(card, title + "Grid", kSlotSize, kColumns, ui::kGap);
+  if (!stock) AddWornStrip(card);
   Ref<::online::GUIItemLoader> loader;
   if (stock) {
     loader = card.Frame()->Add<::online::GUIIStockItemLoader>();
@@ -181,7 +280,10 @@ Ref<::online::PanelInstance> AddTradePage(Ref<Node> hud, Ref<Node> slotTemplate)
 
   const auto dialog = ui::Card(hud, "TooltipTrade").At(ui::kCentre);
   const Ref<::online::TooltipTrade> trade = dialog.Frame()->Add<::online::TooltipTrade>();
-  ui::Heading(dialog, "TradeTitle", "How many?");
+  // Its title moves it, off whatever it covers.
+  const auto title = ui::Heading(dialog, "TradeTitle", "How many?");
+  title->catchesPointers = true;
+  title.Frame()->Add<::online::DragRect>()->Rect = dialog.Frame();
   trade->Number = ui::TextField(dialog, "Number", "1");
   const auto buttons = ui::Row(dialog, "TradeButtons", ui::kGap);
   ui::PrimaryButton(buttons, "Ok", "Move", ui::Icon::kNone, trade, &::online::TooltipTrade::Ok);
@@ -242,7 +344,7 @@ void AddInventoryPage(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
   ground.Frame()->Add<::online::DropItemArea>()->Type = "Ground";
   // Above the shortcut bar, which stays in reach for dragging.
   const auto columns = ui::Row(page, "Columns", ui::kGap).At(ui::kCentre, {0, kAboveShortcuts});
-  AddEquipment(columns);
+  canvas.Equipped = AddEquipment(columns);
   const auto side = ui::Column(columns, "Side", ui::kGap);
   const float width = kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding;
   const auto items = ui::Card(side, "Items");
@@ -279,6 +381,7 @@ void AddInventoryPage(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
 
   AddActionPanel(hud);
   AddShortcutBar(hud);
+  canvas.GunShortcut = AddGunShortcuts(hud);
   const auto dragged = ui::Picture(hud, "ImageDrag").Size(96, 96);
   dragged.Widget()->followsLayout = false;
   dragged.Frame()->Add<::online::DragIconHanddle>();

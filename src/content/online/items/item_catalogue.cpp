@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/damage/hit_mark.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
@@ -279,6 +280,7 @@ void BuildStorageBox(Ref<Node> box, bool withKit) {
   stock->LimitedSlot = 12;
   const Ref<::online::ItemStocker> stocker = box->Add<::online::ItemStocker>();
   stocker->DistanceLimit = 3;
+  stocker->ActiveText = "Open the box";
   if (!withKit) return;
   const auto item = [](const char* name) {
     return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
@@ -292,6 +294,59 @@ void BuildStorageBox(Ref<Node> box, bool withKit) {
 
 void AddStorageBox(Vec3 at, float heading) {
   BuildStorageBox(CreateNode("StorageBox", at, Euler(0, heading, 0)), true);
+}
+
+namespace {
+
+constexpr std::uint8_t kChestStrength = 40;     ///< Hit points: a few rounds, or one blade's work.
+constexpr float kChestScale = 1.5f;             ///< Of the mesh, to stand out from the loot.
+constexpr Vec3 kChestSize{0.7f, 0.54f, 0.44f};  ///< Metres, as the mesh is made.
+constexpr float kHitMargin = 0.03f;  ///< Metres that the hit box stands out from the body.
+constexpr int kHitboxLayer = 8;
+
+/// What a chest may hold: one of them comes out when it breaks.
+constexpr const char* kChestLoot[] = {"Combat helmet", "Combat armour", "Medical kit",
+                                      "Reeve",         "Longmarch",     "Sniper rounds"};
+
+}  // namespace
+
+void AddTreasureBox(Vec3 at, float heading) {
+  const Ref<Node> chest = CreateNode("TreasureBox", at, Euler(0, heading, 0));
+  chest->Add<NetIdentity>();
+  const Ref<AudioSource> knock = chest->Add<AudioSource>();
+  knock->spatial = true;
+  const Ref<::online::TreasureBox> box = chest->Add<::online::TreasureBox>();
+  box->HPmax = kChestStrength;
+  box->HP = kChestStrength;
+  box->Audiosource = knock;
+  for (const SoundPtr& thud : art::VariantsOf(art::Sfx::kImpactWood))
+    box->SoundPain.push_back(thud);
+  for (const char* name : kChestLoot) {
+    box->Item.push_back(
+        LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>());
+  }
+  // Children, so that the broken chest leaves nothing to bump into while it waits to go.
+  const Ref<Node> body = chest->AddChild("Body");
+  body->SetLocalScale(Vec3(kChestScale));
+  body->Add<MeshRenderer>(art::ItemMesh(art::Item::kTreasureBox));
+  const Vec3 middle(0, kChestSize.y / 2, 0);
+  body->Add<BoxCollider>(kChestSize, middle);
+  // A little larger than the body, so that a shot meets it first.
+  const Ref<Node> hits = body->AddChild("HitBox");
+  hits->Add<BoxCollider>(kChestSize + Vec3(2 * kHitMargin), middle);
+  const Ref<::online::HitMark> mark = hits->Add<::online::HitMark>();
+  mark->HitboxPhysicLayer = kHitboxLayer;
+  mark->DamageManage = box;
+}
+
+void AddSupplyBox(Vec3 at, float heading) {
+  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+  BuildStorageBox(box, true);
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  box->Get<::online::CharacterInventory>()->StarterItems.push_back({item("Bandage"), 2});
+  box->Get<::online::CharacterInventory>()->StarterItems.push_back({item("Light helmet"), 1});
 }
 
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {

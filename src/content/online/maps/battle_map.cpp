@@ -7,6 +7,7 @@
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/match_view.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/net/net_identity.h"
@@ -14,11 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "online/framework/core/corvo.h"
-#include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_spawner.h"
-#include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/framework/world/scene_markers.h"
 #include "online/modes/battle_royale_game_play.h"
@@ -89,14 +87,22 @@ List<Vec3> BotPlaces(art::Land& land, const BattleMap& map) {
   return places;
 }
 
-/// The whole map for the bots to walk on: the cells are coarse, so they keep out of doorways.
+/// The whole map for the bots to walk on.
 void AddNavigation(const Ref<engine::Node>& landRoot, const BattleMap& map) {
+  landRoot->Add<engine::NavSurface>(std::string(map.scene), BattleNavigation(map));
+}
+
+}  // namespace
+
+engine::NavMeshSettings BattleNavigation(const BattleMap& map) {
   engine::NavMeshSettings navigation;
   navigation.area = {{-map.halfSize, -60, -map.halfSize}, {map.halfSize, 120, map.halfSize}};
-  navigation.cellSize = 0.5f;
-  navigation.agentRadius = 0.35f;
-  landRoot->Add<engine::NavSurface>(std::string(map.scene), navigation);
+  navigation.cellSize = 0.25f;
+  navigation.agentRadius = 0.25f;
+  return navigation;
 }
+
+namespace {
 
 /// A spawner on each floor of the buildings that puts a thing or two down as the match begins.
 void AddLoot(art::Land& land) {
@@ -143,17 +149,24 @@ void AddDeadBoxes(art::Land& land, const BattleMap& map) {
   }
 }
 
-/// The match HUD shows what the rules fill in: the countdown, the alive and kill counts, the
-/// broadcast line, the kill feed and the big map.
-void ShowRulesInHud(::online::BattleRoyaleGamePlay& rules) {
-  const Ref<::online::PlayerHUDCanvas> hud = ::online::Corvo::Hud;
-  if (!hud) return;
-  rules.CountdownText = hud->CountdownText;
-  rules.AliveText = hud->AliveText;
-  rules.KillText = hud->KillCountLabel;
-  rules.BigMap = hud->MiniMapBig;
-  if (const Ref<::online::ScoreManager> score = rules.node().Get<::online::ScoreManager>()) {
-    score->guiBadgeManager = hud->KillFeed;
+/// The spare spots that `AddDeadBoxes` leaves free.
+List<Vec3> SpotsWithoutWrecks(const List<Vec3>& spots, const BattleMap& map) {
+  if (map.deadBoxes <= 0) return spots;
+  const int every = std::max(1, static_cast<int>(spots.Count()) / map.deadBoxes);
+  List<Vec3> free;
+  for (int i = 0; i < spots.Count(); ++i) {
+    if (i % every != 0 || i / every >= map.deadBoxes) free.push_back(spots[i]);
+  }
+  return free;
+}
+
+/// Chests spread over the spare spots that the wrecks leave.
+void AddTreasureBoxes(art::Land& land, const BattleMap& map) {
+  const List<Vec3> spots = SpotsWithoutWrecks(land.Plan().spareSpots, map);
+  if (spots.empty() || map.treasureBoxes <= 0) return;
+  const int every = std::max(1, static_cast<int>(spots.Count()) / map.treasureBoxes);
+  for (int i = 0; i < map.treasureBoxes && i * every + every / 2 < spots.Count(); ++i) {
+    online::AddTreasureBox(spots[i * every + every / 2], i * 97.0f);
   }
 }
 
@@ -192,9 +205,10 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddBotSpawner(BotPlaces(land, map));
   AddLoot(land);
   for (const Vec2& place : map.supplyBoxes) {
-    online::AddStorageBox(plan.OnGround(place), place.x * 7);
+    online::AddSupplyBox(plan.OnGround(place), place.x * 7);
   }
   AddDeadBoxes(land, map);
+  AddTreasureBoxes(land, map);
   AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
                 plan.OnGround(map.overviewTowards));
   AddMapCamera(land, map);

@@ -239,15 +239,25 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   hud.KillFeed->killBadge = LoadTemplate(kKillBadgeTemplate);
 }
 
+/// A key and what it does, over the world: bold light text with a shadow on a dark glass chip,
+/// which reads over sky, snow and sand alike.
+ui::Piece<Node> HudKeyHint(ui::Parent parent, Key key, std::string text) {
+  const auto chip = ui::Chip(parent, "KeyHint");
+  ui::KeyCap(chip, key);
+  ui::HudLabel(chip, "Hint", std::move(text), 18);
+  if (Input::IsTouchDevice()) chip.Hidden();
+  return chip;
+}
+
 /// What each key opens, at the lower right of a desktop's view.
 void AddKeyHints(Ref<Node> canvas, Hud hud) {
-  const auto column = ui::Column(canvas, "KeyHints", 4).At(ui::kBottomRight, {24, 24});
-  ui::KeyHint(column, {Key::kTab}, "Inventory").Justified(ui::Align::kEnd);
-  ui::KeyHint(column, {Key::kE}, "Craft").Justified(ui::Align::kEnd);
-  hud.MapHint = ui::KeyHint(column, {Key::kM}, "Map").Justified(ui::Align::kEnd);
-  ui::KeyHint(column, {Key::kN}, "Scores").Justified(ui::Align::kEnd);
-  ui::KeyHint(column, {Key::kReturn}, "Chat").Justified(ui::Align::kEnd);
-  ui::KeyHint(column, {Key::kEscape}, "Menu").Justified(ui::Align::kEnd);
+  const auto column = ui::Column(canvas, "KeyHints", 6).At(ui::kBottomRight, {24, 24});
+  HudKeyHint(column, Key::kTab, "Inventory").Justified(ui::Align::kEnd);
+  HudKeyHint(column, Key::kE, "Craft").Justified(ui::Align::kEnd);
+  hud.MapHint = HudKeyHint(column, Key::kM, "Map").Justified(ui::Align::kEnd);
+  HudKeyHint(column, Key::kN, "Scores").Justified(ui::Align::kEnd);
+  HudKeyHint(column, Key::kReturn, "Chat").Justified(ui::Align::kEnd);
+  HudKeyHint(column, Key::kEscape, "Menu").Justified(ui::Align::kEnd);
 }
 
 void AddKillPopup(Ref<Node> canvas) {
@@ -361,6 +371,7 @@ void AddGameOver(Ref<Node> root, Hud hud) {
   const auto who = ui::Row(column, "Who", ui::kWideGap);
   end->PlayerShorcut = ui::Picture(who, "PlayerShorcut").Size(72, 72);
   end->NikeName = ui::Title(who, "NikeName");
+  end->_characterTypeIcon = ui::Picture(who, "_characterTypeIcon").Size(40, 40).Hidden();
   const auto card = ui::Card(column, "Numbers", ui::kGap);
   end->RankSmallLabel = ui::Readout(card, "RankSmallLabel", "Place");
   end->KillCount = ui::Readout(card, "KillCount", "Kills");
@@ -368,13 +379,14 @@ void AddGameOver(Ref<Node> root, Hud hud) {
   const auto grade = ui::Row(card, "Grade", ui::kGap).Justified(ui::Align::kStart);
   ui::Caption(grade, "GradeCaption", "Grade");
   end->GradeLabel = ui::Badge(grade, "GradeLabel", "1");
-  end->curGradeIcon = ui::Picture(grade, "curGradeIcon").Size(32, 32).Hidden();
+  end->curGradeIcon = ui::Picture(grade, "curGradeIcon").Size(32, 32).Tinted(ui::kAccent).Hidden();
   const auto [bar, track] = WidthBar(grade, "ExpBar", kEndBarWidth, ui::kAccent);
   const auto slider = track->node().Add<::online::ExpSlider>();
   slider->Bar = bar;
   slider->maxValue = kEndBarWidth;
   end->expSlider = slider;
-  end->nextGradeIcon = ui::Picture(grade, "nextGradeIcon").Size(32, 32).Hidden();
+  end->nextGradeIcon =
+      ui::Picture(grade, "nextGradeIcon").Size(32, 32).Tinted(ui::kMutedText).Hidden();
   const auto actions = ui::Row(column, "Actions", ui::kGap);
   ui::Button(actions, "EnableSpectre", "Watch the rest", ui::Icon::kEye,
              [end] { end->EnableSpectre(true); });
@@ -401,7 +413,7 @@ void BuildMatchHud(Ref<Node> root, PlayerHUDCanvas& hud) {
   if (!Input::IsTouchDevice()) {
     AddKeyHints(view, hud);
     hud.AirHint =
-        ui::KeyHint(view, {Key::kF}, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
+        HudKeyHint(view, Key::kF, "Jump  /  open the parachute").At(ui::kBottom, {0, 104});
   }
   AddKillPopup(view);
   AddInventoryPage(canvas, hud);

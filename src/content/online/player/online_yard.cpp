@@ -4,8 +4,10 @@
 #include "content/art/modelling/modelling.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/people/outfit.h"
+#include "content/art/theme/buttons.h"
 #include "content/art/theme/containers.h"
 #include "content/art/theme/hud.h"
+#include "content/art/theme/labels.h"
 #include "content/online/items/inventory_screen.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/player/player_controls.h"
@@ -27,6 +29,7 @@
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_data.h"
+#include "online/framework/items/item_shop.h"
 #include "online/framework/items/world_items.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
@@ -137,6 +140,7 @@ void RegisterYardPlayers() {
 
 void AddSpawners() {
   AddStorageBox({7, 0, 0}, -90);
+  AddTreasureBox({-7, 0, -1}, 90);
   const Vec3 spawns[] = {{0, 0, 0}, {3, 0, 1}, {-3, 0, 1}, {0, 0, 4}};
   for (const Vec3& at : spawns) CreateNode("Spawn", at)->Add<::online::PlayerSpawner>();
 }
@@ -149,6 +153,31 @@ void AddCameras() {
   spectator->Add<Camera>()->depth = 5;
   spectator->Add<AudioListener>();
   spectator->Add<::online::SpectreCamera>();
+}
+
+/// What the shop page gives for nothing: the yard is for trying things out.
+constexpr const char* kFreeItems[] = {"Tinker",        "Drover",        "Reeve",
+                                      "Thresher",      "Longmarch",     "Millstone",
+                                      "Combat helmet", "Combat armour", "Medical kit"};
+
+/// The shop's list on a page of its own, opened and closed by its button or I.
+void AddItemShop(Ref<Node> hud, ::online::PlayerHUDCanvas& canvas) {
+  const Ref<Node> page = ui::Group(hud, "ItemShop").Fill();
+  const Ref<::online::PanelInstance> panel = page->Add<::online::PanelInstance>();
+  panel->LockMouse = false;
+  const Ref<::online::ItemShop> shop = page->Add<::online::ItemShop>();
+  for (const char* name : kFreeItems) {
+    shop->Items.push_back(
+        LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>());
+  }
+  canvas.Pages.push_back(panel);
+  page->SetActive(false);
+  ui::Button(hud, "ToggleItemShop", "Free items",
+             [hud = Ref<::online::PlayerHUDCanvas>(&canvas)] {
+               if (hud) hud->TogglePanelByName("ItemShop");
+             })
+      .WithKey(Key::kI)
+      .At(ui::kTopRight, {24, 24});
 }
 
 /// The managers that a match scene finds through the locator, here without a front end.
@@ -167,12 +196,21 @@ void AddManagers() {
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
   AddCrafting(managers);
-  AddInventoryPage(hud, *managers->Add<::online::PlayerHUDCanvas>());
+  const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
+  // Shown with a living player, and the mouse freed while a page is open, as in a match.
+  canvas->Canvas = hud;
+  // What the player looks at, beside it.
+  const auto info = ui::HudLabel(hud, "Info", "", 20).Tinted(ui::kAccent);
+  info.Widget()->followsLayout = false;
+  info.Widget()->SetPivot({0, 0.5f});
+  canvas->Info = info.Hidden();
+  AddInventoryPage(hud, *canvas);
+  AddItemShop(hud, *canvas);
   managers->Add<::online::AIManager>();
   managers->Add<::online::CorvoManager>();
 }
 
-void BuildYard(bool joins) {
+void BuildYard() {
   RegisterTemplate(std::string(kSeatTemplate), [](Ref<Node> root) {
     root->Add<NetIdentity>();
     root->Add<YardSeat>();
@@ -186,17 +224,25 @@ void BuildYard(bool joins) {
   AddLoot();
   AddCameras();
   AddManagers();
-  // A joiner loads the host's scene too: its network, which took it there, carries on.
+  // A joiner's network, which brought it here, carries on.
   if (FindFirst<YardNetwork>()) return;
   const Ref<Node> network = CreateNode("YardNetwork");
   network->KeepAlive();
-  network->Add<YardNetwork>()->joins = joins;
+  network->Add<YardNetwork>();
 }
 
 }  // namespace
 
-void BuildOnlineYard() { BuildYard(false); }
+void BuildOnlineYard() { BuildYard(); }
 
-void BuildOnlineYardJoin() { BuildYard(true); }
+void BuildOnlineYardJoin() { JoinYard("OnlineYard"); }
+
+void JoinYard(std::string yard) {
+  const Ref<Node> network = CreateNode("YardNetwork");
+  network->KeepAlive();
+  const Ref<YardNetwork> joining = network->Add<YardNetwork>();
+  joining->joins = true;
+  joining->yard = std::move(yard);
+}
 
 }  // namespace content::online

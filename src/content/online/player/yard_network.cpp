@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
@@ -22,6 +23,14 @@ std::string YardPlayerTemplateName(int outfit) {
 
 void YardNetwork::OnStart() {
   ApplySettings();
+  if (joins && !yard.empty() && CurrentSceneName() != yard) LoadScene(yard);
+}
+
+void YardNetwork::OnFrame() {
+  if (started_ || IsSceneLoading() || (joins && !yard.empty() && CurrentSceneName() != yard)) {
+    return;
+  }
+  started_ = true;
   const bool started = joins ? StartClient() : StartHost();
   if (!started)
     LogWarning("The yard could not {} on port {}", joins ? "join" : "host", networkPort);

@@ -14,10 +14,17 @@ std::string YardPlayerTemplateName(int outfit);
 class YardNetwork : public engine::NetManager {
  public:
   bool joins = false;  ///< Joins the host at `networkAddress` instead of hosting.
+  /// The scene that a joiner loads before it connects. Built as the host's, it is the scene that
+  /// the host names, and so it stays: its screen and managers are the ones that the joiner plays.
+  std::string yard;
 
   void OnStart() override;
+  void OnFrame() override;
   void OnServerAddPlayer(const engine::ConnectionPtr& connection) override;
   void OnClientDisconnect() override;
+
+ private:
+  bool started_ = false;
 };
 
 /// A connection's first object in the yard: it tells the server whose profile it plays, and the

@@ -37,7 +37,7 @@ void AddProvisions() {
 }
 
 /// The yard's wild side: parked cars, boars in the far corner, the court of doors, and a day that
-/// turns to night. Both host and joiner build the same.
+/// turns to night.
 void AddWilds() {
   if (const Ref<Node> sun = FindNode("Sun"))
     AddDayAndNight(sun->Get<Light>(), kDayLength, kStartOfDay);
@@ -69,9 +69,6 @@ void BuildWildsYard() {
   AddWilds();
 }
 
-void BuildWildsYardJoin() {
-  online::BuildOnlineYardJoin();
-  AddWilds();
-}
+void BuildWildsYardJoin() { online::JoinYard("WildsYard"); }
 
 }  // namespace content

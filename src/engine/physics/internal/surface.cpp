@@ -4,8 +4,10 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <future>
 #include <unordered_map>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/immortal.h"
 
 namespace engine {
@@ -40,13 +42,27 @@ class TriangleRelay : public btTriangleCallback {
   const Surface::Visitor& visit_;
 };
 
+/// Triangles from which a mesh's search tree is built at once on a thread of its own, since the
+/// first thing to come near would otherwise wait long for it.
+constexpr int kLargeMesh = 20'000;
+
+bool Holds(const Aabb& outer, const Aabb& inner) {
+  return outer.min.x() <= inner.min.x() && outer.min.y() <= inner.min.y() &&
+         outer.min.z() <= inner.min.z() && outer.max.x() >= inner.max.x() &&
+         outer.max.y() >= inner.max.y() && outer.max.z() >= inner.max.z();
+}
+
 class MeshSurface : public Surface {
  public:
   explicit MeshSurface(MeshPtr mesh) : mesh_(std::move(mesh)) {
     for (const Vertex& vertex : mesh_->vertices) bounds_.Add(ToBullet(vertex.position));
+    if (mesh_->TriangleCount() >= kLargeMesh) {
+      building_ = std::async(std::launch::async, [this] { BuildTree(); });
+    }
   }
 
   void ForEachTriangle(const Aabb& box, const Visitor& visit) override {
+    if (Holds(box, bounds_)) return VisitAll(visit);  // Needs no tree.
     TriangleRelay relay(visit);
     Tree().processAllTriangles(&relay, box.min, box.max);
   }
@@ -59,12 +75,37 @@ class MeshSurface : public Surface {
     return nearest;
   }
 
-  void Prepare() override { Tree(); }
+  std::uint64_t ComputeFingerprint() const override {
+    Fingerprint fingerprint;
+    for (const Vertex& vertex : mesh_->vertices) fingerprint.Add(vertex.position);
+    for (const std::uint32_t index : mesh_->indices) fingerprint.Add(std::uint64_t{index});
+    return fingerprint.Value();
+  }
+
+  /// A large mesh's tree is being built already, and is waited for only where it is needed.
+  void Prepare() override {
+    if (!building_.valid()) Tree();
+  }
 
  private:
-  /// Built on first use: most of a large world is never touched.
+  void VisitAll(const Visitor& visit) const {
+    const std::vector<std::uint32_t>& indices = mesh_->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      visit({ToBullet(mesh_->vertices[indices[i]].position),
+             ToBullet(mesh_->vertices[indices[i + 1]].position),
+             ToBullet(mesh_->vertices[indices[i + 2]].position)});
+    }
+  }
+
+  /// Built on first use, since most of a large world is never touched; a large mesh's is begun as
+  /// the mesh is.
   btBvhTriangleMeshShape& Tree() {
-    if (tree_) return *tree_;
+    if (building_.valid()) building_.get();
+    if (!tree_) BuildTree();
+    return *tree_;
+  }
+
+  void BuildTree() {
     btIndexedMesh part;
     part.m_numTriangles = mesh_->TriangleCount();
     part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->indices.data());
@@ -76,12 +117,12 @@ class MeshSurface : public Surface {
     triangles_.addIndexedMesh(part);
     triangles_.setPremadeAabb(bounds_.min, bounds_.max);
     tree_ = std::make_unique<btBvhTriangleMeshShape>(&triangles_, true);
-    return *tree_;
   }
 
   MeshPtr mesh_;
   btTriangleIndexVertexArray triangles_;
   std::unique_ptr<btBvhTriangleMeshShape> tree_;
+  std::future<void> building_;  ///< Last, so that it is waited for before the rest goes.
 };
 
 class TerrainSurface : public Surface {
@@ -126,6 +167,14 @@ class TerrainSurface : public Surface {
   }
 
  private:
+  std::uint64_t ComputeFingerprint() const override {
+    Fingerprint fingerprint;
+    fingerprint.Add(std::uint64_t(field_->columns)).Add(std::uint64_t(field_->rows));
+    fingerprint.Add(field_->cellSize);
+    for (const float height : field_->heights) fingerprint.Add(height);
+    return fingerprint.Value();
+  }
+
   int Column(double x) const { return Cell(x, field_->columns); }
   int Row(double z) const { return Cell(z, field_->rows); }
   int Cell(double at, int points) const {
@@ -184,6 +233,11 @@ std::shared_ptr<Surface> Surface::Of(const MeshPtr& mesh) {
 
 std::shared_ptr<Surface> Surface::Of(const HeightFieldPtr& field) {
   return field && field->columns > 1 && field->rows > 1 ? Shared<TerrainSurface>(field) : nullptr;
+}
+
+std::uint64_t Surface::ContentFingerprint() {
+  if (!fingerprint_) fingerprint_ = ComputeFingerprint();
+  return *fingerprint_;
 }
 
 const std::vector<Triangle>& Surface::HullFaces() {

@@ -47,7 +47,8 @@ void CheckMapobject::TurnNameToPlayer(bool playerOnTheGround) {
                                       : engine::kZero;
   // The kill-cam is a picture of the shot alone, as it hides the map.
   const bool inKillCam = playercontroller::Obj && playercontroller::Obj->Finalbulletnow;
-  const bool shown = away != engine::kZero && engine::Length(away) < kRange && !inKillCam;
+  const float distance = engine::Length(away);
+  const bool shown = distance > kNameNearest && distance < kRange && !inKillCam;
   if (Nametext->IsActiveSelf() != shown) Nametext->SetActive(shown);
   if (shown) Nametext->SetRotation(engine::LookRotation(away));
 }

@@ -16,6 +16,9 @@ class playercontroller;
 class CheckMapobject : public Component {
  public:
   static constexpr float kRange = 38;  ///< Metres.
+  /// Nearer than this a soldier is plain to see, and its name, a hand's breadth from the eye, would
+  /// hide half the screen.
+  static constexpr float kNameNearest = 6;
   static constexpr engine::Color kFriendColour = engine::Color::Hex(0x4caf50);
   static constexpr engine::Color kFoeColour = engine::Color::Hex(0xc23f32);
 

@@ -22,7 +22,7 @@ class GameManager : public engine::Component {
   std::string CharacterKey;
   int PlayerNetID = -1;  ///< The local character's network id once it is spawned.
   int BotNumber = 1;
-  int BotMax = 20;
+  int BotMax = 20;  ///< The chosen map's seats but one, once a map is chosen.
   GameView GameViewType = GameView::FPS;
   bool IsRefreshing = false;
   std::shared_ptr<engine::SceneLoad> loadingScene;

@@ -47,15 +47,14 @@ std::string InHandInfo(const CharacterInventory& inventory) {
   return "";  // Bare hands tell nothing.
 }
 
-/// In a vehicle that needs a parachute to leave, or falling from one.
-bool IsAboveTheGround(Node& body) {
+}  // namespace
+
+bool PlayerHUDCanvas::IsAboveTheGround(Node& body) {
   const Ref<CharacterDriver> driver = body.Get<CharacterDriver>();
   if (driver && driver->CurrentVehicle && driver->NeedParachute) return true;
   const Ref<CharacterSkyDriving> diving = body.Get<CharacterSkyDriving>();
   return diving && diving->isJumpped && !diving->isGrounded;
 }
-
-}  // namespace
 
 void PlayerHUDCanvas::OnCreate() {
   if (!node().IsActive()) return;

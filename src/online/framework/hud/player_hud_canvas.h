@@ -94,6 +94,9 @@ class PlayerHUDCanvas : public PanelsManager {
   /// The canvas point of a world position, from the canvas's middle; (0, 0) without a camera.
   engine::Vec2 GetWorldSpaceUIposition(engine::Vec3 position) const;
 
+  /// In a vehicle that needs a parachute to leave, or falling from one.
+  static bool IsAboveTheGround(engine::Node& body);
+
   /// Whether the match view has the controls: a living character and no page that frees the mouse.
   bool HasControls() const { return controls_; }
   void ShowProcessPopup(bool shown) const;

@@ -57,6 +57,7 @@ void CharacterInventory::Declare(NetSchema& schema) const {
   schema.Command("CmdDropitem", &CharacterInventory::CmdDropitem);
   schema.Command("CmdPutCollector", &CharacterInventory::CmdPutCollector);
   schema.Command("CmdUpdateOtherInventory", &CharacterInventory::CmdUpdateOtherInventory);
+  schema.TargetRpc("TargetReceiveTrade", &CharacterInventory::TargetReceiveTrade);
 }
 
 void CharacterInventory::OnCreate() {
@@ -872,15 +873,44 @@ void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int 
                                         int shortcut) {
   Debuger::Log("***Reciev Trad from " + itemid);
   ItemManager* catalogue = Catalogue();
-  if (!PeerTrade || !catalogue) return;
-  const Ref<ItemData> entry = catalogue->GetItemDataByID(itemid);
-  if (entry) PeerTrade->AddItemByItemData(entry, num, numtag, shortcut);
+  const Ref<ItemData> entry = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!entry || num <= 0) return;
+  // The sender has let go of them already: what the box does not take, it gets back. Its copy of
+  // the box may be older than the box, or the box closed while the command travelled.
+  int kept = 0;
+  if (PeerTrade && PeerTrade->AddItemByItemData(entry, num, numtag, shortcut)) {
+    kept = entry->Stack ? num : 1;
+  }
+  if (kept < num)
+    RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, itemid, num - kept,
+            numtag);
 }
 
 void CharacterInventory::CmdRemoveItemSync(int index, int num) {
   if (!PeerTrade) return;
   Debuger::Log("Remove " + PeerTrade->node().Name() + " index " + std::to_string(index));
-  PeerTrade->RemoveItemByCollectorIndex(index, num);
+  if (index < 0 || index >= PeerTrade->Items.Count()) return;
+  // The slot as it is now, which the sender's copy of the box may not yet show.
+  const ItemCollectorPtr slot = PeerTrade->Items[index];
+  const Ref<ItemData> item = slot->Item;
+  const int numtag = slot->NumTag;
+  const int taken = std::min(num, slot->Num);
+  if (!item || !PeerTrade->RemoveItemByCollectorIndex(index, num) || taken < 1) return;
+  RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, item->ItemID, taken,
+          numtag);
+}
+
+void CharacterInventory::TargetReceiveTrade(const std::string& itemid, int num, int numtag) {
+  ItemManager* catalogue = Catalogue();
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!item || num <= 0) return;
+  if (!AddItemTest(item, num)) {
+    Raise(&CharacterInventory::CmdDropitem, itemid, numtag, num, DropPosition(),
+          item->node().Rotation());
+    return;
+  }
+  const ItemCollectorPtr collector = AddEntry(item, num, numtag, -1, true);
+  if (EquipsWhenAdded(collector)) EquipItemByCollector(collector);
 }
 
 void CharacterInventory::CmdDropitem(const std::string& itemid, int numtag, int num, Vec3 position,

@@ -170,8 +170,13 @@ class CharacterInventory : public engine::NetBehaviour {
   void AddItemByCollectorSync(const ItemCollectorPtr& item, int num, int shortcut);
   void RemoveItemByCollectorSync(const ItemCollectorPtr& itemcollector, int num);
 
+  /// The server's: puts the items into `PeerTrade`; what it refuses goes back to the sender.
   void CmdAddItemSync(const std::string& itemid, int num, int numtag, int shortcut);
+  /// The server's: takes them out of `PeerTrade` and hands the sender exactly what it took.
   void CmdRemoveItemSync(int index, int num);
+  /// The owner's: items of a trade arrive, by the rules of `AddItemByCollector`. What finds no
+  /// room falls to the ground.
+  void TargetReceiveTrade(const std::string& itemid, int num, int numtag);
   void CmdDropitem(const std::string& itemid, int numtag, int num, engine::Vec3 position,
                    engine::Quat rotation);
   void CmdPutCollector(const std::string& itemid, int invid, int num, int numtag);

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/hud/value_bar.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/gui_item_loader.h"
 #include "online/framework/items/crafting.h"
@@ -70,13 +71,12 @@ void GUICrafting::OnFrame() {
   if (!manager) return;
   const bool mine = manager->crafting && manager->ItemSelected == Crafter;
   if (Process) {
-    Process->node().SetActive(mine);
-    if (mine) Process->SetFillAmount(1 - manager->CraftingDurationNormalize);
-  }
-  if (ProcessText) {
-    ProcessText->SetEnabled(mine);
+    if (Process->node().IsActiveSelf() != mine) Process->node().SetActive(mine);
+    if (Process->ValueText) Process->ValueText->SetEnabled(mine);
     if (mine) {
-      ProcessText->text = std::to_string(static_cast<int>(manager->CraftingDuration)) + " SEC.";
+      Process->ValueMax = 1;
+      Process->Value = 1 - manager->CraftingDurationNormalize;
+      Process->CustomText = std::to_string(static_cast<int>(manager->CraftingDuration)) + " SEC.";
     }
   }
   if (CraftButton) {

@@ -8,6 +8,7 @@ namespace online {
 
 class CharacterInventory;
 class GUICraftListLoader;
+class ValueBar;
 
 /// An item's picture, name and count.
 class GUIItemData : public engine::Component {
@@ -50,8 +51,7 @@ class GUICraft : public engine::Component {
 /// The selected recipe, with its progress and its button.
 class GUICrafting : public GUICraft {
  public:
-  engine::Ref<engine::Image> Process;  ///< A bar that fills as the craft goes on.
-  engine::Ref<engine::Text> ProcessText;
+  engine::Ref<ValueBar> Process;  ///< Fills as the craft goes on, with the seconds left.
   engine::Ref<engine::Node> CraftButton;
 
   void OnFrame() override;

@@ -87,6 +87,17 @@ void DragItem::OnEndDrag(const PointerEvent&) {
   if (DragIconHanddle::Instance) DragIconHanddle::Instance->Hide();
 }
 
+void DragRect::OnBeginDrag(const PointerEvent& event) {
+  if (!Rect) Rect = node();
+  offset = Vec2(Rect->Position()) - event.position;
+}
+
+void DragRect::OnDrag(const PointerEvent& event) {
+  if (!Rect) return;
+  const Vec2 to = event.position + offset;
+  Rect->SetPosition({to.x, to.y, Rect->Position().z});
+}
+
 void DropShortcut::OnCreate() {
   if (!guiItem) guiItem = node().Get<GUIItemCollector>();
 }

@@ -81,4 +81,16 @@ class DropItemArea : public engine::PointerHandler {
   void OnDrop(const engine::PointerEvent& event) override;
 };
 
+/// Lets a panel be dragged about by this widget, as a dialog by its title: the point that was
+/// grabbed stays under the pointer.
+class DragRect : public engine::PointerHandler {
+ public:
+  engine::Ref<engine::Node> Rect;  ///< The panel; this node when unset.
+  engine::Vec2 offset;             ///< From the pointer to the panel, pixels.
+
+  bool TakesDrags() const override { return true; }
+  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
+};
+
 }  // namespace online

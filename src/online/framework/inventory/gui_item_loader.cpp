@@ -55,7 +55,18 @@ bool GUIItemLoader::Lists(const ItemCollector& collector) {
 }
 
 void GUIItemLoader::OnFrame() {
-  if (currentInventory && currentInventory->UpdateCount != updateTmp) UpdateGUIInventory();
+  if (!currentInventory) return;
+  if (currentInventory->UpdateCount != updateTmp || IsStale()) UpdateGUIInventory();
+}
+
+bool GUIItemLoader::IsStale() const {
+  int drawn = 0;
+  for (const ItemCollectorPtr& each : currentInventory->Items) {
+    if (!Lists(*each)) continue;
+    if (drawn >= drawn_.Count() || drawn_[drawn] != each) return true;
+    ++drawn;
+  }
+  return drawn != drawn_.Count();
 }
 
 void GUIItemLoader::UpdateGUIInventory() {
@@ -64,6 +75,7 @@ void GUIItemLoader::UpdateGUIInventory() {
   for (const Ref<Node>& child : Canvas->Children()) child->Destroy();
   numRaw = 0;
   numItem = 0;
+  drawn_.clear();
   for (const ItemCollectorPtr& each : currentInventory->Items) {
     if (Lists(*each)) AddItemToRaw(each);
   }
@@ -71,6 +83,7 @@ void GUIItemLoader::UpdateGUIInventory() {
 
 void GUIItemLoader::AddItemToRaw(const ItemCollectorPtr& collector) {
   if (!Item) return;
+  drawn_.push_back(collector);
   const Ref<Node> slot = Instantiate(Item, Canvas);
   if (const Ref<GUIItemCollector> gui = slot->Get<GUIItemCollector>()) {
     gui->Item = collector;
@@ -97,6 +110,11 @@ void GUIPlayerItemLoader::OnFrame() {
     updateTmp = -1;
   }
   GUIItemLoader::OnFrame();
+}
+
+void GUIItemGroundLoader::OnEnable() {
+  // Nothing is in reach until a frame finds something: an empty list makes no new key.
+  if (Panel) Panel->SetActive(!getitems.empty());
 }
 
 void GUIItemGroundLoader::OnFrame() {
@@ -232,11 +250,16 @@ void GUIItemUse::OnStart() {
   if (DropBT && guiitem) DropBT->SetActive(guiitem->Type != "Ground");
 }
 
+void GUIItemUse::OnPointerClick(const PointerEvent& event) {
+  if (event.button != Key::kMouseRight) return PointerHandler::OnPointerClick(event);
+  Use();
+}
+
 void GUIItemUse::Use() {
   const Ref<CharacterInventory> inventory = LocalInventory();
   if (!inventory || !guiitem || !guiitem->Item) return;
   if (guiitem->Type == "Ground") {
-    if (guiitem->Item->Item)
+    if (guiitem->Item->Item && inventory->character)
       inventory->character->Interactive(Ref<Node>(guiitem->Item->Item->node()));
   } else if (guiitem->Type == "Inventory") {
     inventory->EquipItemByCollector(guiitem->Item);

@@ -51,6 +51,14 @@ class GUIItemLoader : public engine::Component {
   void AddItemToRaw(const ItemCollectorPtr& collector);
   /// Whether the grid shows that slot.
   static bool Lists(const ItemCollector& collector);
+
+ private:
+  /// Whether the slots drawn are no longer the inventory's. A copy that follows the server, as a
+  /// box's on a client, is rebuilt from the server's text, and the server's count, which it also
+  /// receives, may then equal the one that was drawn.
+  bool IsStale() const;
+
+  engine::List<ItemCollectorPtr> drawn_;
 };
 
 /// The local player's own grid. While it is open the mouse is free to drag and click.
@@ -79,6 +87,7 @@ class GUIItemGroundLoader : public engine::Component {
   engine::List<ItemCollectorPtr> getitems;
   std::string tmp;  ///< The catalogue indexes of the last list.
 
+  void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;
   void OnBtnClicked(const std::string& name);
@@ -124,13 +133,14 @@ class GUIItemEquippedLoader : public engine::Component {
   engine::Ref<CharacterInventory> bound_;
 };
 
-/// The use and drop buttons of a slot.
-class GUIItemUse : public engine::Component {
+/// The use and drop buttons of a slot; a click of the secondary button on the slot uses it too.
+class GUIItemUse : public engine::PointerHandler {
  public:
   engine::Ref<GUIItemCollector> guiitem;
   engine::Ref<engine::Node> DropBT;
 
   void OnStart() override;
+  void OnPointerClick(const engine::PointerEvent& event) override;
   void Use();
   void DropToGround();
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/inventory/character_inventory.h"
@@ -27,6 +28,7 @@ void ItemStocker::Declare(NetSchema& schema) const {
 
 void ItemStocker::ListMessages(MessageTable& table) const {
   table.Add("Pickup", &ItemStocker::Pickup);
+  table.Add("GetInfo", &ItemStocker::GetInfo);
 }
 
 void ItemStocker::OnStart() {
@@ -87,8 +89,8 @@ void ItemStocker::PickUpStock(Ref<CharacterSystem> character) {
     character->inventory->PeerTrade = inventory;
     inventory->PeerTrade = character->inventory;
     GetUpdateStock();
-    if (Corvo::Hud) Corvo::Hud->OpenPanelByName(std::string(kTradePage));
-    if (GUIIStockItemLoader::Shown) GUIIStockItemLoader::Shown->OpenInventory(inventory, "Stock");
+    // A second use while it shows closes it again.
+    if (Corvo::Hud) Corvo::Hud->OpenSecondInventory(inventory, "Stock");
   }
   characterTemp = character;
 }
@@ -103,6 +105,10 @@ void ItemStocker::OnExit() {
   }
   if (characterTemp && characterTemp->inventory) characterTemp->inventory->PeerTrade = nullptr;
   characterTemp = nullptr;
+}
+
+void ItemStocker::GetInfo() {
+  if (Corvo::Hud) Corvo::Hud->ShowInfo(ActiveText, node().Position());
 }
 
 void ItemStocker::OnDataText(const std::string& text) {
@@ -164,7 +170,7 @@ void DropStockArea::Trade(int num) {
     count = std::min(count, collector->Num);
     if (!inventory->PeerTrade) return;
     if (!inventory->AddItemTest(collector, count)) return Debuger::Log("Inventory is full");
-    inventory->AddItemByCollector(collector, count, -1);
+    // The server takes them out of the box and hands over what it took: the items arrive then.
     inventory->RemoveItemByCollectorSync(collector, count);
   }
 }
@@ -177,6 +183,10 @@ void TooltipTrade::OnCreate() {
 
 void TooltipTrade::OnDestroy() {
   if (tooltip.Get() == this) tooltip = nullptr;
+}
+
+void TooltipTrade::OnLateFrame() {
+  if (MouseLock::MouseLocked()) Cancel();
 }
 
 bool TooltipTrade::UpdateNumber() {

@@ -39,10 +39,13 @@ class ItemStocker : public engine::NetBehaviour {
 
   /// Asks the character to open this box.
   void Pickup(engine::Ref<engine::Node> character);
-  /// Opens it for the character, and on the player's own device shows its contents.
+  /// Opens it for the character, and on the player's own device shows its contents, or hides
+  /// them when they show.
   void PickUpStock(engine::Ref<CharacterSystem> character);
   void GetUpdateStock();
   void OnExit();
+  /// What the player looks at: `ActiveText` beside the box.
+  void GetInfo();
   void OnDataText(const std::string& text);
   /// The server's, for a placed box: what it held when last stored, or else its present contents
   /// stored as a beginning.
@@ -90,6 +93,8 @@ class TooltipTrade : public engine::Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// Like every tooltip, it goes while the mouse steers the look: once its box has closed, say.
+  void OnLateFrame() override;
   bool UpdateNumber();
   void Ok() { trading = false; }
   void Cancel();

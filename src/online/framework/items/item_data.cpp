@@ -18,7 +18,8 @@ void ItemData::ListMessages(MessageTable& table) const {
 }
 
 void ItemData::Pickup(Ref<Node> character) {
-  if (!character) return;
+  // Taken already this frame, by another hand or a repeated request: it goes only once.
+  if (!character || node().IsDoomed()) return;
   character->Send("PickupItemCallback", Ref<ItemData>(this));
   RemoveItem();
 }
@@ -31,7 +32,7 @@ void ItemData::SetupDrop(int numtag, int num) {
 }
 
 void ItemBackpack::Pickup(Ref<Node> character) {
-  if (!character) return;
+  if (!character || node().IsDoomed()) return;
   character->Send("PickupItemBackpackCallback", Ref<ItemBackpack>(this));
   RemoveItem();
 }

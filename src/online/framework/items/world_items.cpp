@@ -120,7 +120,15 @@ void CharacterItemDroper::DropItem() {
   Raise(&CharacterItemDroper::CmdDropItem, character->inventory->GetItemDataText());
 }
 
+void CharacterItemDroper::OnFrame() {
+  if (droppedThisDeath_ && character && character->HP != 0) droppedThisDeath_ = false;
+}
+
 void CharacterItemDroper::CmdDropItem(const std::string& itemdata) {
+  if (RemoteSender()) {
+    if (!character || character->HP != 0 || droppedThisDeath_) return;
+    droppedThisDeath_ = true;
+  }
   const Vec3 at = node().Position();
   if (!DropSplit) {
     if (!Backpack) return;

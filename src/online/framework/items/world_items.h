@@ -70,8 +70,14 @@ class CharacterItemDroper : public engine::NetBehaviour {
 
   void Declare(engine::NetSchema& schema) const override;
   void OnStart() override;
+  void OnFrame() override;
   void DropItem();
+  /// The server's. A remote player's is taken only once for each of its deaths, while it lies
+  /// dead: a living one could otherwise pour out whatever it named.
   void CmdDropItem(const std::string& itemdata);
+
+ private:
+  bool droppedThisDeath_ = false;
 };
 
 /// A meal: heals and quenches the character that it is given to, then is gone.

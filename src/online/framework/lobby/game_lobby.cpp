@@ -35,7 +35,10 @@ void GameLobby::ShowBotNumber() {
   if (BotNumber->HasFocus()) return;
   const std::optional<int> typed = engine::ParseInt(BotNumber->Value());
   if (typed) game.BotNumber = *typed;
-  game.BotNumber = std::clamp(game.BotNumber, 0, game.BotMax);
+  // Bots fill the map's seats that the players in the lobby leave.
+  const int seats = game.BotMax + 1;
+  const int most = std::max(0, std::min(game.BotMax, seats - static_cast<int>(players.Count())));
+  game.BotNumber = std::clamp(game.BotNumber, 0, most);
   const std::string shown = std::to_string(game.BotNumber);
   if (BotNumber->Value() != shown) BotNumber->SetValue(shown);
 }

@@ -60,7 +60,8 @@ void Airplane::RpcRemove() {
 }
 
 Vec3 AirplaneSpawner::SpawnPoint() const {
-  Vec2 direction = Normalize(Vec2(RandomRange(-1.0f, 1.0f), RandomRange(-1.0f, 1.0f)));
+  // A point of the disc, not of the square around it, so that every bearing is as likely.
+  Vec2 direction = Normalize(SharedRandom().InsideUnitCircle());
   if (direction == Vec2(0)) direction = Vec2(1, 0);
   const float radius = node().LocalScale().x;
   return node().Position() + Vec3(direction.x, 0, direction.y) * radius + Offset;

@@ -1,7 +1,5 @@
 #include "content/art/land/land.h"
 
-#include <chrono>
-
 #include "content/art/land/backdrop.h"
 #include "content/art/land/settlements.h"
 #include "engine/physics/physics.h"
@@ -56,14 +54,10 @@ TEST(LandSetTest, BuildingsThatCanBeEnteredHaveRoomInside) {
   }
 }
 
-TEST(LandTest, AWholeLandIsGeneratedQuicklyAndTheSameEachTime) {
-  const auto start = std::chrono::steady_clock::now();
+// How long it takes is measured by the bench's "content-making".
+TEST(LandTest, AWholeLandIsGeneratedTheSameEachTime) {
   Land land(Sample(4));
   const LandPlan& plan = land.Plan();
-  const float seconds =
-      std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 1.5f);  // About 0.1 s on a desktop.
-
   Land again(Sample(4));
   EXPECT_EQ(again.Plan().props.Count(), plan.props.Count());
   EXPECT_EQ(again.Plan().plants.Count(), plan.plants.Count());

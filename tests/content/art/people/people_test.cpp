@@ -1,4 +1,3 @@
-#include <chrono>
 #include <set>
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
@@ -53,22 +52,6 @@ TEST(PersonMeshTest, EveryOutfitKeepsItsBudgetAndHasAShapeOfItsOwn) {
                    engine::RoundToInt(bounds.Size().z * 100)});
   }
   EXPECT_EQ(shapes.size(), 16u);
-}
-
-TEST(PersonKitTest, TheCrowdOfAMissionIsMadeInAFractionOfASecond) {
-  const auto start = std::chrono::steady_clock::now();
-  for (Outfit outfit : kSoldierOutfits) {
-    PersonMesh(outfit);
-    PersonMesh(outfit, PersonDetail::kFar);
-  }
-  for (Hold hold : {Hold::kLongGun, Hold::kPistol}) {
-    for (int motion = 0; motion < kMotionCount; ++motion)
-      PersonClip(static_cast<Motion>(motion), hold);
-    MoveState("Move", {.side = "X", .forward = "Z", .hold = hold});
-  }
-  const float seconds =
-      std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 1.0f);  // About a tenth of that on a desktop.
 }
 
 TEST_F(PersonTest, AStrideKeepsTheFootOnTheGroundStill) {

@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "bench/benchmark.h"
+#include "content/application.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/scene_loader.h"
+#include "offline/menu/missionselectionpage.h"
+#include "offline/menu/upgradepage.h"
+#include "playtest/driver.h"
+
+namespace {
+
+using offline::menu::Missionselectionpage;
+
+constexpr int kMissions = 30;
+constexpr int kMaps = 4;
+constexpr double kBudgetMs = 1500;
+constexpr double kLongestLoadMs = 60'000;
+constexpr float kSettle = 1;  ///< Seconds on the page before the press.
+
+double WallMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+
+/// Runs drawn frames as a window does, from the one that handles the press until the new scene's
+/// first frame is drawn, and reports the wall time that a player waits. The scene is built at the
+/// end of the frame that finishes the load.
+void TimeLoadTo(playtest::Driver& game, const std::string& what,
+                const std::function<bool()>& isThere) {
+  const std::string before = game.Scene();
+  game.FollowWallClock(true);
+  const double start = WallMilliseconds();
+  int frames = 0;
+  for (bool arrived = false; !arrived; ++frames) {
+    arrived = isThere() && !engine::IsSceneLoading() && game.Scene() != before;
+    game.RunFrames(1);
+    if (WallMilliseconds() - start > kLongestLoadMs)
+      throw std::runtime_error("a load took a minute");
+  }
+  bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames),
+                WallMilliseconds() - start, kBudgetMs);
+}
+
+/// A mission chosen from the mission list, with every mission open.
+void TimeMission(int mission) {
+  const engine::TemporaryFolder data;
+  std::ofstream(data.Path() / "preferences.json") << fmt::format(
+      R"({{"{}": {}}})", offline::menu::Upgradepage::Totalmissionsunlocked, kMissions);
+  playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "Menu"});
+  game.DrawEveryFrame(true);
+  game.Until(
+      "the mission list", [] { return static_cast<bool>(Missionselectionpage::Obj); }, 20);
+  game.Wait(kSettle);
+  Missionselectionpage::Obj->Challengeclicked(mission);  // As its button does, in the next frame.
+  TimeLoadTo(game, fmt::format("mission {}", mission), [&] { return game.Scene() == "Ingame1"; });
+}
+
+/// A map chosen in the online front end and hosted alone with the lobby's bots: from the release
+/// of the start button.
+void TimeMap(int item) {
+  const engine::TemporaryFolder data;
+  std::ofstream(data.Path() / "preferences.json") << R"({"LevelState": "1111"})";
+  playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});
+  game.DrawEveryFrame(true);
+  game.UntilWidget("EnterHomePage", 20);
+  game.Tap("EnterHomePage");
+  game.Tap("ChangeCharacter");
+  game.UntilWidget("SelectMap", 5);
+  game.Tap("SelectMap");
+  game.Tap("LevelItem", item);
+  game.Tap("Button(Select)");
+  game.UntilWidget("HostGame", 5);
+  game.Tap("HostGame");
+  game.UntilWidget("StartMatch", 5);
+  game.Wait(kSettle);
+  const std::vector<engine::PressableWidget> widgets = game.Widgets();
+  const auto start = std::ranges::find(widgets, "StartMatch", &engine::PressableWidget::name);
+  const engine::Vec2 centre = start->screenRect.Centre();
+  game.TouchDown(1, centre);
+  game.RunFrames(2);
+  engine::InputFeed::FingerUp(1, centre);
+  TimeLoadTo(game, fmt::format("map {}", item + 1), [] { return true; });
+}
+
+void MeasureLoading() {
+  bool allRan = true;
+  for (int mission = 1; mission <= kMissions; ++mission) {
+    allRan &= bench::InOwnProcess([mission] { TimeMission(mission); });
+  }
+  for (int item = 0; item < kMaps; ++item) {
+    allRan &= bench::InOwnProcess([item] { TimeMap(item); });
+  }
+  if (!allRan) throw std::runtime_error("a load failed");
+}
+
+const bench::Benchmark kLoading("loading", MeasureLoading);
+
+}  // namespace
