@@ -21,8 +21,8 @@ bool MeasureScene(const std::string& scene, int mission) {
     game.Wait(kPlay);
     const std::string what =
         scene == kMissionScene ? fmt::format("{}, mission {}", scene, mission) : scene;
-    bench::Report(fmt::format("resident at most in {}", what), bench::PeakResidentMegabytes(),
-                  "MB", kBudgetMegabytes);
+    bench::Report(fmt::format("resident at most in {}", what), bench::PeakResidentMegabytes(), "MB",
+                  kBudgetMegabytes);
   });
 }
 
