@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/net/relay/match_maker.h"
 #include "engine/platform/download.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/meters.h"
@@ -58,8 +59,8 @@ void Driver::RunFrame() {
     seconds = clock_.Tick(kFrameLength);
   } else if (speed_ > 0) {
     clock_.Tick(kFrameLength / speed_);
-  } else if (engine::Download::AnyUsesNetwork()) {
-    clock_.Tick(kFrameLength);  // A web server answers in real time.
+  } else if (engine::Download::AnyUsesNetwork() || engine::MatchMaker::IsWaiting()) {
+    clock_.Tick(kFrameLength);  // A web server and the relay answer in real time.
   }
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
@@ -73,6 +74,7 @@ void Driver::RunFrame() {
   }
   cpuMs_.push_back(engine::ThreadCpuMilliseconds() - cpuStart);
   wallMs_.push_back(WallMilliseconds() - wallStart);
+  framesRun_.fetch_add(1, std::memory_order_relaxed);
   if (engine::FrameLoop::IsQuitRequested() || engine::WasToldToEnd()) Quit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -130,6 +131,8 @@ class Driver {
   /// Ends the application as closing its window does.
   void Quit();
   bool HasQuit() const { return hasQuit_; }
+  /// Frames run since the launch. Another thread may read it, as a watchdog does.
+  std::uint64_t FramesRun() const { return framesRun_.load(std::memory_order_relaxed); }
 
  private:
   std::vector<engine::PressableWidget> WidgetsCalled(std::string_view name) const;
@@ -147,6 +150,7 @@ class Driver {
   std::vector<double> cpuMs_;
   std::uint64_t bytesReported_ = 0;
   bool hasQuit_ = false;
+  std::atomic<std::uint64_t> framesRun_ = 0;
 };
 
 }  // namespace playtest
