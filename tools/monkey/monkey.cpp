@@ -132,6 +132,7 @@ void Monkey::Play() {
   }
   figures_.gameSeconds = GameSeconds() - start;
   figures_.quit = driver_.HasQuit();
+  figures_.stuck = stuck_;
 }
 
 void Monkey::Act() {

@@ -41,7 +41,8 @@ struct Figures {
   int actions = 0;
   int taps = 0;
   int faults = 0;
-  bool quit = false;  ///< The game ended as a player ends it.
+  bool quit = false;   ///< The game ended as a player ends it.
+  bool stuck = false;  ///< Play ended at a dead end.
   std::set<std::string> scenes;
   std::set<std::string> places;             ///< Scene and page.
   std::map<std::string, double> secondsIn;  ///< Game seconds in each scene.
