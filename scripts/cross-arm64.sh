@@ -66,5 +66,10 @@ make_sysroot() {
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake -DHARROWMARCH_SYSROOT="$sysroot"
 cmake --build build-arm64 -j "$jobs"
 file build-arm64/bin/harrowmarch
+# Left to itself, qemu-user puts the guest's mappings wherever the host's mmap does. The code that
+# llvmpipe compiles for depth-tested drawing into a multisampled framebuffer then loads its data
+# from a page that is not mapped, and crashes; in an address space reserved for the guest, laid
+# out as on a device, it runs. The programs that tests start inherit the setting.
+export QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0x2000000000}
 # Under emulation everything runs several times slower than natively.
 ctest --test-dir build-arm64 -j "$jobs" --timeout 3000 --output-on-failure "$@"

@@ -54,7 +54,10 @@ Driver::Driver(const engine::Application& application, const Options& options)
 }
 
 void Driver::RunFrame() {
-  if (speed_ > 0) {
+  float seconds = kFrameLength;
+  if (followsWallClock_) {
+    seconds = clock_.Tick(kFrameLength);
+  } else if (speed_ > 0) {
     clock_.Tick(kFrameLength / speed_);
   } else if (engine::Download::AnyUsesNetwork() || engine::MatchMaker::IsWaiting()) {
     clock_.Tick(kFrameLength);  // A web server and the relay answer in real time.
@@ -62,12 +65,12 @@ void Driver::RunFrame() {
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   if (drawsEveryFrame_) {
-    engine::FrameLoop::RunFrame(kFrameLength, [this] {
+    engine::FrameLoop::RunFrame(seconds, [this] {
       drawn_ = engine::Graphics::DrawFrame();
       engine::Graphics::Finish();
     });
   } else {
-    engine::FrameLoop::RunFrame(kFrameLength);
+    engine::FrameLoop::RunFrame(seconds);
   }
   cpuMs_.push_back(engine::ThreadCpuMilliseconds() - cpuStart);
   wallMs_.push_back(WallMilliseconds() - wallStart);
@@ -205,6 +208,11 @@ CameraView Driver::Camera() const {
   const engine::Ref<engine::Camera> camera = engine::Camera::World();
   if (!camera) throw Failure("no camera draws the world");
   return {camera->node().Position(), camera->node().Forward(), camera->fieldOfView};
+}
+
+void Driver::FollowWallClock(bool follows) {
+  if (follows && !followsWallClock_) clock_.Tick(0);  // Counts from now.
+  followsWallClock_ = follows;
 }
 
 void Driver::DrawEveryFrame(bool draws) {

@@ -121,6 +121,9 @@ class Driver {
   /// From now on draws every frame off-screen and waits for the drawing to finish, so that a
   /// frame's wall time is what a player waits for it.
   void DrawEveryFrame(bool draws);
+  /// From now on each frame's game time is the wall time since the one before, at least a
+  /// refresh of a display, as in a window: the game's own waits then take as long as a player's.
+  void FollowWallClock(bool follows);
   /// What the last frame drew, when every frame is drawn.
   engine::DrawStats LastDrawn() const { return drawn_; }
   Stats TakeStats();
@@ -139,6 +142,7 @@ class Driver {
   std::optional<engine::TemporaryFolder> temporaryData_;
   float speed_;
   bool drawsEveryFrame_ = false;
+  bool followsWallClock_ = false;
   engine::DrawStats drawn_;
   engine::FrameClock clock_;
   engine::Vec2 mouse_;

@@ -4,11 +4,13 @@
 #include <recastnavigation/Recast.h>
 
 #include <atomic>
+#include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
 #include <thread>
 
 #include "engine/navigation/nav_geometry.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -52,11 +54,20 @@ class Baker {
     BakedNavMesh mesh{area_.min, tileSize_};
     mesh.tiles.resize(jobs.size());
     std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> finished = 0;
     std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (std::jthread& worker : workers) {
       worker = std::jthread([&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) mesh.tiles[i] = BakeTile(jobs[i]);
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+          mesh.tiles[i] = BakeTile(jobs[i]);
+          ++finished;
+        }
       });
+    }
+    // A large map takes seconds, in which a host's joiners must still hear from it.
+    while (finished < jobs.size()) {
+      FrameLoop::KeepResponsive();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     workers.clear();
     std::erase_if(mesh.tiles, [](const auto& tile) { return tile.empty(); });

@@ -6,6 +6,7 @@
 #include <net/if.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 
 #include "engine/platform/meters.h"
@@ -41,6 +42,11 @@ class EnetTransport : public Transport {
   }
 
   std::optional<TransportEvent> Poll(int milliseconds) override {
+    if (!held_.empty()) {
+      TransportEvent first = std::move(held_.front());
+      held_.pop_front();
+      return first;
+    }
     ENetEvent event;
     while (enet_host_service(host_.get(), &event, milliseconds) > 0) {
       if (auto translated = Translate(event)) return translated;
@@ -64,6 +70,14 @@ class EnetTransport : public Transport {
 
   void Flush() override {
     enet_host_flush(host_.get());
+    CountBytes();
+  }
+
+  void KeepAlive() override {
+    ENetEvent event;
+    while (enet_host_service(host_.get(), &event, 0) > 0) {
+      if (auto translated = Translate(event)) held_.push_back(std::move(*translated));
+    }
     CountBytes();
   }
 
@@ -126,6 +140,7 @@ class EnetTransport : public Transport {
 
   std::unique_ptr<ENetHost, void (*)(ENetHost*)> host_;
   std::map<int, ENetPeer*> peers_;
+  std::deque<TransportEvent> held_;  ///< Received while busy, for the next polls.
   int lastId_ = 0;
   double dialledAt_ = 0;
 };

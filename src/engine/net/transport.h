@@ -28,6 +28,9 @@ class Transport {
   /// After what was sent has gone out. No event follows.
   virtual void Disconnect(int peer) = 0;
   virtual void Flush() = 0;
+  /// While no frame comes for a while: answers the peers, so that they keep this end, and keeps
+  /// what arrives for the polls to come.
+  virtual void KeepAlive() {}
   virtual std::string AddressOf(int peer) const = 0;
   /// False once it can no longer be reached by anybody.
   virtual bool IsOpen() const { return true; }

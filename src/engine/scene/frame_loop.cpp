@@ -1,7 +1,9 @@
 #include "engine/scene/frame_loop.h"
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -21,7 +23,12 @@ constexpr float kLongestFrame = 0.1f;
 using WorkList = std::deque<std::function<void()>>;
 using WorkTable = std::array<WorkList, static_cast<int>(Stage::kShutdown) + 1>;
 
+/// Seconds between two turns of the work done while busy.
+constexpr double kBusyTurn = 0.02;
+
 bool quitRequested = false;
+/// The thread that runs the frames; until the first frame, the one that started the program.
+std::thread::id frameThread = std::this_thread::get_id();
 
 WorkList& WorkAt(Stage stage) { return Immortal<WorkTable>()[static_cast<int>(stage)]; }
 
@@ -37,6 +44,7 @@ void FrameLoop::AddWork(Stage stage, std::function<void()> work) {
 }
 
 void FrameLoop::RunFrame(float realSeconds, const std::function<void()>& draw) {
+  frameThread = std::this_thread::get_id();
   HookLists& hooks = HookLists::Instance();
   Scheduler& scheduler = Scheduler::Instance();
   ++Time::frameCount_;
@@ -95,6 +103,16 @@ void FrameLoop::RunDueSteps() {
 
 float FrameLoop::StepFraction() {
   return static_cast<float>(Time::now_ - Time::stepTime_) / Time::stepLength_;
+}
+
+void FrameLoop::KeepResponsive() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastTurn;
+  if (std::this_thread::get_id() != frameThread) return;
+  const Clock::time_point now = Clock::now();
+  if (now - lastTurn < std::chrono::duration<double>(kBusyTurn)) return;
+  lastTurn = now;
+  RunStage(Stage::kWhileBusy);
 }
 
 void FrameLoop::RequestQuit() {

@@ -15,6 +15,7 @@ enum class Stage {
   kAnimation,     ///< Before the late hooks.
   kPresentation,  ///< After the late hooks: particles, sound, layout. GUI hooks and drawing follow.
   kFrameEnd,      ///< After destruction and loading: sending and saving.
+  kWhileBusy,     ///< While the main thread is held by long work between frames.
   kShutdown,      ///< Once, after the last object is destroyed.
 };
 
@@ -29,6 +30,10 @@ class FrameLoop {
   /// Between frames: calls `draw` with the nodes standing as the last frame would have drawn them.
   static void Redraw(const std::function<void()>& draw);
 
+  /// For work that holds the thread of the frames for seconds, such as baking a navigation mesh:
+  /// call it often meanwhile, and what may not wait, the network's answers to its peers, goes on.
+  /// Game objects hear nothing of it. From another thread it does nothing.
+  static void KeepResponsive();
   /// Asks whoever runs the frames to stop after this one.
   static void RequestQuit();
   static bool IsQuitRequested();

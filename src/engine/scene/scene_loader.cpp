@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/immortal.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scene_graph.h"
 
@@ -56,6 +57,8 @@ bool Prepare(Request& request, const SceneDefinition& scene) {
     request.load->progress = kPreparedProgress * static_cast<float>(request.preparationsDone) /
                              static_cast<float>(scene.preparations.size());
     if (request.sliced) return false;
+    // Loaded whole, a large scene holds the frames for a while.
+    FrameLoop::KeepResponsive();
   }
   request.load->progress = kPreparedProgress;
   return request.load->allowActivation;
@@ -100,6 +103,7 @@ void SceneLoader::Continue() {
   scenes.currentPosition = request.position;
   Time::sceneLoadTime_ = Time::ExactNow();
   SceneGraph::Instance().BuildWhole(scene.build);
+  FrameLoop::KeepResponsive();
   request.load->progress = 1;
   request.load->isDone = true;
   scenes.loaded.Raise();

@@ -155,6 +155,24 @@ TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
   EXPECT_FALSE(Network::IsClientActive());
 }
 
+TEST_F(Peers, AHostHeldForSecondsByLongWorkKeepsItsJoiner) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    EXPECT_FALSE(Eventually([] { return !Network::IsClientActive(); }, 10)) << "still joined";
+    const auto statue = FindNode("Statue")->Get<Walker>();
+    EXPECT_TRUE(Eventually([&] { return *statue->health == 42; })) << "and told what came after";
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  // Longer than a peer may stay silent, as when a large map's navigation is baked.
+  for (const double end = WallSeconds() + 7; WallSeconds() < end; usleep(5000)) {
+    FrameLoop::KeepResponsive();
+  }
+  FindNode("Statue")->Get<Walker>()->health = 42;
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
 TEST_F(Peers, ASilentAddressAndABusyPortFailAndTheNextAttemptWorks) {
   ASSERT_TRUE(manager->StartClient());
   ASSERT_TRUE(Eventually([] { return !Network::IsClientActive(); }, 7));

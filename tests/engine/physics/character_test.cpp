@@ -117,6 +117,24 @@ TEST(Controller, CrossesFarHillsAtAnEvenPaceFromAStartInTheGround) {
   EXPECT_EQ(walker->stepsInAir, 0);
 }
 
+TEST(Controller, KeepsItsSkinFromATiltedBoxWhoseEdgeItPasses) {
+  // Here the capsule's side and the box's lie almost parallel, where a careless distance search
+  // finds points that are not the nearest and lets the capsule in.
+  Floor();
+  const Ref<Node> box = CreateNode("Box", {-3.8176317f, 0, -6.6759787f},
+                                   Quat(-0.7153248f, -0.2636027f, -0.3543253f, 0.5415511f));
+  box->SetLocalScale({1.96498f, 1.265759f, 0.6361635f});
+  box->Add<BoxCollider>();
+  const Ref<Node> node = CreateNode("Walker", {-2.9415829f, 0.030004978f, -5.8416843f});
+  const auto controller = node->Add<CharacterController>(0.3f);
+  for (int step = 0; step < 10; ++step) {
+    controller->Move({-0.03886f, 0, -0.033785f});
+    for (const float height : {0.3f, 0.9f, 1.5f}) {
+      ASSERT_EQ(OverlapSphere(node->Position() + kUp * height, 0.29f).Count(), 1) << step;
+    }
+  }
+}
+
 TEST(Controller, TriggersNoticeItButRaysDoNotWhileItIsOnInItsOwnStepOnly) {
   Floor();
   Block({0, 1, 3}, Vec3(2))->SetTrigger(true);

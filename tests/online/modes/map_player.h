@@ -114,11 +114,21 @@ class MapPlayer {
 
   /// Walks to within `reach` of the point; false when it never gets there.
   bool WalkTo(Vec3 point, float reach = 1) {
+    Vec3 before(1e9f);
     for (int step = 0; step < 120; ++step) {
       const Vec3 me = Me();
       if (Distance(Flat(me), Flat(point)) <= reach) {
         Do("key W up");
         return true;
+      }
+      // Held up by somebody or something in the way: a step aside, and on.
+      if (step % 10 == 0) {
+        before = me;
+      } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
+        Do("key W up");
+        Do("key D down");
+        std::this_thread::sleep_for(400ms);
+        Do("key D up");
       }
       LookAt(Vec3(point.x, me.y + 1.6f, point.z));
       Do("key W down");
@@ -206,6 +216,8 @@ class MapPlayer {
   /// From the inventory page: takes the item into its place, then into the hands, as the line
   /// beside the bars shows.
   bool Hold(const std::string& item, int row) {
+    // Already in hand, with its count beside it: a toggle would put it away.
+    if (Text("AmmoText").starts_with(item + "  ")) return true;
     Press("Tab");
     if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
     for (int tries = 0; tries < 2; ++tries) {

@@ -43,6 +43,7 @@ class RelayedHost : public Transport {
     link_->Send(kOnlyPeer, WireWriter(RelayFrame::kLeft, peer).Bytes());
   }
   void Flush() override { link_->Flush(); }
+  void KeepAlive() override { link_->KeepAlive(); }
   std::string AddressOf(int peer) const override { return "relay/" + std::to_string(peer); }
   bool IsOpen() const override { return isOpen_; }
 
@@ -66,6 +67,7 @@ class RelayedJoiner : public Transport {
   void Send(int peer, std::string_view packet) override { link_->Send(peer, packet); }
   void Disconnect(int peer) override { link_->Disconnect(peer); }
   void Flush() override { link_->Flush(); }
+  void KeepAlive() override { link_->KeepAlive(); }
   std::string AddressOf(int peer) const override { return link_->AddressOf(peer); }
 
  private:
@@ -93,6 +95,11 @@ class Requests {
   Requests() {
     requestsMade = this;
     FrameLoop::AddWork(Stage::kNetwork, [this] { Poll(); });
+    FrameLoop::AddWork(Stage::kWhileBusy, [this] {
+      for (const auto& request : pending) {
+        if (request->link) request->link->KeepAlive();
+      }
+    });
     FrameLoop::AddWork(Stage::kShutdown, [this] { pending.clear(); });
   }
 

@@ -19,6 +19,9 @@ class Client {
   void Close();
   void Poll();
   void Flush();
+  void KeepAlive() {
+    if (transport_) transport_->KeepAlive();
+  }
   void OnSceneLoaded();
   void SendCommand(NetBehaviour& behaviour, std::size_t call, const WireWriter& arguments);
 

@@ -21,6 +21,9 @@ class Server {
   void Close();
   void Poll();
   void Flush();
+  void KeepAlive() {
+    if (transport_) transport_->KeepAlive();
+  }
   void ChangeScene(const std::string& scene);
   void OnSceneLoaded();
 

@@ -9,6 +9,10 @@ namespace engine {
 Session::Session() {
   FrameLoop::AddWork(Stage::kNetwork, [this] { Poll(); });
   FrameLoop::AddWork(Stage::kFrameEnd, [this] { Flush(); });
+  FrameLoop::AddWork(Stage::kWhileBusy, [this] {
+    if (const auto busy = server) busy->KeepAlive();
+    if (const auto busy = client) busy->KeepAlive();
+  });
   FrameLoop::AddWork(Stage::kShutdown, [this] { Stop(); });
   SceneLoaded().Add([this] { OnSceneLoaded(); });
 }

@@ -3,6 +3,9 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 namespace engine {
 namespace {
@@ -14,14 +17,25 @@ constexpr int kMostAdvances = 32;
 /// Bullet's shapes are a core, rounded by a margin. Cores that are apart give an exact answer
 /// cheaply; only when they overlap is the deep search needed.
 Gap GapBetween(const Convex& a, const Convex& b, const btVector3& fallbackNormal) {
-  const btVector3 guess = fallbackNormal * a.pose.getBasis();
+  // This search stays exact where sides lie parallel, as a capsule's do beside a box or a
+  // triangle; `btGjkEpaSolver2::Distance` may stop there at points that are not the nearest.
+  btVoronoiSimplexSolver simplex;
+  btGjkPairDetector search(a.shape, b.shape, &simplex, nullptr);
+  btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+  input.m_transformA = a.pose;
+  input.m_transformB = b.pose;
+  btPointCollector nearest;
+  search.getClosestPoints(input, nearest, nullptr);
   const double margins = a.shape->getMargin() + b.shape->getMargin();
-  btGjkEpaSolver2::sResults result;
-  if (btGjkEpaSolver2::Distance(a.shape, a.pose, b.shape, b.pose, guess, result) &&
-      result.distance > kNoDirection) {
-    const btVector3 normal = (result.witnesses[0] - result.witnesses[1]).normalized();
-    return {result.distance - margins, result.witnesses[1] + normal * b.shape->getMargin(), normal};
+  if (nearest.m_hasResult && nearest.m_distance + margins > kNoDirection) {
+    const btVector3& normal = nearest.m_normalOnBInWorld;
+    // How far apart the shapes lie along the normal: never more than the distance, and the same
+    // once the search has found the nearest points. A walk that trusts it cannot step inside.
+    const double apart = (a.FarthestPoint(-normal) - b.FarthestPoint(normal)).dot(normal);
+    return {std::min<double>(nearest.m_distance, apart), nearest.m_pointInWorld, normal};
   }
+  const btVector3 guess = fallbackNormal * a.pose.getBasis();
+  btGjkEpaSolver2::sResults result;
   if (btGjkEpaSolver2::Penetration(a.shape, a.pose, b.shape, b.pose, guess, result) &&
       result.distance < -kNoDirection) {
     return {result.distance, result.witnesses[1],
