@@ -47,7 +47,7 @@ const char* CrashName(int signal) {
 
 /// Only calls that are safe inside a signal handler, and the stack trace's, which are loaded
 /// beforehand.
-void OnCrash(int signal) {
+[[maybe_unused]] void OnCrash(int signal) {
   void* calls[64];
   const int count = backtrace(calls, 64);
   for (const int file : {STDERR_FILENO, crashLog}) {
