@@ -24,7 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# A port that nothing listens on.
+port=
+while [ -z "$port" ] || [ -n "$(ss -Hlun "sport = :$port")" ]; do port=$((20000 + RANDOM % 40000)); done
 mkdir -p "$work/server/harrowmarch"
 cat >"$work/server/harrowmarch/settings.json" <<EOF
 {"network": {"port": $port},
@@ -37,7 +39,8 @@ fail() {
   echo "FAIL: $*"
   echo "--- the server's last lines:"
   tail -n 15 "$work/server.out" | sed 's/^/     /'
-  grep -h -e 'fault in' "$work"/*.err 2>/dev/null | head -n 10 | sed 's/^/     /' || true
+  grep -H -e '"ok":false' "$work"/*.out 2>/dev/null | head -n 5 | sed "s|^$work/|     |" || true
+  grep -H -e 'fault in' "$work"/*.err 2>/dev/null | head -n 10 | sed "s|^$work/|     |" || true
   exit 1
 }
 

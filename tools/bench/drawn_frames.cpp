@@ -1,7 +1,4 @@
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -24,6 +21,8 @@ constexpr int kDrawnFrames = 600;
 constexpr float kSweep = 4;
 constexpr float kTargetFramesPerSecond = 40;
 
+std::filesystem::path PictureFolder() { return std::filesystem::current_path() / "bench-shots"; }
+
 double ProcessCpuMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -31,11 +30,10 @@ double ProcessCpuMilliseconds() {
 }
 
 /// Turns a little every frame while each is drawn, and reports the frames' wall times.
-void MeasureDrawnFrames(playtest::Driver& game, const std::string& what,
-                        const std::filesystem::path& picture) {
+void MeasureAtQuality(playtest::Driver& game, const std::string& what,
+                      const std::filesystem::path& picture) {
   fmt::print("  quality level {}, {}x{}\n", engine::QualityLevel(), engine::Screen::width,
              engine::Screen::height);
-  game.DrawEveryFrame(true);
   game.RunFrames(30);  // The first drawing of anything makes its meshes and textures.
   game.TakeStats();
   const double processStart = ProcessCpuMilliseconds();
@@ -63,7 +61,14 @@ void MeasureDrawnFrames(playtest::Driver& game, const std::string& what,
              shot.drawCalls);
 }
 
-std::filesystem::path PictureFolder() { return std::filesystem::current_path() / "bench-shots"; }
+/// At the level that the game chose for this device, then at each lower one.
+void MeasureDrawnFrames(playtest::Driver& game, const std::string& what, const std::string& name) {
+  game.DrawEveryFrame(true);
+  for (int level = engine::QualityLevel(); level >= 0; --level) {
+    engine::SetQualityLevel(level);
+    MeasureAtQuality(game, what, PictureFolder() / fmt::format("{}-quality-{}.png", name, level));
+  }
+}
 
 /// The last mission's ground fight, seen by its player standing where it landed.
 void MeasureDrawnFight() {
@@ -77,26 +82,13 @@ void MeasureDrawnFight() {
       30);
   game.Wait(5);  // More come down and the shooting starts.
   fmt::print("  {} soldiers on the ground\n", game.Objects("AIproperties").size());
-  MeasureDrawnFrames(game, "the last mission's fight", PictureFolder() / "drawn-fight.png");
-}
-
-/// A port that nothing holds now.
-int UnusedPort() {
-  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  socklen_t length = sizeof address;
-  bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
+  MeasureDrawnFrames(game, "the last mission's fight", "drawn-fight");
 }
 
 /// A battle royale on the desert map that the player hosts with bots, seen from where it lands.
 void MeasureDrawnRoyale() {
   const engine::TemporaryFolder data;
-  std::ofstream(data.Path() / "settings.json") << R"({"network": {"port": )" << UnusedPort()
-                                               << R"(, "relay_port": )" << UnusedPort() << "}}";
+  bench::WriteNetworkSettings(data.Path());
   std::ofstream(data.Path() / "preferences.json")
       << R"({"LevelState": "1100"})";  // Both maps open.
   playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});
@@ -127,7 +119,7 @@ void MeasureDrawnRoyale() {
       "the landing", [&] { return game.Camera().position.y < 40; }, 120);
   game.Wait(5);
   fmt::print("  {} bots on the map\n", game.Objects("AICharacterShooterNav").size());
-  MeasureDrawnFrames(game, "a battle royale of 40", PictureFolder() / "drawn-royale.png");
+  MeasureDrawnFrames(game, "a battle royale of 40", "drawn-royale");
 }
 
 const bench::Benchmark kDrawnFight("drawn-fight", MeasureDrawnFight);

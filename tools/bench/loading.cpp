@@ -18,8 +18,7 @@ using offline::menu::Missionselectionpage;
 constexpr int kMissions = 30;
 constexpr int kMaps = 4;
 constexpr double kBudgetMs = 1500;
-/// A window shows at most one frame in each refresh of the display.
-constexpr double kRefreshMs = 1000.0 / 60;
+constexpr double kLongestLoadMs = 60'000;
 constexpr float kSettle = 1;  ///< Seconds on the page before the press.
 
 double WallMilliseconds() {
@@ -27,23 +26,23 @@ double WallMilliseconds() {
   return std::chrono::duration<double, std::milli>(now).count();
 }
 
-/// Runs drawn frames from the one that handles the press until the new scene's first frame is
-/// drawn, and reports what a player waits: each frame takes its own time or a refresh, whichever
-/// is longer. The scene is built at the end of the frame that finishes the load.
+/// Runs drawn frames as a window does, from the one that handles the press until the new scene's
+/// first frame is drawn, and reports the wall time that a player waits. The scene is built at the
+/// end of the frame that finishes the load.
 void TimeLoadTo(playtest::Driver& game, const std::string& what,
                 const std::function<bool()>& isThere) {
   const std::string before = game.Scene();
-  double waited = 0;
+  game.FollowWallClock(true);
+  const double start = WallMilliseconds();
   int frames = 0;
-  bool arrived = false;
-  while (!arrived) {
+  for (bool arrived = false; !arrived; ++frames) {
     arrived = isThere() && !engine::IsSceneLoading() && game.Scene() != before;
-    const double start = WallMilliseconds();
     game.RunFrames(1);
-    waited += std::max(WallMilliseconds() - start, kRefreshMs);
-    if (++frames > 60 * 60) throw std::runtime_error("the load took more than a minute of frames");
+    if (WallMilliseconds() - start > kLongestLoadMs)
+      throw std::runtime_error("a load took a minute");
   }
-  bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames), waited, kBudgetMs);
+  bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames),
+                WallMilliseconds() - start, kBudgetMs);
 }
 
 /// A mission chosen from the mission list, with every mission open.
@@ -65,6 +64,7 @@ void TimeMission(int mission) {
 void TimeMap(int item) {
   const engine::TemporaryFolder data;
   std::ofstream(data.Path() / "preferences.json") << R"({"LevelState": "1111"})";
+  bench::WriteNetworkSettings(data.Path());
   playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});
   game.DrawEveryFrame(true);
   game.UntilWidget("EnterHomePage", 20);

@@ -2,24 +2,41 @@
 
 #include "bench/benchmark.h"
 #include "content/application.h"
+#include "offline/battle/mission/ui_control.h"
 #include "playtest/driver.h"
 
 namespace {
 
+constexpr std::string_view kMissionScene = "Ingame1";
+constexpr int kMissions = 30;
 constexpr float kPlay = 20;  ///< Seconds of game time in each scene.
 constexpr double kBudgetMegabytes = 200;
 
-/// Each scene of the game started by itself and left to run, without drawing: the most memory
-/// that its process ever held resident.
+/// The scene started by itself and left to run, without drawing: the most memory that its process
+/// ever held resident.
+bool MeasureScene(const std::string& scene, int mission) {
+  return bench::InOwnProcess([&] {
+    offline::battle::UIcontrol::Levelselected = mission;
+    playtest::Driver game(content::GameApplication(), {.scene = scene});
+    game.Wait(kPlay);
+    const std::string what =
+        scene == kMissionScene ? fmt::format("{}, mission {}", scene, mission) : scene;
+    bench::Report(fmt::format("resident at most in {}", what), bench::PeakResidentMegabytes(), "MB",
+                  kBudgetMegabytes);
+  });
+}
+
+/// Every scene of the game, the missions' one with each mission.
 void MeasureSceneMemory() {
   bool allRan = true;
   for (const engine::SceneDefinition& scene : content::GameApplication().scenes) {
-    allRan &= bench::InOwnProcess([&scene] {
-      playtest::Driver game(content::GameApplication(), {.scene = scene.name});
-      game.Wait(kPlay);
-      bench::Report(fmt::format("resident at most in {}", scene.name),
-                    bench::PeakResidentMegabytes(), "MB", kBudgetMegabytes);
-    });
+    if (scene.name != kMissionScene) {
+      allRan &= MeasureScene(scene.name, 1);
+      continue;
+    }
+    for (int mission = 1; mission <= kMissions; ++mission) {
+      allRan &= MeasureScene(scene.name, mission);
+    }
   }
   if (!allRan) throw std::runtime_error("a scene failed");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/net/relay/match_maker.h"
 #include "engine/platform/download.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/meters.h"
@@ -53,23 +54,27 @@ Driver::Driver(const engine::Application& application, const Options& options)
 }
 
 void Driver::RunFrame() {
-  if (speed_ > 0) {
+  float seconds = kFrameLength;
+  if (followsWallClock_) {
+    seconds = clock_.Tick(kFrameLength);
+  } else if (speed_ > 0) {
     clock_.Tick(kFrameLength / speed_);
-  } else if (engine::Download::AnyUsesNetwork()) {
-    clock_.Tick(kFrameLength);  // A web server answers in real time.
+  } else if (engine::Download::AnyUsesNetwork() || engine::MatchMaker::IsWaiting()) {
+    clock_.Tick(kFrameLength);  // A web server and the relay answer in real time.
   }
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   if (drawsEveryFrame_) {
-    engine::FrameLoop::RunFrame(kFrameLength, [this] {
+    engine::FrameLoop::RunFrame(seconds, [this] {
       drawn_ = engine::Graphics::DrawFrame();
       engine::Graphics::Finish();
     });
   } else {
-    engine::FrameLoop::RunFrame(kFrameLength);
+    engine::FrameLoop::RunFrame(seconds);
   }
   cpuMs_.push_back(engine::ThreadCpuMilliseconds() - cpuStart);
   wallMs_.push_back(WallMilliseconds() - wallStart);
+  framesRun_.fetch_add(1, std::memory_order_relaxed);
   if (engine::FrameLoop::IsQuitRequested() || engine::WasToldToEnd()) Quit();
 }
 
@@ -203,6 +208,11 @@ CameraView Driver::Camera() const {
   const engine::Ref<engine::Camera> camera = engine::Camera::World();
   if (!camera) throw Failure("no camera draws the world");
   return {camera->node().Position(), camera->node().Forward(), camera->fieldOfView};
+}
+
+void Driver::FollowWallClock(bool follows) {
+  if (follows && !followsWallClock_) clock_.Tick(0);  // Counts from now.
+  followsWallClock_ = follows;
 }
 
 void Driver::DrawEveryFrame(bool draws) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -120,6 +121,9 @@ class Driver {
   /// From now on draws every frame off-screen and waits for the drawing to finish, so that a
   /// frame's wall time is what a player waits for it.
   void DrawEveryFrame(bool draws);
+  /// From now on each frame's game time is the wall time since the one before, at least a
+  /// refresh of a display, as in a window: the game's own waits then take as long as a player's.
+  void FollowWallClock(bool follows);
   /// What the last frame drew, when every frame is drawn.
   engine::DrawStats LastDrawn() const { return drawn_; }
   Stats TakeStats();
@@ -127,6 +131,8 @@ class Driver {
   /// Ends the application as closing its window does.
   void Quit();
   bool HasQuit() const { return hasQuit_; }
+  /// Frames run since the launch. Another thread may read it, as a watchdog does.
+  std::uint64_t FramesRun() const { return framesRun_.load(std::memory_order_relaxed); }
 
  private:
   std::vector<engine::PressableWidget> WidgetsCalled(std::string_view name) const;
@@ -136,6 +142,7 @@ class Driver {
   std::optional<engine::TemporaryFolder> temporaryData_;
   float speed_;
   bool drawsEveryFrame_ = false;
+  bool followsWallClock_ = false;
   engine::DrawStats drawn_;
   engine::FrameClock clock_;
   engine::Vec2 mouse_;
@@ -143,6 +150,7 @@ class Driver {
   std::vector<double> cpuMs_;
   std::uint64_t bytesReported_ = 0;
   bool hasQuit_ = false;
+  std::atomic<std::uint64_t> framesRun_ = 0;
 };
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
@@ -16,10 +17,11 @@ struct NavGeometry {
   };
 
   NavMeshSettings settings;
-  std::vector<Vec3> corners;  ///< Three for each triangle.
-  std::vector<Link> links;    ///< A link's place here is its id in the baked mesh.
+  std::vector<std::uint64_t> shapes;  ///< The fingerprint of each collider's shape where it stands.
+  std::vector<Vec3> corners;          ///< Three for each triangle; needed only for baking.
+  std::vector<Link> links;            ///< A link's place here is its id in the baked mesh.
 
-  /// Differs whenever the baked mesh would.
+  /// Differs whenever the baked mesh would. It needs the shapes, not the corners.
   std::uint64_t Fingerprint() const;
 };
 
@@ -33,8 +35,9 @@ struct BakedNavMesh {
 /// Uses every core; the result does not depend on how many there are.
 BakedNavMesh BakeNavMesh(const NavGeometry& geometry);
 
-/// The bundled mesh of that name if it was baked from this geometry. Otherwise bakes it, and
-/// bundles it for the next time unless the name is empty.
-BakedNavMesh LoadOrBakeNavMesh(const std::string& name, const NavGeometry& geometry);
+/// The bundled mesh of that name if it was baked from this geometry. Otherwise adds the corners,
+/// bakes it, and bundles it for the next time unless the name is empty.
+BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
+                               const std::function<void(std::vector<Vec3>&)>& addCorners);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_geometry.h"
 #include "engine/platform/folders.h"
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Raise it when the baker changes what it makes of the same geometry.
-constexpr std::uint64_t kBakerVersion = 1;
+constexpr std::uint64_t kBakerVersion = 2;
 constexpr std::uint32_t kLargestTile = 1 << 24;
 
 struct FileHeader {
@@ -66,32 +67,29 @@ bool Save(const BakedNavMesh& mesh, const std::filesystem::path& path, std::uint
 }  // namespace
 
 std::uint64_t NavGeometry::Fingerprint() const {
-  std::uint64_t hash = kBakerVersion;
-  const auto add = [&hash](Vec3 values) {
-    for (int axis = 0; axis < 3; ++axis) {
-      hash = (std::rotl(hash, 23) ^ std::bit_cast<std::uint32_t>(values[axis])) * 0x100000001b3;
-    }
-  };
-  add(settings.area.min);
-  add(settings.area.max);
-  add({settings.cellSize, settings.agentRadius, settings.agentHeight});
-  add({settings.stepHeight, settings.maxSlope, 0});
-  for (const Vec3& corner : corners) add(corner);
+  engine::Fingerprint fingerprint;
+  fingerprint.Add(kBakerVersion).Add(settings.area.min).Add(settings.area.max);
+  fingerprint.Add(Vec3(settings.cellSize, settings.agentRadius, settings.agentHeight));
+  fingerprint.Add(Vec3(settings.stepHeight, settings.maxSlope, 0));
+  for (const std::uint64_t shape : shapes) fingerprint.Add(shape);
   for (const Link& link : links) {
-    add(link.start);
-    add(link.end);
-    add(Vec3(link.bothWays));
+    fingerprint.Add(link.start).Add(link.end).Add(std::uint64_t{link.bothWays});
   }
-  return hash;
+  return fingerprint.Value();
 }
 
-BakedNavMesh LoadOrBakeNavMesh(const std::string& name, const NavGeometry& geometry) {
-  if (name.empty()) return BakeNavMesh(geometry);
+BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
+                               const std::function<void(std::vector<Vec3>&)>& addCorners) {
+  const auto bake = [&] {
+    addCorners(geometry.corners);
+    return BakeNavMesh(geometry);
+  };
+  if (name.empty()) return bake();
   const std::filesystem::path path = BundledFile("navigation/" + name + ".navmesh");
   const std::uint64_t fingerprint = geometry.Fingerprint();
   if (auto mesh = Load(path, fingerprint)) return std::move(*mesh);
   Log("Baking the navigation mesh \"{}\"", name);
-  BakedNavMesh mesh = BakeNavMesh(geometry);
+  BakedNavMesh mesh = bake();
   if (!Save(mesh, path, fingerprint)) LogWarning("Could not write {}", path.string());
   return mesh;
 }

@@ -27,25 +27,35 @@ Vec3 VertexOf(const dtMeshTile& tile, int index) { return glm::make_vec3(tile.ve
 
 NavWorld::NavWorld(Node& root, const std::string& name, const NavMeshSettings& settings)
     : root_(root) {
-  baked_ = LoadOrBakeNavMesh(name, GatherGeometry(settings));
+  NavGeometry geometry{settings};
+  const List<Ref<Collider>> ground = FindGround(geometry);
+  FindLinks(geometry);
+  // Listing the ground's triangles costs more than loading the mesh baked from them.
+  baked_ = LoadOrBakeNavMesh(name, geometry, [&ground](std::vector<Vec3>& corners) {
+    for (const Ref<Collider>& collider : ground) collider->AppendTriangles(corners);
+  });
   AddTiles();
   DropSmallIslands();
   ListVertices();
 }
 
-NavGeometry NavWorld::GatherGeometry(const NavMeshSettings& settings) {
-  NavGeometry geometry{settings};
-  for (const Ref<Collider>& collider : StaticColliders(settings.layers)) {
+List<Ref<Collider>> NavWorld::FindGround(NavGeometry& geometry) {
+  List<Ref<Collider>> ground;
+  for (const Ref<Collider>& collider : StaticColliders(geometry.settings.layers)) {
     if (!collider->node().IsWithin(root_)) continue;
-    collider->AppendTriangles(geometry.corners);
+    ground.push_back(collider);
+    geometry.shapes.push_back(collider->ShapeFingerprint());
     groundLayers_ |= Layers(collider->node().Layer());
   }
+  return ground;
+}
+
+void NavWorld::FindLinks(NavGeometry& geometry) {
   for (const Ref<NavLink>& link : FindAll<NavLink>()) {
     if (!link->IsEnabled() || !link->start || !link->end) continue;
     links_.push_back(link);
     geometry.links.push_back({link->start->Position(), link->end->Position(), link->bothWays});
   }
-  return geometry;
 }
 
 void NavWorld::AddTiles() {

@@ -44,7 +44,9 @@ class NavWorld {
   const dtQueryFilter* Filter() const { return &filter_; }
 
  private:
-  NavGeometry GatherGeometry(const NavMeshSettings& settings);
+  /// The static colliders within the root, whose shapes the geometry now names.
+  List<Ref<Collider>> FindGround(NavGeometry& geometry);
+  void FindLinks(NavGeometry& geometry);
   void AddTiles();
   std::vector<std::vector<dtPolyRef>> FindIslands() const;
   float AreaOf(const std::vector<dtPolyRef>& island) const;

@@ -51,6 +51,11 @@ void Collider::AppendTriangles(std::vector<Vec3>& corners) const {
   if (!shape.IsEmpty()) shape.AppendTriangles(corners);
 }
 
+std::uint64_t Collider::ShapeFingerprint() const {
+  const PlacedShape shape(*this);
+  return shape.IsEmpty() ? 0 : shape.Fingerprint();
+}
+
 bool Collider::Ignores(const Collider& other) const {
   const auto holds = [](const Collider& holder, const Collider& held) {
     return std::ranges::any_of(holder.ignored_, [&](const auto& each) { return each == held; });

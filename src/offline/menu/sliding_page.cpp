@@ -9,6 +9,9 @@ void SlidingPage::Disablenow() { node().SetActive(false); }
 void SlidingPage::SlideIn() {
   CancelCall(&SlidingPage::Disablenow);
   node().SetActive(true);
+  // A page hidden at once, before its slide out, keeps that trigger, which would take the page
+  // away again as soon as it had slid in.
+  if (Setanim) Setanim->ResetTrigger("Setout");
   Trigger("Setin");
 }
 

@@ -110,6 +110,8 @@ void TargetScript::CheckForLOSAwareness(bool shouldCheck360Degrees) {
   const List<Target> enemies = enemyTargets;
   for (const Target& enemy : enemies) {
     if (!enemy.transform || !eyeTransform) continue;
+    // A target already noticed needs no ray: noticing it again changes nothing.
+    if (targetIDs.Contains(enemy.uniqueIdentifier)) continue;
     const Vec3 eye = eyeTransform->Position();
     const Vec3 toEnemy = enemy.transform->Position() - eye;
     if (!shouldCheck360Degrees && engine::Angle(eyeTransform->Forward(), toEnemy) >= effectiveFOV) {

@@ -153,7 +153,14 @@ TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {
   EXPECT_EQ(reload(), vertices);
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
   AddBlock({9, 1, 9}, {3, 2, 3});
-  EXPECT_GT(reload(), vertices);
+  const int blocked = reload();
+  EXPECT_GT(blocked, vertices);
+  const auto rewritten = std::filesystem::last_write_time(file);
+  EXPECT_EQ(reload(), blocked);
+  EXPECT_EQ(std::filesystem::last_write_time(file), rewritten);
+  yard->Child(yard->ChildCount() - 1)->SetPosition({-9, 1, -9});  // Moved, not added: rebaked.
+  reload();
+  EXPECT_NE(std::filesystem::last_write_time(file), rewritten);
   std::filesystem::remove(file);
 }
 

@@ -70,5 +70,18 @@ TEST_F(Relay, ARequestThatGetsNoAnswerFails) {
   EXPECT_FALSE(Await<Listings>(MatchMaker::ListMatches, "", 0));
 }
 
+TEST_F(Relay, ARequestIsWaitedForUntilItIsAnsweredOrCancelled) {
+  EXPECT_FALSE(MatchMaker::IsWaiting());
+  std::optional<Listings> answer;
+  MatchMaker::ListMatches("", 0, [&](Listings given) { answer = std::move(given); });
+  EXPECT_TRUE(MatchMaker::IsWaiting());
+  EXPECT_TRUE(Eventually([&] { return answer.has_value(); }, 6));
+  EXPECT_FALSE(MatchMaker::IsWaiting());
+
+  MatchMaker::ListMatches("", 0, [](Listings) {});
+  MatchMaker::CancelRequests();
+  EXPECT_FALSE(MatchMaker::IsWaiting());
+}
+
 }  // namespace
 }  // namespace engine

@@ -64,6 +64,16 @@ TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
   EXPECT_FALSE(game.CanPress("Purchasegunnow"));
 }
 
+TEST_F(MenuPlaythrough, TheMissionsWayBackLeadsToTheArmouryToStay) {
+  Driver& game = Launch({.scene = "Menu"});
+  OpenShop(game);
+  game.TapWhenReady("Playbuttonclicked");
+  game.TapWhenReady("ShowUpgradepage");
+  game.Wait(2);
+  EXPECT_TRUE(game.CanPress("Playbuttonclicked"));
+  EXPECT_TRUE(game.CanPress("ShowModeselectionpage"));
+}
+
 TEST_F(MenuPlaythrough, TheWayToTheMissionsGoesByKeysAlone) {
   WritePreferences(R"({"TotalcashNewHarrowmarch": 600})");
   Driver& game = Launch({.scene = "Menu"});

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "online/character/yard.h"
 #include "online/framework/character/animal_character.h"
+#include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/weapons/fps_ray_active.h"
@@ -182,16 +183,20 @@ TEST_F(World, TheDebugKeyShowsTheLogAndTheMarkersUntilItIsPressedAgain) {
   press();
   EXPECT_TRUE(IsDebugDrawEnabled());
   EXPECT_TRUE(log->IsActive());
+  Debuger::Log("the game's own");
+  EXPECT_NE(renderer->myLog.find("the game's own"), std::string::npos);
   LogWarning("shown");
   EXPECT_EQ(renderer->myLog.find("before"), std::string::npos);
   EXPECT_NE(renderer->myLog.find("shown"), std::string::npos);
   press();
   EXPECT_FALSE(IsDebugDrawEnabled());
   EXPECT_FALSE(log->IsActive());
+  EXPECT_FALSE(Debuger::EnableLog) << "the game's log as it was";
   press();
   view->node().Destroy();
   test::RunFrames();
   EXPECT_FALSE(IsDebugDrawEnabled()) << "the markers go with the scene";
+  EXPECT_FALSE(Debuger::EnableLog);
 }
 
 /// An animal among registered players, in a match that keeps score.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -10,6 +14,28 @@
 #include "playing/child_process.h"
 
 namespace online {
+
+inline engine::Vec3 PositionOf(const engine::Json& object) {
+  const auto& at = object["position"].Items();
+  if (at.size() != 3) return engine::Vec3(1e9f);
+  return {static_cast<float>(at[0].AsNumber().value_or(0)),
+          static_cast<float>(at[1].AsNumber().value_or(0)),
+          static_cast<float>(at[2].AsNumber().value_or(0))};
+}
+
+/// An object as a peer sees it.
+struct Seen {
+  std::string name;
+  engine::Vec3 position;
+};
+
+/// A widget that can be pressed now, at its centre in pixels with Y up.
+struct Pressable {
+  std::string name;
+  std::string label;
+  engine::Vec2 at;
+  engine::Vec2 size;
+};
 
 /// Somebody at the front end of the real game, with a profile and a data folder of their own.
 class Fighter {
@@ -58,6 +84,119 @@ class Fighter {
     return {mine, theirs};
   }
 
+  engine::Vec3 Eye() { return PositionOf(Do("camera")); }
+
+  /// The active objects with a component of that class, and of that node name unless it is empty.
+  std::vector<Seen> Objects(const std::string& className, std::string_view named = {}) {
+    std::vector<Seen> found;
+    const engine::Json answer = Do("objects " + className);
+    for (const engine::Json& each : answer["objects"].Items()) {
+      std::string name(each["name"].AsString().value_or(""));
+      if (named.empty() || name == named) found.push_back({std::move(name), PositionOf(each)});
+    }
+    return found;
+  }
+
+  std::vector<Pressable> Widgets() {
+    std::vector<Pressable> found;
+    const engine::Json answer = Do("widgets");
+    for (const engine::Json& each : answer["widgets"].Items()) {
+      found.push_back({std::string(each["name"].AsString().value_or("")),
+                       std::string(each["label"].AsString().value_or("")),
+                       {static_cast<float>(each["x"].AsNumber().value_or(0)),
+                        static_cast<float>(each["y"].AsNumber().value_or(0))},
+                       {static_cast<float>(each["w"].AsNumber().value_or(0)),
+                        static_cast<float>(each["h"].AsNumber().value_or(0))}});
+    }
+    return found;
+  }
+
+  /// Turns the view towards the point with the mouse alone; whether it got there.
+  bool LookAt(engine::Vec3 target, float within = 1) {
+    constexpr float kDegreesPerPixel = 1.5f;
+    for (int step = 0; step < 20; ++step) {
+      const engine::Json camera = Do("camera");
+      const engine::Vec3 eye = PositionOf(camera);
+      const auto& ahead = camera["forward"].Items();
+      const engine::Vec3 forward(static_cast<float>(ahead[0].AsNumber().value_or(0)),
+                                 static_cast<float>(ahead[1].AsNumber().value_or(0)),
+                                 static_cast<float>(ahead[2].AsNumber().value_or(0)));
+      const engine::Vec3 to = target - eye;
+      const float turn = std::remainder(engine::Degrees(std::atan2(to.x, to.z)) -
+                                            engine::Degrees(std::atan2(forward.x, forward.z)),
+                                        360.0f);
+      const float pitch = engine::Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
+                          engine::Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+      if (std::abs(turn) < within && std::abs(pitch) < within) return true;
+      // At least a pixel on an axis that is still off, where rounding would move nothing.
+      const auto pixels = [within](float degrees) {
+        const long whole = std::lround(degrees / kDegreesPerPixel);
+        return whole != 0 || std::abs(degrees) < within ? whole : (degrees > 0 ? 1L : -1L);
+      };
+      Do("mouse move " + std::to_string(pixels(turn)) + " " + std::to_string(pixels(pitch)));
+      Do("wait 0.1");
+    }
+    return false;
+  }
+
+  static constexpr float kRunningFrom = 10;  ///< Metres.
+
+  /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
+  /// something stops it; whether it got there.
+  bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<float>(seconds));
+    engine::Vec3 was = Eye();
+    int stuck = 0;
+    for (int step = 0; std::chrono::steady_clock::now() < until; ++step) {
+      const engine::Vec3 eye = Eye();
+      const float left = engine::Distance(engine::Flat(eye), engine::Flat(target));
+      if (left < reach) return true;
+      if (engine::Distance(eye, was) < 0.15f && step > 0) {
+        // Around whatever stands in the way: to one side, then the other.
+        const std::string side = ++stuck % 2 ? "A" : "D";
+        Do("key S down");
+        Do("wait 0.3");
+        Do("key S up");
+        Do("key " + side + " down");
+        Do("wait " + std::to_string(0.4f * (1 + stuck % 4)));
+        Do("key " + side + " up");
+      }
+      was = Eye();
+      if (!LookAt({target.x, eye.y, target.z}, 4)) return false;  // A page holds the mouse.
+      // Running while far off, and in longer strides; walking the last metres.
+      const bool far = left > kRunningFrom;
+      if (far) Do("key \"Left Shift\" down");
+      Do("key W down");
+      Do("wait " + std::to_string(std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f)));
+      Do("key W up");
+      if (far) Do("key \"Left Shift\" up");
+    }
+    return false;
+  }
+
+  /// Presses at one point, moves the finger to the other, and lets go there.
+  void Drag(engine::Vec2 from, engine::Vec2 to) {
+    const auto at = [](engine::Vec2 point) {
+      return std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y));
+    };
+    Do("touch 0 down " + at(from));
+    for (float part = 0.25f; part < 1; part += 0.25f) {
+      Do("touch 0 move " + at(from + (to - from) * part));
+    }
+    Do("touch 0 move " + at(to));
+    Do("touch 0 up " + at(to));
+    Do("wait 0.2");
+  }
+
+  /// Keeps the view when `MATCH_SHOTS` names a folder for it.
+  void Shoot(const std::string& name) {
+    if (const char* folder = std::getenv("MATCH_SHOTS")) {
+      Do("shot " + std::string(folder) + "/" + name + ".png");
+    }
+  }
+
   /// The first visible text of that name, or "".
   std::string Text(const std::string& name) {
     const engine::Json shown = Do("texts");
@@ -95,6 +234,13 @@ class Fighter {
     Do("key " + key + " down");
     Do("wait 0.05");
     Do("key " + key + " up");
+  }
+
+  /// One pull of the trigger.
+  void Fire() {
+    Do("mouse left down");
+    Do("wait 0.08");
+    Do("mouse left up");
   }
 
   void PressOut() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -114,11 +115,21 @@ class MapPlayer {
 
   /// Walks to within `reach` of the point; false when it never gets there.
   bool WalkTo(Vec3 point, float reach = 1) {
+    Vec3 before(1e9f);
     for (int step = 0; step < 120; ++step) {
       const Vec3 me = Me();
       if (Distance(Flat(me), Flat(point)) <= reach) {
         Do("key W up");
         return true;
+      }
+      // Held up by somebody or something in the way: a step aside, and on.
+      if (step % 10 == 0) {
+        before = me;
+      } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
+        Do("key W up");
+        Do("key D down");
+        std::this_thread::sleep_for(400ms);
+        Do("key D up");
       }
       LookAt(Vec3(point.x, me.y + 1.6f, point.z));
       Do("key W down");
@@ -206,6 +217,8 @@ class MapPlayer {
   /// From the inventory page: takes the item into its place, then into the hands, as the line
   /// beside the bars shows.
   bool Hold(const std::string& item, int row) {
+    // Already in hand, with its count beside it: a toggle would put it away.
+    if (Text("AmmoText").starts_with(item + "  ")) return true;
     Press("Tab");
     if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
     for (int tries = 0; tries < 2; ++tries) {
@@ -244,11 +257,22 @@ class MapPlayer {
 
   /// Walks up to the thing at `at`, looks at it and opens it with the action key.
   std::map<std::string, int> OpenStock(Vec3 at, float height) {
-    WalkTo(at, 1.8f);
-    LookAt(Vec3(at.x, Me().y + height, at.z));
-    Press("F");
-    Do("wait 0.5");
+    for (float reach = 1.8f; reach > 0.9f && Text("StockTitle").empty(); reach -= 0.4f) {
+      WalkTo(at, reach);
+      LookAt(Vec3(at.x, Me().y + height, at.z));
+      Press("F");
+      Do("wait 0.5");
+    }
     return Listed("Stock");
+  }
+
+  /// Waits in steps of game time until `done` holds, for at most `seconds` of it.
+  bool WaitFor(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      if (done()) return true;
+      Do("wait 0.5");
+    }
+    return done();
   }
 
   /// How bright the sky above the horizon looks to the player, 0 to 1.

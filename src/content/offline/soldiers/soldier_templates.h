@@ -31,8 +31,8 @@ struct SoldierKind {
   /// barrel.
   float inaccuracy = 3;
   float oddsToThrowGrenade = 0;
-  float runSpeed = 4;           ///< Metres a second.
-  float damageToPlayer = 1.5f;  ///< Hit points of each shot that reaches the player.
+  float runSpeed = 4;        ///< Metres a second.
+  float damageToPlayer = 1;  ///< Hit points of each shot that reaches the player, of 100.
 };
 
 /// Chargers, skirmishers and soldiers who take cover, by turns. The first is index 1.

@@ -26,6 +26,7 @@ constexpr int kColumns = 4;
 constexpr float kCraftWidth = 620;
 constexpr float kAboveShortcuts = 44;  ///< Units that the big pages stand above the middle.
 constexpr float kEquipRowHeight = 48;
+constexpr float kEquipWidth = 600;
 constexpr float kPageRise = 24;         ///< Units that the crafting page rises as it opens.
 constexpr float kPageRiseTime = 0.18f;  ///< Seconds.
 
@@ -71,7 +72,8 @@ const EquipSlot kEquipSlots[] = {
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
 Ref<::online::GUIItemEquippedLoader> AddEquipment(Ref<Node> page) {
   const auto card = ui::Card(page, "Equipment", ui::kGap);
-  card.Widget()->SetSizeDelta({500, 0});
+  // Wide enough that the longer names show at the size of the rest.
+  card.Widget()->SetSizeDelta({kEquipWidth, 0});
   ui::Heading(card, "EquipmentTitle", "Equipped");
   const Ref<::online::GUIItemEquippedLoader> loader =
       card.Frame()->Add<::online::GUIItemEquippedLoader>();

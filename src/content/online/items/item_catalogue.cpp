@@ -339,6 +339,16 @@ void AddTreasureBox(Vec3 at, float heading) {
   mark->DamageManage = box;
 }
 
+void AddSupplyBox(Vec3 at, float heading) {
+  const Ref<Node> box = CreateNode("StorageBox", at, Euler(0, heading, 0));
+  BuildStorageBox(box, true);
+  const auto item = [](const char* name) {
+    return LoadTemplate(ItemTemplateName(ItemIndexByName(name)))->Get<::online::ItemData>();
+  };
+  box->Get<::online::CharacterInventory>()->StarterItems.push_back({item("Bandage"), 2});
+  box->Get<::online::CharacterInventory>()->StarterItems.push_back({item("Light helmet"), 1});
+}
+
 void AddInventory(Ref<Node> root, const art::Person& person, Ref<Node> itemView) {
   const auto sticker = [](Ref<Node> socket, std::string name, EquipType type, std::string tag,
                           Vec3 at = kZero, Vec3 turn = kZero) {

@@ -23,6 +23,8 @@ inline constexpr std::string_view kPlacedBoxTemplate = "PlacedStorageBox";
 
 /// A storage box in the scene that players open with F, filled with a few things to begin with.
 void AddStorageBox(engine::Vec3 at, float heading);
+/// A storage box of a battle map: the same things, and bandages and a helmet for the fight.
+void AddSupplyBox(engine::Vec3 at, float heading);
 
 /// A chest in the scene that breaks open under fire and leaves one of its better things behind.
 void AddTreasureBox(engine::Vec3 at, float heading);

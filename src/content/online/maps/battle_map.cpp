@@ -205,7 +205,7 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddBotSpawner(BotPlaces(land, map));
   AddLoot(land);
   for (const Vec2& place : map.supplyBoxes) {
-    online::AddStorageBox(plan.OnGround(place), place.x * 7);
+    online::AddSupplyBox(plan.OnGround(place), place.x * 7);
   }
   AddDeadBoxes(land, map);
   AddTreasureBoxes(land, map);

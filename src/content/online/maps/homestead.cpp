@@ -252,10 +252,11 @@ void AddSupplies() {
     std::initializer_list<const char*> items;
   };
   const Supply supplies[] = {
-      {"Pantry", {7, -3}, 4, {"Tinned food", "Water"}},
+      {"Larder", {6, -3}, 2, {"Tinned food"}},
+      {"WaterButt", {9, -3}, 2, {"Water"}},
       {"Scrapyard", {-18, -26}, 6, {"Scrap", "Cloth", "Scrap"}},
       {"GameTrail", {26, 8}, 8, {"Raw meat"}},
-      {"Workbench", {-4, -22}, 4, {"Wood", "Scrap"}},
+      {"Workbench", {-4, -22}, 4, {"Scrap"}},  // Wood comes from the trees.
       {"Tools", {-12, -24}, 2, {"Knife"}},
   };
   for (const Supply& supply : supplies) {

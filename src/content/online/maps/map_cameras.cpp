@@ -1,5 +1,6 @@
 #include "content/online/maps/map_cameras.h"
 
+#include "content/online/wilds/wilds.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/spectre_camera.h"
@@ -23,6 +24,7 @@ void AddMinimapCamera(Vec3 middle, float halfSize, engine::TexturePtr picture) {
   camera->redrawInterval = kMapRedraw;
   camera->drawsFog = false;
   camera->drawsShadows = false;
+  camera->cullingMask = engine::kAllLayers & ~engine::Layers(kSkyLayer);  // The land, unclouded.
   camera->depth = -20;
 }
 

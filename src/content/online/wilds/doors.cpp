@@ -74,7 +74,7 @@ Ref<Node> AddApproach(Ref<Node> parent, Vec3 at, float width) {
 
 constexpr float kGateWidth = 3.2f;  ///< Metres, hinge to latch.
 constexpr float kGateHeight = 1.2f;
-constexpr float kGateSwing = 100;   ///< Degrees.
+constexpr float kGateSwing = 100;   ///< Degrees, away from the side that the yaw faces.
 constexpr float kGateReach = 2.5f;  ///< Metres on either side at which a walker sets it going.
 
 /// Two rails, three stiles and a brace, reaching along +X from the hinge.
@@ -97,8 +97,8 @@ AnimatorGraphPtr GateGraph() {
     const Clip swing{
         .name = "Swing",
         .length = 1.4f,
-        .tracks = {{.node = "Hinge",
-                    .rotation = {{0, Euler(0, 0, 0)}, {1.4f, Euler(0, -kGateSwing, 0)}}}}};
+        .tracks = {
+            {.node = "Hinge", .rotation = {{0, Euler(0, 0, 0)}, {1.4f, Euler(0, kGateSwing, 0)}}}}};
     AnimatorLayer layer{.name = "Gate"};
     layer.states = {{.name = "Shut"}, {.name = "Open", .clip = Share(swing)}};
     layer.transitions = {

@@ -35,9 +35,13 @@ art::Shape Cloud(float size, int seed) {
                         {-0.1f, 0.1f, 0.22f}};
   for (int i = 0; i < std::ssize(lumps); ++i) {
     const float radius = size * (i == 0 ? 0.36f : 0.24f) * (1 + 0.1f * ((seed + i) % 3));
-    cloud += art::Ball(Vec3(radius, radius * 0.45f, radius * 0.8f), 6, 3).At(lumps[i] * size);
+    cloud += art::Ball(Vec3(radius, radius * 0.5f, radius * 0.8f), 8, 4).At(lumps[i] * size);
   }
-  return cloud.Paint(Color::Hex(0xf4f1ea)).ShadeUpwards(0.78f, 1.04f, 0.6f);
+  // Lit from within, as sunlit vapour is: the sun's shading alone leaves it a grey stone.
+  return cloud.Paint(Color::Hex(0xfbf8f2))
+      .Smooth()
+      .ShadeUpwards(size * -0.1f, size * 0.15f, 0.18f)
+      .Glow(0.85f);
 }
 
 MeshPtr CloudTile(float halfSize) {
@@ -70,6 +74,7 @@ void AddDriftingClouds(Vec3 middle, float halfSize) {
   for (int i = 0; i < kTiles; ++i) {
     layer->AddChild("CloudTile", {(i - 1) * 2 * halfSize, 0, 0})->Add<MeshRenderer>(tile);
   }
+  layer->SetTreeLayer(kSkyLayer);
   layer->Add<::online::CloudsControl>()->cloudsMoveSpeed_x = kWind;
   const Ref<CloudLayer> wrap = layer->Add<CloudLayer>();
   wrap->tileWidth = 2 * halfSize;

@@ -167,7 +167,9 @@ void BuildBoar(Ref<Node> root) {
   const Ref<::online::AnimalCharacter> boar = root->Add<::online::AnimalCharacter>();
   boar->HPmax = 60;
   boar->HP = std::uint8_t{60};
-  boar->Damage = 6;
+  // A bite reaches every hit box of a body within its reach, a dozen on a player: each bite takes
+  // about a tenth of a player's health, not half.
+  boar->Damage = 1;
   boar->DamageLength = 1.6f;
   boar->DamageOffset = {0, 0.6f, 0};
   boar->MovementPreset = {{.MoveSpeed = kBoarTrot, .MoveSpeedMax = art::kAnimalRunSpeed}};

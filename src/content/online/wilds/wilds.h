@@ -10,6 +10,8 @@ namespace content {
 
 inline constexpr std::string_view kCarTemplate = "OnlineCar";
 inline constexpr std::string_view kBoarTemplate = "OnlineBoar";
+/// The clouds' layer, which the picture of the map from above leaves out.
+inline constexpr int kSkyLayer = 13;
 
 /// Makes the car and boar templates known to `LoadTemplate` and spawnable.
 void RegisterWildTemplates();

@@ -86,9 +86,14 @@ struct Request {
   double askedAt = WallSeconds();
 };
 
+class Requests;
+/// Made on the first request.
+const Requests* requestsMade = nullptr;
+
 class Requests {
  public:
   Requests() {
+    requestsMade = this;
     FrameLoop::AddWork(Stage::kNetwork, [this] { Poll(); });
     FrameLoop::AddWork(Stage::kWhileBusy, [this] {
       for (const auto& request : pending) {
@@ -184,6 +189,8 @@ void MatchMaker::DestroyMatch(std::uint64_t networkId, std::function<void(bool)>
 }
 
 void MatchMaker::CancelRequests() { Immortal<Requests>().pending.clear(); }
+
+bool MatchMaker::IsWaiting() { return requestsMade && !requestsMade->pending.empty(); }
 
 void MatchMaker::SetRelay(std::string address, int port) {
   Immortal<Requests>().address = std::move(address);

@@ -43,6 +43,8 @@ class MatchMaker {
 
   /// Forgets the requests under way; their callbacks are not called.
   static void CancelRequests();
+  /// Whether a request waits for its answer, which comes, or times out, in real time.
+  static bool IsWaiting();
   /// Overrides the settings.
   static void SetRelay(std::string address, int port);
 };

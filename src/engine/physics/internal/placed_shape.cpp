@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/core/fingerprint.h"
+
 namespace engine {
 namespace {
 
@@ -271,6 +273,19 @@ std::optional<Impact> PlacedShape::Cast(const Convex& convex, const btVector3& m
     });
   }
   return first;
+}
+
+std::uint64_t PlacedShape::Fingerprint() const {
+  engine::Fingerprint fingerprint;
+  fingerprint.Add(std::uint64_t(kind_)).Add(std::uint64_t{IsConvex()});
+  const btMatrix3x3& basis = pose_.getBasis();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) fingerprint.Add(basis[row][column]);
+    fingerprint.Add(pose_.getOrigin()[row]).Add(scale_[row]);
+    fingerprint.Add(localBounds_.min[row]).Add(localBounds_.max[row]);
+  }
+  if (surface_) fingerprint.Add(surface_->ContentFingerprint());
+  return fingerprint.Value();
 }
 
 void PlacedShape::AppendTriangles(std::vector<Vec3>& corners) const {

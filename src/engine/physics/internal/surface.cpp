@@ -7,6 +7,7 @@
 #include <future>
 #include <unordered_map>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/immortal.h"
 
 namespace engine {
@@ -72,6 +73,13 @@ class MeshSurface : public Surface {
     TriangleRelay relay(test);
     if (ray.to > ray.from) Tree().performRaycast(&relay, ray.At(ray.from), ray.At(ray.to));
     return nearest;
+  }
+
+  std::uint64_t ComputeFingerprint() const override {
+    Fingerprint fingerprint;
+    for (const Vertex& vertex : mesh_->vertices) fingerprint.Add(vertex.position);
+    for (const std::uint32_t index : mesh_->indices) fingerprint.Add(std::uint64_t{index});
+    return fingerprint.Value();
   }
 
   /// A large mesh's tree is being built already, and is waited for only where it is needed.
@@ -159,6 +167,14 @@ class TerrainSurface : public Surface {
   }
 
  private:
+  std::uint64_t ComputeFingerprint() const override {
+    Fingerprint fingerprint;
+    fingerprint.Add(std::uint64_t(field_->columns)).Add(std::uint64_t(field_->rows));
+    fingerprint.Add(field_->cellSize);
+    for (const float height : field_->heights) fingerprint.Add(height);
+    return fingerprint.Value();
+  }
+
   int Column(double x) const { return Cell(x, field_->columns); }
   int Row(double z) const { return Cell(z, field_->rows); }
   int Cell(double at, int points) const {
@@ -217,6 +233,11 @@ std::shared_ptr<Surface> Surface::Of(const MeshPtr& mesh) {
 
 std::shared_ptr<Surface> Surface::Of(const HeightFieldPtr& field) {
   return field && field->columns > 1 && field->rows > 1 ? Shared<TerrainSurface>(field) : nullptr;
+}
+
+std::uint64_t Surface::ContentFingerprint() {
+  if (!fingerprint_) fingerprint_ = ComputeFingerprint();
+  return *fingerprint_;
 }
 
 const std::vector<Triangle>& Surface::HullFaces() {

@@ -34,6 +34,8 @@ class Surface {
   virtual std::optional<Crossing> Raycast(const Segment& ray) = 0;
   /// Builds now what the searches above build on first use.
   virtual void Prepare() {}
+  /// Differs whenever the triangles would; worked out once, since a source never changes.
+  std::uint64_t ContentFingerprint();
   /// The faces of the convex hull, turned outwards.
   const std::vector<Triangle>& HullFaces();
   const std::vector<btVector3>& HullCorners();
@@ -42,8 +44,10 @@ class Surface {
   Aabb bounds_;
 
  private:
+  virtual std::uint64_t ComputeFingerprint() const = 0;
   void BuildHull();
 
+  std::optional<std::uint64_t> fingerprint_;
   std::vector<Triangle> hullFaces_;
   std::vector<btVector3> hullCorners_;
 };

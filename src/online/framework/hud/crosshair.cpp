@@ -26,6 +26,8 @@ bool Aims(CharacterSystem& character) {
   if (PlayerHUDCanvas::IsAboveTheGround(character.node())) return false;
   const Ref<FPSItemEquipment> held =
       character.inventory ? character.inventory->FPSEquipment : nullptr;
+  // An empty view is the bare hands', which the inventory puts there at the end of the frame.
+  if (!held) return true;
   return dynamic_cast<FPSWeaponEquipment*>(held.Get()) || dynamic_cast<FPSItemThrow*>(held.Get());
 }
 

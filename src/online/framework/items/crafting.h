@@ -4,6 +4,7 @@
 
 #include "engine/core/list.h"
 #include "engine/net/net_behaviour.h"
+#include "engine/scene/behaviour_tree.h"
 #include "online/framework/damage/damage_manager.h"
 #include "online/framework/items/item_data.h"
 
@@ -72,5 +73,11 @@ class FuelApplying : public engine::Component {
 
 /// A marker on world items, without behaviour of its own.
 class ItemPickup : public engine::Component {};
+
+/// The eating step of a behaviour tree: it does nothing of its own.
+class Eat : public engine::ActionTask {
+ public:
+  engine::TaskStatus OnUpdate() override { return ActionTask::OnUpdate(); }
+};
 
 }  // namespace online

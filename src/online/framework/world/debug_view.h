@@ -6,8 +6,9 @@
 
 namespace online {
 
-/// The scene's debug switch: its key shows and hides the on-screen log together with the markers
-/// of what play leaves unseen, such as the boxes of triggers. The scene starts with both hidden.
+/// The scene's debug switch: its key shows and hides the on-screen log, with the game's own lines
+/// in it, together with the markers of what play leaves unseen, such as the boxes of triggers. The
+/// scene starts with both hidden.
 class DebugView : public engine::Component {
  public:
   engine::Key key = engine::Key::kF3;
@@ -22,6 +23,7 @@ class DebugView : public engine::Component {
 
  private:
   bool shown_ = false;
+  bool logWasOn_ = false;
 };
 
 }  // namespace online

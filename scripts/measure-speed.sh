@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and measures the game's speed figures, each case in a process of its own.
+#   scripts/measure-speed.sh [CASE...]
+# Cases: drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds (all when
+# none is named). Drawing is Mesa's software rasteriser on 8 threads; the launch opens a real window,
+# on DISPLAY or else on a display server of its own. The machine's load is printed beside each
+# case, since wall-clock figures suffer from other work. Pictures go to bench-shots/, and the whole
+# output to bench-shots/figures.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cases=("$@")
+[[ ${#cases[@]} -gt 0 ]] ||
+  cases=(drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds)
+
+cmake --preset release >/dev/null
+cmake --build build --target bench harrowmarch -j 2 >/dev/null
+
+export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
+server=""
+if [[ -z "${DISPLAY:-}" ]]; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+  server=$!
+  trap 'kill "$server"' EXIT
+  export DISPLAY=$display
+  sleep 1
+fi
+
+mkdir -p bench-shots
+{
+  echo "$(nproc) processors: $(lscpu | sed -n 's/^Model name: *//p')"
+  for case in "${cases[@]}"; do
+    echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+    build/bin/bench "$case" 2>>bench-shots/log.txt || echo "  $case failed: see bench-shots/log.txt"
+    echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  done
+} | tee bench-shots/figures.txt

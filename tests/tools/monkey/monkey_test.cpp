@@ -1,0 +1,117 @@
+#include "monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "content/application.h"
+#include "engine/core/fault.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "playing/playthrough.h"
+
+namespace monkey {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void AddButton(Ref<Node> parent, const char* name, float x, std::function<void()> click) {
+  const Ref<Widget> widget = AddWidget(parent, name);
+  widget->Place({0, 0}, {x, 100}, {200, 50});
+  widget->node().Add<Image>()->catchesPointers = true;
+  widget->node().Add<Button>()->onClick.Add(std::move(click));
+}
+
+/// "Hall" and "Yard" lead to each other; the hall's cellar has a door that does nothing, and its
+/// stair breaks the game.
+void BuildHall() {
+  const Ref<Node> canvas = CreateNode("Canvas");
+  canvas->Add<Canvas>();
+  const Ref<Node> hall = AddWidget(canvas, "Hall")->node();
+  const Ref<Node> cellar = AddWidget(canvas, "Cellar")->node();
+  cellar->SetActive(false);
+  AddButton(hall, "ToYard", 0, [] { LoadScene("Yard"); });
+  AddButton(hall, "ToCellar", 300, [hall, cellar] {
+    hall->SetActive(false);
+    cellar->SetActive(true);
+  });
+  AddButton(cellar, "Door", 0, [] {});
+  AddButton(cellar, "Stair", 300, [] { throw Fault("the stair gave way"); });
+}
+
+void BuildYard() {
+  const Ref<Node> canvas = CreateNode("Canvas");
+  canvas->Add<Canvas>();
+  AddButton(canvas, "ToHall", 0, [] { LoadScene("Hall"); });
+}
+
+class MonkeyTest : public test::Playthrough {
+ protected:
+  Application MakeApplication() const override {
+    return {.title = "House", .scenes = {{"Hall", BuildHall}, {"Yard", BuildYard}}};
+  }
+};
+
+TEST_F(MonkeyTest, FindsADeadEndAndAFaultAndNamesWhereTheyAre) {
+  playtest::Driver& game = Launch();
+  Monkey player(game, {.seed = 3, .gameSeconds = 1200, .stuckSeconds = 60});
+  player.Play();
+  TakeFaultCount();  // The stair's, on purpose.
+
+  ASSERT_EQ(player.Findings().size(), 2);
+  const Finding& fault = player.Findings().front();
+  EXPECT_EQ(fault.kind, "fault");
+  EXPECT_EQ(fault.page, "Canvas/Cellar");
+  EXPECT_THAT(fault.detail, HasSubstr("the stair gave way"));
+  // The mouse is a finger too: a click where the stair is breaks it as a tap does.
+  EXPECT_THAT(fault.lastActions.back(),
+              testing::AnyOf(HasSubstr("Stair"), HasSubstr("press mouse")));
+  const Finding& deadEnd = player.Findings().back();
+  EXPECT_EQ(deadEnd.kind, "no way out");
+  EXPECT_EQ(deadEnd.scene, "Hall");
+  EXPECT_EQ(deadEnd.page, "Canvas/Cellar");
+  EXPECT_THAT(deadEnd.detail, HasSubstr("[Door, Stair]"));
+  EXPECT_LT(player.Tally().gameSeconds, 1200);
+}
+
+/// Three rooms in a ring, each with a door to the next.
+class RingTest : public test::Playthrough {
+ protected:
+  Application MakeApplication() const override {
+    Application ring{.title = "Ring"};
+    for (const char* room : {"North", "East", "South"}) ring.scenes.push_back({room, [] {}});
+    for (std::size_t i = 0; i < ring.scenes.size(); ++i) {
+      const std::string next = ring.scenes[(i + 1) % ring.scenes.size()].name;
+      ring.scenes[i].build = [next] {
+        const Ref<Node> canvas = CreateNode("Canvas");
+        canvas->Add<Canvas>();
+        AddButton(canvas, "Door", 0, [next] { LoadScene(next); });
+      };
+    }
+    return ring;
+  }
+};
+
+TEST_F(RingTest, PagesThatLeadOnAreNoDeadEnd) {
+  Monkey player(Launch(), {.seed = 3, .gameSeconds = 600, .stuckSeconds = 60});
+  player.Play();
+  EXPECT_THAT(player.Findings(), IsEmpty());
+  EXPECT_GE(player.Tally().gameSeconds, 600);
+  EXPECT_EQ(player.Tally().scenes.size(), 3);
+}
+
+/// A short run of the whole game; scripts/soak-monkey.sh plays it for an hour.
+TEST(GameMonkey, PlaysAFewMinutesFromTheFirstSceneWithoutAFinding) {
+  const TemporaryFolder data;
+  playtest::Driver game(content::GameApplication(), {.data = data.Path(), .seed = 2});
+  Monkey player(game, {.seed = 2, .gameSeconds = 240});
+  player.Play();
+  for (const Finding& finding : player.Findings()) {
+    ADD_FAILURE() << finding.kind << " in " << finding.scene << " on " << finding.page << ": "
+                  << finding.detail;
+  }
+  EXPECT_GE(player.Tally().scenes.size(), 3);
+}
+
+}  // namespace
+}  // namespace monkey
