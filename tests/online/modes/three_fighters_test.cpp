@@ -228,9 +228,15 @@ class ThreeFighters : public testing::TestWithParam<bool> {
     fighter.Do("wait 0.3");
   }
 
+  static std::string Text(engine::Vec3 at) {
+    return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+           ")";
+  }
+
   /// Walks up to the item, looks at it and picks it up with F.
   static void PickUp(Fighter& fighter, engine::Vec3 item) {
-    ASSERT_TRUE(fighter.WalkTo(item, kToPickUp)) << "walked up to it";
+    ASSERT_TRUE(fighter.WalkTo(item, kToPickUp))
+        << "walked up to it at " << Text(item) << ", stopped at " << Text(fighter.stoppedAt);
     fighter.LookAt(item + engine::Vec3(0, 0.2f, 0), 2);
     fighter.Press("F");
   }
@@ -468,12 +474,18 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   const std::vector<engine::Vec3> chests = Near(host, "HitMark", "Chest", victim, 2);
   ASSERT_EQ(chests.size(), 1u);
   ASSERT_TRUE(host.LookAt(chests[0] + engine::Vec3(0, 0.12f, 0), 0.7f));
+  Step();  // Every peer has the host turned its way.
   host.Fire();
   host.Do("wait 0.4");
   host.Fire();
   for (Fighter* each : All()) {
-    EXPECT_FALSE(Near(*each, "ParticleSystem", "Spray", Nearest(Places(*each), victim), 2).empty())
-        << "every peer sees the shots hit";
+    EXPECT_TRUE(each->WaitFor(
+        [&] {
+          const engine::Vec3 seen = Nearest(Places(*each), victim);
+          return !Near(*each, "ParticleSystem", "Spray", seen, 2).empty();
+        },
+        2))
+        << each->name << " sees the shots hit";
   }
   EXPECT_TRUE(AllWaitFor([&] { return Health(other) < 100; }, 3)) << "the joiner is hurt";
   const int wounded = Health(other);
