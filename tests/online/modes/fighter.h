@@ -141,9 +141,6 @@ class Fighter {
 
   static constexpr float kRunningFrom = 10;  ///< Metres.
 
-  /// Where the last walk that fell short ended.
-  engine::Vec3 stoppedAt{0};
-
   /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
   /// something stops it; whether it got there.
   bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
@@ -156,7 +153,6 @@ class Fighter {
       const engine::Vec3 eye = Eye();
       const float left = engine::Distance(engine::Flat(eye), engine::Flat(target));
       if (left < reach) return true;
-      stoppedAt = eye;
       if (engine::Distance(eye, was) < 0.15f && step > 0) {
         // Around whatever stands in the way: to one side, then the other.
         const std::string side = ++stuck % 2 ? "A" : "D";
