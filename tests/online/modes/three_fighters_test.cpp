@@ -20,7 +20,7 @@ constexpr float kOutOfReach = 5;  ///< Metres from a box, past the reach that ke
 constexpr float kAtFeet = 2.5f;
 constexpr float kBeside = 1.2f;  ///< Metres from another, near enough to hand it something. ///<
                                  ///< Metres from a character's feet to what it drops.
-constexpr float kWorn = 2.2f;         ///< Metres from a character's feet to what it wears.
+constexpr float kWorn = 2.2f;    ///< Metres from a character's feet to what it wears.
 constexpr float kAroundTheCrate = 4;  ///< Metres within which a crate spreads what it holds.
 constexpr std::size_t kCrateHolds = 4;
 constexpr float kToTheCrate = 150;  ///< Seconds of walking, at most, across a few hundred metres.
@@ -381,6 +381,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
     const engine::Vec3 at = Place(host);
     EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(shown, at, 1); }, 5))
         << "every peer sees the " << item << " lying at the host's feet";
+    StepBack(host);  // Out of the way of the taker's look.
     return at;
   };
   const engine::Vec3 scrapAt = dropBy(looker, "Scrap", kScrap);
@@ -400,7 +401,6 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   other.Press("Tab");
   EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kBandage, bandagesAt, 0); }, 5))
       << "every peer saw the bandages go into the joiner's inventory";
-  StepBack(host);
 
   // The joiner makes rifle rounds of two of the scrap and drops them, and the others see them.
   looker.Press("E");
