@@ -2,7 +2,8 @@
 # Plays the game at random, from a seed, for GAME-MINUTES of game time in all: half from the
 # application's first scene wherever its pages lead, half shared among the scenes that those runs
 # never reached, each started on its own. Reports every crash, hang, fault and page without a way
-# out, with the seed and the actions that led to it, and the game time that each scene had.
+# out, with the seed and the actions that led to it, and the game time that each scene had. A scene
+# started on its own has no way out but closing the window: its dead ends are notes.
 #   scripts/soak-monkey.sh [-j JOBS] [SEED] [GAME-MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ fi
 seed=${1:-1}
 minutes=${2:-60}
 # One run from the first scene plays at most this long, so that several seeds have their turn.
-longest_run=10
+longest_run=5
 
 cmake --build build --target monkey -j 2 >/dev/null
 monkey=build/bin/monkey
@@ -78,5 +79,6 @@ played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$logs/all" |
   awk '{ s += $1 } END { printf "%.1f", s / 60 }')
 runs=$(grep -c '^monkey seed' "$logs/all" || true)
 findings=$(grep -c -E '^(FAULT|NO WAY OUT|FAILURE|HANG|CRASH)' "$logs/all" || true)
-echo "$played game minutes in $runs runs, $((SECONDS - start)) s; $findings findings"
+notes=$(grep -c '^note: ' "$logs/all" || true)
+echo "$played game minutes in $runs runs, $((SECONDS - start)) s; $findings findings, $notes notes"
 [ "$findings" -eq 0 ]

@@ -1,6 +1,8 @@
 #include "bench/benchmark.h"
 
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,26 @@ bool InOwnProcess(const std::function<void()>& work) {
   }
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+namespace {
+
+int UnusedPort() {
+  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+void WriteNetworkSettings(const std::filesystem::path& folder) {
+  std::ofstream(folder / "settings.json") << R"({"network": {"port": )" << UnusedPort()
+                                          << R"(, "relay_port": )" << UnusedPort() << "}}";
 }
 
 double PeakResidentMegabytes() {

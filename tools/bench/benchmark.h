@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,9 @@ bool InOwnProcess(const std::function<void()>& work);
 
 /// This process's most resident memory so far, in megabytes.
 double PeakResidentMegabytes();
+
+/// A `settings.json` in that folder whose ports nothing holds now, so that a host started by a
+/// benchmark meets no other program's.
+void WriteNetworkSettings(const std::filesystem::path& folder);
 
 }  // namespace bench

@@ -1,7 +1,4 @@
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -88,23 +85,10 @@ void MeasureDrawnFight() {
   MeasureDrawnFrames(game, "the last mission's fight", "drawn-fight");
 }
 
-/// A port that nothing holds now.
-int UnusedPort() {
-  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  socklen_t length = sizeof address;
-  bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
-
 /// A battle royale on the desert map that the player hosts with bots, seen from where it lands.
 void MeasureDrawnRoyale() {
   const engine::TemporaryFolder data;
-  std::ofstream(data.Path() / "settings.json") << R"({"network": {"port": )" << UnusedPort()
-                                               << R"(, "relay_port": )" << UnusedPort() << "}}";
+  bench::WriteNetworkSettings(data.Path());
   std::ofstream(data.Path() / "preferences.json")
       << R"({"LevelState": "1100"})";  // Both maps open.
   playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});

@@ -64,6 +64,7 @@ void TimeMission(int mission) {
 void TimeMap(int item) {
   const engine::TemporaryFolder data;
   std::ofstream(data.Path() / "preferences.json") << R"({"LevelState": "1111"})";
+  bench::WriteNetworkSettings(data.Path());
   playtest::Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});
   game.DrawEveryFrame(true);
   game.UntilWidget("EnterHomePage", 20);

@@ -18,6 +18,8 @@ constexpr int kTapFrames = 3;
 constexpr std::size_t kActionsKept = 12;
 constexpr std::size_t kFaultLinesKept = 4;
 constexpr std::size_t kConfinedPlaces = 2;
+constexpr float kShortestLinger = 0;  ///< Game seconds.
+constexpr float kLongestLinger = 90;
 
 struct NamedKey {
   Key key;
@@ -132,17 +134,21 @@ void Monkey::Play() {
   }
   figures_.gameSeconds = GameSeconds() - start;
   figures_.quit = driver_.HasQuit();
+  figures_.stuck = stuck_;
 }
 
 void Monkey::Act() {
-  // Shares of the actions, in the order of the table below.
+  // Shares of the actions, in the order of the table below. A new scene is played for a while
+  // before its buttons have much of a turn, or a fight would end at the first pause button.
   static constexpr float kShares[] = {45, 6, 10, 22, 7, 3, 7};
+  static constexpr float kLingeringShares[] = {3, 4, 12, 50, 20, 1, 10};
   static constexpr void (Monkey::*kActions[])() = {
       &Monkey::TapWidget, &Monkey::TapAnywhere, &Monkey::Drag, &Monkey::PressKey,
       &Monkey::MoveMouse, &Monkey::TypeText,    &Monkey::Rest};
-  float pick = random_.Range(0.0f, std::reduce(std::begin(kShares), std::end(kShares)));
-  for (std::size_t i = 0; i < std::size(kShares); ++i) {
-    if ((pick -= kShares[i]) < 0 || i + 1 == std::size(kShares)) {
+  const std::span<const float> shares{GameSeconds() < lingersUntil_ ? kLingeringShares : kShares};
+  float pick = random_.Range(0.0f, std::reduce(shares.begin(), shares.end()));
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    if ((pick -= shares[i]) < 0 || i + 1 == shares.size()) {
       (this->*kActions[i])();
       return;
     }
@@ -289,6 +295,9 @@ void Monkey::Arrive(Place place, std::string key, double now) {
   }
   confinedTo_[key];
   pageNames_[key] = place.page;
+  if (place.scene != place_.scene) {
+    lingersUntil_ = now + random_.Range(kShortestLinger, kLongestLinger);
+  }
   placeKey_ = std::move(key);
   place_ = std::move(place);
   figures_.scenes.insert(place_.scene);

@@ -41,7 +41,8 @@ struct Figures {
   int actions = 0;
   int taps = 0;
   int faults = 0;
-  bool quit = false;  ///< The game ended as a player ends it.
+  bool quit = false;   ///< The game ended as a player ends it.
+  bool stuck = false;  ///< Play ended at a dead end.
   std::set<std::string> scenes;
   std::set<std::string> places;             ///< Scene and page.
   std::map<std::string, double> secondsIn;  ///< Game seconds in each scene.
@@ -105,6 +106,7 @@ class Monkey {
   std::string placeKey_;
   double started_ = 0;
   double lastChecked_ = 0;
+  double lingersUntil_ = 0;  ///< Until then the player plays the new scene rather than its menus.
   /// The places that the player has kept to since `confinedSince_`: at most two, since the page
   /// that a dead end's back key leads to, such as the exit prompt, is no way out either. Each has
   /// the indices of its widgets tapped meanwhile.

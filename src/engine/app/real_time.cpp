@@ -17,6 +17,7 @@ constexpr int kMostFramesMadeUp = 3;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
+#ifndef __SANITIZE_ADDRESS__
 int crashLog = -1;
 
 void WriteAll(int file, const char* text) {
@@ -46,7 +47,7 @@ const char* CrashName(int signal) {
 
 /// Only calls that are safe inside a signal handler, and the stack trace's, which are loaded
 /// beforehand.
-void OnCrash(int signal) {
+[[maybe_unused]] void OnCrash(int signal) {
   void* calls[64];
   const int count = backtrace(calls, 64);
   for (const int file : {STDERR_FILENO, crashLog}) {
@@ -57,6 +58,7 @@ void OnCrash(int signal) {
   // The handler was reset on entry: raised again, the signal ends the process as it would have.
   std::raise(signal);
 }
+#endif
 
 }  // namespace
 

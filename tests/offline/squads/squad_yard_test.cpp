@@ -18,10 +18,17 @@ TEST_F(SquadYard, TheSquadFightsOnWithoutItsCaptainWhileWavesComeAndBarrelsGoUp)
   bool orderedAfterTheCaptain = false;
   bool vaulted = false;
   bool barrelsChained = false;
-  // Soldiers come into the yard only with a wave.
+  // Soldiers come into the yard only with a wave; the next comes once the last of the one before
+  // has fallen, which takes from half a minute to two and a half. Once the squad is gone nothing
+  // more happens.
   std::size_t soldiers = Count(game, "BaseScript");
   int waves = 0;
-  for (int look = 0; look < 240 && !(orderedAfterTheCaptain && vaulted && waves >= 2); ++look) {
+  const auto squad = [&] {
+    return Count(game, "FormationFollower") + Count(game, "CaptainScript");
+  };
+  for (int look = 0; look < 960 && squad() > 0 &&
+                     !(orderedAfterTheCaptain && vaulted && barrelsChained && waves >= 2);
+       ++look) {
     game.Wait(0.25f);
     const std::size_t orders = Count(game, "FlankBehaviour") + Count(game, "SuppressBehaviour");
     ordered = ordered || orders > 0;

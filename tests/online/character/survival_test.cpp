@@ -36,11 +36,17 @@ TEST_F(Survival, WaterAndFoodRunDownAtTheirOwnPaceAndStopAtNothing) {
   const auto living = SpawnEater("them", 4);
   EXPECT_EQ(living->Hungry, 100);
   EXPECT_EQ(living->Water, 100);
-  test::Advance(10.1f);
+  // Both clocks tick first a second after the start, then every 10 s and 15 s.
+  test::Advance(1.05f);
   EXPECT_EQ(living->Water, 99);
-  EXPECT_EQ(living->Hungry, 100);
-  test::Advance(5);
   EXPECT_EQ(living->Hungry, 99);
+  test::Advance(9.7f);
+  EXPECT_EQ(living->Water, 99);
+  test::Advance(0.4f);
+  EXPECT_EQ(living->Water, 98);
+  EXPECT_EQ(living->Hungry, 99);
+  test::Advance(5);
+  EXPECT_EQ(living->Hungry, 98);
   living->Hungry = std::uint8_t{0};
   living->Water = std::uint8_t{1};
   test::Advance(20);

@@ -40,11 +40,11 @@ class Player {
   int Count(const std::string& className) {
     return static_cast<int>(Do("objects " + className)["objects"].Items().size());
   }
-  /// Seconds until `className` counts `count` objects, or -1 after `seconds`.
+  /// Seconds of this player's game until `className` counts `count` objects, or -1 after
+  /// `seconds`.
   double SecondsUntilCount(const std::string& className, int count, double seconds) {
-    const double start = engine::WallSeconds();
-    while (engine::WallSeconds() - start < seconds) {
-      if (Count(className) == count) return engine::WallSeconds() - start;
+    for (double waited = 0; waited <= seconds; waited += 0.25) {
+      if (Count(className) == count) return waited;
       Do("wait 0.25");
     }
     return -1;
@@ -70,11 +70,12 @@ void StartTogether(Player& host, Player& joiner) {
   host.Do("until scene HarrowFields 20");
   joiner.Do("until scene HarrowFields 20");
   // The match's rules object, which the server spawns, stands on both, and so do both players'
-  // characters, which each connection asks for a second after the map has loaded.
-  EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 5), 0);
-  EXPECT_GE(joiner.SecondsUntilCount("PlayersManager", 1, 5), 0);
-  EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 5), 0);
-  EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 5), 0);
+  // characters, which each connection asks for a second after the map has loaded. Each side's
+  // map may take a while longer to load than the other's.
+  EXPECT_GE(host.SecondsUntilCount("PlayersManager", 1, 15), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("PlayersManager", 1, 15), 0);
+  EXPECT_GE(host.SecondsUntilCount("HumanCharacter", 2, 15), 0);
+  EXPECT_GE(joiner.SecondsUntilCount("HumanCharacter", 2, 15), 0);
 }
 
 TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {

@@ -57,9 +57,58 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   const float day = joiner.SkyBrightness();
   const float hostsDay = host.SkyBrightness();
 
-  // A knife from the tools, and a tree felled with it: its wood falls for both to see.
+  // A knife from the tools, and a boar hunted down with it: it falls for both to see.
   ASSERT_EQ(joiner.PickUpAll(kKnife, kTools, 1), 1);
   ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  const int fallenOnHost = host.Positions("ClipPlayer").Count();
+  const int fallenBefore = joiner.Positions("ClipPlayer").Count();
+  bool killed = false;
+  const std::string healthBefore = joiner.Text("HPbarText");
+  joiner.Snap("hunting");
+  std::string health = healthBefore;
+  const auto giveUp = std::chrono::steady_clock::now() + 2min;
+  while (!killed && std::chrono::steady_clock::now() < giveUp) {
+    if (joiner.Text("HPbarText").empty()) joiner.Snap("no-health");
+    ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
+                                            << healthBefore << " at first, " << health << " last";
+    health = joiner.Text("HPbarText");
+    const Vec3 me = joiner.Me();
+    List<Vec3> boars;
+    for (const Vec3& each : joiner.Positions("AnimalCharacter")) {
+      if (std::abs(each.y - me.y) < 1.5f) boars.push_back(each);  // None up on the lookout.
+    }
+    if (boars.empty()) break;
+    const Vec3 prey = *std::ranges::min_element(
+        boars, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
+    const float apart = Distance(Flat(prey), Flat(me));
+    if (apart > kCharge) {
+      // A few steps at a time: the boar does not stand still.
+      joiner.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
+      joiner.Do("key W down");
+      std::this_thread::sleep_for(150ms);
+      joiner.Do("key W up");
+      continue;
+    }
+    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in.
+    joiner.LookAt(prey + Vec3(0, 0.5f, 0));
+    if (apart > kKnifeReach) {
+      joiner.Do("mouse left up");
+      joiner.Do("key W down");
+      std::this_thread::sleep_for(100ms);
+      joiner.Do("key W up");
+      continue;
+    }
+    // Held, the knife strikes again and again.
+    joiner.Do("mouse left down");
+    joiner.Do("wait 0.2");
+    killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
+  }
+  joiner.Do("mouse left up");
+  joiner.Snap("hunted");
+  ASSERT_TRUE(killed) << "a boar fell to the joiner's knife";
+  EXPECT_GT(host.Positions("ClipPlayer").Count(), fallenOnHost) << "and the host sees it fall";
+
+  // A tree felled with it: its wood falls for both to see.
   ASSERT_TRUE(joiner.WalkTo(kOak + Vec3(0, 0, -1.3f), 0.5f));
   for (int blow = 0; blow < 14 && joiner.ItemsNear(kWood, kOak, 4).empty(); ++blow) {
     joiner.LookAt(kOak + Vec3(0, joiner.Me().y + 0.9f, 0));
@@ -128,12 +177,12 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   joiner.OpenStock(kCooker, 0.7f);
   ASSERT_TRUE(joiner.MoveIntoStock("Raw meat", 1));
   ASSERT_TRUE(joiner.MoveIntoStock("Wood", 1));
-  joiner.Do("wait 6");
+  const std::map<std::string, int> cooked{{"Cooked meat", 1}};
+  EXPECT_TRUE(joiner.WaitFor([&] { return joiner.Listed("Stock") == cooked; }, 15))
+      << "cooked in a few seconds";
   joiner.Snap("cooked");
-  EXPECT_EQ(joiner.Listed("Stock"), (std::map<std::string, int>{{"Cooked meat", 1}}));
   joiner.Press("Escape");
-  EXPECT_EQ(host.OpenStock(kCooker, 0.7f), (std::map<std::string, int>{{"Cooked meat", 1}}))
-      << "the host sees it cooked";
+  EXPECT_EQ(host.OpenStock(kCooker, 0.7f), cooked) << "the host sees it cooked";
   host.Press("Escape");
 
   // The joiner drives, the host rides along.
@@ -159,55 +208,6 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   joiner.Press("F");
   host.Press("F");
   std::this_thread::sleep_for(1s);
-
-  // A boar hunted down with the knife falls for both to see.
-  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
-  const int fallenOnHost = host.Positions("ClipPlayer").Count();
-  const int fallenBefore = joiner.Positions("ClipPlayer").Count();
-  bool killed = false;
-  const std::string healthBefore = joiner.Text("HPbarText");
-  joiner.Snap("hunting");
-  std::string health = healthBefore;
-  const auto giveUp = std::chrono::steady_clock::now() + 2min;
-  while (!killed && std::chrono::steady_clock::now() < giveUp) {
-    if (joiner.Text("HPbarText").empty()) joiner.Snap("no-health");
-    ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
-                                            << healthBefore << " at first, " << health << " last";
-    health = joiner.Text("HPbarText");
-    const Vec3 me = joiner.Me();
-    List<Vec3> boars;
-    for (const Vec3& each : joiner.Positions("AnimalCharacter")) {
-      if (std::abs(each.y - me.y) < 1.5f) boars.push_back(each);  // None up on the lookout.
-    }
-    if (boars.empty()) break;
-    const Vec3 prey = *std::ranges::min_element(
-        boars, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
-    const float apart = Distance(Flat(prey), Flat(me));
-    if (apart > kCharge) {
-      // A few steps at a time: the boar does not stand still.
-      joiner.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
-      joiner.Do("key W down");
-      std::this_thread::sleep_for(150ms);
-      joiner.Do("key W up");
-      continue;
-    }
-    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in.
-    joiner.LookAt(prey + Vec3(0, 0.5f, 0));
-    if (apart > kKnifeReach) {
-      joiner.Do("key W down");
-      std::this_thread::sleep_for(100ms);
-      joiner.Do("key W up");
-      continue;
-    }
-    joiner.Do("mouse left down");
-    joiner.Do("wait 0.3");
-    joiner.Do("mouse left up");
-    joiner.Do("wait 0.2");
-    killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
-  }
-  joiner.Snap("hunted");
-  ASSERT_TRUE(killed) << "a boar fell to the joiner's knife";
-  EXPECT_GT(host.Positions("ClipPlayer").Count(), fallenOnHost) << "and the host sees it fall";
 
   // Night falls on both, dark but not black, out in the open yard.
   joiner.WalkTo(kYard, 2);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -256,11 +257,22 @@ class MapPlayer {
 
   /// Walks up to the thing at `at`, looks at it and opens it with the action key.
   std::map<std::string, int> OpenStock(Vec3 at, float height) {
-    WalkTo(at, 1.8f);
-    LookAt(Vec3(at.x, Me().y + height, at.z));
-    Press("F");
-    Do("wait 0.5");
+    for (float reach = 1.8f; reach > 0.9f && Text("StockTitle").empty(); reach -= 0.4f) {
+      WalkTo(at, reach);
+      LookAt(Vec3(at.x, Me().y + height, at.z));
+      Press("F");
+      Do("wait 0.5");
+    }
     return Listed("Stock");
+  }
+
+  /// Waits in steps of game time until `done` holds, for at most `seconds` of it.
+  bool WaitFor(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      if (done()) return true;
+      Do("wait 0.5");
+    }
+    return done();
   }
 
   /// How bright the sky above the horizon looks to the player, 0 to 1.

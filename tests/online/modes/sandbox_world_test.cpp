@@ -28,6 +28,20 @@ constexpr float kTreeSpacing = 3;  ///< Metres along x between the trees, at z 1
 /// The x of tree i as the terrain first holds it.
 float TreeX(int i) { return i * kTreeSpacing; }
 
+/// What a placed template's own script learns when its identity is known.
+class PlacingListener : public Component {
+ public:
+  void ListMessages(MessageTable& table) const override {
+    table.Add("OnPlacingReady", &PlacingListener::OnPlacingReady);
+  }
+  void OnPlacingReady() {
+    const Ref<ObjectPlacing> placing = node().Get<ObjectPlacing>();
+    heard.push_back(*placing->ItemID + "/" + *placing->ItemUID);
+  }
+
+  List<std::string> heard;
+};
+
 struct Options {
   bool catalogue = true;  ///< The scene has an item manager.
   bool clearEveryplay = false;
@@ -52,6 +66,7 @@ class Sandbox : public testing::Test {
       root->Add<ObjectPlacing>();
       root->Add<CharacterInventory>();
       root->Add<ItemStocker>();
+      root->Add<PlacingListener>();
     });
     RegisterTemplate("Fighter", BuildFighter);
     RegisterTemplate("Corpse", [](Ref<Node>) {});
@@ -260,6 +275,34 @@ TEST_F(Sandbox, APlayersPlacingIsMadeOnTheServerWithAnIdentifierOfItsOwn) {
   EXPECT_FALSE(Placed()[0]->ItemUID->empty());
   EXPECT_NE(*Placed()[0]->ItemUID, *Placed()[1]->ItemUID);
   EXPECT_TRUE(test::IsNear(Placed()[0]->node().Forward(), Euler(0, 30, 0) * kForward));
+}
+
+TEST_F(Sandbox, APlacedObjectIsAnnouncedWithItsWholeIdentityAndAPlaceholderLeavesATaggedCopy) {
+  const std::string uid = ObjectPlacing::GetUniqueID();
+  const Ref<Node> placed = Corvo::itemManager->DirectPlacingObject("CV1", uid, {1, 0, 1}, Quat());
+  test::RunFrames(3);
+  EXPECT_EQ(placed->Get<PlacingListener>()->heard, List<std::string>{"CV1/" + uid})
+      << "told once, and only once the item and the identifier are both set";
+
+  const Ref<Node> stand = CreateNode("Placeholder", {3, 0, 4});
+  stand->SetRotation(Euler(0, 45, 0));
+  const Ref<ObjectSpawn> spawn = stand->Add<ObjectSpawn>();
+  spawn->Item = LoadTemplate("PlacedBox");
+  spawn->SetItemID("CV1");
+  spawn->GenItemUID();
+  const std::string spawnedUid = spawn->ItemUID;
+  const Ref<Node> empty = CreateNode("EmptyPlaceholder");
+  empty->Add<ObjectSpawn>();
+  test::RunFrames(2);
+  EXPECT_FALSE(stand) << "a placeholder goes once it has made its copy";
+  EXPECT_FALSE(empty) << "and also without anything to make";
+  ASSERT_EQ(Placed().Count(), 2);
+  const Ref<ObjectPlacing> copy = Placed()[1];
+  EXPECT_TRUE(test::IsNear(copy->node().Position(), {3, 0, 4}));
+  EXPECT_TRUE(test::IsNear(copy->node().Forward(), Euler(0, 45, 0) * kForward));
+  EXPECT_EQ(*copy->ItemID, "CV1");
+  EXPECT_EQ(*copy->ItemUID, spawnedUid);
+  EXPECT_NE(spawnedUid, uid);
 }
 
 TEST_F(Sandbox, IdentifiersAreThreeHexadecimalPartsAndNeverRepeat) {

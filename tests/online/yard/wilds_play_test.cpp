@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <thread>
 
 #include "engine/core/bitmap.h"
 #include "engine/core/math.h"
@@ -13,7 +12,6 @@
 namespace {
 
 using namespace engine;
-using namespace std::chrono_literals;
 
 constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
 constexpr Vec3 kCar{-14, 0, -4};          ///< Where the first car is parked.
@@ -83,7 +81,7 @@ bool WalkTo(test::PlaytestProcess& player, Vec3 point, float reach = 1) {
     }
     LookAt(player, point + Vec3(0, 1.6f, 0));
     player.Do("key W down");
-    std::this_thread::sleep_for(120ms);
+    player.Do("wait 0.12");
   }
   player.Do("key W up");
   return false;
@@ -132,7 +130,15 @@ class WildsYard : public testing::Test {
  protected:
   WildsYard() {
     host.Do("wait 1");
-    joiner.Do("wait 3");
+    // The joiner loads the yard, connects, and is given its character beside the host's and sees
+    // the host's boars; the time that takes depends on the host too.
+    for (float waited = 0; waited < 60; waited += 0.5f) {
+      if (Positions(joiner, "HumanCharacter").Count() >= 2 &&
+          !Positions(joiner, "AnimalCharacter").empty()) {
+        break;
+      }
+      joiner.Do("wait 0.5");
+    }
   }
   ~WildsYard() override {
     EXPECT_EQ(joiner.Do("stats")["faults"], 0);
@@ -154,15 +160,16 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   ASSERT_TRUE(WalkTo(host, kCar + Vec3(2, 0, 1), 1.2f));
   LookAt(host, kCar + Vec3(0, 1.2f, 0));
   Press(host, "F");
-  std::this_thread::sleep_for(1s);
+  host.Do("wait 1");
   const Vec3 parked = Positions(host, "Car")[0];
   EXPECT_LT(Distance(Me(host), parked), 2) << "the host sits in the car";
 
   joiner.Do("key W down");
-  std::this_thread::sleep_for(3s);
+  joiner.Do("wait 3");
   Shoot(joiner, "driving");
   joiner.Do("key W up");
-  std::this_thread::sleep_for(1500ms);
+  joiner.Do("wait 1.5");
+  host.Do("wait 0.5");  // What the joiner drove has reached the host.
   const Vec3 drivenOnHost = Positions(host, "Car")[0];
   const Vec3 drivenOnJoiner = Positions(joiner, "Car")[0];
   EXPECT_GT(Distance(drivenOnHost, parked), 6) << "the joiner drove the car";
@@ -171,7 +178,7 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
 
   Press(joiner, "F");
   Press(host, "F");
-  std::this_thread::sleep_for(1s);
+  joiner.Do("wait 1");
   EXPECT_GT(Distance(Flat(Me(joiner)), Flat(drivenOnJoiner)), 0.5f) << "out of the car";
 }
 
@@ -187,7 +194,7 @@ TEST_F(WildsYard, EachKindOfDoorLetsAPlayerThrough) {
   LookAt(joiner, kCourt + Vec3(4.5f, 1.2f, 0));
   Shoot(joiner, "key_door_shut");
   Press(joiner, "F");
-  std::this_thread::sleep_for(1200ms);
+  joiner.Do("wait 1.2");
   Shoot(joiner, "key_door_open");
   EXPECT_TRUE(WalkTo(joiner, kCourt + Vec3(7, 0, 0), 1)) << "through the key door";
 }
@@ -219,14 +226,14 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   EXPECT_TRUE(killed) << "a boar fell to the joiner's pistol";
   Shoot(joiner, "hunted");
 
-  // The day is five minutes long; night falls a minute and a half after the start. On a busy
-  // machine the game's clock runs behind the wall's, so look again until night has come.
-  std::this_thread::sleep_for(60s);
+  // The day is five minutes long; night falls a minute and a half after the start by the host's
+  // clock, which may run behind the joiner's, so look again until night has come.
+  joiner.Do("wait 60");
   const Vec3 eye = PositionOf(joiner.Do("camera"));
   LookAt(joiner, eye + Vec3(0, 0, 100));
   float night = SkyBrightness(joiner, shots);
   for (int look = 0; look < 36 && night >= day * 0.5f; ++look) {
-    std::this_thread::sleep_for(5s);
+    joiner.Do("wait 5");
     night = SkyBrightness(joiner, shots);
   }
   Shoot(joiner, "night");

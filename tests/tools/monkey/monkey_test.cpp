@@ -63,7 +63,9 @@ TEST_F(MonkeyTest, FindsADeadEndAndAFaultAndNamesWhereTheyAre) {
   EXPECT_EQ(fault.kind, "fault");
   EXPECT_EQ(fault.page, "Canvas/Cellar");
   EXPECT_THAT(fault.detail, HasSubstr("the stair gave way"));
-  EXPECT_THAT(fault.lastActions.back(), HasSubstr("Stair"));
+  // The mouse is a finger too: a click where the stair is breaks it as a tap does.
+  EXPECT_THAT(fault.lastActions.back(),
+              testing::AnyOf(HasSubstr("Stair"), HasSubstr("press mouse")));
   const Finding& deadEnd = player.Findings().back();
   EXPECT_EQ(deadEnd.kind, "no way out");
   EXPECT_EQ(deadEnd.scene, "Hall");

@@ -107,7 +107,9 @@ class Watchdog {
 
 void Print(const monkey::Finding& finding) {
   std::string kind = finding.kind;
-  std::ranges::transform(kind, kind.begin(), [](char c) { return std::toupper(c); });
+  if (!kind.starts_with("note")) {
+    std::ranges::transform(kind, kind.begin(), [](char c) { return std::toupper(c); });
+  }
   fmt::print("{} in \"{}\" on \"{}\" at {:.1f} s: {}\n", kind, finding.scene, finding.page,
              finding.gameSeconds, finding.detail);
   fmt::print("  after: {}\n", engine::Join(finding.lastActions, "; "));
@@ -119,7 +121,10 @@ void PrintFigures(const monkey::Options& options, std::string_view scene,
       "monkey seed {} from \"{}\": {:.1f} game s in {:.1f} s, {} actions ({} taps), {} faults, "
       "{}\n",
       options.seed, scene, figures.gameSeconds, wallSeconds, figures.actions, figures.taps,
-      figures.faults, figures.quit ? "ended by the game" : "ran its time");
+      figures.faults,
+      figures.quit    ? "ended by the game"
+      : figures.stuck ? "stopped at a dead end"
+                      : "ran its time");
   std::vector<std::string> scenes;
   for (const auto& [name, seconds] : figures.secondsIn) {
     scenes.push_back(fmt::format("{} {:.0f} s", name, seconds));
@@ -200,6 +205,16 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fflush(stderr);
   PrintFigures(options, scene.empty() ? game.scenes.front().name : scene, figures, wallSeconds);
-  for (const monkey::Finding& finding : findings) Print(finding);
-  return findings.empty() ? 0 : kExitFound;
+  // A scene reached only by naming it has no pages around it, nor the exit prompt that the first
+  // scene sets up: closing the window is its way out. Its dead ends are noted, and pass.
+  const auto isBare = [&scene](const monkey::Finding& finding) {
+    return !scene.empty() && finding.kind == "no way out";
+  };
+  for (monkey::Finding& finding : findings) {
+    if (isBare(finding))
+      finding.kind = "note: no way out but the window's in a scene started alone";
+    Print(finding);
+    if (isBare(finding)) finding.kind = "no way out";
+  }
+  return std::ranges::all_of(findings, isBare) ? 0 : kExitFound;
 }

@@ -47,6 +47,8 @@ constexpr Vec2 kHeldGround{0, 6};  ///< What it defends, and what the raiders ma
 constexpr float kHeldRadius = 22;  ///< Metres.
 constexpr int kCaptainKind = 4;
 constexpr float kCaptainHealth = 18;  ///< He leads from the front, and may well fall.
+/// The others outlast a few waves, where a soldier of the missions would fall to the first.
+constexpr float kSquadHealth = 100;
 constexpr Vec2 kSquadPosts[] = {{-6, 33}, {-3, 35}, {3, 35}, {6, 33}};
 constexpr int kSquadKinds[] = {1, 5, 3, 7};
 /// Round the low wall at either end and into the raiders' side.
@@ -187,6 +189,7 @@ Ref<ostrel::CaptainScript> AddSquad(Ref<Node> held) {
     const Ref<Node> member =
         PlaceSoldier(kSquadKinds[i], Ground(kSquadPosts[i]), south, kSquad, {kRaiders});
     Enlist(*member, kSquad, kRaiders, Marker("Post", kSquadPosts[i]));
+    member->Get<ostrel::HealthScript>()->health = kSquadHealth;
     squad->squadMembers.push_back(member->Add<ostrel::FormationFollower>());
   }
   return command;

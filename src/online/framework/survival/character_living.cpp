@@ -36,9 +36,10 @@ void CharacterLiving::ListMessages(MessageTable& table) const {
 
 void CharacterLiving::OnStart() {
   character = node().Get<CharacterSystem>();
-  CallRepeating(kStomachPeriod, kStomachPeriod, &CharacterLiving::stomachUpdate);
-  CallRepeating(kHungerPeriod, kHungerPeriod, &CharacterLiving::hungryUpdate);
-  CallRepeating(kThirstPeriod, kThirstPeriod, &CharacterLiving::thirstilyUpdate);
+  // Each clock first ticks a second after the start, then at its own pace.
+  CallRepeating(kFirstTick, kStomachPeriod, &CharacterLiving::stomachUpdate);
+  CallRepeating(kFirstTick, kHungerPeriod, &CharacterLiving::hungryUpdate);
+  CallRepeating(kFirstTick, kThirstPeriod, &CharacterLiving::thirstilyUpdate);
 }
 
 void CharacterLiving::OnFrame() {

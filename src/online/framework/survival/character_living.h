@@ -12,6 +12,7 @@ class CharacterSystem;
 /// changes them; eating and drinking are commands of the owner.
 class CharacterLiving : public engine::NetBehaviour {
  public:
+  static constexpr float kFirstTick = 1;  ///< Seconds from the start to each clock's first tick.
   static constexpr float kStomachPeriod = 1;  ///< Seconds between two pangs of an empty stomach.
   static constexpr float kHungerPeriod = 15;  ///< Seconds for each point of food lost.
   static constexpr float kThirstPeriod = 10;  ///< Seconds for each point of water lost.
