@@ -381,7 +381,8 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
     const engine::Vec3 at = Place(host);
     EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(shown, at, 1); }, 5))
         << "every peer sees the " << item << " lying at the host's feet";
-    StepBack(host);  // Out of the way of the taker's look.
+    StepBack(host);  // Out of the way of the taker's look, as every peer sees it.
+    Step();
     return at;
   };
   const engine::Vec3 scrapAt = dropBy(looker, "Scrap", kScrap);
