@@ -1,8 +1,7 @@
-#include <cmath>
 
 #include "bench/benchmark.h"
+#include "bench/placed_bots.h"
 #include "content/application.h"
-#include "content/online/bots/bots.h"
 #include "content/online/items/item_catalogue.h"
 #include "engine/net/net_manager.h"
 #include "engine/net/network.h"
@@ -15,8 +14,6 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/items/item_manager.h"
-#include "online/modes/ai_item_starter.h"
-#include "online/modes/enemy_spawner.h"
 #include "online/modes/network_gameplay_manager.h"
 
 namespace {
@@ -25,12 +22,8 @@ using namespace engine;
 
 constexpr int kBots = 99;
 constexpr int kCrowds[] = {25, 50, 100, 200};
-constexpr int kOutfits = 6;
 constexpr float kSettleSeconds = 5;
 constexpr int kFrames = 1200;
-constexpr float kNearest = 40;  ///< Metres from the map's middle to the first bot.
-constexpr float kFurthest = 420;
-constexpr float kGoldenTurn = 2.39996f;
 
 /// The managers that a match needs, on a host that plays alone.
 void HostAlone() {
@@ -48,18 +41,6 @@ void HostAlone() {
   network->StartSoloHost();
 }
 
-/// Spread over the map as the battle begins, armed at once and fighting whoever they meet.
-void PlaceBots(int count) {
-  for (int i = 0; i < count; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
-    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
-    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
-                                      online::EnemySpawner::DetectGround(above), Quat());
-    Network::Spawn(bot);
-    bot->Get<online::AIItemStarter>()->TimeWait = 0;
-  }
-}
-
 /// A frame's processor time for a host with that many bots on the first map, none drawn.
 double TimeBots(int count) {
   const TemporaryFolder data;
@@ -74,7 +55,7 @@ double TimeBots(int count) {
   while (!online::Corvo::NetworkGameplay || !online::Corvo::NetworkGameplay->IsBattleStart) {
     FrameLoop::RunFrame(bench::kFrameLength);
   }
-  PlaceBots(count);
+  bench::PlaceBots(count);
   for (int frame = 0; frame < kSettleSeconds / bench::kFrameLength; ++frame) {
     FrameLoop::RunFrame(bench::kFrameLength);
   }

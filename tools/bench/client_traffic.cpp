@@ -6,16 +6,14 @@
 #include <fstream>
 
 #include "bench/benchmark.h"
+#include "bench/placed_bots.h"
 #include "content/application.h"
-#include "content/online/bots/bots.h"
 #include "engine/core/fault.h"
 #include "engine/net/network.h"
 #include "engine/net/transport.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
-#include "online/modes/ai_item_starter.h"
-#include "online/modes/enemy_spawner.h"
 #include "online/modes/network_gameplay_manager.h"
 #include "playtest/driver.h"
 
@@ -27,10 +25,6 @@ constexpr int kFighters = 40;
 constexpr int kPlayers = 2;  ///< The host and the measured joiner.
 constexpr int kBots = kFighters - kPlayers;
 constexpr int kLobbyBots = 20;  ///< The most that the lobby takes; the bench places the rest.
-constexpr int kOutfits = 6;
-constexpr float kNearest = 40;  ///< Metres from the map's middle to the first placed bot.
-constexpr float kFurthest = 420;
-constexpr float kGoldenTurn = 2.39996f;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
 constexpr double kBudgetBytesPerSecond = 30000;
@@ -58,18 +52,6 @@ void EnterHome(playtest::Driver& player) {
   player.Tap("EnterHomePage");
   player.Tap("ChangeCharacter");
   player.UntilWidget("HostGame", 10);
-}
-
-/// Spread over the map as the battle begins, armed at once and fighting whoever they meet.
-void PlaceBots(int count) {
-  for (int i = 0; i < count; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
-    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
-    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
-                                      online::EnemySpawner::DetectGround(above), Quat());
-    Network::Spawn(bot);
-    bot->Get<online::AIItemStarter>()->TimeWait = 0;
-  }
 }
 
 /// The joiner, in a process of its own: it counts what reaches it once every bot is there.
@@ -145,7 +127,7 @@ void MeasureClientTraffic() {
         return online::Corvo::NetworkGameplay && online::Corvo::NetworkGameplay->IsBattleStart;
       },
       90);
-  PlaceBots(kBots - kLobbyBots);
+  bench::PlaceBots(kBots - kLobbyBots);
   int status = 0;
   while (waitpid(joiner, &status, WNOHANG) == 0) host.Wait(0.5f);
   if (status != 0) fmt::print("  the joiner failed\n");

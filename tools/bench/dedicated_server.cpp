@@ -11,16 +11,14 @@
 #include <random>
 
 #include "bench/benchmark.h"
+#include "bench/placed_bots.h"
 #include "content/application.h"
-#include "content/online/bots/bots.h"
 #include "engine/core/fault.h"
 #include "engine/net/network.h"
 #include "engine/net/transport.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
-#include "online/modes/ai_item_starter.h"
-#include "online/modes/enemy_spawner.h"
 #include "online/modes/network_gameplay_manager.h"
 #include "playtest/driver.h"
 
@@ -33,10 +31,6 @@ constexpr int kBots = 84;
 constexpr std::string_view kMap = "HarrowFields";
 constexpr float kSettleSeconds = 10;  ///< From the start of the battle.
 constexpr float kMeasuredSeconds = 90;
-constexpr int kOutfits = 6;
-constexpr float kNearest = 40;  ///< Metres from the map's middle to the first placed bot.
-constexpr float kFurthest = 420;
-constexpr float kGoldenTurn = 2.39996f;
 constexpr double kBudgetP99 = 8;
 
 int UnusedPort() {
@@ -49,19 +43,6 @@ void WriteSettings(const TemporaryFolder& folder, int port, std::string_view ser
   std::ofstream(folder.Path() / "settings.json")
       << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}" << server
       << "}";
-}
-
-/// The map's spawner has a place for fewer bots than the server asks for: the rest are spread over
-/// the map, armed at once and fighting whoever they meet.
-void PlaceBots(int count) {
-  for (int i = 0; i < count; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
-    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
-    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
-                                      online::EnemySpawner::DetectGround(above), Quat());
-    Network::Spawn(bot);
-    bot->Get<online::AIItemStarter>()->TimeWait = 0;
-  }
 }
 
 int CountBots() {
@@ -175,7 +156,7 @@ void MeasureDedicatedServer() {
       120);
   server.RunFrames();  // The spawner's bots are made as the battle begins.
   const int spawned = CountBots();
-  PlaceBots(kBots - spawned);
+  bench::PlaceBots(kBots - spawned);
   server.Wait(kSettleSeconds);
   server.TakeStats();
   double load[3] = {};

@@ -7,33 +7,18 @@
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
+#include "online/yard/yard_player.h"
 #include "playing/child_process.h"
 
 namespace {
 
 using namespace engine;
+using yard::LookAt;
+using yard::Profile;
+using yard::Shoot;
+using yard::VectorOf;
 
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
-const Vec3 kRifle{2, 0.25f, 5};           ///< Where the yard's rifle lies.
-
-/// A player's own data folder, whose settings choose the yard's port.
-class Profile {
- public:
-  explicit Profile(int port) {
-    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
-    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
-  }
-  std::string Path() const { return folder_.Path().string(); }
-
- private:
-  TemporaryFolder folder_;
-};
-
-Vec3 VectorOf(const Json& value) {
-  const auto& at = value.Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
+const Vec3 kRifle{2, 0.25f, 5};  ///< Where the yard's rifle lies.
 
 int Count(test::PlaytestProcess& player, const std::string& type) {
   return static_cast<int>(player.Do("objects " + type)["objects"].Items().size());
@@ -47,24 +32,6 @@ int RiflesWorn(test::PlaytestProcess& player) {
   }));
 }
 
-/// Turns the player's view towards the point with the mouse alone.
-void LookAt(test::PlaytestProcess& player, Vec3 target) {
-  for (int step = 0; step < 12; ++step) {
-    const Json camera = player.Do("camera");
-    const Vec3 eye = VectorOf(camera["position"]);
-    const Vec3 forward = VectorOf(camera["forward"]);
-    const Vec3 to = target - eye;
-    const float yaw = Degrees(std::atan2(to.x, to.z)) - Degrees(std::atan2(forward.x, forward.z));
-    const float turn = std::remainder(yaw, 360.0f);
-    const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
-                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-    if (std::abs(turn) < 1 && std::abs(pitch) < 1) return;
-    player.Do("mouse move " + std::to_string(std::lround(turn / kDegreesPerPixel)) + " " +
-              std::to_string(std::lround(pitch / kDegreesPerPixel)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  }
-}
-
 /// Walks until the thing lies within reach of the player's hands.
 void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
   for (int step = 0; step < 30; ++step) {
@@ -74,12 +41,6 @@ void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
     player.Do("key W down");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     player.Do("key W up");
-  }
-}
-
-void Shoot(test::PlaytestProcess& player, const std::string& name) {
-  if (const char* folder = std::getenv("YARD_SHOTS")) {
-    player.Do("shot " + std::string(folder) + "/" + name + ".png");
   }
 }
 

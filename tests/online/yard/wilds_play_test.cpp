@@ -7,35 +7,20 @@
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
+#include "online/yard/yard_player.h"
 #include "playing/child_process.h"
 
 namespace {
 
 using namespace engine;
+using yard::PositionOf;
+using yard::Profile;
 
 constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
 constexpr Vec3 kCar{-14, 0, -4};          ///< Where the first car is parked.
 constexpr Vec3 kCourt{22, 0, 24};         ///< The middle of the court of doors.
 /// From the pad, the way between the crates and round the yard's walls.
 constexpr Vec3 kPastTheWalls[] = {{-6, 0, 5}, {-6, 0, 18}};
-
-class Profile {
- public:
-  explicit Profile(int port) {
-    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
-    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
-  }
-  std::string Path() const { return folder_.Path().string(); }
-
- private:
-  TemporaryFolder folder_;
-};
-
-Vec3 PositionOf(const Json& object) {
-  const auto& at = object["position"].Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
 
 List<Vec3> Positions(test::PlaytestProcess& player, const std::string& type) {
   const Json answer = player.Do("objects " + type);
@@ -91,12 +76,6 @@ void Press(test::PlaytestProcess& player, const std::string& key) {
   player.Do("key " + key + " down");
   player.Do("wait 0.05");
   player.Do("key " + key + " up");
-}
-
-/// Keeps the joiner's view when `WILDS_SHOTS` names a folder for it.
-void Shoot(test::PlaytestProcess& player, const std::string& name) {
-  const char* folder = std::getenv("WILDS_SHOTS");
-  if (folder) player.Do("shot " + std::string(folder) + "/" + name + ".png");
 }
 
 /// How bright the sky above the horizon looks to the player, 0 to 1.
@@ -166,7 +145,7 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
 
   joiner.Do("key W down");
   joiner.Do("wait 3");
-  Shoot(joiner, "driving");
+  yard::Shoot(joiner, "driving", "WILDS_SHOTS");
   joiner.Do("key W up");
   joiner.Do("wait 1.5");
   host.Do("wait 0.5");  // What the joiner drove has reached the host.
@@ -192,10 +171,10 @@ TEST_F(WildsYard, EachKindOfDoorLetsAPlayerThrough) {
   ASSERT_TRUE(WalkTo(joiner, kCourt, 1));
   ASSERT_TRUE(WalkTo(joiner, kCourt + Vec3(2.6f, 0, 0), 0.5f));
   LookAt(joiner, kCourt + Vec3(4.5f, 1.2f, 0));
-  Shoot(joiner, "key_door_shut");
+  yard::Shoot(joiner, "key_door_shut", "WILDS_SHOTS");
   Press(joiner, "F");
   joiner.Do("wait 1.2");
-  Shoot(joiner, "key_door_open");
+  yard::Shoot(joiner, "key_door_open", "WILDS_SHOTS");
   EXPECT_TRUE(WalkTo(joiner, kCourt + Vec3(7, 0, 0), 1)) << "through the key door";
 }
 
@@ -215,7 +194,7 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
         boars, {}, [&](const Vec3& each) { return Distance(each, Me(joiner)); });
     if (nearest == boars.end()) break;
     LookAt(joiner, *nearest + Vec3(0, 0.6f, 0));
-    if (shot == 2) Shoot(joiner, "hunting");
+    if (shot == 2) yard::Shoot(joiner, "hunting", "WILDS_SHOTS");
     joiner.Do("mouse left down");
     joiner.Do("wait 0.1");
     joiner.Do("mouse left up");
@@ -224,7 +203,7 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
     killed = Positions(joiner, "ClipPlayer").Count() > fallenBefore;
   }
   EXPECT_TRUE(killed) << "a boar fell to the joiner's pistol";
-  Shoot(joiner, "hunted");
+  yard::Shoot(joiner, "hunted", "WILDS_SHOTS");
 
   // The day is five minutes long; night falls a minute and a half after the start by the host's
   // clock, which may run behind the joiner's, so look again until night has come.
@@ -236,7 +215,7 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
     joiner.Do("wait 5");
     night = SkyBrightness(joiner, shots);
   }
-  Shoot(joiner, "night");
+  yard::Shoot(joiner, "night", "WILDS_SHOTS");
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";
   EXPECT_GT(night, 0.03f) << "but not to black";
 

@@ -6,36 +6,21 @@
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
+#include "online/yard/yard_player.h"
 #include "playing/child_process.h"
 
 namespace {
 
 using namespace engine;
-
-/// A player's own data folder, whose settings choose the yard's port.
-class Profile {
- public:
-  explicit Profile(int port) {
-    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
-    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
-  }
-  std::string Path() const { return folder_.Path().string(); }
-
- private:
-  TemporaryFolder folder_;
-};
+using yard::PositionOf;
+using yard::Profile;
+using yard::Shoot;
 
 /// Where a character is, as the player sees it: "mine" or the other's.
 struct Seen {
   Vec3 mine;
   Vec3 theirs;
 };
-
-Vec3 PositionOf(const Json& object) {
-  const auto& at = object["position"].Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
 
 /// The player's own character carries the camera; the other is the one farther from it.
 Seen Look(test::PlaytestProcess& player) {
@@ -49,12 +34,6 @@ Seen Look(test::PlaytestProcess& player) {
   Vec3 b = PositionOf(characters[1]);
   if (Distance(Flat(a), Flat(eye)) > Distance(Flat(b), Flat(eye))) std::swap(a, b);
   return {a, b};
-}
-
-/// Keeps the joiner's view when `YARD_SHOTS` names a folder for it.
-void Shoot(test::PlaytestProcess& player, const std::string& name) {
-  const char* folder = std::getenv("YARD_SHOTS");
-  if (folder) player.Do("shot " + std::string(folder) + "/" + name + ".png");
 }
 
 TEST(OnlineYard, AHostAndAJoinerSeeEachOtherWalkAndJump) {

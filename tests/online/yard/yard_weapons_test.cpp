@@ -6,31 +6,16 @@
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
+#include "online/yard/yard_player.h"
 #include "playing/child_process.h"
 
 namespace {
 
 using namespace engine;
-
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
-
-class Profile {
- public:
-  explicit Profile(int port) {
-    const std::string settings = R"({"network": {"port": )" + std::to_string(port) + "}}";
-    EXPECT_FALSE(ReplaceFile(folder_.Path() / "settings.json", settings));
-  }
-  std::string Path() const { return folder_.Path().string(); }
-
- private:
-  TemporaryFolder folder_;
-};
-
-Vec3 VectorOf(const Json& value) {
-  const auto& at = value.Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
+using yard::LookAt;
+using yard::Profile;
+using yard::Shoot;
+using yard::VectorOf;
 
 void Pause(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -58,29 +43,6 @@ Vec3 OthersChest(test::PlaytestProcess& player) {
   return farthest + Vec3(0, 0.12f, 0);
 }
 
-/// Turns the player's view towards the point with the mouse alone; whether it got there.
-bool LookAt(test::PlaytestProcess& player, Vec3 target) {
-  for (int step = 0; step < 25; ++step) {
-    const Json camera = player.Do("camera");
-    const Vec3 eye = VectorOf(camera["position"]);
-    const Vec3 forward = VectorOf(camera["forward"]);
-    const Vec3 to = target - eye;
-    const float yaw = Degrees(std::atan2(to.x, to.z)) - Degrees(std::atan2(forward.x, forward.z));
-    const float turn = std::remainder(yaw, 360.0f);
-    const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
-                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-    if (std::abs(turn) < 0.7f && std::abs(pitch) < 0.7f) return true;
-    // At least a pixel on an axis that is still off, where rounding would move nothing.
-    const auto pixels = [](float degrees) {
-      const long whole = std::lround(degrees / kDegreesPerPixel);
-      return whole != 0 || std::abs(degrees) < 0.7f ? whole : (degrees > 0 ? 1L : -1L);
-    };
-    player.Do("mouse move " + std::to_string(pixels(turn)) + " " + std::to_string(pixels(pitch)));
-    Pause(150);
-  }
-  return false;
-}
-
 void Press(test::PlaytestProcess& player, const std::string& key) {
   player.Do("key " + key + " down");
   player.Do("key " + key + " up");
@@ -91,12 +53,6 @@ void Fire(test::PlaytestProcess& player) {
   player.Do("mouse left down");
   Pause(80);
   player.Do("mouse left up");
-}
-
-void Shoot(test::PlaytestProcess& player, const std::string& name) {
-  if (const char* folder = std::getenv("YARD_SHOTS")) {
-    player.Do("shot " + std::string(folder) + "/" + name + ".png");
-  }
 }
 
 /// The count that the shortcut bar shows for the starter kit's pistol rounds, its fifth place.

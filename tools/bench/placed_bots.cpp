@@ -1,0 +1,36 @@
+#include "bench/placed_bots.h"
+
+#include <cmath>
+
+#include "content/online/bots/bots.h"
+#include "engine/net/network.h"
+#include "engine/scene/scene.h"
+#include "online/modes/ai_item_starter.h"
+#include "online/modes/enemy_spawner.h"
+
+namespace bench {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOutfits = 6;
+constexpr float kNearest = 40;  ///< Metres from the map's middle to the first placed bot.
+constexpr float kFurthest = 420;
+constexpr float kGoldenTurn =
+    2.39996f;  ///< Radians between one bot and the next, for an even spread.
+
+}  // namespace
+
+void PlaceBots(int count) {
+  for (int i = 0; i < count; ++i) {
+    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
+    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
+    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
+                                      online::EnemySpawner::DetectGround(above), Quat());
+    Network::Spawn(bot);
+    bot->Get<online::AIItemStarter>()->TimeWait = 0;
+  }
+}
+
+}  // namespace bench

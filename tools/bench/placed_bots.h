@@ -1,0 +1,10 @@
+#pragma once
+
+/// Bots that a benchmark puts on the first map itself, beyond those the match brings.
+namespace bench {
+
+/// Spawns that many bots spread over the map from its middle outwards, armed at once and fighting
+/// whoever they meet. Called on the host once the battle has begun.
+void PlaceBots(int count);
+
+}  // namespace bench
