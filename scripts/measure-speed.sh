@@ -19,7 +19,9 @@ cmake --build build --target bench harrowmarch -j 2 >/dev/null
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 server=""
 if [[ -z "${DISPLAY:-}" ]]; then
-  display=:$((90 + RANDOM % 100))
+  number=90
+  while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+  display=:$number
   Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
   server=$!
   trap 'kill "$server"' EXIT

@@ -4,7 +4,8 @@
 # never reached, each started on its own. Reports every crash, hang, fault and page without a way
 # out, with the seed and the actions that led to it, and the game time that each scene had. A scene
 # started on its own has no way out but closing the window: its dead ends are notes.
-#   scripts/soak-monkey.sh [-j JOBS] [SEED] [GAME-MINUTES]
+# With --sanitize it plays the build with the address and undefined-behaviour sanitizers.
+#   scripts/soak-monkey.sh [-j JOBS] [--sanitize] [SEED] [GAME-MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,13 +14,21 @@ if [ "${1:-}" = -j ]; then
   jobs=$2
   shift 2
 fi
+preset=release
+folder=build
+if [ "${1:-}" = --sanitize ]; then
+  preset=sanitize
+  folder=build-sanitize
+  shift
+fi
 seed=${1:-1}
 minutes=${2:-60}
 # One run from the first scene plays at most this long, so that several seeds have their turn.
 longest_run=5
 
-cmake --build build --target monkey -j 2 >/dev/null
-monkey=build/bin/monkey
+[ -d "$folder" ] || cmake --preset "$preset" >/dev/null
+cmake --build "$folder" --target monkey -j 2 >/dev/null
+monkey=$folder/bin/monkey
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
@@ -32,12 +41,16 @@ play() {
     local status=0
     "$monkey" --seed "$seed" --minutes "$(awk "BEGIN { print $left / 60 }")" \
       ${scene:+--scene "$scene"} >"$out" 2>"$logs/$name.$run.log" || status=$?
+    local played
+    played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$out")
     if [ "$status" -gt 128 ]; then
       echo "CRASH (signal $((status - 128))) with seed $seed from \"${scene:-the first scene}\"" >>"$out"
       tail -n 30 "$logs/$name.$run.log" | sed 's/^/  /' >>"$out"
+    elif [ "$status" -ne 0 ] && [ -z "$played" ] && ! grep -q '^HANG' "$out"; then
+      # A sanitizer's report ends the process before the monkey's own.
+      echo "FAILURE (exit $status) with seed $seed from \"${scene:-the first scene}\"" >>"$out"
+      grep -v -e '^<color' -e '^phone:' "$logs/$name.$run.log" | tail -n 30 | sed 's/^/  /' >>"$out"
     fi
-    local played
-    played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$out")
     cat "$out"
     # A run that played nothing would play nothing again.
     if [ "$status" -ne 0 ] && [ "$status" -ne 1 ] || [ -z "$played" ]; then break; fi

@@ -32,6 +32,10 @@ NavWorld::NavWorld(Node& root, const std::string& name, const NavMeshSettings& s
   FindLinks(geometry);
   // Listing the ground's triangles costs more than loading the mesh baked from them.
   baked_ = LoadOrBakeNavMesh(name, geometry, [&ground](std::vector<Vec3>& corners) {
+    std::size_t triangles = 0;
+    for (const Ref<Collider>& collider : ground) triangles += collider->TriangleCount();
+    corners.reserve(corners.size() +
+                    3 * triangles);  // Millions of corners must not grow twice over.
     for (const Ref<Collider>& collider : ground) collider->AppendTriangles(corners);
   });
   AddTiles();

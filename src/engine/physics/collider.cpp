@@ -51,6 +51,11 @@ void Collider::AppendTriangles(std::vector<Vec3>& corners) const {
   if (!shape.IsEmpty()) shape.AppendTriangles(corners);
 }
 
+std::size_t Collider::TriangleCount() const {
+  const PlacedShape shape(*this);
+  return shape.IsEmpty() ? 0 : shape.TriangleCount();
+}
+
 std::uint64_t Collider::ShapeFingerprint() const {
   const PlacedShape shape(*this);
   return shape.IsEmpty() ? 0 : shape.Fingerprint();

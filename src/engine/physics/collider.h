@@ -44,6 +44,8 @@ class Collider : public Component {
   Vec3 ClosestPoint(Vec3 point) const;
   /// Three corners a triangle, in the world, facing outwards; coarse for round shapes.
   virtual void AppendTriangles(std::vector<Vec3>& corners) const;
+  /// How many triangles `AppendTriangles` gives, found without listing them.
+  std::size_t TriangleCount() const;
   /// Differs whenever `AppendTriangles` would give other triangles, and costs far less.
   std::uint64_t ShapeFingerprint() const;
   bool Ignores(const Collider& other) const;

@@ -41,12 +41,13 @@ TEST(Queries, EveryShapeIsFoundWhereItsNodeIsNowAtItsScale) {
   }
 }
 
-TEST(Queries, TrianglesOfEveryShapeFaceOutwardsEvenWhenMirrored) {
+TEST(Queries, TrianglesOfEveryShapeFaceOutwardsEvenWhenMirroredAndAreCountedAhead) {
   for (const Ref<Collider>& collider : OneOfEachShape()) {
     collider->node().SetLocalScale({-2, 2, 2});
     std::vector<Vec3> corners;
     collider->AppendTriangles(corners);
     EXPECT_GE(corners.size(), 36u);
+    EXPECT_EQ(corners.size(), 3 * collider->TriangleCount()) << collider->node().Name();
     for (std::size_t i = 0; i < corners.size(); i += 3) {
       const Vec3 facing = Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
       ASSERT_GT(Dot(facing, corners[i]), 0) << collider->node().Name();
@@ -110,6 +111,7 @@ TEST(Queries, ALargeMeshAnswersWhileItsTreeIsStillBeingBuiltAndListsEveryTriangl
   std::vector<Vec3> corners;
   ground->AppendTriangles(corners);
   EXPECT_EQ(corners.size(), 3u * 2 * kCells * kCells);
+  EXPECT_EQ(ground->TriangleCount(), 2u * kCells * kCells);
   EXPECT_TRUE(IsNear(corners[0], kFarAway));
 }
 

@@ -173,6 +173,7 @@ class Fighter {
       Do("key W up");
       if (far) Do("key \"Left Shift\" up");
     }
+    Shoot("stopped-" + name);
     return false;
   }
 

@@ -5,8 +5,10 @@ namespace {
 
 /// Both peers run at this many times real time, so that night comes within a few minutes.
 constexpr int kSpeed = 2;
-constexpr int kHomestead = 3;     ///< In the list of maps.
-constexpr float kCharge = 6;      ///< Metres within which a boar runs at the player.
+constexpr int kHomestead = 3;         ///< In the list of maps.
+constexpr float kCharge = 6;          ///< Metres within which a boar runs at the player.
+constexpr float kHeadAhead = 0.7f;    ///< Metres from a boar's middle to its head, forward.
+constexpr float kHeadHeight = 0.55f;  ///< Metres above its feet.
 constexpr float kKnifeReach = 2;  ///< Metres between the two, at which the knife meets its flank.
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
@@ -73,13 +75,18 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
                                             << healthBefore << " at first, " << health << " last";
     health = joiner.Text("HPbarText");
     const Vec3 me = joiner.Me();
-    List<Vec3> boars;
-    for (const Vec3& each : joiner.Positions("AnimalCharacter")) {
-      if (std::abs(each.y - me.y) < 1.5f) boars.push_back(each);  // None up on the lookout.
+    std::optional<std::pair<Vec3, Vec3>> nearest;  // Where the boar stands, and which way.
+    const Json seen = joiner.Do("objects AnimalCharacter");
+    for (const Json& each : seen["objects"].Items()) {
+      const Vec3 at = PositionOf(each);
+      if (std::abs(at.y - me.y) > 1.5f) continue;  // None up on the lookout.
+      if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(nearest->first), Flat(me))) {
+        const auto& ahead = each["forward"].Items();
+        nearest = {at, Vec3(*ahead[0].AsNumber(), *ahead[1].AsNumber(), *ahead[2].AsNumber())};
+      }
     }
-    if (boars.empty()) break;
-    const Vec3 prey = *std::ranges::min_element(
-        boars, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
+    if (!nearest) break;
+    const auto [prey, facing] = *nearest;
     const float apart = Distance(Flat(prey), Flat(me));
     if (apart > kCharge) {
       // A few steps at a time: the boar does not stand still.
@@ -89,8 +96,9 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
       joiner.Do("key W up");
       continue;
     }
-    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in.
-    joiner.LookAt(prey + Vec3(0, 0.5f, 0));
+    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in,
+    // and strikes at the head, where a blow counts twice.
+    joiner.LookAt(prey + facing * kHeadAhead + Vec3(0, kHeadHeight, 0));
     if (apart > kKnifeReach) {
       joiner.Do("mouse left up");
       joiner.Do("key W down");

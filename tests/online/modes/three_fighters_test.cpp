@@ -16,11 +16,11 @@ constexpr float kOnTheGround = 40;
 constexpr std::size_t kPlayers = 3;
 constexpr float kOverTheMiddle = 60;  ///< Metres from the middle of the map, across the ground.
 constexpr float kAtTheBox = 2;
-constexpr float kOutOfReach = 5;      ///< Metres from a box, past the reach that keeps it open.
-constexpr float kToPickUp = 1.8f;     ///< Metres from an item, well in the reach of a hand.
-constexpr float kWithinReach = 1.5f;  ///< Metres from an item that the inventory lists.
-constexpr float kAtFeet = 2.5f;       ///< Metres from a character's feet to what it drops.
-constexpr float kWorn = 2.2f;         ///< Metres from a character's feet to what it wears.
+constexpr float kOutOfReach = 5;  ///< Metres from a box, past the reach that keeps it open.
+constexpr float kAtFeet = 2.5f;
+constexpr float kBeside = 1.2f;  ///< Metres from another, near enough to hand it something. ///<
+                                 ///< Metres from a character's feet to what it drops.
+constexpr float kWorn = 2.2f;    ///< Metres from a character's feet to what it wears.
 constexpr float kAroundTheCrate = 4;  ///< Metres within which a crate spreads what it holds.
 constexpr std::size_t kCrateHolds = 4;
 constexpr float kToTheCrate = 150;  ///< Seconds of walking, at most, across a few hundred metres.
@@ -228,13 +228,6 @@ class ThreeFighters : public testing::TestWithParam<bool> {
     fighter.Do("wait 0.3");
   }
 
-  /// Walks up to the item, looks at it and picks it up with F.
-  static void PickUp(Fighter& fighter, engine::Vec3 item) {
-    ASSERT_TRUE(fighter.WalkTo(item, kToPickUp)) << "walked up to it";
-    fighter.LookAt(item + engine::Vec3(0, 0.2f, 0), 2);
-    fighter.Press("F");
-  }
-
   /// Walks up to the box and opens it with F.
   static void OpenBox(Fighter& fighter, engine::Vec3 box) {
     ASSERT_TRUE(fighter.WalkTo(box, kAtTheBox)) << "walked up to the box";
@@ -378,25 +371,28 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   EXPECT_TRUE(looker.WaitFor([&] { return looker.Text("StockTitle").empty(); }, 3))
       << "the box closed as the joiner left it";
 
-  // The host drops the scrap and the bandages; one joiner picks the scrap up with F, the other
-  // drags the bandages from what is within reach into its inventory.
-  host.Press("Tab");
-  ASSERT_NO_FATAL_FAILURE(DropFromInventory(host, "Scrap"));
-  ASSERT_NO_FATAL_FAILURE(DropFromInventory(host, "Bandage"));
-  host.Press("Tab");
-  const engine::Vec3 dropped = Place(host);
-  EXPECT_TRUE(AllWaitFor(
-      [&] { return AllSeeLying(kScrap, dropped, 1) && AllSeeLying(kBandage, dropped, 1); }, 5))
-      << "every peer sees them lying at the host's feet";
-  StepBack(host);
-  StepBack(host);
-  const engine::Vec3 scrap = Near(host, "ItemData", kScrap, dropped, kAtFeet).at(0);
-  ASSERT_NO_FATAL_FAILURE(PickUp(looker, scrap));
-  EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kScrap, dropped, 0); }, 5))
+  // The host drops the scrap by one joiner, who picks it up with F, and the bandages by the
+  // other, who drags them from what is within reach into its inventory.
+  const auto dropBy = [&](Fighter& taker, std::string_view item, std::string_view shown) {
+    EXPECT_TRUE(host.WalkTo(Place(taker), kBeside)) << "the host walked up to " << taker.name;
+    host.Press("Tab");
+    DropFromInventory(host, item);
+    host.Press("Tab");
+    const engine::Vec3 at = Place(host);
+    EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(shown, at, 1); }, 5))
+        << "every peer sees the " << item << " lying at the host's feet";
+    StepBack(host);  // Out of the way of the taker's look, as every peer sees it.
+    Step();
+    return at;
+  };
+  const engine::Vec3 scrapAt = dropBy(looker, "Scrap", kScrap);
+  const std::vector<engine::Vec3> scrap = Near(host, "ItemData", kScrap, scrapAt, kAtFeet);
+  ASSERT_EQ(scrap.size(), 1u);
+  looker.LookAt(scrap[0] + engine::Vec3(0, 0.2f, 0), 2);
+  looker.Press("F");
+  EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kScrap, scrapAt, 0); }, 5))
       << "every peer saw the joiner pick it up";
-  StepBack(looker);
-  const engine::Vec3 bandage = Near(host, "ItemData", kBandage, dropped, kAtFeet).at(0);
-  ASSERT_TRUE(other.WalkTo(bandage, kWithinReach)) << "walked up to the bandages";
+  const engine::Vec3 bandagesAt = dropBy(other, "Bandage", kBandage);
   other.Press("Tab");
   other.Do("wait 0.3");
   const std::vector<Pressable> slots = Named(other, "Slot");
@@ -404,7 +400,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   other.Drag(slots.back().at, Widget(other, "Items").at);
   if (!Named(other, "Ok").empty()) other.Do("tap Ok");
   other.Press("Tab");
-  EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kBandage, dropped, 0); }, 5))
+  EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kBandage, bandagesAt, 0); }, 5))
       << "every peer saw the bandages go into the joiner's inventory";
 
   // The joiner makes rifle rounds of two of the scrap and drops them, and the others see them.
@@ -468,12 +464,18 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   const std::vector<engine::Vec3> chests = Near(host, "HitMark", "Chest", victim, 2);
   ASSERT_EQ(chests.size(), 1u);
   ASSERT_TRUE(host.LookAt(chests[0] + engine::Vec3(0, 0.12f, 0), 0.7f));
+  Step();  // Every peer has the host turned its way.
   host.Fire();
   host.Do("wait 0.4");
   host.Fire();
   for (Fighter* each : All()) {
-    EXPECT_FALSE(Near(*each, "ParticleSystem", "Spray", Nearest(Places(*each), victim), 2).empty())
-        << "every peer sees the shots hit";
+    EXPECT_TRUE(each->WaitFor(
+        [&] {
+          const engine::Vec3 seen = Nearest(Places(*each), victim);
+          return !Near(*each, "ParticleSystem", "Spray", seen, 2).empty();
+        },
+        2))
+        << each->name << " sees the shots hit";
   }
   EXPECT_TRUE(AllWaitFor([&] { return Health(other) < 100; }, 3)) << "the joiner is hurt";
   const int wounded = Health(other);
@@ -542,17 +544,22 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
       },
       60))
       << "the crate came down";
-  const std::size_t lying = host.Objects("ItemData").size();
+  std::vector<std::size_t> lying;
+  for (Fighter* each : All())
+    lying.push_back(Near(*each, "ItemData", "", crate, kAroundTheCrate).size());
   ASSERT_TRUE(looker.WalkTo(crate, kAtTheBox, kToTheCrate)) << "walked up to the crate";
   EXPECT_TRUE(AllWaitFor(
       [&] {
-        return std::ranges::all_of(All(), [&](Fighter* peer) {
-          return Near(*peer, "ItemData", "", crate, kAroundTheCrate).size() == kCrateHolds;
-        });
+        for (std::size_t i = 0; i < kPlayers; ++i) {
+          if (Near(*All()[i], "ItemData", "", crate, kAroundTheCrate).size() !=
+              lying[i] + kCrateHolds) {
+            return false;
+          }
+        }
+        return true;
       },
       5))
       << "every peer sees it open";
-  EXPECT_EQ(host.Objects("ItemData").size(), lying + kCrateHolds);
   looker.Shoot("crate");
   for (const auto& [key, page] : {std::pair{"M", "map"}, std::pair{"N", "scoreboard"}}) {
     looker.Press(key);

@@ -219,9 +219,18 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";
   EXPECT_GT(night, 0.03f) << "but not to black";
 
-  // Meanwhile the joiner has grown hungry and thirsty, and the bars show it.
-  EXPECT_LT(BarValue(joiner, "FoodBar"), 100);
-  EXPECT_LT(BarValue(joiner, "ThirstBar"), 100);
+  // Meanwhile the joiner has grown hungry and thirsty, and the bars show it. A joiner that a boar
+  // has killed comes back full, and drops a point of each within the quarter of a minute.
+  const auto fallen = [](int shown) { return shown >= 0 && shown < 100; };
+  int food = BarValue(joiner, "FoodBar");
+  int water = BarValue(joiner, "ThirstBar");
+  for (int look = 0; look < 30 && !(fallen(food) && fallen(water)); ++look) {
+    joiner.Do("wait 1");
+    food = BarValue(joiner, "FoodBar");
+    water = BarValue(joiner, "ThirstBar");
+  }
+  EXPECT_TRUE(fallen(food)) << food;
+  EXPECT_TRUE(fallen(water)) << water;
 }
 
 }  // namespace

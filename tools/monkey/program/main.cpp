@@ -93,7 +93,7 @@ class Watchdog {
         seen = now;
         since = Clock::now();
       } else if (std::chrono::duration<double>(Clock::now() - since).count() > seconds) {
-        WriteAll(fmt::format("HANG: no frame for {:.0f} s ", seconds).c_str());
+        WriteAll(fmt::format("HANG: no frame for {:g} s ", seconds).c_str());
         WriteAll(status.Line());
         std::fflush(stdout);
         std::_Exit(kExitHang);

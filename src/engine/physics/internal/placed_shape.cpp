@@ -288,6 +288,12 @@ std::uint64_t PlacedShape::Fingerprint() const {
   return fingerprint.Value();
 }
 
+std::size_t PlacedShape::TriangleCount() const {
+  if (!IsConvex()) return surface_->TriangleCount();
+  if (kind_ == Kind::kHull) return surface_->HullFaces().size();
+  return (IsRound() ? CapsuleFaces : BoxFaces)(localBounds_.max).size();
+}
+
 void PlacedShape::AppendTriangles(std::vector<Vec3>& corners) const {
   const auto append = [&corners](const Triangle& triangle) {
     for (const btVector3& corner : triangle) corners.push_back(FromBullet(corner));

@@ -41,6 +41,8 @@ class PlacedShape {
   /// The first impact of a moving convex shape, however long its motion.
   std::optional<Impact> Cast(const Convex& convex, const btVector3& motion) const;
   void AppendTriangles(std::vector<Vec3>& corners) const;
+  /// How many `AppendTriangles` gives.
+  std::size_t TriangleCount() const;
   /// Differs whenever `AppendTriangles` would give other triangles.
   std::uint64_t Fingerprint() const;
   /// Builds now what the searches build on first use.

@@ -75,6 +75,8 @@ class MeshSurface : public Surface {
     return nearest;
   }
 
+  std::size_t TriangleCount() const override { return mesh_->indices.size() / 3; }
+
   std::uint64_t ComputeFingerprint() const override {
     Fingerprint fingerprint;
     for (const Vertex& vertex : mesh_->vertices) fingerprint.Add(vertex.position);
@@ -164,6 +166,10 @@ class TerrainSurface : public Surface {
       entry = exit;
     }
     return nearest;
+  }
+
+  std::size_t TriangleCount() const override {
+    return std::size_t(field_->columns - 1) * std::size_t(field_->rows - 1) * 2;
   }
 
  private:

@@ -30,6 +30,8 @@ class Surface {
   const Aabb& LocalBounds() const { return bounds_; }
   /// Visits at least the triangles that reach into the box.
   virtual void ForEachTriangle(const Aabb& box, const Visitor& visit) = 0;
+  /// Those that a box round the whole visits.
+  virtual std::size_t TriangleCount() const = 0;
   /// The first front face along a segment that lies within the bounds. The normal has any length.
   virtual std::optional<Crossing> Raycast(const Segment& ray) = 0;
   /// Builds now what the searches above build on first use.
