@@ -10,20 +10,6 @@ namespace {
 
 using namespace engine;
 
-/// Gives each connection a fighter, whose user id names the connection.
-class FighterNetwork : public NetManager {
- public:
-  void OnServerAddPlayer(const ConnectionPtr& connection) override {
-    const Vec3 spawn(connection->Id() * 3.0f, 0, 0);
-    const Ref<Node> made = Instantiate(LoadTemplate("Fighter"), spawn, Quat());
-    const auto character = made->Get<HumanCharacter>();
-    character->NetID = connection->Id() + 1;
-    character->UserID = "player-" + std::to_string(connection->Id());
-    Network::SetPlayer(connection, made);
-    character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
-  }
-};
-
 /// Two processes, each with its own fighter, over the loopback.
 class TwoFighters : public testing::Test {
  protected:
@@ -88,7 +74,7 @@ class TwoFighters : public testing::Test {
         RootNodes(), [](const auto& node) { return node->Name() == "Corpse"; }));
   }
 
-  Ref<FighterNetwork> network = CreateNode("Network")->Add<FighterNetwork>();
+  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
   Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 

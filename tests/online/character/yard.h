@@ -47,6 +47,24 @@ inline void BuildFighter(engine::Ref<engine::Node> root) {
 }
 
 /// A solo host on flat ground, where fighters are spawned as the server's objects.
+/// Gives each connection a character of `characterTemplate`, three metres apart along x, whose
+/// user id names the connection.
+class CharacterPerConnection : public engine::NetManager {
+ public:
+  std::string characterTemplate = "Fighter";
+
+  void OnServerAddPlayer(const engine::ConnectionPtr& connection) override {
+    using namespace engine;
+    const Vec3 spawn(connection->Id() * 3.0f, 0, 0);
+    const Ref<Node> made = Instantiate(LoadTemplate(characterTemplate), spawn, Quat());
+    const auto character = made->Get<HumanCharacter>();
+    character->NetID = connection->Id() + 1;
+    character->UserID = "player-" + std::to_string(connection->Id());
+    Network::SetPlayer(connection, made);
+    character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
+  }
+};
+
 class Yard : public testing::Test {
  protected:
   Yard() {
@@ -77,8 +95,15 @@ class Yard : public testing::Test {
   /// One of the server's: the local player's with the user id "me".
   static engine::Ref<HumanCharacter> Spawn(const std::string& userID, int netID,
                                            engine::Vec3 at = engine::kZero) {
+    return SpawnFrom("Fighter", userID, netID, at);
+  }
+
+  /// The same, built from another template.
+  static engine::Ref<HumanCharacter> SpawnFrom(const std::string& templateName,
+                                               const std::string& userID, int netID,
+                                               engine::Vec3 at = engine::kZero) {
     using namespace engine;
-    const Ref<Node> node = Instantiate(LoadTemplate("Fighter"), at, Quat());
+    const Ref<Node> node = Instantiate(LoadTemplate(templateName), at, Quat());
     const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
     character->UserID = userID;
     character->NetID = netID;

@@ -169,14 +169,7 @@ class Armoury : public Yard {
   /// One of the server's, the local player's when it is "me", facing along +Z.
   static engine::Ref<HumanCharacter> SpawnShooter(const std::string& userID, int netID,
                                                   engine::Vec3 at = engine::kZero) {
-    using namespace engine;
-    const Ref<Node> node = Instantiate(LoadTemplate("Shooter"), at, Quat());
-    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
-    character->UserID = userID;
-    character->NetID = netID;
-    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
-    test::RunFrames(2);
-    return character;
+    return SpawnFrom("Shooter", userID, netID, at);
   }
 
   /// Gives the character one of the catalogue's entry and puts it in its hand.

@@ -6,20 +6,6 @@ namespace {
 
 using namespace engine;
 
-/// Gives each connection a shooter, three metres apart along x, whose user id names it.
-class ShooterNetwork : public NetManager {
- public:
-  void OnServerAddPlayer(const ConnectionPtr& connection) override {
-    const Vec3 spawn(connection->Id() * 3.0f, 0, 0);
-    const Ref<Node> made = Instantiate(LoadTemplate("Shooter"), spawn, Quat());
-    const auto character = made->Get<HumanCharacter>();
-    character->NetID = connection->Id() + 1;
-    character->UserID = "player-" + std::to_string(connection->Id());
-    Network::SetPlayer(connection, made);
-    character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
-  }
-};
-
 /// Two processes over the loopback, with the armoury's catalogue in the scene.
 class TwoShooters : public testing::Test {
  protected:
@@ -31,6 +17,7 @@ class TwoShooters : public testing::Test {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                      Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
                    }}});
+    network->characterTemplate = "Shooter";
     network->node().KeepAlive();
     network->networkPort = FreePort();
     game->node().KeepAlive();
@@ -51,7 +38,7 @@ class TwoShooters : public testing::Test {
     static_cast<void>(Eventually([] { return false; }, seconds));
   }
 
-  Ref<ShooterNetwork> network = CreateNode("Network")->Add<ShooterNetwork>();
+  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
   Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 
