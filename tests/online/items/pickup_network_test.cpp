@@ -58,7 +58,8 @@ struct Slot {
 /// The slots shown now: the player's on the left half of the screen, a box's on the right.
 std::vector<Slot> Slots(test::PlaytestProcess& player, bool box) {
   std::vector<Slot> slots;
-  for (const Json& each : player.Do("widgets")["widgets"].Items()) {
+  const Json shown = player.Do("widgets");
+  for (const Json& each : shown["widgets"].Items()) {
     const Vec2 at(static_cast<float>(*each["x"].AsNumber()),
                   static_cast<float>(*each["y"].AsNumber()));
     if (each["name"].AsString() == "Slot" && (at.x > 640) == box) {
