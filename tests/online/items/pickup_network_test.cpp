@@ -14,9 +14,9 @@ namespace {
 
 using namespace engine;
 using yard::LookAt;
-using yard::Profile;
 using yard::Shoot;
 using yard::VectorOf;
+using yard::YardPair;
 
 const Vec3 kRifle{2, 0.25f, 5};  ///< Where the yard's rifle lies.
 
@@ -113,14 +113,9 @@ void Trade(test::PlaytestProcess& player, const std::string& label, bool fromBox
 }
 
 TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
-  const int port = FreePort();
-  const Profile hostData(port);
-  const Profile joinerData(port);
-  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
-  host.Do("wait 1");
-  test::PlaytestProcess joiner(
-      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
-  joiner.Do("wait 3");
+  YardPair yard;
+  test::PlaytestProcess& host = yard.host;
+  test::PlaytestProcess& joiner = yard.Joiner();
   Press(joiner, "Tab");
   joiner.Do("wait 0.3");
   EXPECT_TRUE(Offers(joiner, "DropBackToInventory")) << "the inventory page opens";
@@ -171,14 +166,9 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
 }
 
 TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
-  const int port = FreePort();
-  const Profile hostData(port);
-  const Profile joinerData(port);
-  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
-  host.Do("wait 1");
-  test::PlaytestProcess joiner(
-      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
-  joiner.Do("wait 3");
+  YardPair yard;
+  test::PlaytestProcess& host = yard.host;
+  test::PlaytestProcess& joiner = yard.Joiner();
   // The yard's loot and what both players start with.
   const int lying = Count(joiner, "ItemData");
   EXPECT_GE(lying, 8) << "the joiner sees the yard's loot";

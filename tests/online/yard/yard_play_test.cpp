@@ -13,8 +13,8 @@ namespace {
 
 using namespace engine;
 using yard::PositionOf;
-using yard::Profile;
 using yard::Shoot;
+using yard::YardPair;
 
 /// Where a character is, as the player sees it: "mine" or the other's.
 struct Seen {
@@ -37,14 +37,9 @@ Seen Look(test::PlaytestProcess& player) {
 }
 
 TEST(OnlineYard, AHostAndAJoinerSeeEachOtherWalkAndJump) {
-  const int port = FreePort();
-  const Profile hostData(port);
-  const Profile joinerData(port);
-  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
-  host.Do("wait 1");
-  test::PlaytestProcess joiner(
-      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
-  joiner.Do("wait 3");
+  YardPair yard;
+  test::PlaytestProcess& host = yard.host;
+  test::PlaytestProcess& joiner = yard.Joiner();
   const Seen before = Look(joiner);
   const Seen hostBefore = Look(host);
   EXPECT_LT(Distance(before.theirs, hostBefore.mine), 0.2f) << "both agree where the host is";

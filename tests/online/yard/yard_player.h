@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/math.h"
+#include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
 
@@ -30,6 +32,30 @@ class Profile {
 
  private:
   engine::TemporaryFolder folder_;
+};
+
+/// A host of the online yard and a joiner of it, each a process with a data folder of its own: the
+/// joiner starts once the host's session stands, and is there once it has come in.
+class YardPair {
+ public:
+  YardPair() {
+    host.Do("wait 1");
+    joiner_.emplace(std::vector<std::string>{"--data", joinerData_.Path(), "--scene",
+                                             "OnlineYardJoin", "--speed", "1"});
+    joiner_->Do("wait 3");
+  }
+  test::PlaytestProcess& Joiner() { return *joiner_; }
+
+ private:
+  const int port_ = engine::FreePort();
+  const Profile hostData_{port_};
+  const Profile joinerData_{port_};
+
+ public:
+  test::PlaytestProcess host{{"--data", hostData_.Path(), "--scene", "OnlineYard", "--speed", "1"}};
+
+ private:
+  std::optional<test::PlaytestProcess> joiner_;
 };
 
 inline engine::Vec3 VectorOf(const engine::Json& value) {

@@ -13,9 +13,9 @@ namespace {
 
 using namespace engine;
 using yard::LookAt;
-using yard::Profile;
 using yard::Shoot;
 using yard::VectorOf;
+using yard::YardPair;
 
 void Pause(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -72,14 +72,9 @@ bool AllNear(const std::vector<Vec3>& some, const std::vector<Vec3>& others, flo
 }
 
 TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeOnTheKill) {
-  const int port = FreePort();
-  const Profile hostData(port);
-  const Profile joinerData(port);
-  test::PlaytestProcess host({"--data", hostData.Path(), "--scene", "OnlineYard", "--speed", "1"});
-  host.Do("wait 1");
-  test::PlaytestProcess joiner(
-      {"--data", joinerData.Path(), "--scene", "OnlineYardJoin", "--speed", "1"});
-  joiner.Do("wait 3");
+  YardPair yard;
+  test::PlaytestProcess& host = yard.host;
+  test::PlaytestProcess& joiner = yard.Joiner();
   ASSERT_EQ(Seen(host, "HumanCharacter").size(), 2u);
   EXPECT_EQ(RoundsOnTheBar(host), "36");
 
