@@ -5,6 +5,7 @@
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/sandbox/objects_spawner.h"
 
 namespace online {
 
@@ -21,11 +22,18 @@ constexpr int kLongPatrolTicks[] = {10, 500};
 
 void AICharacterControllerNav::OnStart() {
   character = node().Get<CharacterSystem>();
-  navAgent = node().Get<NavAgent>();
+  navAgent = node().Get<engine::NavAgent>();
   AImange = Corvo::aiManager;
   if (!IsServer()) {
     if (navAgent) navAgent->SetEnabled(false);
     return;
+  }
+  if (Follower) {
+    follower_ = Instantiate(Follower, node().Position(), node().Rotation());
+    if (const Ref<online::NavAgent> follows = follower_->Get<online::NavAgent>()) {
+      follows->Owner = node();
+    }
+    navAgent = follower_->Get<engine::NavAgent>();
   }
   if (navAgent) navAgent->avoidancePriority = RandomRange(0, 100);
   positionTemp = PositionTarget = node().Position();
@@ -45,6 +53,7 @@ void AICharacterControllerNav::OnFrame() {
     soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
     soundTime = now;
   }
+  if (follower_) character->MoveToPosition(follower_->Position());
   if (now <= timeTmp + 1 / AIUpdateRate) return;
   timeTmp = now;
   Think();

@@ -37,6 +37,11 @@ class AICharacterControllerNav : public engine::NetBehaviour {
   float soundTime = 0;
   float soundTimeDuration = 0;
   engine::Ref<AIManager> AImange;
+  /// A navigation follower's template. With one, the server makes a follower for the character,
+  /// steers that over the mesh and walks the character after it, so that the character keeps to
+  /// the ground and is stopped by what stands in its way; without, the brain steers the agent of
+  /// its own node.
+  engine::Ref<engine::Node> Follower;
   engine::Ref<engine::NavAgent> navAgent;
   engine::Vec3 targetDirectiom;
   float timeTmp = 0;
@@ -54,6 +59,7 @@ class AICharacterControllerNav : public engine::NetBehaviour {
 
   engine::Vec3 goal_;
   bool hasGoal_ = false;
+  engine::Ref<engine::Node> follower_;
 };
 
 }  // namespace online
