@@ -53,7 +53,7 @@ void AICharacterControllerNav::OnFrame() {
     soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
     soundTime = now;
   }
-  if (follower_) character->MoveToPosition(follower_->Position());
+  if (follower_) FollowTheWay();
   if (now <= timeTmp + 1 / AIUpdateRate) return;
   timeTmp = now;
   Think();
@@ -90,6 +90,14 @@ void AICharacterControllerNav::Think() {
   if (hasGoal_ && Distance(goal_, PositionTarget) < kReplanDistance) return;
   goal_ = PositionTarget;
   hasGoal_ = navAgent->SetDestination(PositionTarget);
+}
+
+void AICharacterControllerNav::FollowTheWay() {
+  // Within reach of its target it stands and strikes, rather than shoving the target along.
+  const bool isAtTarget =
+      ObjectTarget && Distance(Flat(node().Position()), Flat(ObjectTarget->Position())) <=
+                          DistanceAttack * kCloseIn;
+  character->MoveToPosition(isAtTarget ? node().Position() : follower_->Position());
 }
 
 Ref<Node> AICharacterControllerNav::FindNearest() {

@@ -16,6 +16,8 @@ class CharacterSystem;
 class AICharacterControllerNav : public engine::NetBehaviour {
  public:
   static constexpr float kReplanDistance = 1;  ///< Metres a goal moves before a new path.
+  /// Of the striking distance, within which a character that walks after a follower stops.
+  static constexpr float kCloseIn = 0.9f;
 
   engine::List<std::string> TargetTag{"Player"};
   float AIUpdateRate = 8;  ///< Decisions a second.
@@ -51,6 +53,8 @@ class AICharacterControllerNav : public engine::NetBehaviour {
 
  private:
   void Think();
+  /// Walks the character after its follower, or holds it at its target's side.
+  void FollowTheWay();
   engine::Ref<engine::Node> FindNearest();
   void StartPatrol(int fromTicks, int toTicks);
   void Strike();
