@@ -96,9 +96,11 @@ class MapPlayer {
     return nearest;
   }
 
-  /// Looks at the point by moving the mouse, as a player would.
-  void LookAt(Vec3 point) {
-    for (int tries = 0; tries < 8; ++tries) {
+  /// Looks at the point by moving the mouse, as a player would, until the view is off by less
+  /// than `within` degrees. A mouse that moves by less than a pixel turns the view by less than
+  /// a pixel's worth, which a fine aim takes a few more tries to use.
+  void LookAt(Vec3 point, float within = 1.5f) {
+    for (int tries = 0; tries < 16; ++tries) {
       const Json camera = Do("camera");
       const Vec3 eye = PositionOf(camera);
       const auto& ahead = camera["forward"].Items();
@@ -106,9 +108,8 @@ class MapPlayer {
       const Vec3 wanted = Normalize(point - eye);
       const float yaw = std::remainder(Heading(wanted) - Heading(forward), 360.0f);
       const float pitch = Degrees(std::asin(wanted.y)) - Degrees(std::asin(forward.y));
-      if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) return;
-      Do(fmt::format("mouse move {} {}", std::lround(yaw / kDegreesPerPixel),
-                     std::lround(pitch / kDegreesPerPixel)));
+      if (std::abs(yaw) < within && std::abs(pitch) < within) return;
+      Do(fmt::format("mouse move {:.3f} {:.3f}", yaw / kDegreesPerPixel, pitch / kDegreesPerPixel));
       Do("wait 0.05");
     }
   }
