@@ -21,7 +21,7 @@ namespace online {
 using namespace engine;
 using namespace std::chrono_literals;
 
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
+constexpr float kDegreesPerPixel = 0.15f;  ///< Of the look, for a mouse move.
 /// Rows of the equipment list, whose "Hold" toggles come in this order.
 constexpr int kPrimaryRow = 3;
 constexpr int kBladeRow = 6;

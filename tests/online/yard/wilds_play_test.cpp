@@ -16,9 +16,9 @@ using namespace engine;
 using yard::PositionOf;
 using yard::Profile;
 
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
-constexpr Vec3 kCar{-14, 0, -4};          ///< Where the first car is parked.
-constexpr Vec3 kCourt{22, 0, 24};         ///< The middle of the court of doors.
+constexpr float kDegreesPerPixel = 0.15f;  ///< Of the look, for a mouse move.
+constexpr Vec3 kCar{-14, 0, -4};           ///< Where the first car is parked.
+constexpr Vec3 kCourt{22, 0, 24};          ///< The middle of the court of doors.
 /// From the pad, the way between the crates and round the yard's walls.
 constexpr Vec3 kPastTheWalls[] = {{-6, 0, 5}, {-6, 0, 18}};
 

@@ -19,7 +19,7 @@
 /// the driver's answers, turning the view with the mouse and keeping pictures of what it sees.
 namespace yard {
 
-inline constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
+inline constexpr float kDegreesPerPixel = 0.15f;  ///< Of the yard's mouse look.
 
 /// A player's own data folder, whose settings choose the yard's port.
 class Profile {
