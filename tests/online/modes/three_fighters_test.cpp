@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <map>
+#include <set>
 
 #include "engine/net/peers.h"
 #include "online/modes/fighter.h"
@@ -468,15 +469,21 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   host.Fire();
   host.Do("wait 0.4");
   host.Fire();
-  for (Fighter* each : All()) {
-    EXPECT_TRUE(each->WaitFor(
-        [&] {
+  // A spray lasts a few seconds of each peer's own time, and on a busy machine the clocks run
+  // apart: waiting on one peer after another, the last one's spray may be gone. Every peer is
+  // looked at on each step, and what each one saw is kept.
+  std::set<std::string> sawTheHits;
+  EXPECT_TRUE(AllWaitFor(
+      [&] {
+        for (Fighter* each : All()) {
           const engine::Vec3 seen = Nearest(Places(*each), victim);
-          return !Near(*each, "ParticleSystem", "Spray", seen, 2).empty();
-        },
-        2))
-        << each->name << " sees the shots hit";
-  }
+          if (!Near(*each, "ParticleSystem", "Spray", seen, 2).empty())
+            sawTheHits.insert(each->name);
+        }
+        return sawTheHits.size() == kPlayers;
+      },
+      3))
+      << "every peer sees the shots hit, not only " << testing::PrintToString(sawTheHits);
   EXPECT_TRUE(AllWaitFor([&] { return Health(other) < 100; }, 3)) << "the joiner is hurt";
   const int wounded = Health(other);
   other.Press("Tab");
