@@ -12,31 +12,9 @@ namespace {
 using namespace engine;
 
 /// Two processes, each with its own fighter, over the loopback.
-class TwoFighters : public testing::Test {
+class TwoFighters : public TwoPeers {
  protected:
-  TwoFighters() {
-    RegisterTemplate("Fighter", BuildFighter);
-    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
-    Network::RegisterSpawnable("Fighter");
-    SetSceneList({{"Yard", [] {
-                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
-                   }}});
-    network->node().KeepAlive();
-    network->networkPort = FreePort();
-    game->node().KeepAlive();
-    game->IsBattleStart = true;
-    Corvo::gameManager = game;
-    Corvo::aiManager = game->node().Add<AIManager>();
-    LoadScene("Yard");
-    test::RunFrames();
-  }
-
-  static Ref<HumanCharacter> Find(bool mine) {
-    for (const auto& each : FindAll<HumanCharacter>()) {
-      if (each->IsMine == mine && each->NetID != -1) return each;
-    }
-    return nullptr;
-  }
+  TwoFighters() : TwoPeers("Fighter", [] { RegisterTemplate("Fighter", BuildFighter); }) {}
 
   /// Walks one's own fighter along `direction` for two seconds, and follows the other one: how far
   /// it went, and its largest jump between two frames. Unsmoothed, a walker seen through five
@@ -98,9 +76,6 @@ class TwoFighters : public testing::Test {
     });
     return steps;
   }
-
-  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
-  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 
 TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeath) {
