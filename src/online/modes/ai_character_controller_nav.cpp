@@ -72,9 +72,9 @@ void AICharacterControllerNav::Think() {
 
 void AICharacterControllerNav::FollowTheWay() {
   // Within reach of its target it stands and strikes, rather than shoving the target along.
-  const bool isAtTarget = ObjectTarget && Distance(Flat(node().Position()),
-                                                   Flat(ObjectTarget->Position())) <=
-                                              DistanceAttack * kCloseIn;
+  const bool isAtTarget =
+      ObjectTarget && Distance(Flat(node().Position()), Flat(ObjectTarget->Position())) <=
+                          DistanceAttack * kCloseIn;
   character->MoveToPosition(isAtTarget ? node().Position() : follower_->Position());
 }
 
