@@ -40,7 +40,7 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
   game.Wait(1);
   game.KeyUp(Key::kW);
   EXPECT_NEAR(player->node().Position().z - start.z, 4, 0.6f) << "a run of four metres a second";
-  game.MoveMouse({40, 0});
+  game.MoveMouse({400, 0});
   game.Wait(0.5f);
   EXPECT_NEAR(player->node().EulerAngles().y, 60, 5);
 

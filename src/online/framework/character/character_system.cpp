@@ -445,6 +445,8 @@ void CharacterSystem::CmdRequestSpawnObject(Vec3 position, Quat rotation, const 
   // The eye stands above the feet: reach is measured from the feet with a hand's reach added.
   const float reach = placing->Ranged + kHandReach;
   if (RemoteSender() && Distance(position, node().Position()) > reach) return;
+  const Ref<ItemData> spent = placing->InfinityAmmo ? nullptr : placing->ItemUsed;
+  if (!AdmitUse(item, spent, "a placing")) return;
   const Ref<Node> made = ItemManager::RequestSpawnObject(placing->Item, position, rotation);
   if (!made) return;
   if (const Ref<ObjectPlacing> placed = made->Get<ObjectPlacing>()) {
@@ -467,6 +469,7 @@ void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const 
     const float hardest = std::max(thrown->Force1, thrown->Force2);
     if (Length(force) > hardest) force = Normalize(force) * hardest;
   }
+  if (!AdmitUse(item, thrown->InfinityAmmo ? nullptr : thrown->ItemUsed, "a throw")) return;
   const Ref<Node> made = ItemManager::RequestSpawnObject(thrown->Item, position, rotation);
   if (!made) return;
   if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
@@ -539,12 +542,14 @@ bool CharacterSystem::IsWithinReach(const Node& target) const {
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
   if (!item || !IsServer()) return;
+  if (inventory) inventory->RecordGiven(item, item->Quantity);
   RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItem, item->ItemID, *item->NumTag,
           *item->Quantity);
 }
 
 void CharacterSystem::PickupItemBackpackCallback(Ref<ItemBackpack> backpack) {
   if (!backpack || !IsServer()) return;
+  if (inventory) inventory->RecordGivenText(backpack->SyncItemdata, 3);
   RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItemBackpack, backpack->SyncItemdata);
 }
 
@@ -609,6 +614,13 @@ void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
     return LogWarning("Refused the reach of the character of {} for object {}", *UserID, objectid);
   }
   target->Send("Pickup", Ref<Node>(node()));
+}
+
+bool CharacterSystem::AdmitUse(const Ref<ItemData>& item, const Ref<ItemData>& spent,
+                               std::string_view what) {
+  // A character without an inventory, a bot's say, holds nothing that a remote sender could name.
+  if (!inventory) return !RemoteSender();
+  return inventory->AdmitUse(item, spent, what);
 }
 
 std::string CharacterSystem::SaveKey() const {

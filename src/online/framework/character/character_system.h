@@ -146,10 +146,12 @@ class CharacterSystem : public DamageManager {
                               std::uint8_t seed);
   void RpcdoDamagebyItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
                               std::uint8_t seed);
-  /// From a remote sender, only within the placing item's reach of its character.
+  /// From a remote sender, only within the placing item's reach of its character, and only with
+  /// an item that it holds.
   void CmdRequestSpawnObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, const std::string& itemData);
-  /// From a remote sender, only from its own hand and no harder than the item throws.
+  /// From a remote sender, only from its own hand, no harder than the item throws, and only with
+  /// an item that it holds.
   void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, engine::Vec3 force);
   void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
@@ -199,6 +201,10 @@ class CharacterSystem : public DamageManager {
   int HeldItemIndex() const;
   /// The first-person weapon of the catalogue's entry `itemid`, or none.
   static engine::Ref<FPSWeaponEquipment> WeaponOf(int itemid);
+  /// Whether the sender may place or throw the item, spending `spent` (see
+  /// `CharacterInventory::AdmitUse`).
+  bool AdmitUse(const engine::Ref<ItemData>& item, const engine::Ref<ItemData>& spent,
+                std::string_view what);
   /// Under which the player's record of this character in this scene is kept.
   std::string SaveKey() const;
 

@@ -89,7 +89,11 @@ void PlayerCharacter::OnRespawn(int spawner) {
     }
   }
   node().Send("Respawn");
-  if (inventory && inventory->IsOwningPeer()) inventory->SetupStarterItem();
+  if (inventory && inventory->IsOwningPeer()) {
+    inventory->SetupStarterItem();
+  } else if (inventory && IsServer()) {
+    inventory->RecordStarterKit();  // What the owner's device now holds.
+  }
   CharacterSystem::OnRespawn(spawner);
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/text.h"
+#include "engine/net/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/character/character_system.h"
@@ -251,6 +252,10 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   if (!inventory) return;
   inventory->SetupStarterItem();
   inventory->SetItemsFromText(data.ItemData);
+  // The server counts what a player's device holds, to check what it later puts into the world.
+  if (engine::Network::IsClientActive()) {
+    inventory->Raise(&CharacterInventory::CmdLoadedRecord, data.ItemData);
+  }
   inventory->UpdateStickerToServer(data.EquipData);
   if (data.FPSItemIndex >= 0 && data.FPSItemIndex < inventory->Items.Count()) {
     inventory->EquipItemByCollector(inventory->Items[data.FPSItemIndex]);
