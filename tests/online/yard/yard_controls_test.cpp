@@ -59,6 +59,23 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
   EXPECT_EQ(game.TakeStats().faults, 0);
 }
 
+TEST_F(YardControls, TheSightHidesWhileAPageIsOpen) {
+  playtest::Driver& game = LaunchYard(false);
+  Enter(game);
+  const Ref<Node> sight = FindNode("Crosshair");
+  ASSERT_TRUE(sight);
+  EXPECT_TRUE(sight->IsActive());
+  for (const auto& [key, page] : {std::pair{Key::kTab, "inventory"}, std::pair{Key::kE, "craft"},
+                                  std::pair{Key::kI, "free items"}}) {
+    game.Press(key);
+    game.Wait(0.3f);
+    EXPECT_FALSE(sight->IsActive()) << "over the " << page;
+    game.Press(key);
+    game.Wait(0.3f);
+    EXPECT_TRUE(sight->IsActive()) << "once the " << page << " is closed";
+  }
+}
+
 TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {
   playtest::Driver& game = LaunchYard(true);
   const Ref<HumanCharacter> player = Enter(game);
