@@ -257,6 +257,8 @@ void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {
     // The price stands on the veil, and goes with it.
     item->LockImg = ui::LockVeil(tile->node());
     item->CoinLabel = ui::CoinChip(item->LockImg, "Price").At(ui::kTop, {0, 24});
+    // On the picture, under the price, clear of the map's name.
+    ui::placing::At(*item->LockImg->FindDescendant("Padlock"), ui::kTop, {0, 92});
     FinishChoiceTile(tile);
     tile->onChanged.Add([panel, tile](bool) {
       if (panel) panel->OnToggleValueChanged(tile);
