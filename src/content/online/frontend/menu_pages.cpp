@@ -120,8 +120,11 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleStage> stage
 
   auto noRole = ui::Card(page, "NoRolePanel").Width(420).At(ui::kLeft, {48, -20});
   ui::Heading(noRole, "NoRoleHeading", "Make your character");
-  ui::Paragraph(noRole, "NoRoleText", "Choose who you play as; a name is drawn for you.");
-  ui::PrimaryButton(noRole, "ChangeCharacter", "Characters", ui::Icon::kPerson, menu,
+  // The first press makes the first character at once, under a drawn name.
+  ui::Paragraph(noRole, "NoRoleText",
+                "You start as the first character, under a name drawn for you; the others are "
+                "unlocked with coins on the character page.");
+  ui::PrimaryButton(noRole, "ChangeCharacter", "Start", ui::Icon::kPerson, menu,
                     &MainMenuManager::ChangeCharacter);
   home->NoRolePanel = noRole;
 
