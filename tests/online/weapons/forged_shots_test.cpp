@@ -65,9 +65,9 @@ class TwoShooters : public testing::Test {
                                   Find(false)->node().Position() + Vec3(0.5f, 0, 0), Quat());
   }
 
-  /// The joiner picks up whatever lies on the ground, through the server.
-  static void PickUpAll(const Ref<HumanCharacter>& mine) {
-    ASSERT_TRUE(Eventually([] { return Lying() > 0; }));
+  /// The joiner picks up the things that come to lie on the ground, through the server.
+  static void PickUpAll(const Ref<HumanCharacter>& mine, int things) {
+    ASSERT_TRUE(Eventually([things] { return Lying() == things; }));
     for (const Ref<ItemData>& each : FindAll<ItemData>())
       mine->Interactive(Ref<Node>(each->node()));
     ASSERT_TRUE(Eventually([] { return Lying() == 0; }));
@@ -122,7 +122,7 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAli
     const auto mine = Find(true);
     const Ref<CharacterItemDroper> droper = mine->node().Get<CharacterItemDroper>();
     droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // As if it had died.
-    PickUpAll(mine);
+    PickUpAll(mine, 1);
     ASSERT_TRUE(
         Eventually([&] { return mine->inventory->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
     // One more that the server never handed over, which its death names too.
@@ -204,13 +204,16 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
         << "and no exchange gave it the box's rounds";
 
     // What it was handed, it may put away; not a round more.
-    PickUpAll(mine);
+    PickUpAll(mine, 2);
     ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRounds)) == 5; }));
     inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRounds), 50, -1, -1);
     const ItemCollectorPtr rounds = inventory->GetItemCollectorByItemIndex(Armoury::kRounds);
     inventory->AddItemByCollectorSync(rounds, 5, -1);
     inventory->RemoveItemByCollector(rounds, 5);
     EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+    // Its rifle it may drop, but with no more rounds loaded than its magazine holds.
+    inventory->Raise(&CharacterInventory::CmdDropitem, Id(Armoury::kRifle), 999, 1, by, Quat());
+    EXPECT_TRUE(Eventually([] { return Lying() == 1; }));
   });
   game->UserID = "player-0";
   ASSERT_TRUE(network->StartHost());
@@ -224,7 +227,10 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
   EXPECT_EQ(FindAll<Projectile>().Count(), 0) << "nothing was thrown";
 
   PutDownByTheJoiner(Armoury::kRounds, 5);
+  PutDownByTheJoiner(Armoury::kRifle, 1);
   EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+  ASSERT_TRUE(Eventually([] { return Lying() == 1; })) << "the dropped rifle";
+  EXPECT_EQ(FindFirst<ItemData>()->NumTag, 30);
   Pass(1);
   EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRounds)), 15);
   EXPECT_TRUE(joiner.Succeeds());
