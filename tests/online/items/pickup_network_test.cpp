@@ -13,6 +13,7 @@
 namespace {
 
 using namespace engine;
+using test::Press;
 using yard::LookAt;
 using yard::Shoot;
 using yard::VectorOf;
@@ -42,11 +43,6 @@ void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     player.Do("key W up");
   }
-}
-
-void Press(test::PlaytestProcess& player, const std::string& key) {
-  player.Do("key " + key + " down");
-  player.Do("key " + key + " up");
 }
 
 /// A slot of the inventory screens, where the player sees it.

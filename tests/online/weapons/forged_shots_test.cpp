@@ -9,37 +9,13 @@ namespace {
 using namespace engine;
 
 /// Two processes over the loopback, with the armoury's catalogue in the scene.
-class TwoShooters : public testing::Test {
+class TwoShooters : public TwoPeers {
  protected:
-  TwoShooters() {
-    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
-    Armoury::RegisterArmoury();
-    Network::RegisterSpawnable("Shooter");
-    SetSceneList({{"Yard", [] {
-                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
-                     Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
-                     AddBox();
-                   }}});
-    network->characterTemplate = "Shooter";
-    network->node().KeepAlive();
-    network->networkPort = FreePort();
-    game->node().KeepAlive();
-    game->IsBattleStart = true;
-    Corvo::gameManager = game;
-    LoadScene("Yard");
-    test::RunFrames();
-  }
-
-  static Ref<HumanCharacter> Find(bool mine) {
-    for (const auto& each : FindAll<HumanCharacter>()) {
-      if (each->IsMine == mine && each->NetID != -1) return each;
-    }
-    return nullptr;
-  }
-
-  static void Pass(double seconds) {
-    static_cast<void>(Eventually([] { return false; }, seconds));
-  }
+  TwoShooters()
+      : TwoPeers("Shooter", &Armoury::RegisterArmoury, [] {
+          Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
+          AddBox();
+        }) {}
 
   /// A storage box beside the joiner, which starts with ten rounds.
   static void AddBox() {
@@ -72,9 +48,6 @@ class TwoShooters : public testing::Test {
       mine->Interactive(Ref<Node>(each->node()));
     ASSERT_TRUE(Eventually([] { return Lying() == 0; }));
   }
-
-  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
-  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 
 TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames) {

@@ -28,6 +28,7 @@
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/sandbox/object_placing.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/survival/character_living.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
@@ -69,6 +70,7 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
   schema.Command("CmdGetSaveData", &CharacterSystem::CmdGetSaveData);
   schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
+  schema.Command("CmdRestoreLevels", &CharacterSystem::CmdRestoreLevels);
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
@@ -104,6 +106,7 @@ void CharacterSystem::OnCreate() {
 }
 
 void CharacterSystem::OnRespawn(int spawner) {
+  levelsRestored_ = false;
   jumpsToNextReport_ = !IsMine;
   // Kept out of sight where it fell until the owner's report shows where it stands now.
   if (jumpsToNextReport_) ShowRenderers(false);
@@ -676,6 +679,23 @@ void CharacterSystem::TargetGetData(const std::string& data) {
   if (!Corvo::playerSave) return;
   Corvo::playerSave->ApplyPlayerData(PlayerSave::GetSaveDataFromText(data),
                                      Ref<CharacterSystem>(this));
+}
+
+void CharacterSystem::RestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water) {
+  Raise(&CharacterSystem::CmdRestoreLevels, health, food, water);
+}
+
+void CharacterSystem::CmdRestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water) {
+  // A fresh life starts full: a record that could raise a level would let a client heal or
+  // feed itself whenever it liked.
+  if (HP == 0 || std::exchange(levelsRestored_, true)) {
+    return LogWarning("Refused restored levels for the character of {}", *UserID);
+  }
+  HP = std::clamp<std::uint8_t>(health, 1, *HP);
+  if (const Ref<CharacterLiving> living = node().Get<CharacterLiving>()) {
+    living->Hungry = std::min(food, *living->Hungry);
+    living->Water = std::min(water, *living->Water);
+  }
 }
 
 void CharacterSystem::CmdOnSpawned(Vec3 position) {

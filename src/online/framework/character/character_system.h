@@ -105,6 +105,9 @@ class CharacterSystem : public DamageManager {
   /// Forgets the player's saved record of this character, on the server and where the owner
   /// keeps it.
   void RemoveCharacterData();
+  /// Puts back the hit points, food and water that the player's record keeps. The server owns
+  /// them, so a client asks it.
+  void RestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water);
   /// Tells what lies along the ray, within reach, that it is looked at.
   void Checking(engine::Vec3 origin, engine::Vec3 direction);
   /// Asks the object, directly or through the server, to be picked up by this character.
@@ -165,6 +168,9 @@ class CharacterSystem : public DamageManager {
   /// trusted.
   void CmdGetSaveData(const std::string& hasKey);
   void TargetGetData(const std::string& data);
+  /// Taken once a life: a record may bring a fresh character down to where it was, never above
+  /// what the server holds, nor to death.
+  void CmdRestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water);
   /// A chat line of the owner's: the server names the sender and hands it to everybody.
   void CmdSendMessage(const std::string& text);
   void RpcGotMessage(const std::string& line);
@@ -217,6 +223,7 @@ class CharacterSystem : public DamageManager {
   float sidevel = 0;
   /// The owner places a respawned character itself: its next report is a jump, not a walk.
   bool jumpsToNextReport_ = false;
+  bool levelsRestored_ = false;  ///< The server's: this life's levels came from a record.
 };
 
 }  // namespace online

@@ -238,12 +238,16 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
     };
     character->PlaceAt({coordinate(0), coordinate(1), coordinate(2)});
   }
-  const bool isCleared = data.Food == 0 && data.Water == 0 && data.Health == 0;
-  character->HP = isCleared ? character->HPmax : data.Health;
-  if (const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>()) {
-    living->Hungry = isCleared ? living->HungryMax : data.Food;
-    living->Water = isCleared ? living->WaterMax : data.Water;
+  std::uint8_t health = data.Health;
+  std::uint8_t food = data.Food;
+  std::uint8_t water = data.Water;
+  if (health == 0 && food == 0 && water == 0) {  // A cleared or missing record starts full.
+    const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
+    health = character->HPmax;
+    food = living ? living->HungryMax : 0;
+    water = living ? living->WaterMax : 0;
   }
+  character->RestoreLevels(health, food, water);
   const engine::Ref<CharacterInventory> inventory = character->inventory;
   if (!inventory) return;
   inventory->SetupStarterItem();
