@@ -67,10 +67,20 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
     Pass(1);
     EXPECT_EQ(host->HP, 100);
 
-    // With the rifle in hand, a shot that names the endless shotgun is the rifle's.
-    const ItemCollectorPtr rifle =
-        mine->inventory->AddItemByItemData(Corvo::itemManager->GetItem(Armoury::kRifle), 1, -1, -1);
-    mine->inventory->ToggleUseEquipped(rifle);
+    // Nor does a rifle that the server never handed over, however it is shown in hand.
+    const Ref<CharacterInventory> inventory = mine->inventory;
+    const ItemCollectorPtr forged = inventory->AddItemByItemData(Entry(Armoury::kRifle), 1, -1, -1);
+    inventory->ToggleUseEquipped(forged);
+    Pass(1.5);
+    mine->DoDamageByItemIndex(from, at, Armoury::kRifle, 0);
+    Pass(1);
+    EXPECT_EQ(host->HP, 100);
+    inventory->RemoveItemByCollector(forged, 1);
+
+    // With the rifle it picked up in hand, a shot that names the endless shotgun is the rifle's.
+    PickUpAll(mine, 1);
+    ASSERT_TRUE(Eventually([&] { return inventory->Items.Count() == 1; }));
+    inventory->ToggleUseEquipped(inventory->Items[0]);
     Pass(1.5);
     mine->DoDamageByItemIndex(from, at, Armoury::kShotgun, 0);
     EXPECT_TRUE(Eventually([&] { return host->HP == 75; }));
@@ -81,6 +91,7 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
   ASSERT_TRUE(network->StartHost());
   ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
   const auto mine = Find(true);
+  PutDownByTheJoiner(Armoury::kRifle, 1);
   EXPECT_TRUE(Eventually([&] { return mine->HP == 75; }, 30));
   EXPECT_TRUE(joiner.Succeeds());
   EXPECT_EQ(mine->HP, 75);

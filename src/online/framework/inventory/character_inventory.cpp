@@ -986,7 +986,32 @@ void CharacterInventory::CmdPutCollector(const std::string& itemid, int invid, i
 }
 
 void CharacterInventory::CmdUpdateOtherInventory(const std::string& text) {
-  if (text != *StickerTextData) StickerTextData = text;
+  const std::string shown = RemoteSender() ? OnlyHeld(text) : text;
+  if (shown != *StickerTextData) StickerTextData = shown;
+}
+
+std::string CharacterInventory::OnlyHeld(const std::string& text) const {
+  ItemManager* catalogue = Catalogue();
+  std::string shown;
+  std::string refused;
+  const List<std::string> entries = Split(text, ',');
+  for (int at = 0; at < entries.Count(); ++at) {
+    const std::string& entry = entries[at];
+    // Each point keeps its place; what follows the last ',' is no point.
+    if (at == entries.Count() - 1 && entry.empty()) break;
+    const std::optional<int> index = ParseInt(Trim(entry));
+    const Ref<ItemData> item = catalogue && index ? catalogue->GetItem(*index) : nullptr;
+    if (item && !known_.Holds(*item, 1)) {
+      refused += item->ItemID + " ";
+      shown += "-1,";
+      continue;
+    }
+    shown += entry + ",";
+  }
+  if (!refused.empty()) {
+    LogWarning("Refused to show {}on {}: not held", refused, SenderName());
+  }
+  return shown;
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -184,6 +184,8 @@ class CharacterInventory : public engine::NetBehaviour {
                    engine::Quat rotation);
   /// From a remote sender, only into an empty slot of the box, and only what it holds.
   void CmdPutCollector(const std::string& itemid, int invid, int num, int numtag);
+  /// From a remote sender, an attach point shows only what the sender is known to hold: the
+  /// server takes the hand's weapon and the armour worn from it.
   void CmdUpdateOtherInventory(const std::string& text);
 
   // Exchanges of slots with the open box. The sender names what it saw in each slot; the server
@@ -249,6 +251,9 @@ class CharacterInventory : public engine::NetBehaviour {
   static ItemManager* Catalogue();
   int CountStickersOfType(EquipType type) const;
   engine::Vec3 DropPosition() const;
+  /// The attach-point text with each point that shows what the sender is not known to hold
+  /// emptied.
+  std::string OnlyHeld(const std::string& text) const;
   /// Who the sender is, for the server's log.
   std::string SenderName() const;
   /// Logs the refusal of a trade, and sends the sender the box as it is.
