@@ -27,13 +27,6 @@ constexpr auto kWalkStep = std::chrono::milliseconds(100);
 constexpr auto kStepAside = std::chrono::milliseconds(400);
 constexpr float kEyeHeight = 1.6f;
 
-/// At least a pixel on an axis that is still off, where rounding would move nothing.
-long Pixels(float degrees, float within) {
-  const long whole = std::lround(degrees / kDegreesPerPixel);
-  if (whole != 0 || std::abs(degrees) < within) return whole;
-  return degrees > 0 ? 1 : -1;
-}
-
 }  // namespace
 
 Vec3 VectorOf(const Json& value) {
@@ -71,7 +64,8 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
     const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
                         Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
     if (std::abs(turn) < within && std::abs(pitch) < within) return true;
-    player.Do(fmt::format("mouse move {} {}", Pixels(turn, within), Pixels(pitch, within)));
+    // Moves finer than a pixel turn the view by less than a pixel's worth, which a fine aim needs.
+    player.Do(fmt::format("mouse move {:.3f} {:.3f}", turn / kDegreesPerPixel, pitch / kDegreesPerPixel));
     player.Do("wait 0.05");
   }
   return false;

@@ -12,7 +12,7 @@
 /// where things are in the driver's answers, looking with the mouse and walking with the keys.
 namespace test {
 
-inline constexpr float kDegreesPerPixel = 1.5f;  ///< Of the mouse look.
+inline constexpr float kDegreesPerPixel = 0.15f;  ///< Of the mouse look.
 
 /// A point or a direction in an answer of the driver.
 engine::Vec3 VectorOf(const engine::Json& value);

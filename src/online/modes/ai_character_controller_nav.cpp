@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/sandbox/objects_spawner.h"
 
 namespace online {
 
@@ -19,6 +20,14 @@ constexpr int kLongPatrolTicks[] = {10, 500};
 
 void AICharacterControllerNav::OnStart() {
   if (!StartBrain()) return;
+  if (Follower) {
+    follower_ = Instantiate(Follower, node().Position(), node().Rotation());
+    if (const Ref<online::NavAgent> follows = follower_->Get<online::NavAgent>()) {
+      follows->Owner = node();
+    }
+    navAgent = follower_->Get<engine::NavAgent>();
+    if (navAgent) navAgent->avoidancePriority = RandomRange(0, 100);
+  }
   PositionTarget = positionTemp;
 }
 
@@ -26,6 +35,7 @@ void AICharacterControllerNav::OnFrame() {
   if (!IsServer() || !character || !character->IsAlive) return;
   const float now = Time::Now();
   MakeIdleSound(now);
+  if (follower_) character->MoveToPosition(follower_->Position());
   if (DecisionDue(now)) Think();
 }
 

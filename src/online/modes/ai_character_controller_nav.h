@@ -14,6 +14,11 @@ class AICharacterControllerNav : public BotBrain {
   float DistanceAttack = 2;  ///< Metres; becomes the character's weapon range.
   bool BrutalMode = false;   ///< Strikes in every state, not only in state 0.
   int aiTime = 0;            ///< Decisions left in the current state.
+  /// A navigation follower's template. With one, the server makes a follower for the character,
+  /// steers that over the mesh and walks the character after it, so that the character keeps to
+  /// the ground and is stopped by what stands in its way; without, the brain steers the agent of
+  /// its own node.
+  engine::Ref<engine::Node> Follower;
   engine::Vec3 targetDirectiom;
 
   void OnStart() override;
@@ -25,6 +30,8 @@ class AICharacterControllerNav : public BotBrain {
   void StartPatrol(int fromTicks, int toTicks);
   void Strike();
   void TurnToTarget();
+
+  engine::Ref<engine::Node> follower_;
 };
 
 }  // namespace online

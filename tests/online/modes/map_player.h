@@ -26,7 +26,7 @@ constexpr int kPrimaryRow = 3;
 constexpr int kBladeRow = 6;
 constexpr int kHandsRow = 8;
 constexpr float kLookWithin = 1.5f;  ///< Degrees.
-constexpr int kLookMoves = 8;
+constexpr int kLookMoves = 16;  ///< A fine aim takes a few more.
 
 using test::PositionOf;
 
@@ -79,9 +79,11 @@ class MapPlayer {
   }
 
   Vec3 Me() { return test::Me(*game_); }
-  /// Looks at the point by moving the mouse, to within the degrees that a shot at the map's
-  /// ranges needs.
-  void LookAt(Vec3 point) { test::LookAt(*game_, point, kLookWithin, kLookMoves); }
+  /// Looks at the point by moving the mouse, to within `within` degrees: by default what a shot
+  /// at the map's ranges needs.
+  void LookAt(Vec3 point, float within = kLookWithin) {
+    test::LookAt(*game_, point, within, kLookMoves);
+  }
   /// Walks to within `reach` of the point; false, with a picture of the view, when it never gets
   /// there.
   bool WalkTo(Vec3 point, float reach = 1) {

@@ -74,11 +74,13 @@ TEST_F(ThePit, AJoinerChoosesATeamFallsToTheHostAndComesBackAtTheCampItChoseNext
 
   // The joiner walks round the ruins to the host's camp, and the host shoots it down.
   for (const Vec3& way : kRoundTheRuins) ASSERT_TRUE(joiner.WalkTo(way, 2.5f));
-  // A busy machine sends the host's view of the joiner late, and some shots miss.
-  for (int shot = 0; shot < 90 && !joiner.Text("HPbarText").empty(); ++shot) {
+  // From the camp the joiner is some twenty metres off, where a degree and a half, the aim of a
+  // whole pixel, is most of a chest's width: aimed that coarsely, a joiner that stopped in the
+  // wrong place was missed shot after shot. Aimed finely, only the rifle's spread misses.
+  for (int shot = 0; shot < 30 && !joiner.Text("HPbarText").empty(); ++shot) {
     const Vec3 me = host.Me();
     for (const Vec3& each : host.Positions("HumanCharacter")) {
-      if (Distance(each, me) > 2) host.LookAt(each + Vec3(0, 1.2f, 0));
+      if (Distance(each, me) > 2) host.LookAt(each + Vec3(0, 1.2f, 0), 0.3f);
     }
     host.Click();
     host.Do("wait 0.3");

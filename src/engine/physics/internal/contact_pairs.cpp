@@ -8,6 +8,9 @@ constexpr double kTangledDepth = 0.025;
 /// A shape that is no deeper than this in a triangle's plane is sliding over it.
 constexpr double kSlidingDepth = 0.04;
 constexpr double kParallelCosine = 0.95;
+/// Metres: the lever of the resistance to rolling of a limb, which is flesh and no ball, so that
+/// a body lying on a slope of up to about 17 degrees does not roll down it on its round chest.
+constexpr double kLimbRollingResistance = 0.05;
 
 /// An edge between two triangles of one floor must push like the floor, not like a kerb.
 void SmoothSeam(const Convex& convex, const Piece& piece, Gap& gap) {
@@ -68,6 +71,7 @@ void ContactPairs::Contact::TakePoints(const std::vector<Gap>& points) {
   const Collider& b = *event.pair.b->collider;
   const btTransform& poseA = bodyA->rigid.getWorldTransform();
   const btTransform& poseB = bodyB ? bodyB->rigid.getWorldTransform() : event.pair.b->shape.Pose();
+  const bool isLimb = bodyA->assembly || (bodyB && bodyB->assembly);
   // The last step's points only lend their impulses, which the solver starts from.
   const btPersistentManifold old = manifold;
   manifold.clearManifold();
@@ -79,6 +83,7 @@ void ContactPairs::Contact::TakePoints(const std::vector<Gap>& points) {
     point.m_positionWorldOnB = gap.point;
     point.m_combinedFriction = (a.Friction() + b.Friction()) / 2;
     point.m_combinedRestitution = std::max(a.Bounciness(), b.Bounciness());
+    if (isLimb) point.m_combinedRollingFriction = kLimbRollingResistance;
     const int twin = manifold.getCacheEntry(point);
     if (twin < 0) {
       manifold.addManifoldPoint(point);

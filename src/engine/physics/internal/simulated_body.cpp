@@ -193,6 +193,11 @@ void SimulatedBody::Disturb() {
 
 bool SimulatedBody::IsReadyToSleep() const { return restTime_ >= kRestSeconds; }
 
+void SimulatedBody::RestartRest() {
+  restPose_ = rigid.getWorldTransform();
+  restTime_ = 0;
+}
+
 void SimulatedBody::Sleep() {
   isAwake = false;
   owner->velocity_ = owner->angularVelocity_ = kZero;

@@ -43,6 +43,10 @@ class SimulatedBody {
   /// Wakes it and has it stay awake for a while.
   void Disturb();
   bool IsReadyToSleep() const;
+  /// True when the last step took it out of the bounds it rested within.
+  bool HasStirred() const { return restTime_ == 0; }
+  /// Starts its time at rest over, from where it is now.
+  void RestartRest();
   void Sleep();
 
   const Ref<RigidBody> owner;

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
+#include <set>
+
 #include "engine/core/immortal.h"
 #include "engine/physics/internal/tyre.h"
 #include "engine/scene/frame_loop.h"
@@ -219,6 +221,15 @@ void Simulation::WriteNodes() {
 }
 
 void Simulation::PutToSleep(const SolverInput& input) {
+  // Joined bodies rest as one: when one of them stirs, the time at rest starts over for all,
+  // or the limbs of a ragdoll that settles slowly would take turns to keep it awake.
+  std::set<std::uint64_t> stirred;
+  for (SimulatedBody* body : awake_) {
+    if (body->assembly && body->HasStirred()) stirred.insert(body->assembly);
+  }
+  for (SimulatedBody* body : awake_) {
+    if (stirred.contains(body->assembly)) body->RestartRest();
+  }
   for (SimulatedBody* body : awake_) body->isAwake = !body->IsReadyToSleep();
   for (bool isSpreading = true; std::exchange(isSpreading, false);) {
     for (const auto& [a, b] : input.neighbours) {
