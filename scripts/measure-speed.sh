@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and measures the game's speed figures, each case in a process of its own.
 #   scripts/measure-speed.sh [CASE...]
-# Cases: drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds (all when
-# none is named). Drawing is Mesa's software rasteriser on 8 threads; the launch opens a real window,
-# on DISPLAY or else on a display server of its own. The machine's load is printed beside each
-# case, since wall-clock figures suffer from other work. Pictures go to bench-shots/, and the whole
-# output to bench-shots/figures.txt.
+# Cases: drawn-fight drawn-royale launch loading map-loading scene-memory soldier-crowds bot-crowds
+# (all but map-loading, the maps of loading alone, when none is named). Drawing is Mesa's software
+# rasteriser on 8 threads; the launch opens a real window, on DISPLAY or else on a display server of
+# its own. The machine's load is printed beside each case, since wall-clock figures suffer from
+# other work. Pictures go to bench-shots/, and the whole output to bench-shots/figures.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

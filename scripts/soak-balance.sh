@@ -3,20 +3,10 @@
 # stands, and sums up how each goes: how often it is won, how soon, how soon the soldiers are met,
 # and how many of them the others kill.
 #   scripts/soak-balance.sh [-j JOBS] [MISSION...]   (missions 1 to 3 by default)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-jobs=3
-if [ "${1:-}" = -j ]; then
-  jobs=$2
-  shift 2
-fi
+source "$(dirname "$0")/soak-start.sh"
 missions=" ${*:-1 2 3} "
 
-cmake --build build --target offline_soldiers_tests -j 2 >/dev/null
-tests=build/bin/tests/offline_soldiers_tests
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+build_mission_tests
 
 "$tests" --gtest_also_run_disabled_tests --gtest_list_tests --gtest_filter='DISABLED_FirstMissions/*' |
   awk -v missions="$missions" '

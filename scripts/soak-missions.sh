@@ -2,21 +2,11 @@
 # Plays every offline mission to its end panel with the scripted player of the playthrough tests,
 # a few at a time, and reports each: won or failed, how long the fight took, or where it hung.
 #   scripts/soak-missions.sh [-j JOBS] [FIRST [LAST]]
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-jobs=3
-if [ "${1:-}" = -j ]; then
-  jobs=$2
-  shift 2
-fi
+source "$(dirname "$0")/soak-start.sh"
 first=${1:-1}
 last=${2:-30}
 
-cmake --build build --target offline_soldiers_tests -j 2 >/dev/null
-tests=build/bin/tests/offline_soldiers_tests
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+build_mission_tests
 
 play() {
   local mission=$1 logs=$2 tests=$3

@@ -6,14 +6,7 @@
 # started on its own has no way out but closing the window: its dead ends are notes.
 # With --sanitize it plays the build with the address and undefined-behaviour sanitizers.
 #   scripts/soak-monkey.sh [-j JOBS] [--sanitize] [SEED] [GAME-MINUTES]
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-jobs=3
-if [ "${1:-}" = -j ]; then
-  jobs=$2
-  shift 2
-fi
+source "$(dirname "$0")/soak-start.sh"
 preset=release
 folder=build
 if [ "${1:-}" = --sanitize ]; then
@@ -29,8 +22,6 @@ longest_run=5
 [ -d "$folder" ] || cmake --preset "$preset" >/dev/null
 cmake --build "$folder" --target monkey -j 2 >/dev/null
 monkey=$folder/bin/monkey
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
 
 # Plays one share: new seeds in turn until its game time is spent, since the game may quit.
 play() {

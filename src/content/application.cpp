@@ -18,6 +18,7 @@
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 #include "engine/animation/animator.h"
+#include "online/framework/log/debuger.h"
 #include "online/framework/server/server_log.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void Append(std::vector<engine::SceneDefinition>& scenes,
 /// Before the first scene: the phone's stand-ins, and the templates that peers spawn by name.
 void SetUpGame() {
   SetUpPhone();
+  ::online::Debuger::ConnectServices();
   RegisterOnlineTemplates();
   RegisterBattleTemplates();
   RegisterSandboxTemplates();

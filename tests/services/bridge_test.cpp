@@ -141,6 +141,9 @@ TEST_F(BridgeTest, ARoleButtonShowsFromTheStartAfterTheTenthCountedSecond) {
 
 TEST(NativeClassTest, BannersAndTheExitGoToThePublishersClassAndFailuresStayThere) {
   test::LogCapture log;
+  NativeClass::ShowAd(BannerLocation::HomeBanner, true);
+  EXPECT_EQ(log.Count("显示广告"), 0) << "silent until the game connects its log";
+  online::Debuger::ConnectServices();
   online::Debuger::EnableLog = true;
   NativeClass::ShowAd(BannerLocation::LocationNone, false);
   NativeClass::ShowAd(BannerLocation::GameOverBanner, true);

@@ -87,17 +87,29 @@ void TimeMap(int item) {
   TimeLoadTo(game, fmt::format("map {}", item + 1), [] { return true; });
 }
 
+/// Returns whether every map loaded.
+bool LoadEachMap() {
+  bool allRan = true;
+  for (int item = 0; item < kMaps; ++item) {
+    allRan &= bench::InOwnProcess([item] { TimeMap(item); });
+  }
+  return allRan;
+}
+
 void MeasureLoading() {
   bool allRan = true;
   for (int mission = 1; mission <= kMissions; ++mission) {
     allRan &= bench::InOwnProcess([mission] { TimeMission(mission); });
   }
-  for (int item = 0; item < kMaps; ++item) {
-    allRan &= bench::InOwnProcess([item] { TimeMap(item); });
-  }
-  if (!allRan) throw std::runtime_error("a load failed");
+  if (!LoadEachMap() || !allRan) throw std::runtime_error("a load failed");
+}
+
+void MeasureMaps() {
+  if (!LoadEachMap()) throw std::runtime_error("a load failed");
 }
 
 const bench::Benchmark kLoading("loading", MeasureLoading);
+/// The maps alone.
+const bench::Benchmark kMapLoading("map-loading", MeasureMaps);
 
 }  // namespace

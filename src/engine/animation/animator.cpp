@@ -74,6 +74,18 @@ void Animator::Play(std::string_view state, int layer, float progress) {
   layers_[layer].Enter(state, 0, progress);
 }
 
+void Animator::Settle() {
+  if (!graph_) return;
+  // The end of a state may lead on to another; a ring of such states is left after one round.
+  std::size_t states = 0;
+  for (const AnimatorLayer& layer : graph_->layers) states += layer.states.size();
+  for (std::size_t pass = 0; pass <= states; ++pass) {
+    const bool moved = TakeTransitions();
+    for (LayerPlayer& layer : layers_) layer.Settle();
+    if (!moved) return;
+  }
+}
+
 void Animator::CrossFade(std::string_view state, float seconds, int layer) {
   layers_[layer].Enter(state, seconds, 0);
 }
@@ -119,7 +131,7 @@ void Animator::BindSkeleton() {
   }
 }
 
-void Animator::TakeTransitions() {
+bool Animator::TakeTransitions() {
   // Triggers are spent once every layer has seen them.
   std::vector<const Transition*> taken;
   for (LayerPlayer& layer : layers_) {
@@ -132,6 +144,7 @@ void Animator::TakeTransitions() {
       if (condition.test == Condition::Test::kTrigger) ResetTrigger(condition.parameter);
     }
   }
+  return !taken.empty();
 }
 
 void Animator::Advance(float seconds) {

@@ -36,6 +36,9 @@ class Animator : public Component {
 
   /// Jumps to a state, `progress` of the way through it.
   void Play(std::string_view state, int layer = 0, float progress = 0);
+  /// Takes at once the transitions that the parameters call for and goes to the end of the state
+  /// reached, in every layer: for a state that is to be shown as it stands, not as it comes about.
+  void Settle();
   void CrossFade(std::string_view state, float seconds, int layer = 0);
   /// During a transition this is still the state being left.
   const std::string& StateName(int layer = 0) const;
@@ -60,7 +63,8 @@ class Animator : public Component {
   friend class AnimatorSystem;
 
   void BindSkeleton();
-  void TakeTransitions();
+  /// Whether any layer took one.
+  bool TakeTransitions();
   void Advance(float seconds);
 
   AnimatorGraphPtr graph_;

@@ -79,6 +79,8 @@ void LayerPlayer::Enter(std::string_view state, float fade, float progress) {
   playing_.back().ChooseClips({});
 }
 
+void LayerPlayer::Settle() { Enter(playing_.back().state->name, 0, 1); }
+
 bool LayerPlayer::Allows(const Transition& transition, const AnimatorParameters& parameters) const {
   const Playback& current = playing_.back();
   const std::string& name = current.state->name;

@@ -36,6 +36,8 @@ class LayerPlayer {
   void Restart();
   /// An unknown state is a fault.
   void Enter(std::string_view state, float fade, float progress);
+  /// To the end of the state that it is heading for, without a fade.
+  void Settle();
   /// Takes the first transition that holds, and returns it.
   const Transition* TakeTransition(const AnimatorParameters& parameters);
   void Advance(float seconds, const AnimatorParameters& parameters, std::vector<ClipEvent>& events);

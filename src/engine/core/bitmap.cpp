@@ -26,6 +26,48 @@ Color SampleBilinear(const Bitmap& bitmap, float u, float v) {
   return Lerp(lower, upper, y - bottom);
 }
 
+void BleedIntoClearPixels(Bitmap& bitmap) {
+  constexpr int kNeighbours[][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  const int width = bitmap.width, height = bitmap.height;
+  if (width <= 0 || height <= 0) return;
+  const Color32 clear(kClear);
+  // Most of a large picture is far from any cover: a row's columns are looked at closely only
+  // where the three rows round it hold cover in that column or the two beside it. A bled pixel
+  // has no cover, so what the rows hold does not change as they are bled.
+  const auto covered = [&](int row, std::vector<std::uint8_t>& columns) {
+    const Color32* line = &bitmap.At(0, row);
+    for (int x = 0; x < width; ++x) columns[x + 1] = line[x].a != 0;
+  };
+  std::vector<std::uint8_t> below(width + 2), here(width + 2), above(width + 2), near(width + 2);
+  covered(0, here);
+  for (int y = 0; y < height; ++y) {
+    if (y + 1 < height)
+      covered(y + 1, above);
+    else
+      std::ranges::fill(above, 0);
+    bool any = false;
+    for (int x = 0; x < width + 2; ++x) any |= (near[x] = below[x] | here[x] | above[x]) != 0;
+    if (any) {
+      Color32* line = &bitmap.At(0, y);
+      for (int x = 0; x < width; ++x) {
+        if (!(near[x] | near[x + 1] | near[x + 2]) || line[x] != clear) continue;
+        for (const auto [dx, dy] : kNeighbours) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const Color32 neighbour = bitmap.At(nx, ny);
+          if (neighbour.a == 0) continue;
+          line[x] = neighbour;
+          line[x].a = 0;
+          break;
+        }
+      }
+    }
+    std::swap(below, here);
+    std::swap(here, above);
+  }
+}
+
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
   constexpr int kLargestSide = 4096;
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;

@@ -26,6 +26,10 @@ struct Bitmap {
 /// Blends the four pixels round a point given in 0..1 across and up, clamped to the edges.
 Color SampleBilinear(const Bitmap& bitmap, float u, float v);
 
+/// Gives each clear pixel beside one with any cover the colour of the first such neighbour (left,
+/// right, below, above, then the corners) at no cover, so that filtering draws no dark rim.
+void BleedIntoClearPixels(Bitmap& bitmap);
+
 /// Reads a PNG or JPEG; none when it is broken or absurdly large.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);

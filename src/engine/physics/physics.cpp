@@ -3,7 +3,10 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include "engine/core/immortal.h"
 #include "engine/physics/internal/simulation.h"
+#include "engine/physics/internal/surface.h"
+#include "engine/scene/scene_loader.h"
 
 namespace engine {
 namespace {
@@ -137,6 +140,25 @@ void PrepareCollision() {
   index.Refresh();
   const Aabb everywhere{Splat(-kLongestCast), Splat(kLongestCast)};
   for (const ColliderProxy* proxy : index.Find(everywhere, kAllGroups)) proxy->shape.Prepare();
+}
+
+void PrepareMeshCollision(const MeshPtr& mesh) {
+  struct Kept {
+    std::vector<std::shared_ptr<Surface>> surfaces;
+    // Once the scene stands, its colliders take what they use, and the rest goes.
+    Kept() {
+      SceneLoaded().Add([this] {
+        if (surfaces.empty()) return;
+        ColliderIndex::Instance().Refresh();
+        surfaces.clear();
+      });
+    }
+  };
+  Kept& kept = Immortal<Kept>();
+  const std::shared_ptr<Surface> surface = Surface::Of(mesh);
+  if (!surface || std::ranges::find(kept.surfaces, surface) != kept.surfaces.end()) return;
+  surface->Prepare();
+  kept.surfaces.push_back(surface);
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ List<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 size, Quat rotation, LayerMask 
 /// something first comes near, which for a large one stalls that frame: call this while a scene
 /// is still loading, or before its first frame.
 void PrepareCollision();
+/// Begins the search tree of a mesh that a collider of the next scene will take, on a thread of
+/// its own for a large one, and keeps it until that scene is loaded: for a scene's preparations.
+void PrepareMeshCollision(const MeshPtr& mesh);
 
 /// (0, -9.81, 0) until it is set. Gravity and the layer matrix return to their defaults when a
 /// scene is unloaded, so a scene's builder sets what its game needs.

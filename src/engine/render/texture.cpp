@@ -9,25 +9,6 @@
 namespace engine {
 namespace {
 
-/// Gives clear pixels the colour of a neighbour, so that filtering draws no dark rim.
-void BleedIntoClearPixels(Bitmap& bitmap) {
-  constexpr int kNeighbours[][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
-                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.At(x, y) != Color32(kClear)) continue;
-      for (const auto [dx, dy] : kNeighbours) {
-        const Color32 neighbour = bitmap.At(std::clamp(x + dx, 0, bitmap.width - 1),
-                                            std::clamp(y + dy, 0, bitmap.height - 1));
-        if (neighbour.a == 0) continue;
-        bitmap.At(x, y) = neighbour;
-        bitmap.At(x, y).a = 0;
-        break;
-      }
-    }
-  }
-}
-
 GlObject UploadBitmap(const Bitmap& bitmap, TextureOptions options) {
   const unsigned side = std::max(bitmap.width, bitmap.height);
   const int levels = options.smooth ? std::bit_width(side) : 1;

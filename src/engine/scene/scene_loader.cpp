@@ -21,9 +21,16 @@ struct Request {
   std::size_t preparationsDone = 0;
 };
 
+/// Preparations run ahead of a load.
+struct Ahead {
+  int position;
+  std::size_t preparationsDone = 0;
+};
+
 struct Scenes {
   List<SceneDefinition> list;
   std::optional<Request> request;
+  std::optional<Ahead> ahead;
   std::string currentName;
   int currentPosition = -1;
   Event<> unloaded;
@@ -46,8 +53,18 @@ int PositionOf(std::string_view name) {
 
 std::shared_ptr<SceneLoad> Ask(int position, bool sliced) {
   if (!State().list.HasIndex(position)) throw Fault(fmt::format("there is no scene {}", position));
-  State().request = Request{position, sliced, std::make_shared<SceneLoad>()};
-  return State().request->load;
+  Scenes& scenes = State();
+  scenes.request = Request{position, sliced, std::make_shared<SceneLoad>()};
+  if (scenes.ahead && scenes.ahead->position == position)
+    scenes.request->preparationsDone = scenes.ahead->preparationsDone;
+  scenes.ahead.reset();
+  return scenes.request->load;
+}
+
+void PrepareAhead(Ahead& ahead) {
+  const SceneDefinition& scene = State().list[ahead.position];
+  if (ahead.preparationsDone < scene.preparations.size())
+    Guarded(scene.name, scene.preparations[ahead.preparationsDone++]);
 }
 
 /// Returns whether the scene can be built now.
@@ -66,7 +83,10 @@ bool Prepare(Request& request, const SceneDefinition& scene) {
 
 }  // namespace
 
-void SetSceneList(std::vector<SceneDefinition> scenes) { State().list = std::move(scenes); }
+void SetSceneList(std::vector<SceneDefinition> scenes) {
+  State().list = std::move(scenes);
+  State().ahead.reset();
+}
 
 bool HasScene(std::string_view name) { return Search(name) >= 0; }
 
@@ -82,6 +102,13 @@ std::shared_ptr<SceneLoad> LoadSceneInSlices(int position) { return Ask(position
 
 bool IsSceneLoading() { return State().request.has_value(); }
 
+void PrepareScene(std::string_view name) {
+  const int position = PositionOf(name);
+  Scenes& scenes = State();
+  if (scenes.request && scenes.request->position == position) return;
+  if (!scenes.ahead || scenes.ahead->position != position) scenes.ahead = Ahead{position};
+}
+
 const std::string& CurrentSceneName() { return State().currentName; }
 
 int CurrentScenePosition() { return State().currentPosition; }
@@ -92,7 +119,10 @@ Event<>& SceneLoaded() { return State().loaded; }
 
 void SceneLoader::Continue() {
   Scenes& scenes = State();
-  if (!scenes.request) return;
+  if (!scenes.request) {
+    if (scenes.ahead) PrepareAhead(*scenes.ahead);
+    return;
+  }
   const SceneDefinition& scene = scenes.list[scenes.request->position];
   if (!Prepare(*scenes.request, scene)) return;
   const Request request = *std::exchange(scenes.request, std::nullopt);

@@ -37,6 +37,10 @@ void LoadScene(int position);
 std::shared_ptr<SceneLoad> LoadSceneInSlices(std::string_view name);
 std::shared_ptr<SceneLoad> LoadSceneInSlices(int position);
 bool IsSceneLoading();
+/// Runs a scene's preparations ahead of its load, one a frame while the current scene goes on, so
+/// that a later load of it, sliced or whole, starts from those already done. Only the last scene
+/// named is prepared, and any load other than its own forgets it.
+void PrepareScene(std::string_view name);
 
 /// Empty, and -1, before the first scene. While a scene is built and created, it is the current.
 const std::string& CurrentSceneName();

@@ -11,16 +11,6 @@
 #include "offline/ostrel/tactical_nav_link.h"
 
 namespace ostrel {
-namespace {
-
-Ref<Node> BodyOf(const CustomAIBehaviour& behaviour) {
-  if (behaviour.animationScript && behaviour.animationScript->myAIBodyTransform) {
-    return behaviour.animationScript->myAIBodyTransform;
-  }
-  return behaviour.myTransform;
-}
-
-}  // namespace
 
 void ThrowGrenade::Initiate() {
   CustomAIBehaviour::Initiate();
@@ -29,13 +19,8 @@ void ThrowGrenade::Initiate() {
 
 engine::Routine ThrowGrenade::Throw() {
   BaseScript& brain = *baseScript;
-  targetVector = myTransform->Position();
-  navI->DisableAgent();
-  if (rotateToAimGunScript) rotateToAimGunScript->Deactivate();
-  if (animationScript) {
-    animationScript->StopRot();
-    animationScript->PlayGrenadeAnimation();
-  }
+  StandStill();
+  if (animationScript) animationScript->PlayGrenadeAnimation();
   if (brain.grenadePoolIndex >= 0 && PoolExists()) {
     currentGrenade = TakeFromPool(brain.grenadePoolIndex);
   }
@@ -62,7 +47,7 @@ engine::Routine ThrowGrenade::Throw() {
 void ThrowGrenade::Recover() {
   if (std::exchange(recovered_, true) || !baseScript) return;
   BaseScript& brain = *baseScript;
-  brain.myTransform->SetPosition(BodyOf(*this)->Position());
+  brain.myTransform->SetPosition(Body()->Position());
   navI->EnableAgent();
   brain.ForgetDestination();
   if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
@@ -169,7 +154,7 @@ void Parkour::OnEndBehaviour() {
   if (!baseScript) return;
   if (started) {
     navI->CompleteOffMeshLink();
-    const Ref<Node> body = BodyOf(*this);
+    const Ref<Node> body = Body();
     baseScript->myTransform->SetPose(body->Position(), body->Rotation());
     if (navI->agent) navI->agent->Warp(body->Position());
     baseScript->ForgetDestination();

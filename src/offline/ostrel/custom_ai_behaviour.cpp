@@ -1,8 +1,25 @@
 #include "offline/ostrel/custom_ai_behaviour.h"
 
+#include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/controller_script.h"
+#include "offline/ostrel/navmesh_interface.h"
+#include "offline/ostrel/rotate_to_aim_gun_script.h"
 
 namespace ostrel {
+
+Ref<Node> CustomAIBehaviour::Body() const {
+  if (animationScript && animationScript->myAIBodyTransform) {
+    return animationScript->myAIBodyTransform;
+  }
+  return myTransform;
+}
+
+void CustomAIBehaviour::StandStill() {
+  targetVector = myTransform->Position();
+  navI->DisableAgent();
+  if (rotateToAimGunScript) rotateToAimGunScript->Deactivate();
+  if (animationScript) animationScript->StopRot();
+}
 
 void CustomAIBehaviour::Initiate() {
   initiated_ = true;

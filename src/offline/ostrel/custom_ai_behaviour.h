@@ -35,6 +35,11 @@ class CustomAIBehaviour : public engine::Component {
   engine::LayerMask layerMask = engine::Layers(engine::kDefaultLayer);
 
  protected:
+  /// The soldier's drawn body, which turns apart from its node; the node when it has none.
+  Ref<Node> Body() const;
+  /// Holds the soldier where it stands for a move of its own: no path, no aim and no turning.
+  void StandStill();
+
   bool initiated_ = false;
 
  private:

@@ -8,16 +8,6 @@
 #include "offline/ostrel/rotate_to_aim_gun_script.h"
 
 namespace ostrel {
-namespace {
-
-Ref<Node> BodyOf(const CustomAIBehaviour& behaviour) {
-  if (behaviour.animationScript && behaviour.animationScript->myAIBodyTransform) {
-    return behaviour.animationScript->myAIBodyTransform;
-  }
-  return behaviour.myTransform;
-}
-
-}  // namespace
 
 void Dodge::Initiate() {
   CustomAIBehaviour::Initiate();
@@ -27,7 +17,7 @@ void Dodge::Initiate() {
 }
 
 bool Dodge::AquireDodgingTarget() {
-  const Ref<Node> body = BodyOf(*this);
+  const Ref<Node> body = Body();
   dodgeRight = engine::RandomValue() < 0.5f;
   const Vec3 side = dodgeRight ? body->Right() : -body->Right();
   const Vec3 from = myTransform->Position();
@@ -97,7 +87,7 @@ void Stagger::Initiate() {
 }
 
 bool Stagger::CheckIfStagger() {
-  const Ref<Node> body = BodyOf(*this);
+  const Ref<Node> body = Body();
   const Vec3 from = myTransform->Position() + Vec3(0, baseScript->dodgingClearHeight, 0);
   const Vec3 behind = from - body->Forward() * baseScript->minDistRequiredToStagger;
   return !engine::Linecast(from, behind, layerMask, engine::Triggers::kIgnore);
@@ -105,13 +95,8 @@ bool Stagger::CheckIfStagger() {
 
 engine::Routine Stagger::StaggerNow() {
   BaseScript& brain = *baseScript;
-  targetVector = myTransform->Position();
-  navI->DisableAgent();
-  if (rotateToAimGunScript) rotateToAimGunScript->Deactivate();
-  if (animationScript) {
-    animationScript->StopRot();
-    animationScript->PlayStaggerAnimation();
-  }
+  StandStill();
+  if (animationScript) animationScript->PlayStaggerAnimation();
   co_await engine::Seconds(brain.staggerTime);
   KillBehaviour();
 }
@@ -122,7 +107,7 @@ void Stagger::OnEndBehaviour() {
   brain.isStaggered = false;
   if (!started_) return;
   // Cut short or run to its end, the soldier walks, aims and turns again.
-  brain.myTransform->SetPosition(BodyOf(*this)->Position());
+  brain.myTransform->SetPosition(Body()->Position());
   navI->EnableAgent();
   brain.ForgetDestination();
   if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();

@@ -2,9 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "online/framework/ai/ai_manager.h"
 #include "online/framework/character/character_system.h"
-#include "online/framework/core/corvo.h"
+#include "online/framework/sandbox/objects_spawner.h"
 
 namespace online {
 
@@ -20,41 +19,31 @@ constexpr int kLongPatrolTicks[] = {10, 500};
 }  // namespace
 
 void AICharacterControllerNav::OnStart() {
-  character = node().Get<CharacterSystem>();
-  navAgent = node().Get<NavAgent>();
-  AImange = Corvo::aiManager;
-  if (!IsServer()) {
-    if (navAgent) navAgent->SetEnabled(false);
-    return;
+  if (!StartBrain()) return;
+  if (Follower) {
+    follower_ = Instantiate(Follower, node().Position(), node().Rotation());
+    if (const Ref<online::NavAgent> follows = follower_->Get<online::NavAgent>()) {
+      follows->Owner = node();
+    }
+    navAgent = follower_->Get<engine::NavAgent>();
+    if (navAgent) navAgent->avoidancePriority = RandomRange(0, 100);
   }
-  if (navAgent) navAgent->avoidancePriority = RandomRange(0, 100);
-  positionTemp = PositionTarget = node().Position();
-  aiState = 0;
-  const float now = Time::Now();
-  attackTemp = soundTime = now;
-  soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
-  timeTmp = now - RandomRange(0.0f, 1 / AIUpdateRate);
-  if (character) character->NetID = -1;
+  PositionTarget = positionTemp;
 }
 
 void AICharacterControllerNav::OnFrame() {
   if (!IsServer() || !character || !character->IsAlive) return;
   const float now = Time::Now();
-  if (now > soundTime + soundTimeDuration) {
-    character->PlayIdleSound();
-    soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
-    soundTime = now;
-  }
-  if (now <= timeTmp + 1 / AIUpdateRate) return;
-  timeTmp = now;
-  Think();
+  MakeIdleSound(now);
+  if (follower_) character->MoveToPosition(follower_->Position());
+  if (DecisionDue(now)) Think();
 }
 
 void AICharacterControllerNav::Think() {
   character->isServerControl = true;
   DistanceAttack = character->PrimaryWeaponDistance;
   TurnToTarget();
-  if (ObjectTarget && !IsLiving(ObjectTarget)) ObjectTarget = nullptr;
+  if (ObjectTarget && !IsLivingOther(ObjectTarget)) ObjectTarget = nullptr;
   if (!ObjectTarget) ObjectTarget = FindNearest();
   if (!ObjectTarget) {
     if (aiState == 0) StartPatrol(kPatrolTicks[0], kPatrolTicks[1]);
@@ -78,37 +67,19 @@ void AICharacterControllerNav::Think() {
   }
   if (!navAgent) return;
   navAgent->speed = character->GetCurrentMoveSpeed();
-  if (hasGoal_ && Distance(goal_, PositionTarget) < kReplanDistance) return;
-  goal_ = PositionTarget;
-  hasGoal_ = navAgent->SetDestination(PositionTarget);
+  WalkTo(PositionTarget);
 }
 
 Ref<Node> AICharacterControllerNav::FindNearest() {
-  if (!AImange) return nullptr;
-  const Vec3 here = node().Position();
-  const float reach = std::max(DistanceMoveTo, DistanceAttack);
-  Ref<Node> nearest;
-  float nearestDistance = kInfinity;
-  for (const std::string& tag : TargetTag) {
-    const TargetCollectorPtr collector = AImange->FindTargetTag(tag);
-    if (!collector) continue;
-    for (const Ref<Node>& target : collector->Targets) {
-      if (!IsLiving(target)) continue;
-      const float distance = Distance(here, target->Position());
-      if ((RushMode || distance <= reach) && distance < nearestDistance) {
-        nearest = target;
-        nearestDistance = distance;
-      }
-    }
-  }
-  return nearest;
+  const float reach = RushMode ? kInfinity : std::max(DistanceMoveTo, DistanceAttack);
+  const std::vector<Candidate> inReach = TargetsWithin(reach);
+  return inReach.empty() ? nullptr : inReach.front().target;
 }
 
 void AICharacterControllerNav::StartPatrol(int fromTicks, int toTicks) {
   aiState = 1;
   aiTime = RandomRange(fromTicks, toTicks);
-  PositionTarget = positionTemp + Vec3(RandomRange(-PatrolRange, PatrolRange), 0,
-                                       RandomRange(-PatrolRange, PatrolRange));
+  PositionTarget = PatrolPoint();
 }
 
 void AICharacterControllerNav::Strike() {
@@ -126,12 +97,6 @@ void AICharacterControllerNav::TurnToTarget() {
   const Quat turned = Slerp(node().Rotation(), LookRotation(Normalize(targetDirectiom)),
                             Clamp01(TurnSpeed * Time::Now()));
   node().SetRotation(Euler(0, ToEuler(turned).y, 0));
-}
-
-bool AICharacterControllerNav::IsLiving(const Ref<Node>& target) {
-  if (!target || target->Root() == node().Root()) return false;
-  const Ref<CharacterSystem> other = target->Get<CharacterSystem>();
-  return other && other->IsAlive;
 }
 
 }  // namespace online

@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "online/framework/ai/ai_manager.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
@@ -28,25 +27,7 @@ float Hundredths(int from, int to) { return static_cast<float>(RandomRange(from,
 
 void AICharacterShooterNav::OnStart() {
   mTransform = node();
-  character = node().Get<CharacterSystem>();
-  navAgent = node().Get<NavAgent>();
-  AImange = Corvo::aiManager;
-  if (!IsServer()) {
-    // Clients follow the server's reports of where the bot is.
-    if (navAgent) navAgent->SetEnabled(false);
-    return;
-  }
-  if (navAgent) navAgent->avoidancePriority = RandomRange(0, 100);
-  positionTemp = node().Position();
-  aiState = 0;
-  const float now = Time::Now();
-  attackTemp = soundTime = now;
-  soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
-  // Spread the bots' decisions over the frames rather than have them all think at once.
-  timeTmp = now - RandomRange(0.0f, 1 / AIUpdateRate);
-  if (!character) return;
-  // A bot is nobody's: it gets no rank and no win.
-  character->NetID = -1;
+  if (!StartBrain() || !character) return;
   character->isServerControl = true;
 }
 
@@ -60,14 +41,9 @@ void AICharacterShooterNav::OnFrame() {
     return;
   }
   const float now = Time::Now();
-  if (now > soundTime + soundTimeDuration) {
-    character->PlayIdleSound();
-    soundTimeDuration = RandomRange(0.0f, IdleSoundDelay);
-    soundTime = now;
-  }
+  MakeIdleSound(now);
   currentDistanceWeapon = std::min(character->PrimaryWeaponDistance, DistanceAttack);
-  if (now > timeTmp + 1 / AIUpdateRate) {
-    timeTmp = now;
+  if (DecisionDue(now)) {
     if (ObjectTarget) {
       ThinkAboutTarget();
     } else {
@@ -188,15 +164,9 @@ void AICharacterShooterNav::AimAt(Vec3 point) {
   if (Pointer) Pointer->LookAt(point);
 }
 
-void AICharacterShooterNav::WalkTo(Vec3 position) {
-  if (hasGoal_ && Distance(goal_, position) < kReplanDistance) return;
-  goal_ = position;
-  hasGoal_ = SetDestination(position);
-}
-
 void AICharacterShooterNav::StandFacing(Vec3 point) {
   if (navAgent && navAgent->IsEnabled()) navAgent->ResetPath();
-  hasGoal_ = false;
+  ForgetGoal();
   targetDirection = point - node().Position();
 }
 
@@ -280,40 +250,16 @@ Vec3 AICharacterShooterNav::getRandomGo() {
                                                  kRaycastLayers, Triggers::kIgnore);
     if (ground) point = ground->point;
   } else {
-    point = positionTemp +
-            Vec3(RandomRange(-PatrolRange, PatrolRange), 0, RandomRange(-PatrolRange, PatrolRange));
+    point = PatrolPoint();
   }
   positionMoveTmp = point;
   return point;
 }
 
-bool AICharacterShooterNav::IsLivingOther(const Ref<Node>& target) {
-  if (!target || target->Root() == node().Root()) return false;
-  const Ref<CharacterSystem> other = target->Get<CharacterSystem>();
-  return other && other->IsAlive;
-}
-
 Ref<Node> AICharacterShooterNav::findTarget() {
-  if (!AImange) AImange = Corvo::aiManager;
-  if (!AImange) return nullptr;
-  const Vec3 here = node().Position();
-  const float reach = std::max(DistanceMoveTo, currentDistanceWeapon);
-  struct Candidate {
-    float distance;
-    Ref<Node> target;
-  };
-  std::vector<Candidate> inReach;
-  for (const std::string& tag : TargetTag) {
-    const TargetCollectorPtr collector = AImange->FindTargetTag(tag);
-    if (!collector) continue;
-    for (const Ref<Node>& target : collector->Targets) {
-      if (!IsLivingOther(target)) continue;
-      const float distance = Distance(here, target->Position());
-      if (distance <= reach) inReach.push_back({distance, target});
-    }
-  }
-  std::ranges::sort(inReach, {}, &Candidate::distance);
-  const Vec3 eye = Pointer ? Pointer->Position() : here + kEyeHeight;
+  const std::vector<Candidate> inReach =
+      TargetsWithin(std::max(DistanceMoveTo, currentDistanceWeapon));
+  const Vec3 eye = Pointer ? Pointer->Position() : node().Position() + kEyeHeight;
   for (const Candidate& each : inReach) {
     if (RushMode || canSeeTarget(eye, each.target)) return each.target;
   }

@@ -1,11 +1,8 @@
 #include "services/ads/native_class.h"
 
 #include "engine/platform/phone/phone.h"
-#include "online/framework/log/debuger.h"
 
 namespace services {
-
-using online::Debuger;
 
 std::string NativeClass::getLocaltionName(BannerLocation location) {
   constexpr const char* kNames[] = {
@@ -17,21 +14,25 @@ std::string NativeClass::getLocaltionName(BannerLocation location) {
 
 void NativeClass::ShowAd(BannerLocation location, bool showOrHide) {
   const std::string place = getLocaltionName(location);
-  Debuger::Log("显示广告: Location = " + place);
+  Write(engine::LogLevel::kInfo, "显示广告: Location = " + place);
   try {
     engine::ThePhone().java->CallStatic(JAVA_CLASS, "showAd", {place, showOrHide});
   } catch (const engine::JavaError& error) {
-    Debuger::LogWarning(error.what());
+    Write(engine::LogLevel::kWarning, error.what());
   }
 }
 
 void NativeClass::GameExit() {
-  Debuger::Log("退出游戏");
+  Write(engine::LogLevel::kInfo, "退出游戏");
   try {
     engine::ThePhone().java->CallStatic(JAVA_CLASS, "gameExit");
   } catch (const engine::JavaError& error) {
     engine::LogWarning("{}", error.what());
   }
+}
+
+void NativeClass::Write(engine::LogLevel level, std::string_view line) {
+  if (log) log(level, line);
 }
 
 }  // namespace services

@@ -63,6 +63,27 @@ TEST_F(Animation, ATriggerPlaysAStateOnceWithItsEventsAndFadesBack) {
   EXPECT_EQ(counter->clicks, 2);
 }
 
+TEST_F(Animation, SettlingShowsTheEndOfWhereTheParametersLeadAtOnce) {
+  const ClipPtr lift =
+      Share(Clip{.name = "Lift", .tracks = {{"Arm", {{0, kZero}, {1, {4, 0, 0}}}}}});
+  const ClipPtr wave =
+      Share(Clip{.name = "Wave", .tracks = {{"Arm", {{0, {4, 0, 0}}, {1, {6, 0, 0}}}}}});
+  const auto animator = Animate({{
+      .states = {{"Down", Holding("Down", 0)}, {"Lift", lift}, {"Wave", wave}},
+      .transitions = {{"Down", "Lift", {Condition::IsTrue("Up")}, 0.3f},
+                      {"Lift", "Wave", {}, 0, 1}},
+  }});
+  RunFrames();
+  animator->SetBool("Up", true);
+  animator->Settle();
+  RunFrames();
+  EXPECT_EQ(animator->StateName(), "Wave") << "through the state whose end leads on";
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {6, 0, 0}));
+  Advance(0.5f);
+  EXPECT_TRUE(IsNear(arm->LocalPosition(), {6, 0, 0})) << "and stays there";
+}
+
 TEST_F(Animation, BlendsAndMaskedLayersMixByWeight) {
   const AnimatorState moving{
       .name = "Move",

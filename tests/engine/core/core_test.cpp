@@ -70,6 +70,35 @@ TEST(Bitmap, ASampleBlendsNeighboursAndHoldsTheEdges) {
   EXPECT_EQ(SampleBilinear(Bitmap(), 0.5f, 0.5f), kWhite);
 }
 
+TEST(Bitmap, ClearPixelsTakeTheColourOfTheirFirstCoveredNeighbourAtNoCover) {
+  const Color32 red(Color::Hex(0xff0000)), blue(Color::Hex(0x0000ff)), clear(kClear);
+  const Color32 faint(Color(0, 1, 0, 0.2f));
+  const Color32 unseen(Color(1, 1, 0, 0));  // Colour without cover: kept, and spread to nobody.
+  const auto bled = [](Color32 colour) {
+    colour.a = 0;
+    return colour;
+  };
+  // Rows from the bottom. Red and blue both touch (2, 1): the one beside it wins over the one on
+  // its corner. Pixels with no covered neighbour, such as (0, 0) and (3, 3), stay clear.
+  Bitmap bitmap(6, 4);
+  bitmap.At(3, 1) = red;
+  bitmap.At(1, 2) = blue;
+  bitmap.At(5, 3) = faint;
+  bitmap.At(0, 3) = unseen;
+  BleedIntoClearPixels(bitmap);
+  const std::vector<Color32> expected = {
+      clear,      clear,      bled(red),  bled(red), bled(red),   clear,        // y = 0
+      bled(blue), bled(blue), bled(red),  red,       bled(red),   clear,        // y = 1
+      bled(blue), blue,       bled(blue), bled(red), bled(red),   bled(faint),  // y = 2
+      unseen,     bled(blue), bled(blue), clear,     bled(faint), faint,        // y = 3
+  };
+  EXPECT_EQ(bitmap.pixels, expected);
+
+  Bitmap empty(3, 2);
+  BleedIntoClearPixels(empty);
+  EXPECT_EQ(empty.pixels, Bitmap(3, 2).pixels);
+}
+
 TEST(Bitmap, APngComesBackTheSameWayUpAndABrokenOneIsRefused) {
   Bitmap bitmap(2, 3);
   bitmap.At(1, 0) = Color::Hex(0x123456);

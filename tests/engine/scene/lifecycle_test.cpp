@@ -202,6 +202,41 @@ TEST(Lifecycle, ALoadDestroysTheOldSceneFirstAndSparesKeptNodes) {
   EXPECT_TRUE(FindNode("Kept/Child"));
 }
 
+TEST(Lifecycle, AScenePreparedAheadLoadsWithoutRepeatingItsPreparations) {
+  std::vector<std::string> prepared;
+  const auto preparation = [&prepared](std::string what) {
+    return [&prepared, what] { prepared.push_back(what); };
+  };
+  SetSceneList({{"Lobby", [] { CreateNode("Lobby"); }},
+                {"Map", [] { CreateNode("Map"); }, {preparation("ground"), preparation("woods")}},
+                {"Other", [] {}, {preparation("other")}}});
+  LoadScene("Lobby");
+  RunFrames();
+
+  PrepareScene("Map");
+  RunFrames();
+  EXPECT_THAT(prepared, ElementsAre("ground"));  // One a frame, while the lobby goes on.
+  EXPECT_EQ(CurrentSceneName(), "Lobby");
+  RunFrames(3);
+  EXPECT_THAT(prepared, ElementsAre("ground", "woods"));
+
+  const auto load = LoadSceneInSlices("Map");
+  RunFrames();  // Nothing is left to prepare: it is built at the end of the first frame.
+  EXPECT_TRUE(load->isDone);
+  EXPECT_TRUE(FindNode("Map"));
+  EXPECT_THAT(prepared, ElementsAre("ground", "woods"));
+
+  // Half prepared, then another load: the next load of the map prepares it whole.
+  prepared.clear();
+  PrepareScene("Map");
+  RunFrames();
+  LoadScene("Other");
+  RunFrames();
+  LoadScene("Map");
+  RunFrames();
+  EXPECT_THAT(prepared, ElementsAre("ground", "other", "ground", "woods"));
+}
+
 TEST(Lifecycle, SceneSearchesSkipInactiveNodesAndChildSearchesDoNot) {
   const auto root = CreateNode("Root");
   const auto hidden = root->AddChild("Hidden");

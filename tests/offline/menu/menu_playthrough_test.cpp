@@ -102,6 +102,22 @@ TEST_F(MenuPlaythrough, TheWelcomeGiftReachesTheShop) {
   EXPECT_EQ(game.TextOf("Availablecahtext"), "500");
 }
 
+TEST_F(MenuPlaythrough, TheSettingsDialogKeepsThePanelsBesideTheMenuFromBeingPressed) {
+  Driver& game = Launch();
+  game.TapWhenReady("ClaimWelcomeGift", 20);
+  game.TapWhenReady("EnterHarro");
+  game.UntilScene("Menu");
+  game.UntilWidget("FacebookBtnClick");
+  game.TapWhenReady("ShowSettingsnow");
+  game.UntilWidget("SettingsDown");
+  game.Wait(1);  // It slides in.
+  for (const char* beside : {"FacebookBtnClick", "HideLCMoreGames", "MGBtnClick"}) {
+    EXPECT_FALSE(game.CanPress(beside)) << beside << " under the dialog";
+  }
+  game.Tap("SettingsDown");
+  game.UntilWidget("FacebookBtnClick");
+}
+
 TEST_F(MenuPlaythrough, StoredValuesOutOfRangeAreShownSafely) {
   WritePreferences(R"({"SensitivityvalueNewHarrowmarch": 99, "GunsunlockedHarrowmarch": "10",
                        "TotalmissionsunlockedNewHarrowmarch": 999,

@@ -12,10 +12,12 @@ namespace {
 using Behaviours = Yard;
 using Idle = BaseScript::IdleBehaviour;
 
-SoldierSetup IdleAs(Idle idle, Ref<Node> key = nullptr) {
-  return [idle, key](Soldier& soldier) {
-    soldier.brain->myIdleBehaviour = idle;
-    soldier.brain->keyTransform = key;
+/// A tactical soldier whose agent stops half a metre short of its points.
+SoldierSetup TacticalStoppingShort() {
+  return [](Soldier& s) {
+    s.brain->myAIType = BaseScript::AIType::Tactical;
+    s.brain->origAgentStoppingDist = 0.5f;
+    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
   };
 }
 
@@ -175,11 +177,7 @@ TEST_F(Behaviours, ASoldierWalksToADynamicObjectUsesItAndFiresAgain) {
 }
 
 TEST_F(Behaviours, ASoldierLeavingItsCoverForAnObjectWalksRightUpToIt) {
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
-    s.brain->myAIType = BaseScript::AIType::Tactical;
-    s.brain->origAgentStoppingDist = 0.5f;
-    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
-  });
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, TacticalStoppingShort());
   Begin();
   soldier.brain->StartEngage();
   ASSERT_TRUE(soldier.brain->currentBehaviour.As<Cover>());
@@ -189,11 +187,7 @@ TEST_F(Behaviours, ASoldierLeavingItsCoverForAnObjectWalksRightUpToIt) {
 }
 
 TEST_F(Behaviours, ADodgeOnTheWayToCoverLeavesTheAgentAsLeavingCoverSetIt) {
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) {
-    s.brain->myAIType = BaseScript::AIType::Tactical;
-    s.brain->origAgentStoppingDist = 0.5f;
-    s.root->Get<engine::NavAgent>()->stoppingDistance = 0.5f;
-  });
+  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, TacticalStoppingShort());
   Begin();
   soldier.brain->StartEngage();
   const auto cover = soldier.brain->currentBehaviour.As<Cover>();

@@ -16,6 +16,15 @@ SoldierSetup Type(AIType type) {
   return [type](Soldier& soldier) { soldier.brain->myAIType = type; };
 }
 
+/// A link marked as a vault, from the point 2.4 m ahead over a wall.
+void MarkVault(Vec3 at) {
+  const Ref<Node> vault = engine::CreateNode("Vault", at);
+  const auto link = vault->Add<engine::NavLink>();
+  link->start = vault;
+  link->end = vault->AddChild("End", {0, 0, 2.4f});
+  vault->Add<TacticalNavLink>()->animtype = TacticalNavLink::AnimType::Vault;
+}
+
 TEST_F(Brain, ABerserkerRunsAtItsTargetAndStandsOnceCloseWithAClearView) {
   const Soldier berserker = AddSoldier({0, 0, 0}, 1, {2}, Type(AIType::Berserker));
   const Soldier enemy = AddSoldier({0, 0, 30}, 2, {1});
@@ -137,10 +146,8 @@ TEST_F(Brain, AStaggerCutShortLeavesTheSoldierAbleToWalkAimAndTurn) {
 
 TEST_F(Brain, APausedSoldierStaysStillWhileItsCycleRunsOn) {
   const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 30});
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
-    s.brain->myIdleBehaviour = BaseScript::IdleBehaviour::MoveToTransform;
-    s.brain->keyTransform = goal;
-  });
+  const Soldier soldier =
+      AddSoldier({0, 0, 0}, 1, {2}, IdleAs(BaseScript::IdleBehaviour::MoveToTransform, goal));
   Begin();
   Advance(1);
   soldier.brain->SetPaused(true);
@@ -163,10 +170,8 @@ TEST_F(Brain, ALinkThatNobodyMarkedIsCrossedAndTheGunIsFreeAgain) {
     link->end = link->node().AddChild("End", {0, 0, 6.2f});
   });
   const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 15});
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
-    s.brain->myIdleBehaviour = BaseScript::IdleBehaviour::MoveToTransform;
-    s.brain->keyTransform = goal;
-  });
+  const Soldier soldier =
+      AddSoldier({0, 0, 0}, 1, {2}, IdleAs(BaseScript::IdleBehaviour::MoveToTransform, goal));
   Begin();
   EXPECT_TRUE(AdvanceUntil([&] { return soldier.root->Position().z > 10; }, 15));
   EXPECT_FALSE(soldier.brain->inParkour);
@@ -175,18 +180,10 @@ TEST_F(Brain, ALinkThatNobodyMarkedIsCrossedAndTheGunIsFreeAgain) {
 TEST_F(Brain, AMarkedVaultSlidesTheBodyOverTheWall) {
   AddWall({0, 0.5f, 5}, {120, 1, 0.4f});
   MakeController();  // Links register with it.
-  engine::BuildWhole([&] {
-    const Ref<Node> vault = engine::CreateNode("Vault", {0, 0, 3.8f});
-    const auto link = vault->Add<engine::NavLink>();
-    link->start = vault;
-    link->end = vault->AddChild("End", {0, 0, 2.4f});
-    vault->Add<TacticalNavLink>()->animtype = TacticalNavLink::AnimType::Vault;
-  });
+  engine::BuildWhole([&] { MarkVault({0, 0, 3.8f}); });
   const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 15});
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
-    s.brain->myIdleBehaviour = BaseScript::IdleBehaviour::MoveToTransform;
-    s.brain->keyTransform = goal;
-  });
+  const Soldier soldier =
+      AddSoldier({0, 0, 0}, 1, {2}, IdleAs(BaseScript::IdleBehaviour::MoveToTransform, goal));
   Begin();
   ASSERT_TRUE(AdvanceUntil([&] { return soldier.brain->inParkour; }, 10));
   EXPECT_TRUE(soldier.body->onLink);
@@ -202,17 +199,11 @@ TEST_F(Brain, AVaultMarkedFartherThanThreeMetresAwayLeavesAPlainCrossingPlain) {
     const auto gap = engine::CreateNode("Gap")->Add<engine::NavLink>();
     gap->start = gap->node().AddChild("Start", {0, 0, 3.8f});
     gap->end = gap->node().AddChild("End", {0, 0, 6.2f});
-    const Ref<Node> vault = engine::CreateNode("Vault", {5, 0, 3.8f});
-    const auto marked = vault->Add<engine::NavLink>();
-    marked->start = vault;
-    marked->end = vault->AddChild("End", {0, 0, 2.4f});
-    vault->Add<TacticalNavLink>()->animtype = TacticalNavLink::AnimType::Vault;
+    MarkVault({5, 0, 3.8f});
   });
   const Ref<Node> goal = engine::CreateNode("Goal", {0, 0, 15});
-  const Soldier soldier = AddSoldier({0, 0, 0}, 1, {2}, [&](Soldier& s) {
-    s.brain->myIdleBehaviour = BaseScript::IdleBehaviour::MoveToTransform;
-    s.brain->keyTransform = goal;
-  });
+  const Soldier soldier =
+      AddSoldier({0, 0, 0}, 1, {2}, IdleAs(BaseScript::IdleBehaviour::MoveToTransform, goal));
   Begin();
   bool vaulted = false;
   EXPECT_TRUE(AdvanceUntil(

@@ -38,6 +38,14 @@ struct Soldier {
 /// What a test may change before the soldier's components are created.
 using SoldierSetup = std::function<void(Soldier&)>;
 
+/// A soldier at rest in that idle behaviour, about the key.
+inline SoldierSetup IdleAs(BaseScript::IdleBehaviour idle, Ref<Node> key = nullptr) {
+  return [idle, key](Soldier& soldier) {
+    soldier.brain->myIdleBehaviour = idle;
+    soldier.brain->keyTransform = key;
+  };
+}
+
 class Yard : public testing::Test {
  protected:
   Yard();

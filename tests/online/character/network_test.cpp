@@ -4,6 +4,7 @@
 #include "online/character/yard.h"
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/vehicles/airplane.h"
 
 namespace online {
 namespace {
@@ -11,31 +12,9 @@ namespace {
 using namespace engine;
 
 /// Two processes, each with its own fighter, over the loopback.
-class TwoFighters : public testing::Test {
+class TwoFighters : public TwoPeers {
  protected:
-  TwoFighters() {
-    RegisterTemplate("Fighter", BuildFighter);
-    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
-    Network::RegisterSpawnable("Fighter");
-    SetSceneList({{"Yard", [] {
-                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
-                   }}});
-    network->node().KeepAlive();
-    network->networkPort = FreePort();
-    game->node().KeepAlive();
-    game->IsBattleStart = true;
-    Corvo::gameManager = game;
-    Corvo::aiManager = game->node().Add<AIManager>();
-    LoadScene("Yard");
-    test::RunFrames();
-  }
-
-  static Ref<HumanCharacter> Find(bool mine) {
-    for (const auto& each : FindAll<HumanCharacter>()) {
-      if (each->IsMine == mine && each->NetID != -1) return each;
-    }
-    return nullptr;
-  }
+  TwoFighters() : TwoPeers("Fighter", [] { RegisterTemplate("Fighter", BuildFighter); }) {}
 
   /// Walks one's own fighter along `direction` for two seconds, and follows the other one: how far
   /// it went, and its largest jump between two frames. Unsmoothed, a walker seen through five
@@ -74,8 +53,29 @@ class TwoFighters : public testing::Test {
         RootNodes(), [](const auto& node) { return node->Name() == "Corpse"; }));
   }
 
-  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
-  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
+  /// Runs a frame each sixtieth of a wall second, as a window does, and catches up when late, so
+  /// that both processes' game time keeps to the wall's; `each` after every frame.
+  static void RunInRealTime(double seconds, const std::function<void()>& each = {}) {
+    const double start = WallSeconds();
+    for (int frame = 1; WallSeconds() < start + seconds; ++frame) {
+      test::RunFrames();
+      if (each) each();
+      const double early = start + frame * test::kFrameLength - WallSeconds();
+      if (early > 0) usleep(static_cast<useconds_t>(early * 1e6));
+    }
+  }
+
+  /// The plane's move in each frame of that many seconds.
+  static std::vector<float> PlaneSteps(const Ref<Airplane>& plane, double seconds) {
+    std::vector<float> steps;
+    Vec3 last = plane->node().Position();
+    RunInRealTime(seconds, [&] {
+      const Vec3 now = plane->node().Position();
+      steps.push_back(Distance(now, last));
+      last = now;
+    });
+    return steps;
+  }
 };
 
 TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeath) {
@@ -120,6 +120,43 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
   static_cast<void>(Eventually([] { return false; }, 1.5));
   chest->Send("OnHit", DamagePackage{.Damage = 60, .ID = 1});
   EXPECT_TRUE(Eventually([&] { return !theirs->IsAlive && Corpses() == 1; }));
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
+TEST_F(TwoFighters, AJoinerSeesThePlaneFlyOnEvenlyBetweenTheHostsReports) {
+  constexpr float kSpeed = 22;
+  constexpr float kStep = kSpeed * test::kFrameLength;
+  RegisterTemplate("Plane", [](Ref<Node> root) {
+    root->Add<NetIdentity>();
+    const Ref<Airplane> plane = root->Add<Airplane>();
+    plane->Speed = kSpeed;
+    plane->EjectDistance = plane->FlyDistance = 1e6f;
+  });
+  Network::RegisterSpawnable("Plane");
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return FindFirst<Airplane>() != nullptr; }));
+    const Ref<Airplane> plane = FindFirst<Airplane>();
+    RunInRealTime(1);  // It closes in on the host's pose.
+    // The host reports its pose ten times a second; a plane that waited at each reported pose
+    // would stand still for most frames and leap at each report.
+    std::vector<float> steps = PlaneSteps(plane, 3);
+    std::ranges::sort(steps);
+    const auto even = std::ranges::count_if(
+        steps, [&](float step) { return std::abs(step - kStep) < 0.25f * kStep; });
+    EXPECT_GT(even, std::ssize(steps) * 9 / 10)
+        << "steps from " << steps.front() << " over " << steps[steps.size() / 2] << " to "
+        << steps.back() << " m, for " << kStep << " m a frame";
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  const Ref<Node> made = Instantiate(LoadTemplate("Plane"), {0, 200, 0}, Quat());
+  Network::Spawn(made);
+  for (const float step : PlaneSteps(made->Get<Airplane>(), 6)) {
+    ASSERT_NEAR(step, kStep, 1e-3f) << "the host's plane flies on as it did";
+  }
   EXPECT_TRUE(joiner.Succeeds());
 }
 

@@ -1,3 +1,4 @@
+#include "engine/net/peers.h"
 #include "online/character/yard.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/survival/character_animation.h"
@@ -124,24 +125,111 @@ TEST_F(Survival, AMealFillsTheCharacterThatItIsGivenToAndIsGone) {
   EXPECT_FALSE(meal);
 }
 
-TEST_F(Survival, ASavedRecordKeepsFoodAndWater) {
+TEST_F(Survival, ARecordBringsAFreshLifeDownToItsLevelsOnceAndNeverRaisesThem) {
   const auto living = SpawnEater("me", 1);
+  const auto character = living->character;
+  const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
   living->Hungry = std::uint8_t{42};
   living->Water = std::uint8_t{17};
-  const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
-  Corvo::playerSave = save;
+  character->HP = std::uint8_t{50};
   const PlayerSaveData record =
-      PlayerSave::GetSaveDataFromText(save->GetPlayerSaveToText(living->character));
+      PlayerSave::GetSaveDataFromText(save->GetPlayerSaveToText(character));
   EXPECT_EQ(record.Food, 42);
   EXPECT_EQ(record.Water, 17);
-  living->Hungry = std::uint8_t{100};
-  save->ApplyPlayerData(record, living->character);
-  EXPECT_EQ(living->Hungry, 42);
-  EXPECT_EQ(living->Water, 17);
+  EXPECT_EQ(record.Health, 50);
+
+  const auto fresh = SpawnEater("me", 1);
+  save->ApplyPlayerData(record, fresh->character);
+  EXPECT_EQ(fresh->Hungry, 42);
+  EXPECT_EQ(fresh->Water, 17);
+  EXPECT_EQ(fresh->character->HP, 50);
+  save->ApplyPlayerData({.Food = 5, .Water = 5, .Health = 5}, fresh->character);
+  EXPECT_EQ(fresh->Hungry, 42) << "once a life";
+  EXPECT_EQ(fresh->character->HP, 50);
+
+  fresh->character->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  fresh->character->ReSpawn(-1);
+  test::RunFrames(2);
+  ASSERT_TRUE(fresh->character->IsAlive);
+  EXPECT_EQ(fresh->Hungry, 100);
+  fresh->Hungry = std::uint8_t{30};
+  save->ApplyPlayerData({.Food = 90, .Water = 60, .Health = 0}, fresh->character);
+  EXPECT_EQ(fresh->Hungry, 30) << "a record never feeds";
+  EXPECT_EQ(fresh->Water, 60);
+  EXPECT_EQ(fresh->character->HP, 1) << "nor kills";
+}
+
+TEST_F(Survival, AClearedRecordLeavesAFreshLifeFull) {
+  const auto living = SpawnEater("me", 1);
+  const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
   save->ApplyPlayerData(PlayerSaveData{}, living->character);
-  EXPECT_EQ(living->Hungry, 100) << "a cleared record starts full";
+  EXPECT_EQ(living->Hungry, 100);
   EXPECT_EQ(living->Water, 100);
-  Corvo::playerSave = nullptr;
+  EXPECT_EQ(living->character->HP, 100);
+}
+
+/// A host and a joiner, each in a process of its own, with a hungry character each.
+class LevelsOverTheNetwork : public testing::Test {
+ protected:
+  LevelsOverTheNetwork() {
+    RegisterTemplate("Eater", [](Ref<Node> root) {
+      BuildFighter(root);
+      root->Add<CharacterLiving>();
+    });
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    Network::RegisterSpawnable("Eater");
+    SetSceneList({{"Yard", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                   }}});
+    network->characterTemplate = "Eater";
+    network->node().KeepAlive();
+    network->networkPort = FreePort();
+    game->node().KeepAlive();
+    game->IsBattleStart = true;
+    Corvo::gameManager = game;
+    Corvo::aiManager = game->node().Add<AIManager>();
+    LoadScene("Yard");
+    test::RunFrames();
+  }
+
+  static Ref<HumanCharacter> Find(bool mine) {
+    for (const auto& each : FindAll<HumanCharacter>()) {
+      if (each->IsMine == mine && each->NetID != -1) return each;
+    }
+    return nullptr;
+  }
+  /// The hit points exactly; food and water may have lost a point or two to time since.
+  static bool HasLevels(const Ref<HumanCharacter>& character, int health, int food, int water) {
+    const Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
+    const auto near = [](int level, int wanted) { return level <= wanted && level >= wanted - 2; };
+    return character->HP == health && near(living->Hungry, food) && near(living->Water, water);
+  }
+
+  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
+  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
+};
+
+TEST_F(LevelsOverTheNetwork, AJoinersRecordIsPutBackByTheServerForEveryoneToSee) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const Ref<HumanCharacter> mine = Find(true);
+    const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
+    save->ApplyPlayerData({.Food = 72, .Water = 40, .Health = 60}, mine);
+    EXPECT_TRUE(Eventually([&] { return HasLevels(mine, 60, 72, 40); }));
+    save->ApplyPlayerData({.Food = 20, .Water = 20, .Health = 20}, mine);
+    // Long enough for the server's answer, had it taken the second record.
+    for (const float end = Time::Now() + 2; Time::Now() < end; usleep(2000)) test::RunFrames();
+    EXPECT_TRUE(HasLevels(mine, 60, 72, 40)) << "the server took one record for this life";
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  const Ref<HumanCharacter> theirs = Find(false);
+  EXPECT_TRUE(Eventually([&] { return HasLevels(theirs, 60, 72, 40); }));
+  EXPECT_TRUE(joiner.Succeeds());
 }
 
 TEST_F(Survival, TheOwnersPitchReachesTheOthersWhoTurnTheUpperBodyTowardIt) {

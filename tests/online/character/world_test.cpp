@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input_feed.h"
+#include "engine/net/peers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/environment.h"
@@ -73,6 +75,101 @@ TEST_F(World, AWalkInDoorOpensOnceAndOnlyForAPlayer) {
   test::Advance(1.2f);
   EXPECT_NEAR(ToEuler(door->door->LocalRotation()).y, 90, 0.1f);
   EXPECT_FALSE(door->canOpen);
+}
+
+/// A court with one key door, as a scene of a host and a joiner, each in a process of its own.
+class DoorsOverTheNetwork : public testing::Test {
+ protected:
+  static constexpr float kSwing = 0.8f;  ///< Seconds that the door takes to open or shut.
+
+  DoorsOverTheNetwork() {
+    RegisterTemplate("Fighter", BuildFighter);
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    Network::RegisterSpawnable("Fighter");
+    SetSceneList({{"Court", [] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(50, 1, 50));
+                     const Ref<Node> frame = CreateNode("KeyDoor", {0, 0, 6});
+                     frame->Add<NetIdentity>();
+                     frame->AddChild("Hinge");
+                     frame->Add<Animator>(Graph());
+                     frame->Add<AudioSource>(
+                         std::make_shared<Sound>("Creak", 2, [](std::vector<float>& samples) {
+                           for (float& each : samples) each = 0.1f;
+                         }));
+                     frame->Add<DoorFrame>();
+                   }}});
+    network->node().KeepAlive();
+    network->networkPort = FreePort();
+    game->node().KeepAlive();
+    Corvo::gameManager = game;
+    LoadScene("Court");
+    test::RunFrames();
+  }
+
+  static AnimatorGraphPtr Graph() {
+    const auto swing = [](std::string name, float from, float to) {
+      return Share(
+          Clip{.name = std::move(name),
+               .length = kSwing,
+               .tracks = {{.node = "Hinge",
+                           .rotation = {{0, Euler(0, from, 0)}, {kSwing, Euler(0, to, 0)}}}}});
+    };
+    AnimatorLayer layer{.name = "Door"};
+    layer.states = {{.name = "Shut", .clip = swing("Shut", -90, 0)},
+                    {.name = "Open", .clip = swing("Open", 0, -90)}};
+    layer.transitions = {
+        {.from = "Shut", .to = "Open", .when = {Condition::IsTrue("IsOpen")}, .fade = 0},
+        {.from = "Open", .to = "Shut", .when = {Condition::IsFalse("IsOpen")}, .fade = 0}};
+    return Share(AnimatorGraph{.layers = {layer}});
+  }
+
+  static Ref<DoorFrame> Door() {
+    for (const Ref<DoorFrame>& each : FindAll<DoorFrame>()) return each;
+    return nullptr;
+  }
+  static float Swung() { return ToEuler(Door()->node().Find("Hinge")->LocalRotation()).y; }
+  static bool Creaks() { return Door()->node().Get<AudioSource>()->IsPlaying(); }
+  static void RunFor(float seconds) {
+    for (const float end = Time::Now() + seconds; Time::Now() < end; usleep(2000)) {
+      test::RunFrames();
+    }
+  }
+
+  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
+  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
+};
+
+TEST_F(DoorsOverTheNetwork, AJoinerFindsADoorOpenInSilenceAndHearsItShutLikeTheHost) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    usleep(500'000);  // The host opens the door meanwhile.
+    ASSERT_TRUE(network->StartClient());
+    // Until the server's state has come, the scene's networked objects wait switched off.
+    ASSERT_TRUE(Eventually([] { return Door() && Door()->IsClient(); }));
+    bool creaked = false;
+    for (const float end = Time::Now() + 0.2f; Time::Now() < end; usleep(2000)) {
+      test::RunFrames();
+      creaked = creaked || Creaks();
+    }
+    EXPECT_TRUE(Door()->IsOpen);
+    EXPECT_FALSE(creaked) << "the door was open before the joiner came";
+    EXPECT_NEAR(Swung(), 270, 1) << "and stands open, without swinging there";
+    ASSERT_TRUE(Eventually([] { return !Door()->IsOpen; }));
+    EXPECT_TRUE(Creaks()) << "the host shut it";
+    RunFor(kSwing + 0.2f);
+    EXPECT_NEAR(Swung(), 0, 1);
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Door() && Door()->IsServer(); }));
+  RunFor(0.1f);
+  Door()->AccessDoor("");
+  EXPECT_TRUE(Creaks());
+  ASSERT_TRUE(Eventually([] { return FindAll<HumanCharacter>().Count() == 2; }));
+  RunFor(1);
+  Door()->AccessDoor("");
+  EXPECT_TRUE(Creaks());
+  EXPECT_TRUE(joiner.Succeeds());
 }
 
 struct KeyCase {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/net/net_manager.h"
 #include "engine/net/network.h"
+#include "engine/net/peers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -63,6 +67,51 @@ class CharacterPerConnection : public engine::NetManager {
     Network::SetPlayer(connection, made);
     character->Raise(&CharacterSystem::CmdOnSpawned, spawn);
   }
+};
+
+/// Two processes over the loopback on flat ground, each given its own character of a template by
+/// the host's `network`: a test starts the host and forks the joiner.
+class TwoPeers : public testing::Test {
+ protected:
+  /// `registerTemplates` makes the character's template and what it needs; `furnish` adds to the
+  /// yard's ground when it loads.
+  TwoPeers(const std::string& characterTemplate, const std::function<void()>& registerTemplates,
+           std::function<void()> furnish = {}) {
+    using namespace engine;
+    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
+    registerTemplates();
+    Network::RegisterSpawnable(characterTemplate);
+    SetSceneList({{"Yard", [furnish = std::move(furnish)] {
+                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
+                     if (furnish) furnish();
+                   }}});
+    network->characterTemplate = characterTemplate;
+    network->node().KeepAlive();
+    network->networkPort = FreePort();
+    game->node().KeepAlive();
+    game->IsBattleStart = true;
+    Corvo::gameManager = game;
+    Corvo::aiManager = game->node().Add<AIManager>();
+    LoadScene("Yard");
+    test::RunFrames();
+  }
+
+  /// This process's own character, or the other one's as this process sees it.
+  static engine::Ref<HumanCharacter> Find(bool mine) {
+    for (const auto& each : engine::FindAll<HumanCharacter>()) {
+      if (each->IsMine == mine && each->NetID != -1) return each;
+    }
+    return nullptr;
+  }
+
+  /// Lets the seconds go by, this process serving the network meanwhile.
+  static void Pass(double seconds) {
+    static_cast<void>(engine::Eventually([] { return false; }, seconds));
+  }
+
+  engine::Ref<CharacterPerConnection> network =
+      engine::CreateNode("Network")->Add<CharacterPerConnection>();
+  engine::Ref<GameManager> game = engine::CreateNode("Game")->Add<GameManager>();
 };
 
 class Yard : public testing::Test {

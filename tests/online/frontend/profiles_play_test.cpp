@@ -121,5 +121,14 @@ TEST(Profiles, TwoFreshProfilesInTheirOwnProcessesEachMakeACharacter) {
   EXPECT_EQ(second.Finish(), 0);
 }
 
+TEST(Profiles, TheWelcomePageLeadsBackToTheChoiceOfGames) {
+  engine::TemporaryFolder data;
+  FrontEndGame game(data.Path());
+  game.Do("until widget EnterChoose 20");
+  game.Do("tap EnterChoose");
+  game.Do("until scene ChooseScene 20");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace online

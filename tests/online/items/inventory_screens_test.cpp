@@ -129,6 +129,42 @@ TEST_F(Screens, ASlotLetGoOnAnotherTradesPlacesInOneInventoryOrAcrossToTheBox) {
   EXPECT_EQ(box->Items[0]->Num, 3);
 }
 
+TEST_F(Screens, ASlotLetGoOnAPageOfTheBoxThatIsOutOfDateMovesNothing) {
+  const Ref<Node> boxNode = CreateNode("Box");
+  boxNode->Add<NetIdentity>();
+  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+  mine->PeerTrade = box;
+  box->PeerTrade = mine;
+  const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 3, -1, -1);
+  box->AddItemByItemData(Entry(kGun), 1, 12, -1);
+  box->AddItemByItemData(Entry(kAmmo), 9, -1, -1);
+  test::RunFrames();
+  // The page as it was drawn, before another player took the gun and two rounds.
+  const auto gun = std::make_shared<ItemCollector>(*box->Items[0]);
+  const auto ammo = std::make_shared<ItemCollector>(*box->Items[1]);
+  box->RemoveItemByCollectorIndex(0, 1);
+  box->RemoveItemByCollectorIndex(0, 2);
+  box->AddItemByItemData(Entry(kPistol), 1, 4, -1);
+  test::RunFrames();
+  const std::string stocked = box->GetItemDataText();
+  ASSERT_EQ(Names(*box), "Ammo,Pistol,");
+
+  Drop(Slot(box, gun, "Stock"), Slot(mine, food, "Inventory"));
+  Drop(Slot(mine, food, "Inventory"), Slot(box, ammo, "Stock"));
+  Drop(Slot(box, ammo, "Stock"), Slot(box, gun, "Stock"));
+  EXPECT_EQ(box->GetItemDataText(), stocked) << "the box holds what it held";
+  EXPECT_EQ(Names(*mine), "Food,");
+  EXPECT_EQ(food->Num, 3) << "and the player what it had";
+
+  // Drawn afresh, the same moves go through.
+  Drop(Slot(box, box->Items[1], "Stock"), Slot(box, box->Items[0], "Stock"));
+  EXPECT_EQ(Names(*box), "Pistol,Ammo,");
+  Drop(Slot(mine, food, "Inventory"), Slot(box, box->Items[1], "Stock"));
+  EXPECT_EQ(Names(*box), "Pistol,Food,");
+  EXPECT_EQ(Names(*mine), "Ammo,");
+  EXPECT_EQ(mine->Items[0]->Num, 7);
+}
+
 TEST_F(Screens, AnItemsDetailsShowOnlyAfterThePointerRestsOnItsSlot) {
   const Ref<Node> card = CreateNode("Details");
   const Ref<TooltipDetails> details = card->Add<TooltipDetails>();

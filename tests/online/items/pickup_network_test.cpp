@@ -13,6 +13,7 @@
 namespace {
 
 using namespace engine;
+using test::Press;
 using yard::LookAt;
 using yard::Shoot;
 using yard::VectorOf;
@@ -44,11 +45,6 @@ void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
   }
 }
 
-void Press(test::PlaytestProcess& player, const std::string& key) {
-  player.Do("key " + key + " down");
-  player.Do("key " + key + " up");
-}
-
 /// A slot of the inventory screens, where the player sees it.
 struct Slot {
   std::string label;
@@ -67,6 +63,15 @@ std::vector<Slot> Slots(test::PlaytestProcess& player, bool box) {
     }
   }
   return slots;
+}
+
+/// Where the player sees the first slot of that label, in its own grid or the box's.
+Vec2 SlotOf(test::PlaytestProcess& player, bool box, const std::string& label) {
+  const std::vector<Slot> slots = Slots(player, box);
+  const auto found =
+      std::ranges::find_if(slots, [&](const Slot& each) { return each.label == label; });
+  EXPECT_NE(found, slots.end()) << label;
+  return found == slots.end() ? Vec2() : found->at;
 }
 
 bool Holds(const std::vector<Slot>& slots, const std::string& label) {
@@ -151,6 +156,35 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
   EXPECT_TRUE(std::ranges::none_of(left, [](const Slot& each) { return each.label == "Use"; }))
       << "and no emptied slot";
   Shoot(joiner, "joiner-takes-rifle");
+
+  // A slot let go on a slot of the other grid trades places with it, through the server's box.
+  Drag(joiner, SlotOf(joiner, true, "Scrap"), SlotOf(joiner, false, "Bandage"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  joiner.Do("wait 0.1");
+  EXPECT_TRUE(Holds(Slots(joiner, false), "Scrap"));
+  EXPECT_FALSE(Holds(Slots(joiner, false), "Bandage"));
+  EXPECT_TRUE(Holds(Slots(joiner, true), "Bandage"));
+  EXPECT_FALSE(Holds(Slots(joiner, true), "Scrap"));
+  Shoot(joiner, "joiner-exchanges-with-box");
+
+  // The host finds the joiner's bandages in the box, and trades its grenades for them. It comes
+  // round the other side, where the joiner does not stand in its way.
+  WalkUpTo(host, {7, 0, -3});
+  WalkUpTo(host, box);
+  LookAt(host, box);
+  Press(host, "F");
+  host.Do("wait 0.5");
+  Shoot(host, "host-opens-box");
+  ASSERT_TRUE(Holds(Slots(host, true), "Bandage")) << "the host's page shows the same box";
+  Drag(host, SlotOf(host, true, "Bandage"), SlotOf(host, false, "Grenade"));
+  host.Do("wait 0.5");
+  EXPECT_TRUE(Holds(Slots(host, true), "Grenade"));
+  Shoot(host, "host-exchanges-with-box");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  joiner.Do("wait 0.1");
+  EXPECT_TRUE(Holds(Slots(joiner, true), "Grenade")) << "and the joiner's page follows";
+  EXPECT_FALSE(Holds(Slots(joiner, true), "Bandage"));
+  Shoot(joiner, "joiner-sees-hosts-exchange");
 
   // Out of reach of the box, its page closes; the rifle is on the back.
   WalkUpTo(joiner, {0, 0, 5});

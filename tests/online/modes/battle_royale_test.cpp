@@ -24,6 +24,14 @@ bool AllBelow(const std::vector<float>& heights, float height, std::size_t count
          std::ranges::all_of(heights, [&](float y) { return y < height; });
 }
 
+/// Whether the key hint for leaving the plane and opening the parachute shows.
+bool ShowsTheAirKey(Fighter& player) {
+  const engine::Json shown = player.Do("texts");
+  return std::ranges::any_of(shown["texts"].Items(), [](const engine::Json& text) {
+    return text["text"].AsString().value_or("").find("open the parachute") != std::string::npos;
+  });
+}
+
 TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   Fighter player(engine::FreePort(), 0);
   player.Do("tap HostGame");
@@ -42,11 +50,14 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   player.Do("until widget EnableSpectre 5");
   player.Do("tap EnableSpectre");
 
+  EXPECT_TRUE(ShowsTheAirKey(player)) << "in the plane";
   player.PressOut();
   player.Do("wait 2");
   EXPECT_LT(player.Heights().at(0), seated - 20) << "out and falling";
+  EXPECT_TRUE(ShowsTheAirKey(player)) << "in the free fall";
   player.PressOut();  // The same key opens the parachute at once.
   player.Do("wait 1");
+  EXPECT_FALSE(ShowsTheAirKey(player)) << "under the parachute, where the key does nothing more";
   ASSERT_TRUE(player.WaitFor([&] { return AllBelow(player.Heights(), kOnTheGround, 1); }, 60));
   const engine::Json camera = player.Do("camera");
   EXPECT_LT(camera["position"].Items()[1].AsNumber().value_or(-1), kOnTheGround + 5)

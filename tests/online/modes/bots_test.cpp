@@ -7,6 +7,7 @@
 #include "online/framework/items/item_manager.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/sandbox/objects_spawner.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
@@ -23,9 +24,11 @@ namespace {
 using namespace engine;
 
 constexpr float kBotSpeed = 3;
+constexpr Vec3 kWall{-20, 0, 0};  ///< Its middle; it runs six metres each way along z.
 
 /// A bot's body: a capsule and a chest hit box, the hand and view sockets, the agent and the aim.
-Ref<HumanCharacter> BuildBotBody(Ref<Node> root) {
+/// Without an agent of its own it walks with a motor.
+Ref<HumanCharacter> BuildBotBody(Ref<Node> root, bool ownAgent = true) {
   root->SetTag("Player");
   root->Add<CharacterController>(0.3f, 1.8f);
   root->Add<NetIdentity>();
@@ -39,7 +42,11 @@ Ref<HumanCharacter> BuildBotBody(Ref<Node> root) {
   root->AddChild("Hand", {0.3f, 1.2f, 0.3f})->Add<ItemSticker>()->equipType = EquipType::PrimaryUse;
   root->AddChild("View", {0, 1.5f, 0})->Add<ItemSticker>()->equipType = EquipType::FPSItemView;
   root->Add<CharacterInventory>()->Pointer = root->AddChild("Pointer", {0, 1.5f, 0});
-  root->Add<NavAgent>()->updateRotation = false;
+  if (ownAgent) {
+    root->Add<engine::NavAgent>()->updateRotation = false;
+  } else {
+    root->Add<CharacterMotor>();
+  }
   root->Add<FPSRayActive>();
   root->Find("View")->Add<AIWeapon>();
   return character;
@@ -57,12 +64,25 @@ void BuildBrawler(Ref<Node> root) {
   root->Add<AICharacterControllerNav>();
 }
 
+void BuildTrail(Ref<Node> root) {
+  root->Add<engine::NavAgent>()->radius = 0.3f;
+  root->Add<online::NavAgent>()->DistanceLimit = 2;
+}
+
+/// A brawler that walks on its own feet after a follower that finds the way.
+void BuildTrailingBrawler(Ref<Node> root) {
+  BuildBotBody(root, false);
+  root->Add<AICharacterControllerNav>()->Follower = LoadTemplate("Trail");
+}
+
 /// The yard with a navigation mesh over its middle, a catalogue of one gun and the bot templates.
 class Bots : public Yard {
  protected:
   Bots() {
     RegisterTemplate("Shooter", BuildShooter);
     RegisterTemplate("Brawler", BuildBrawler);
+    RegisterTemplate("Trail", BuildTrail);
+    RegisterTemplate("TrailingBrawler", BuildTrailingBrawler);
     RegisterTemplate("GunModel", [](Ref<Node> root) {
       root->Add<ItemEquipment>()->itemType = EquipType::PrimaryGun;
     });
@@ -84,9 +104,12 @@ class Bots : public Yard {
       gun->ItemEquip = LoadTemplate("GunModel")->Get<ItemEquipment>();
       gun->ItemFPS = LoadTemplate("GunView");
     });
-    for (const char* name : {"Shooter", "Brawler"}) Network::RegisterSpawnable(name);
+    for (const char* name : {"Shooter", "Brawler", "TrailingBrawler"}) {
+      Network::RegisterSpawnable(name);
+    }
     const Ref<Node> walkable = CreateNode("Walkable");
     walkable->AddChild("Floor", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(80, 1, 80));
+    walkable->AddChild("Wall", kWall + Vec3(0, 1.5f, 0))->Add<BoxCollider>(Vec3(1, 3, 12));
     NavMeshSettings settings;
     settings.cellSize = 0.3f;
     walkable->Add<NavSurface>("", settings);
@@ -346,6 +369,31 @@ TEST_F(Bots, ABrawlerWalksUpToTheNearestLivingTarget) {
   target->ApplyDamage(255, kUp, -1, 0);
   test::Advance(0.3f);
   EXPECT_FALSE(bot->Get<AICharacterControllerNav>()->ObjectTarget);
+}
+
+TEST_F(Bots, ABrawlerOnItsOwnFeetFollowsItsWayFinderRoundAWallUpToItsTarget) {
+  const Ref<Node> bot = Bot(kWall + Vec3(-6, 0, 0), "TrailingBrawler");
+  const Ref<HumanCharacter> target = Target(kWall + Vec3(6, 0, 0));
+  bool throughTheWall = false;
+  float nearest = kInfinity;
+  for (float waited = 0; waited < 14; waited += 0.1f) {
+    test::Advance(0.1f);
+    const Vec3 at = bot->Position();
+    throughTheWall = throughTheWall || (std::abs(at.x - kWall.x) < 0.8f && std::abs(at.z) < 5.5f);
+    nearest = std::min(nearest, FlatDistance(at, target->node().Position()));
+  }
+  EXPECT_FALSE(throughTheWall);
+  EXPECT_LT(nearest, 1.5f) << "it came up to its target";
+  EXPECT_GT(nearest, 0.5f) << "and was stopped by its body";
+  EXPECT_NEAR(bot->Position().y, 0, 0.1f) << "on the ground";
+
+  const List<Ref<online::NavAgent>> followers = FindAll<online::NavAgent>();
+  ASSERT_EQ(followers.Count(), 1);
+  EXPECT_LT(FlatDistance(followers[0]->node().Position(), bot->Position()), 2.1f)
+      << "the way-finder keeps near";
+  bot->Destroy();
+  test::RunFrames(3);
+  EXPECT_TRUE(FindAll<online::NavAgent>().empty()) << "and goes with it";
 }
 
 }  // namespace

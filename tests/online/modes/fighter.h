@@ -113,7 +113,7 @@ class Fighter {
 
   /// Turns the view towards the point with the mouse alone; whether it got there.
   bool LookAt(engine::Vec3 target, float within = 1) {
-    constexpr float kDegreesPerPixel = 1.5f;
+    constexpr float kDegreesPerPixel = 0.15f;
     for (int step = 0; step < 20; ++step) {
       const engine::Json camera = Do("camera");
       const engine::Vec3 eye = PositionOf(camera);

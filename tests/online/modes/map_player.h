@@ -10,28 +10,25 @@
 #include <map>
 #include <thread>
 
-#include "engine/core/bitmap.h"
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
+#include "playing/player_moves.h"
 
 namespace online {
 
 using namespace engine;
 using namespace std::chrono_literals;
 
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
 /// Rows of the equipment list, whose "Hold" toggles come in this order.
 constexpr int kPrimaryRow = 3;
 constexpr int kBladeRow = 6;
 constexpr int kHandsRow = 8;
+constexpr float kLookWithin = 1.5f;  ///< Degrees.
+constexpr int kLookMoves = 16;  ///< A fine aim takes a few more.
 
-inline Vec3 PositionOf(const Json& object) {
-  const auto& at = object["position"].Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
+using test::PositionOf;
 
 inline Vec2 CentreOf(const Json& widget) {
   return {static_cast<float>(*widget["x"].AsNumber()), static_cast<float>(*widget["y"].AsNumber())};
@@ -70,12 +67,7 @@ class MapPlayer {
   Json Do(const std::string& command) { return game_->Do(command); }
 
   List<Vec3> Positions(std::string_view type, std::string_view name = "") {
-    const Json answer = Do("objects " + std::string(type));
-    List<Vec3> found;
-    for (const Json& each : answer["objects"].Items()) {
-      if (name.empty() || each["name"].AsString() == name) found.push_back(PositionOf(each));
-    }
-    return found;
+    return test::Positions(*game_, type, name);
   }
   /// Those of that template within a few metres of the point.
   List<Vec3> ItemsNear(std::string_view item, Vec3 point, float reach = 6) {
@@ -86,67 +78,21 @@ class MapPlayer {
     return near;
   }
 
-  /// The player's own character is the one nearest its camera.
-  Vec3 Me() {
-    const Vec3 eye = PositionOf(Do("camera"));
-    Vec3 nearest(1e9f);
-    for (const Vec3& each : Positions("HumanCharacter")) {
-      if (Distance(Flat(each), Flat(eye)) < Distance(Flat(nearest), Flat(eye))) nearest = each;
-    }
-    return nearest;
+  Vec3 Me() { return test::Me(*game_); }
+  /// Looks at the point by moving the mouse, to within `within` degrees: by default what a shot
+  /// at the map's ranges needs.
+  void LookAt(Vec3 point, float within = kLookWithin) {
+    test::LookAt(*game_, point, within, kLookMoves);
   }
-
-  /// Looks at the point by moving the mouse, as a player would, until the view is off by less
-  /// than `within` degrees. A mouse that moves by less than a pixel turns the view by less than
-  /// a pixel's worth, which a fine aim takes a few more tries to use.
-  void LookAt(Vec3 point, float within = 1.5f) {
-    for (int tries = 0; tries < 16; ++tries) {
-      const Json camera = Do("camera");
-      const Vec3 eye = PositionOf(camera);
-      const auto& ahead = camera["forward"].Items();
-      const Vec3 forward(*ahead[0].AsNumber(), *ahead[1].AsNumber(), *ahead[2].AsNumber());
-      const Vec3 wanted = Normalize(point - eye);
-      const float yaw = std::remainder(Heading(wanted) - Heading(forward), 360.0f);
-      const float pitch = Degrees(std::asin(wanted.y)) - Degrees(std::asin(forward.y));
-      if (std::abs(yaw) < within && std::abs(pitch) < within) return;
-      Do(fmt::format("mouse move {:.3f} {:.3f}", yaw / kDegreesPerPixel, pitch / kDegreesPerPixel));
-      Do("wait 0.05");
-    }
-  }
-
-  /// Walks to within `reach` of the point; false when it never gets there.
+  /// Walks to within `reach` of the point; false, with a picture of the view, when it never gets
+  /// there.
   bool WalkTo(Vec3 point, float reach = 1) {
-    Vec3 before(1e9f);
-    for (int step = 0; step < 120; ++step) {
-      const Vec3 me = Me();
-      if (Distance(Flat(me), Flat(point)) <= reach) {
-        Do("key W up");
-        return true;
-      }
-      // Held up by somebody or something in the way: a step aside, and on.
-      if (step % 10 == 0) {
-        before = me;
-      } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
-        Do("key W up");
-        Do("key D down");
-        std::this_thread::sleep_for(400ms);
-        Do("key D up");
-      }
-      LookAt(Vec3(point.x, me.y + 1.6f, point.z));
-      Do("key W down");
-      std::this_thread::sleep_for(100ms);
-    }
-    Do("key W up");
+    if (test::WalkTo(*game_, point, reach)) return true;
     Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
     return false;
   }
 
-  void Press(const std::string& key) {
-    Do("key " + key + " down");
-    Do("wait 0.05");
-    Do("key " + key + " up");
-    Do("wait 0.1");
-  }
+  void Press(const std::string& key) { test::Press(*game_, key); }
   void Click() {
     Do("mouse left down");
     Do("wait 0.1");
@@ -278,21 +224,8 @@ class MapPlayer {
 
   /// How bright the sky above the horizon looks to the player, 0 to 1.
   float SkyBrightness() {
-    const Vec3 eye = PositionOf(Do("camera"));
-    LookAt(eye + Vec3(0, 0, 100));
-    const std::string file = (folder_.Path() / "sky.png").string();
-    Do("shot " + file);
-    const std::optional<Bitmap> picture = DecodeBitmap(ReadFile(file).value_or(""));
-    if (!picture) return -1;
-    double sum = 0;
-    int count = 0;
-    for (int y = picture->height * 3 / 4; y < picture->height; ++y) {
-      for (int x = 0; x < picture->width; x += 4, ++count) {
-        const Color colour = picture->At(x, y).ToColor();
-        sum += (colour.r + colour.g + colour.b) / 3;
-      }
-    }
-    return static_cast<float>(sum / std::max(count, 1));
+    LookAt(PositionOf(Do("camera")) + Vec3(0, 0, 100));
+    return test::SkyBrightness(*game_, (folder_.Path() / "sky.png").string());
   }
 
   /// Keeps the player's view when `MAP_SHOTS` names a folder for it.

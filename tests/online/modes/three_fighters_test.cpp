@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <map>
+#include <set>
 
 #include "engine/net/peers.h"
 #include "online/modes/fighter.h"
@@ -468,15 +469,21 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   host.Fire();
   host.Do("wait 0.4");
   host.Fire();
-  for (Fighter* each : All()) {
-    EXPECT_TRUE(each->WaitFor(
-        [&] {
+  // A spray lasts a few seconds of each peer's own time, and on a busy machine the clocks run
+  // apart: waiting on one peer after another, the last one's spray may be gone. Every peer is
+  // looked at on each step, and what each one saw is kept.
+  std::set<std::string> sawTheHits;
+  EXPECT_TRUE(AllWaitFor(
+      [&] {
+        for (Fighter* each : All()) {
           const engine::Vec3 seen = Nearest(Places(*each), victim);
-          return !Near(*each, "ParticleSystem", "Spray", seen, 2).empty();
-        },
-        2))
-        << each->name << " sees the shots hit";
-  }
+          if (!Near(*each, "ParticleSystem", "Spray", seen, 2).empty())
+            sawTheHits.insert(each->name);
+        }
+        return sawTheHits.size() == kPlayers;
+      },
+      3))
+      << "every peer sees the shots hit, not only " << testing::PrintToString(sawTheHits);
   EXPECT_TRUE(AllWaitFor([&] { return Health(other) < 100; }, 3)) << "the joiner is hurt";
   const int wounded = Health(other);
   other.Press("Tab");
@@ -536,30 +543,32 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   // it holds spread around it.
   ASSERT_TRUE(AllWaitFor([&] { return !host.Objects("AirDrop").empty(); }, 120))
       << "a supply plane drops a crate";
-  engine::Vec3 crate = host.Objects("AirDrop").at(0).position;
-  ASSERT_TRUE(AllWaitFor(
-      [&] {
-        const engine::Vec3 was = std::exchange(crate, host.Objects("AirDrop").at(0).position);
-        return engine::Distance(was, crate) < 0.01f;
-      },
-      60))
-      << "the crate came down";
-  std::vector<std::size_t> lying;
-  for (Fighter* each : All())
-    lying.push_back(Near(*each, "ItemData", "", crate, kAroundTheCrate).size());
+  // Two looks with no step between them may fall within one frame of the host's, as on a busy
+  // machine, and would take a crate still in the air for one at rest.
+  const auto crateAt = [&] { return host.Objects("AirDrop").at(0).position; };
+  engine::Vec3 crate = crateAt();
+  bool atRest = false;
+  for (float waited = 0; !atRest && waited < 60; waited += 0.5f) {
+    Step();
+    const engine::Vec3 was = std::exchange(crate, crateAt());
+    atRest = engine::Distance(was, crate) < 0.01f;
+  }
+  ASSERT_TRUE(atRest) << "the crate came down";
+  // What each peer sees lying around it, before and once it is open.
+  const auto aroundTheCrate = [&] {
+    std::vector<std::size_t> counts;
+    for (Fighter* each : All())
+      counts.push_back(Near(*each, "ItemData", "", crate, kAroundTheCrate).size());
+    return counts;
+  };
+  const std::vector<std::size_t> lying = aroundTheCrate();
   ASSERT_TRUE(looker.WalkTo(crate, kAtTheBox, kToTheCrate)) << "walked up to the crate";
-  EXPECT_TRUE(AllWaitFor(
-      [&] {
-        for (std::size_t i = 0; i < kPlayers; ++i) {
-          if (Near(*All()[i], "ItemData", "", crate, kAroundTheCrate).size() !=
-              lying[i] + kCrateHolds) {
-            return false;
-          }
-        }
-        return true;
-      },
-      5))
-      << "every peer sees it open";
+  std::vector<std::size_t> opened = lying;
+  for (std::size_t& each : opened) each += kCrateHolds;
+  EXPECT_TRUE(AllWaitFor([&] { return aroundTheCrate() == opened; }, 5))
+      << "every peer sees it open: before " << testing::PrintToString(lying) << ", now "
+      << testing::PrintToString(aroundTheCrate()) << " at " << crate.x << " " << crate.y << " "
+      << crate.z;
   looker.Shoot("crate");
   for (const auto& [key, page] : {std::pair{"M", "map"}, std::pair{"N", "scoreboard"}}) {
     looker.Press(key);

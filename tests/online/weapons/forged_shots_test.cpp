@@ -1,4 +1,6 @@
 #include "engine/net/peers.h"
+#include "online/framework/inventory/item_stocker.h"
+#include "online/framework/items/crafting.h"
 #include "online/weapons/armoury.h"
 
 namespace online {
@@ -7,39 +9,45 @@ namespace {
 using namespace engine;
 
 /// Two processes over the loopback, with the armoury's catalogue in the scene.
-class TwoShooters : public testing::Test {
+class TwoShooters : public TwoPeers {
  protected:
-  TwoShooters() {
-    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
-    Armoury::RegisterArmoury();
-    Network::RegisterSpawnable("Shooter");
-    SetSceneList({{"Yard", [] {
-                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
-                     Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
-                   }}});
-    network->characterTemplate = "Shooter";
-    network->node().KeepAlive();
-    network->networkPort = FreePort();
-    game->node().KeepAlive();
-    game->IsBattleStart = true;
-    Corvo::gameManager = game;
-    LoadScene("Yard");
-    test::RunFrames();
+  TwoShooters()
+      : TwoPeers("Shooter", &Armoury::RegisterArmoury, [] {
+          Armoury::FillCatalogue(*CreateNode("Items")->Add<ItemManager>());
+          AddBox();
+        }) {}
+
+  /// A storage box beside the joiner, which starts with ten rounds.
+  static void AddBox() {
+    const Ref<Node> box = CreateNode("Box", {4, 0, 1.5f});
+    box->Add<BoxCollider>(Vec3(0.6f));
+    box->Add<NetIdentity>();
+    box->Add<CharacterInventory>()->StarterItems = {{LoadTemplate("Rounds")->Get<ItemData>(), 10}};
+    box->Add<ItemStocker>()->AddStarterItem = true;
+    // Two rounds make a rifle.
+    CreateNode("Crafts")->Add<ItemCrafterManager>()->ItemCraftList = {
+        {.ItemResult = LoadTemplate("Rifle")->Get<ItemData>(),
+         .ItemNeeds = {{LoadTemplate("Rounds")->Get<ItemData>(), 2}}}};
   }
 
-  static Ref<HumanCharacter> Find(bool mine) {
-    for (const auto& each : FindAll<HumanCharacter>()) {
-      if (each->IsMine == mine && each->NetID != -1) return each;
-    }
-    return nullptr;
+  static std::string Id(int entry) { return "CV" + std::to_string(entry); }
+  static Ref<ItemData> Entry(int entry) { return Corvo::itemManager->GetItem(entry); }
+
+  static int Lying() { return static_cast<int>(FindAll<ItemData>().Count()); }
+
+  /// Puts one of the catalogue's entries on the ground by the joiner, as loot would lie.
+  static void PutDownByTheJoiner(int entry, int num) {
+    ItemManager::RequestSpawnItem(Corvo::itemManager->GetItem(entry), -1, num,
+                                  Find(false)->node().Position() + Vec3(0.5f, 0, 0), Quat());
   }
 
-  static void Pass(double seconds) {
-    static_cast<void>(Eventually([] { return false; }, seconds));
+  /// The joiner picks up whatever lies on the ground, through the server.
+  static void PickUpAll(const Ref<HumanCharacter>& mine) {
+    ASSERT_TRUE(Eventually([] { return Lying() > 0; }));
+    for (const Ref<ItemData>& each : FindAll<ItemData>())
+      mine->Interactive(Ref<Node>(each->node()));
+    ASSERT_TRUE(Eventually([] { return Lying() == 0; }));
   }
-
-  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
-  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 
 TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames) {
@@ -78,9 +86,8 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
   EXPECT_EQ(mine->HP, 75);
 }
 
-TEST_F(TwoShooters, AJoinerLeavesWhatItCarriedOnceWhenItDiesAndNothingWhileAlive) {
-  const auto lying = [] { return static_cast<int>(FindAll<ItemData>().Count()); };
-  const std::string rifles = "CV" + std::to_string(Armoury::kRifle) + ",|3,|-1,|-1,";
+TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAlive) {
+  const std::string rifles = Id(Armoury::kRifle) + ",|3,|-1,|-1,";
   OtherProcess joiner([&] {
     game->UserID = "player-1";
     ASSERT_TRUE(network->StartClient());
@@ -88,6 +95,10 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItCarriedOnceWhenItDiesAndNothingWhileAlive
     const auto mine = Find(true);
     const Ref<CharacterItemDroper> droper = mine->node().Get<CharacterItemDroper>();
     droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // As if it had died.
+    PickUpAll(mine);
+    ASSERT_TRUE(
+        Eventually([&] { return mine->inventory->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
+    // One more that the server never handed over, which its death names too.
     mine->inventory->AddItemByItemData(Corvo::itemManager->GetItem(Armoury::kRifle), 1, -1, -1);
     ASSERT_TRUE(Eventually([&] { return mine->HP == 0; }, 30));
     Pass(1);
@@ -98,12 +109,97 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItCarriedOnceWhenItDiesAndNothingWhileAlive
   ASSERT_TRUE(network->StartHost());
   ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
   Pass(2);
-  EXPECT_EQ(lying(), 0) << "a living joiner leaves nothing";
+  EXPECT_EQ(Lying(), 0) << "a living joiner leaves nothing";
+  PutDownByTheJoiner(Armoury::kRifle, 1);
+  ASSERT_TRUE(Eventually([] { return Lying() == 0; })) << "the joiner picked the rifle up";
+  Pass(1);
   const auto other = Find(false);
   other->DoApplyDamage(255, kForward, Find(true)->NetID, 0);
-  EXPECT_TRUE(Eventually([&] { return lying() == 1; }, 10)) << "its rifle, where it fell";
+  EXPECT_TRUE(Eventually([&] { return Lying() == 1; }, 10)) << "its rifle, where it fell";
   Pass(3);
-  EXPECT_EQ(lying(), 1) << "and nothing more for the same death";
+  EXPECT_EQ(Lying(), 1) << "and nothing more for the same death, nor what it never had";
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
+TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
+  const std::string boxed = Id(Armoury::kRounds) + ",|10,|-1,|0,";
+  const auto box = [] { return FindFirst<ItemStocker>()->inventory; };
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const auto mine = Find(true);
+    const Ref<CharacterInventory> inventory = mine->inventory;
+    mine->Interactive(Ref<Node>(FindFirst<ItemStocker>()->node()));
+    ASSERT_TRUE(Eventually([&] { return inventory->PeerTrade == box(); }));
+    ASSERT_TRUE(Eventually([&] { return box()->GetItemDataText() == boxed; }));
+
+    // Past the screens, as a cheat would: each names what the joiner never had.
+    const Vec3 by = mine->node().Position() + Vec3(0, 1, 1);
+    using Forgery = std::function<void()>;
+    const Forgery forgeries[] = {
+        [&] {
+          inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRifle), 1, -1, -1);
+        },
+        [&] {
+          inventory->Raise(&CharacterInventory::CmdDropitem, Id(Armoury::kShotgun), -1, 1, by,
+                           Quat());
+        },
+        [&] {
+          inventory->Raise(&CharacterInventory::CmdPutCollector, Id(Armoury::kRifle), 0, 1, -1);
+        },
+        [&] {
+          inventory->Raise(&CharacterInventory::CmdExchangeStock, 0, Id(Armoury::kRounds), 10, 0,
+                           Id(Armoury::kMedkit), 1, -1);
+        },
+        [&] {
+          mine->Raise(&CharacterSystem::CmdRequestSpawnObject, by, Quat(), Id(Armoury::kCrate),
+                      std::string());
+        },
+        [&] {
+          mine->Raise(&CharacterSystem::CmdRequestThrowObject, by, Quat(), Id(Armoury::kGrenade),
+                      Vec3(0, 0, 1));
+        },
+        [&] { inventory->Raise(&CharacterInventory::CmdCrafted, 0); },
+        [&] { inventory->Raise(&CharacterInventory::CmdTookFromShop, Id(Armoury::kRifle)); },
+        [&] {
+          inventory->Raise(&CharacterInventory::CmdLoadedRecord,
+                           Id(Armoury::kRifle) + ",|1,|-1,|-1,");
+        },
+    };
+    for (const Forgery& forge : forgeries) forge();
+    // A shop, a record or a craft that was refused gave nothing to deposit.
+    inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRifle), 1, -1, -1);
+    mine->Sit(1);  // Tells the host that all of it was sent.
+    Pass(1.5);
+    EXPECT_EQ(box()->GetItemDataText(), boxed) << "the joiner's copy of the box is as it was";
+    EXPECT_EQ(inventory->GetItemNum(Entry(Armoury::kRounds)), 0)
+        << "and no exchange gave it the box's rounds";
+
+    // What it was handed, it may put away; not a round more.
+    PickUpAll(mine);
+    ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRounds)) == 5; }));
+    inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRounds), 50, -1, -1);
+    const ItemCollectorPtr rounds = inventory->GetItemCollectorByItemIndex(Armoury::kRounds);
+    inventory->AddItemByCollectorSync(rounds, 5, -1);
+    inventory->RemoveItemByCollector(rounds, 5);
+    EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  const auto other = Find(false);
+  ASSERT_TRUE(Eventually([&] { return other->MovementIndex == 1; }, 30));
+  Pass(0.5);
+  EXPECT_EQ(box()->GetItemDataText(), boxed) << "nothing went into the box";
+  EXPECT_EQ(Lying(), 0) << "nothing was dropped";
+  EXPECT_EQ(FindAll<ObjectPlacing>().Count(), 0) << "nothing was placed";
+  EXPECT_EQ(FindAll<Projectile>().Count(), 0) << "nothing was thrown";
+
+  PutDownByTheJoiner(Armoury::kRounds, 5);
+  EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+  Pass(1);
+  EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRounds)), 15);
   EXPECT_TRUE(joiner.Succeeds());
 }
 

@@ -1,99 +1,28 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
-
-#include "engine/core/bitmap.h"
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "online/yard/yard_player.h"
 #include "playing/child_process.h"
+#include "playing/player_moves.h"
 
 namespace {
 
 using namespace engine;
+using test::LookAt;
+using test::Me;
+using test::Positions;
+using test::Press;
+using test::WalkTo;
 using yard::PositionOf;
 using yard::Profile;
 
-constexpr float kDegreesPerPixel = 1.5f;  ///< Of the look, for a mouse move.
-constexpr Vec3 kCar{-14, 0, -4};          ///< Where the first car is parked.
-constexpr Vec3 kCourt{22, 0, 24};         ///< The middle of the court of doors.
+constexpr Vec3 kCar{-14, 0, -4};   ///< Where the first car is parked.
+constexpr Vec3 kCourt{22, 0, 24};  ///< The middle of the court of doors.
 /// From the pad, the way between the crates and round the yard's walls.
 constexpr Vec3 kPastTheWalls[] = {{-6, 0, 5}, {-6, 0, 18}};
-
-List<Vec3> Positions(test::PlaytestProcess& player, const std::string& type) {
-  const Json answer = player.Do("objects " + type);
-  List<Vec3> found;
-  for (const Json& each : answer["objects"].Items()) found.push_back(PositionOf(each));
-  return found;
-}
-
-/// The player's own character is the one nearest its camera.
-Vec3 Me(test::PlaytestProcess& player) {
-  const Vec3 eye = PositionOf(player.Do("camera"));
-  Vec3 nearest(1e9f);
-  for (const Vec3& each : Positions(player, "HumanCharacter")) {
-    if (Distance(Flat(each), Flat(eye)) < Distance(Flat(nearest), Flat(eye))) nearest = each;
-  }
-  return nearest;
-}
-
-/// Looks at the point by moving the mouse, as a player would.
-void LookAt(test::PlaytestProcess& player, Vec3 point) {
-  for (int tries = 0; tries < 6; ++tries) {
-    const Json camera = player.Do("camera");
-    const Vec3 eye = PositionOf(camera);
-    const auto& ahead = camera["forward"].Items();
-    const Vec3 forward(*ahead[0].AsNumber(), *ahead[1].AsNumber(), *ahead[2].AsNumber());
-    const Vec3 wanted = Normalize(point - eye);
-    float yaw = Heading(wanted) - Heading(forward);
-    yaw = std::remainder(yaw, 360.0f);
-    const float pitch = Degrees(std::asin(wanted.y)) - Degrees(std::asin(forward.y));
-    if (std::abs(yaw) < 2 && std::abs(pitch) < 2) return;
-    player.Do(fmt::format("mouse move {} {}", std::lround(yaw / kDegreesPerPixel),
-                          std::lround(pitch / kDegreesPerPixel)));
-    player.Do("wait 0.1");
-  }
-}
-
-/// Walks the player's character to within `reach` of the point; false when it never gets there.
-bool WalkTo(test::PlaytestProcess& player, Vec3 point, float reach = 1) {
-  for (int step = 0; step < 80; ++step) {
-    if (Distance(Flat(Me(player)), Flat(point)) <= reach) {
-      player.Do("key W up");
-      return true;
-    }
-    LookAt(player, point + Vec3(0, 1.6f, 0));
-    player.Do("key W down");
-    player.Do("wait 0.12");
-  }
-  player.Do("key W up");
-  return false;
-}
-
-void Press(test::PlaytestProcess& player, const std::string& key) {
-  player.Do("key " + key + " down");
-  player.Do("wait 0.05");
-  player.Do("key " + key + " up");
-}
-
-/// How bright the sky above the horizon looks to the player, 0 to 1.
-float SkyBrightness(test::PlaytestProcess& player, const TemporaryFolder& folder) {
-  const std::string file = (folder.Path() / "sky.png").string();
-  player.Do("shot " + file);
-  const std::optional<Bitmap> picture = DecodeBitmap(ReadFile(file).value_or(""));
-  if (!picture) return -1;
-  double sum = 0;
-  int count = 0;
-  for (int y = picture->height * 3 / 4; y < picture->height; ++y) {
-    for (int x = 0; x < picture->width; x += 4, ++count) {
-      const Color colour = picture->At(x, y).ToColor();
-      sum += (colour.r + colour.g + colour.b) / 3;
-    }
-  }
-  return static_cast<float>(sum / std::max(count, 1));
-}
 
 /// The number shown beside a bar of the HUD.
 int BarValue(test::PlaytestProcess& player, const std::string& bar) {
@@ -180,7 +109,8 @@ TEST_F(WildsYard, EachKindOfDoorLetsAPlayerThrough) {
 
 TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   const TemporaryFolder shots;
-  const float day = SkyBrightness(joiner, shots);
+  const std::string sky = (shots.Path() / "sky.png").string();
+  const float day = test::SkyBrightness(joiner, sky);
   List<Vec3> boars = Positions(joiner, "AnimalCharacter");
   ASSERT_FALSE(boars.empty());
   const Vec3 prey = boars[0];
@@ -210,10 +140,10 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   joiner.Do("wait 60");
   const Vec3 eye = PositionOf(joiner.Do("camera"));
   LookAt(joiner, eye + Vec3(0, 0, 100));
-  float night = SkyBrightness(joiner, shots);
+  float night = test::SkyBrightness(joiner, sky);
   for (int look = 0; look < 36 && night >= day * 0.5f; ++look) {
     joiner.Do("wait 5");
-    night = SkyBrightness(joiner, shots);
+    night = test::SkyBrightness(joiner, sky);
   }
   yard::Shoot(joiner, "night", "WILDS_SHOTS");
   EXPECT_LT(night, day * 0.5f) << "the sky has darkened";

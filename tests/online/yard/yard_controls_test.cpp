@@ -40,7 +40,7 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
   game.Wait(1);
   game.KeyUp(Key::kW);
   EXPECT_NEAR(player->node().Position().z - start.z, 4, 0.6f) << "a run of four metres a second";
-  game.MoveMouse({40, 0});
+  game.MoveMouse({400, 0});
   game.Wait(0.5f);
   EXPECT_NEAR(player->node().EulerAngles().y, 60, 5);
 
@@ -57,6 +57,23 @@ TEST_F(YardControls, TheKeysAndMouseWalkLookJumpCrouchAndSwitchTheView) {
   EXPECT_EQ(player->node().Get<PlayerView>()->View, PlayerViewType::ThirdView);
   EXPECT_GT(Distance(Camera::World()->node().Position(), player->node().Position()), 1.5f);
   EXPECT_EQ(game.TakeStats().faults, 0);
+}
+
+TEST_F(YardControls, TheSightHidesWhileAPageIsOpen) {
+  playtest::Driver& game = LaunchYard(false);
+  Enter(game);
+  const Ref<Node> sight = FindNode("Crosshair");
+  ASSERT_TRUE(sight);
+  EXPECT_TRUE(sight->IsActive());
+  for (const auto& [key, page] : {std::pair{Key::kTab, "inventory"}, std::pair{Key::kE, "craft"},
+                                  std::pair{Key::kI, "free items"}}) {
+    game.Press(key);
+    game.Wait(0.3f);
+    EXPECT_FALSE(sight->IsActive()) << "over the " << page;
+    game.Press(key);
+    game.Wait(0.3f);
+    EXPECT_TRUE(sight->IsActive()) << "once the " << page << " is closed";
+  }
 }
 
 TEST_F(YardControls, TheTouchControlsWalkLookJumpAndCrouch) {

@@ -58,7 +58,7 @@ TEST(OnlineYard, AHostAndAJoinerSeeEachOtherWalkAndJump) {
   EXPECT_LT(Distance(hostAfter.theirs, after.mine), 0.2f);
   joiner.Do("key V down");
   joiner.Do("key V up");
-  joiner.Do("mouse move -15 0");
+  joiner.Do("mouse move -150 0");
   joiner.Do("wait 1");
   Shoot(joiner, "walked");
 

@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
+#include "playing/player_moves.h"
 
-/// What the playthroughs of the online yards share: a player's data folder, reading positions from
-/// the driver's answers, turning the view with the mouse and keeping pictures of what it sees.
+/// What the playthroughs of the online yards share: a player's data folder, a host and a joiner,
+/// and pictures of what they see; looking and walking come from the player's moves.
 namespace yard {
-
-inline constexpr float kDegreesPerPixel = 1.5f;  ///< Of the yard's mouse look.
 
 /// A player's own data folder, whose settings choose the yard's port.
 class Profile {
@@ -58,39 +52,9 @@ class YardPair {
   std::optional<test::PlaytestProcess> joiner_;
 };
 
-inline engine::Vec3 VectorOf(const engine::Json& value) {
-  const auto& at = value.Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
-}
-
-/// The position of an object, or of the camera, in an answer of the driver.
-inline engine::Vec3 PositionOf(const engine::Json& object) { return VectorOf(object["position"]); }
-
-/// Turns the player's view towards the point with the mouse alone; whether it got there.
-inline bool LookAt(test::PlaytestProcess& player, engine::Vec3 target) {
-  using engine::Degrees;
-  constexpr float kClose = 0.7f;  // Degrees off on each axis that count as there.
-  for (int step = 0; step < 25; ++step) {
-    const engine::Json camera = player.Do("camera");
-    const engine::Vec3 eye = PositionOf(camera);
-    const engine::Vec3 forward = VectorOf(camera["forward"]);
-    const engine::Vec3 to = target - eye;
-    const float yaw = Degrees(std::atan2(to.x, to.z)) - Degrees(std::atan2(forward.x, forward.z));
-    const float turn = std::remainder(yaw, 360.0f);
-    const float pitch = Degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
-                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-    if (std::abs(turn) < kClose && std::abs(pitch) < kClose) return true;
-    // At least a pixel on an axis that is still off, where rounding would move nothing.
-    const auto pixels = [](float degrees) {
-      const long whole = std::lround(degrees / kDegreesPerPixel);
-      return whole != 0 || std::abs(degrees) < kClose ? whole : (degrees > 0 ? 1L : -1L);
-    };
-    player.Do("mouse move " + std::to_string(pixels(turn)) + " " + std::to_string(pixels(pitch)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  }
-  return false;
-}
+using test::LookAt;
+using test::PositionOf;
+using test::VectorOf;
 
 /// Keeps the player's view as NAME.png when the environment variable names a folder for it.
 inline void Shoot(test::PlaytestProcess& player, const std::string& name,

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace engine;
+using test::Positions;
+using test::Press;
 using yard::LookAt;
 using yard::Shoot;
 using yard::VectorOf;
@@ -21,31 +23,14 @@ void Pause(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-/// The positions of the objects of that class and node name that the player sees now.
-std::vector<Vec3> Seen(test::PlaytestProcess& player, const std::string& type,
-                       std::string_view name = {}) {
-  std::vector<Vec3> found;
-  const Json answer = player.Do("objects " + type);
-  for (const Json& each : answer["objects"].Items()) {
-    if (name.empty() || each["name"].AsString() == name)
-      found.push_back(VectorOf(each["position"]));
-  }
-  return found;
-}
-
 /// The other player's chest as this one sees it: where a player aims.
 Vec3 OthersChest(test::PlaytestProcess& player) {
   const Vec3 eye = VectorOf(player.Do("camera")["position"]);
   Vec3 farthest = eye;
-  for (const Vec3& each : Seen(player, "HitMark", "Chest")) {
+  for (const Vec3& each : Positions(player, "HitMark", "Chest")) {
     if (Distance(Flat(each), Flat(eye)) > Distance(Flat(farthest), Flat(eye))) farthest = each;
   }
   return farthest + Vec3(0, 0.12f, 0);
-}
-
-void Press(test::PlaytestProcess& player, const std::string& key) {
-  player.Do("key " + key + " down");
-  player.Do("key " + key + " up");
 }
 
 /// One pull of the trigger.
@@ -75,7 +60,7 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
   YardPair yard;
   test::PlaytestProcess& host = yard.host;
   test::PlaytestProcess& joiner = yard.Joiner();
-  ASSERT_EQ(Seen(host, "HumanCharacter").size(), 2u);
+  ASSERT_EQ(Positions(host, "HumanCharacter").size(), 2u);
   EXPECT_EQ(RoundsOnTheBar(host), "36");
 
   // The host faces the joiner and steps back from the spawn that both may share, then shoots the
@@ -94,8 +79,8 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
   Pause(350);
   Fire(host);
   Pause(400);
-  const std::vector<Vec3> hostBlood = Seen(host, "ParticleSystem", "Spray");
-  const std::vector<Vec3> joinerBlood = Seen(joiner, "ParticleSystem", "Spray");
+  const std::vector<Vec3> hostBlood = Positions(host, "ParticleSystem", "Spray");
+  const std::vector<Vec3> joinerBlood = Positions(joiner, "ParticleSystem", "Spray");
   EXPECT_FALSE(hostBlood.empty()) << "the host's shots hit";
   EXPECT_EQ(hostBlood.size(), joinerBlood.size());
   EXPECT_TRUE(AllNear(hostBlood, joinerBlood, 0.3f)) << "both peers cast the same shots";
@@ -108,7 +93,7 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
   Shoot(host, "host-fires");
   joiner.Do("key V down");
   joiner.Do("key V up");
-  EXPECT_TRUE(Seen(joiner, "RagdollReplace").empty()) << "three pistol shots do not kill";
+  EXPECT_TRUE(Positions(joiner, "RagdollReplace").empty()) << "three pistol shots do not kill";
 
   // The rest of the magazine kills; the empty pistol reloads from the rounds carried.
   int killedBy = 0;
@@ -117,9 +102,9 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
     Fire(host);
     if (killedBy > 0) continue;
     Pause(100);
-    if (Seen(joiner, "RagdollReplace").empty()) continue;
+    if (Positions(joiner, "RagdollReplace").empty()) continue;
     killedBy = shot;
-    EXPECT_EQ(Seen(host, "RagdollReplace").size(), 1u) << "the host saw the joiner die too";
+    EXPECT_EQ(Positions(host, "RagdollReplace").size(), 1u) << "the host saw the joiner die too";
     Shoot(joiner, "joiner-killed");
   }
   // Six to the body kill; a pellet of spread may graze past at this range.
@@ -139,11 +124,11 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
   Shoot(host, "host-holds-a-grenade");
   Fire(host);
   Pause(1500);
-  EXPECT_EQ(Seen(host, "Projectile").size(), 1u);
-  EXPECT_EQ(Seen(joiner, "Projectile").size(), 1u) << "the joiner sees the grenade fly";
+  EXPECT_EQ(Positions(host, "Projectile").size(), 1u);
+  EXPECT_EQ(Positions(joiner, "Projectile").size(), 1u) << "the joiner sees the grenade fly";
   Pause(2500);
-  const std::vector<Vec3> hostBlast = Seen(host, "Explosion");
-  const std::vector<Vec3> joinerBlast = Seen(joiner, "Explosion");
+  const std::vector<Vec3> hostBlast = Positions(host, "Explosion");
+  const std::vector<Vec3> joinerBlast = Positions(joiner, "Explosion");
   ASSERT_EQ(hostBlast.size(), 1u);
   ASSERT_EQ(joinerBlast.size(), 1u);
   EXPECT_LT(Distance(hostBlast[0], joinerBlast[0]), 0.5f) << "in one place";

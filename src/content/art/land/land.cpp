@@ -2,6 +2,7 @@
 
 #include "content/art/land/land_stages.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -97,6 +98,11 @@ std::vector<std::function<void()>> Land::Preparations() {
   std::vector<std::function<void()>> steps;
   for (int stage = 1; stage <= kStageCount; ++stage)
     steps.push_back([this, stage] { PrepareUpTo(stage); });
+  // The trunks' and rocks' search tree is built meanwhile, for the first thing that comes near.
+  steps.back() = [this] {
+    PrepareUpTo(kStageCount);
+    engine::PrepareMeshCollision(plan_->trunksAndRocks);
+  };
   return steps;
 }
 

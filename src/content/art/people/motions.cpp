@@ -601,6 +601,16 @@ engine::AnimatorState MoveState(std::string name, const MoveOptions& options) {
       add(GaitClip(gait, rounded, hold, options.carry), rounded * speed);
     }
   };
+  // Low stances have no faster gait: the ring again at twice the distance plays it twice as fast.
+  const auto doubleRing = [&] {
+    for (int i = 1; i <= 8; ++i) {
+      engine::BlendPoint point = state.blend[i];
+      point.x *= 2;
+      point.y *= 2;
+      point.speed = 2;
+      state.blend.push_back(point);
+    }
+  };
   switch (options.stance) {
     case Stance::kStanding:
       add(PersonClip(options.carry == Carry::kAimed ? Motion::kAimIdle : Motion::kRelaxedIdle,
@@ -613,24 +623,12 @@ engine::AnimatorState MoveState(std::string name, const MoveOptions& options) {
     case Stance::kCrouching:
       add(PersonClip(Motion::kCrouchIdle, hold), {});
       ring(Motion::kCrouchWalk, kCrouchWalkSpeed);
-      for (int i = 1; i <= 8; ++i) {
-        engine::BlendPoint point = state.blend[i];
-        point.x *= 2;
-        point.y *= 2;
-        point.speed = 2;
-        state.blend.push_back(point);
-      }
+      doubleRing();
       break;
     case Stance::kProne:
       add(PersonClip(Motion::kProneIdle, hold), {});
       ring(Motion::kCrawl, kCrawlSpeed);
-      for (int i = 1; i <= 8; ++i) {
-        engine::BlendPoint point = state.blend[i];
-        point.x *= 2;
-        point.y *= 2;
-        point.speed = 2;
-        state.blend.push_back(point);
-      }
+      doubleRing();
       break;
   }
   return state;

@@ -5,6 +5,13 @@
 #include "offline/menu/gun_table.h"
 
 namespace content {
+namespace {
+
+/// Over the services' panels beside the main menu, which the settings dialog dims and keeps from
+/// being pressed while it is open; under the phone's own screens.
+constexpr int kSettingsCanvasOrder = 550;
+
+}  // namespace
 
 engine::SceneDefinition MenuScene() {
   return {
@@ -19,7 +26,7 @@ engine::SceneDefinition MenuScene() {
         menu_pages::AddMissionPage(canvas);
         menu_pages::AddZonePage(canvas);
         menu_pages::AddStore(canvas);
-        menu_pages::AddSettings(canvas);
+        menu_pages::AddSettings(ui::Canvas("SettingsCanvas", kSettingsCanvasOrder));
         menu_pages::AddOverlays(canvas, *menu);
       }};
 }

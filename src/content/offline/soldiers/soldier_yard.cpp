@@ -73,12 +73,7 @@ void BuildSoldierYard() {
   const Ref<Node> ground = land.AddToScene();
   AddYardNavigation(ground);
 
-  // The controller comes before every soldier and link, which register with it.
-  const Ref<Node> controllerNode = engine::CreateNode("AI Controller");
-  controllerNode->SetTag("AI Controller");
-  for (const art::CoverSpot& spot : land.Plan().cover) {
-    if (InWalledYard(spot.position)) AddCoverNode(controllerNode, spot);
-  }
+  const Ref<Node> controllerNode = AddYardController(land.Plan());
   const auto controller = controllerNode->Add<ostrel::ControllerScript>();
   controller->layerMask = engine::Layers(engine::kDefaultLayer);
   AddCrossingsByTurns(land.Plan().crossings, [](const art::Crossing& crossing) {

@@ -1,6 +1,8 @@
 #include "content/offline/soldiers/walled_yard.h"
 
+#include "content/offline/soldiers/cover_nodes.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/scene.h"
 
 namespace content {
 
@@ -47,6 +49,15 @@ void AddYardNavigation(Ref<Node> ground) {
                      {yard.x + yard.width + 2, 30, yard.y + yard.height + 2}};
   navigation.agentRadius = 0.35f;
   ground->Add<engine::NavSurface>("", navigation);
+}
+
+Ref<Node> AddYardController(const art::LandPlan& plan) {
+  const Ref<Node> controller = engine::CreateNode("AI Controller");
+  controller->SetTag("AI Controller");
+  for (const art::CoverSpot& spot : plan.cover) {
+    if (InWalledYard(spot.position)) AddCoverNode(controller, spot);
+  }
+  return controller;
 }
 
 }  // namespace content

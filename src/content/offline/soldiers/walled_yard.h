@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/land/land_description.h"
+#include "content/art/land/land_plan.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/node.h"
 
@@ -23,5 +24,10 @@ art::LandDescription WalledYardLand(int seed, art::Layout layout);
 
 /// The navigation mesh over the yard, on the land's node.
 void AddYardNavigation(Ref<Node> ground);
+
+/// The "AI Controller" node, with a cover node at each of the plan's cover spots inside the walls.
+/// A scene adds its other cover nodes, then the controller script that takes them all, before any
+/// soldier or link, which register with it.
+Ref<Node> AddYardController(const art::LandPlan& plan);
 
 }  // namespace content

@@ -53,7 +53,11 @@ void BuildWelcome(Ref<engine::Node> canvas, Menu menu) {
                 "Drop in with friends, gather what the fields hide and be the last one standing.");
   const auto welcome = Ref<engine::Node>(page)->Add<online::WelcomePanel>();
   ui::PrimaryButton(column, "EnterHomePage", "Enter", ui::Icon::kPlay, welcome,
-                    &online::WelcomePanel::EnterHomePage, std::string("Home"));
+                    &online::WelcomePanel::EnterHomePage, std::string("Home"))
+      .WithKey(ui::Key::kReturn);
+  // Back to the choice of games, as from the home page.
+  ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 

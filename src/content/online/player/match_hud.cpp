@@ -200,6 +200,13 @@ void AddSights(Ref<Node> canvas, Hud hud) {
   info.Widget()->SetPivot({0, 0.5f});
   info.Hidden();
   hud.Info = info;
+  // On a desktop, the key that does it stands just before what it does.
+  if (!Input::IsTouchDevice()) {
+    const auto key = ui::KeyCap(info, Key::kF).At(ui::kLeft);
+    key.Widget()->followsLayout = false;
+    key.Widget()->SetPivot({1, 0.5f});
+    key.Widget()->SetAnchoredPosition({-ui::kGap, 0});
+  }
 }
 
 /// The chat's lines at the lower left, and the line being typed under them.

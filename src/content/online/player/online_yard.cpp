@@ -192,13 +192,17 @@ void AddManagers() {
   players->AutoRespawn = true;
   players->SavePlayer = false;
   const Ref<Node> hud = ui::Canvas("YardHud");
-  ui::Crosshair(hud, "Crosshair");
+  // The sight belongs to the view, which a page hides, as in a match.
+  const Ref<Node> view = ui::Group(hud, "SystemHUD");
+  const Ref<Image> sight = ui::Crosshair(view, "Crosshair");
   AddPlayerControls(managers, hud);
   AddItemManager(managers);
   AddCrafting(managers);
   const Ref<::online::PlayerHUDCanvas> canvas = managers->Add<::online::PlayerHUDCanvas>();
   // Shown with a living player, and the mouse freed while a page is open, as in a match.
   canvas->Canvas = hud;
+  canvas->SystemHUD = view;
+  canvas->Crosshair = sight;
   // What the player looks at, beside it.
   const auto info = ui::HudLabel(hud, "Info", "", 20).Tinted(ui::kAccent);
   info.Widget()->followsLayout = false;

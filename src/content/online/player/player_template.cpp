@@ -9,6 +9,7 @@
 #include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/maps/battle_maps.h"
+#include "engine/input/input.h"
 #include "engine/net/net_identity.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
@@ -31,6 +32,12 @@ namespace {
 
 constexpr int kHitboxLayer = 8;
 constexpr float kFreeCameraPitch = 18;  ///< Degrees down.
+/// The look's turn for a tenth of the pixels that a quick mouse moves, in degrees: 0.15 degrees
+/// a pixel, as in the missions. A finger on the touch screen keeps the default, ten times more.
+constexpr float kMouseLookSensitivity = 1.5f;
+/// The free camera's turn about the car, in degrees for a tenth of a pixel and a metre away: 0.24
+/// degrees a pixel at 10 m, as much as it pitches.
+constexpr float kMouseOrbitSpeed = 12;
 /// Metres within which another fighter counts as near, so that the pose goes out at the full
 /// rate: as far as one sees another's steps and jumps, not just arm's length.
 constexpr float kNearFighters = 150;
@@ -183,7 +190,9 @@ void BuildPlayer(Ref<Node> root, art::Outfit outfit) {
   const Ref<CharacterMotor> motor = root->Add<CharacterMotor>();
   motor->presets.clear();
   for (const BodyState& state : kBodyStates) motor->presets.push_back(state.motor);
-  root->Add<::online::FPSController>();
+  const Ref<::online::FPSController> control = root->Add<::online::FPSController>();
+  if (!Input::IsTouchDevice())
+    control->sensitivityX = control->sensitivityY = kMouseLookSensitivity;
   const Ref<::online::Crosshair> sight = root->Add<::online::Crosshair>();
   sight->CrosshairImg = ui::ReticleSprite(ui::Reticle::kCross);
   sight->CrosshairHit = ui::ReticleSprite(ui::Reticle::kHitMarker);
@@ -211,7 +220,8 @@ void BuildFreeCamera(Ref<Node> root) {
   root->SetRotation(Euler(kFreeCameraPitch, 0, 0));
   root->Add<Camera>()->fieldOfView = 60;
   root->Add<AudioListener>();
-  root->Add<::online::OrbitCamera>();
+  const Ref<::online::OrbitCamera> orbit = root->Add<::online::OrbitCamera>();
+  if (!Input::IsTouchDevice()) orbit->xSpeed = kMouseOrbitSpeed;
 }
 
 std::string PlayerTemplateName(int outfit) {

@@ -1,5 +1,7 @@
 #include "content/art/gear/animal.h"
 #include "content/art/gear/vehicles.h"
+#include "content/art/modelling/modelling.h"
+#include "content/art/modelling/palette.h"
 #include "content/art/sounds/sounds.h"
 #include "content/online/items/item_catalogue.h"
 #include "content/online/wilds/wilds.h"
@@ -8,8 +10,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/net/network.h"
-#include "engine/physics/character_controller.h"
+#include "engine/physics/character_motor.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/animal_character.h"
 #include "online/framework/damage/hit_mark.h"
@@ -39,7 +42,13 @@ constexpr Vec3 kCarCentreOfMass{0, 0.45f, 0.1f};
 constexpr float kCabinTop = 2;  ///< Metres above the ground, of the roll cage.
 constexpr float kRideView = 7;  ///< Metres from a rider to the free camera.
 constexpr std::string_view kBoarBodyTemplate = "OnlineBoarBody";
+constexpr std::string_view kBoarTrailTemplate = "OnlineBoarTrail";
 constexpr float kBoarTrot = 3;  ///< Metres a second while roaming and charging.
+constexpr float kBoarRadius = 0.45f;
+constexpr float kBoarHeight = 1.1f;
+/// Metres that the way-finder may go ahead of its boar before it waits for it where it stands:
+/// far enough that a boar trots after it at full pace.
+constexpr float kBoarLead = 2;
 
 void AddWheels(Ref<Node> root, const art::Car& look, ::online::CarControl& control) {
   Ref<Wheel>* wheels[] = {&control.Wheel_FL, &control.Wheel_FR, &control.Wheel_RL,
@@ -155,9 +164,25 @@ void AddBoarHitBoxes(const art::Animal& animal) {
   animal.head->Find("HitBox")->Get<::online::HitMark>()->DamageMult = 2;
 }
 
+/// What finds a boar's way over the navigation mesh, a little ahead of it; seen only when shown.
+void BuildBoarTrail(Ref<Node> root) {
+  const Ref<NavAgent> agent = root->Add<NavAgent>();
+  agent->radius = kBoarRadius;
+  const Ref<::online::NavAgent> follower = root->Add<::online::NavAgent>();
+  follower->DistanceLimit = kBoarLead;
+  root->Add<MeshRenderer>(art::BevelBox({0.15f, 0.6f, 0.15f}, 0.03f)
+                              .Paint(art::palette::kAmber)
+                              .At(0, 0.3f, 0)
+                              .Share());
+}
+
 void BuildBoar(Ref<Node> root) {
   root->Add<NetIdentity>();
-  root->Add<CharacterController>(0.45f, 1.1f, Vec3(0, 0.55f, 0));
+  const Vec3 middle(0, kBoarHeight / 2, 0);
+  root->Add<CharacterController>(kBoarRadius, kBoarHeight, middle);
+  // It walks and falls as a body of its own, and stands still while it bites.
+  root->Add<CharacterMotor>()->presets = {
+      {.Center = middle, .Height = kBoarHeight, .Redius = kBoarRadius}};
   const Ref<AudioSource> voice = root->Add<AudioSource>();
   voice->spatial = true;
   const art::Animal animal = art::AddAnimal(root);
@@ -183,11 +208,9 @@ void BuildBoar(Ref<Node> root) {
   }
   root->Add<::online::FPSRayActive>();
 
-  const Ref<NavAgent> agent = root->Add<NavAgent>();
-  agent->radius = 0.45f;
-  agent->updateRotation = false;  // The brain turns it.
   const Ref<::online::AICharacterControllerNav> brain =
       root->Add<::online::AICharacterControllerNav>();
+  brain->Follower = LoadTemplate(kBoarTrailTemplate);
   brain->DistanceMoveTo = 12;
   brain->PatrolRange = 14;
   brain->AttackDelay = 1.2f;
@@ -217,6 +240,7 @@ void RegisterWildTemplates() {
     RegisterTemplate(CarTemplateName(colour), [colour](Ref<Node> root) { BuildCar(root, colour); });
   }
   RegisterTemplate(std::string(kBoarBodyTemplate), BuildBoarBody);
+  RegisterTemplate(std::string(kBoarTrailTemplate), BuildBoarTrail);
   RegisterTemplate(std::string(kBoarTemplate), BuildBoar);
   Network::RegisterSpawnable(std::string(kBoarTemplate));
 }

@@ -28,6 +28,7 @@
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/sandbox/object_placing.h"
 #include "online/framework/save/player_save.h"
+#include "online/framework/survival/character_living.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/weapons/fps_item_placing.h"
 #include "online/framework/weapons/fps_item_throw.h"
@@ -69,6 +70,7 @@ void CharacterSystem::Declare(NetSchema& schema) const {
   schema.Command("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData);
   schema.Command("CmdGetSaveData", &CharacterSystem::CmdGetSaveData);
   schema.TargetRpc("TargetGetData", &CharacterSystem::TargetGetData);
+  schema.Command("CmdRestoreLevels", &CharacterSystem::CmdRestoreLevels);
   schema.TargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem);
   schema.TargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack);
   schema.TargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock);
@@ -104,6 +106,7 @@ void CharacterSystem::OnCreate() {
 }
 
 void CharacterSystem::OnRespawn(int spawner) {
+  levelsRestored_ = false;
   jumpsToNextReport_ = !IsMine;
   // Kept out of sight where it fell until the owner's report shows where it stands now.
   if (jumpsToNextReport_) ShowRenderers(false);
@@ -442,6 +445,8 @@ void CharacterSystem::CmdRequestSpawnObject(Vec3 position, Quat rotation, const 
   // The eye stands above the feet: reach is measured from the feet with a hand's reach added.
   const float reach = placing->Ranged + kHandReach;
   if (RemoteSender() && Distance(position, node().Position()) > reach) return;
+  const Ref<ItemData> spent = placing->InfinityAmmo ? nullptr : placing->ItemUsed;
+  if (!AdmitUse(item, spent, "a placing")) return;
   const Ref<Node> made = ItemManager::RequestSpawnObject(placing->Item, position, rotation);
   if (!made) return;
   if (const Ref<ObjectPlacing> placed = made->Get<ObjectPlacing>()) {
@@ -464,6 +469,7 @@ void CharacterSystem::CmdRequestThrowObject(Vec3 position, Quat rotation, const 
     const float hardest = std::max(thrown->Force1, thrown->Force2);
     if (Length(force) > hardest) force = Normalize(force) * hardest;
   }
+  if (!AdmitUse(item, thrown->InfinityAmmo ? nullptr : thrown->ItemUsed, "a throw")) return;
   const Ref<Node> made = ItemManager::RequestSpawnObject(thrown->Item, position, rotation);
   if (!made) return;
   if (const Ref<DamageBase> owner = made->Get<DamageBase>()) {
@@ -536,12 +542,14 @@ bool CharacterSystem::IsWithinReach(const Node& target) const {
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
   if (!item || !IsServer()) return;
+  if (inventory) inventory->RecordGiven(item, item->Quantity);
   RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItem, item->ItemID, *item->NumTag,
           *item->Quantity);
 }
 
 void CharacterSystem::PickupItemBackpackCallback(Ref<ItemBackpack> backpack) {
   if (!backpack || !IsServer()) return;
+  if (inventory) inventory->RecordGivenText(backpack->SyncItemdata, 3);
   RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItemBackpack, backpack->SyncItemdata);
 }
 
@@ -608,6 +616,13 @@ void CharacterSystem::CmdDirectObjectInteractive(int objectid) {
   target->Send("Pickup", Ref<Node>(node()));
 }
 
+bool CharacterSystem::AdmitUse(const Ref<ItemData>& item, const Ref<ItemData>& spent,
+                               std::string_view what) {
+  // A character without an inventory, a bot's say, holds nothing that a remote sender could name.
+  if (!inventory) return !RemoteSender();
+  return inventory->AdmitUse(item, spent, what);
+}
+
 std::string CharacterSystem::SaveKey() const {
   return PlayerSave::Suffix(UserID, CurrentSceneName(), CharacterKey, UserName);
 }
@@ -664,6 +679,23 @@ void CharacterSystem::TargetGetData(const std::string& data) {
   if (!Corvo::playerSave) return;
   Corvo::playerSave->ApplyPlayerData(PlayerSave::GetSaveDataFromText(data),
                                      Ref<CharacterSystem>(this));
+}
+
+void CharacterSystem::RestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water) {
+  Raise(&CharacterSystem::CmdRestoreLevels, health, food, water);
+}
+
+void CharacterSystem::CmdRestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water) {
+  // A fresh life starts full: a record that could raise a level would let a client heal or
+  // feed itself whenever it liked.
+  if (HP == 0 || std::exchange(levelsRestored_, true)) {
+    return LogWarning("Refused restored levels for the character of {}", *UserID);
+  }
+  HP = std::clamp<std::uint8_t>(health, 1, *HP);
+  if (const Ref<CharacterLiving> living = node().Get<CharacterLiving>()) {
+    living->Hungry = std::min(food, *living->Hungry);
+    living->Water = std::min(water, *living->Water);
+  }
 }
 
 void CharacterSystem::CmdOnSpawned(Vec3 position) {

@@ -105,6 +105,9 @@ class CharacterSystem : public DamageManager {
   /// Forgets the player's saved record of this character, on the server and where the owner
   /// keeps it.
   void RemoveCharacterData();
+  /// Puts back the hit points, food and water that the player's record keeps. The server owns
+  /// them, so a client asks it.
+  void RestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water);
   /// Tells what lies along the ray, within reach, that it is looked at.
   void Checking(engine::Vec3 origin, engine::Vec3 direction);
   /// Asks the object, directly or through the server, to be picked up by this character.
@@ -143,10 +146,12 @@ class CharacterSystem : public DamageManager {
                               std::uint8_t seed);
   void RpcdoDamagebyItemIndex(engine::Vec3 origin, engine::Vec3 direction, int itemid,
                               std::uint8_t seed);
-  /// From a remote sender, only within the placing item's reach of its character.
+  /// From a remote sender, only within the placing item's reach of its character, and only with
+  /// an item that it holds.
   void CmdRequestSpawnObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, const std::string& itemData);
-  /// From a remote sender, only from its own hand and no harder than the item throws.
+  /// From a remote sender, only from its own hand, no harder than the item throws, and only with
+  /// an item that it holds.
   void CmdRequestThrowObject(engine::Vec3 position, engine::Quat rotation,
                              const std::string& itemID, engine::Vec3 force);
   void CmddoOverlapDamage(engine::Vec3 origin, engine::Vec3 direction, std::uint8_t damage,
@@ -163,6 +168,9 @@ class CharacterSystem : public DamageManager {
   /// trusted.
   void CmdGetSaveData(const std::string& hasKey);
   void TargetGetData(const std::string& data);
+  /// Taken once a life: a record may bring a fresh character down to where it was, never above
+  /// what the server holds, nor to death.
+  void CmdRestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water);
   /// A chat line of the owner's: the server names the sender and hands it to everybody.
   void CmdSendMessage(const std::string& text);
   void RpcGotMessage(const std::string& line);
@@ -193,6 +201,10 @@ class CharacterSystem : public DamageManager {
   int HeldItemIndex() const;
   /// The first-person weapon of the catalogue's entry `itemid`, or none.
   static engine::Ref<FPSWeaponEquipment> WeaponOf(int itemid);
+  /// Whether the sender may place or throw the item, spending `spent` (see
+  /// `CharacterInventory::AdmitUse`).
+  bool AdmitUse(const engine::Ref<ItemData>& item, const engine::Ref<ItemData>& spent,
+                std::string_view what);
   /// Under which the player's record of this character in this scene is kept.
   std::string SaveKey() const;
 
@@ -211,6 +223,7 @@ class CharacterSystem : public DamageManager {
   float sidevel = 0;
   /// The owner places a respawned character itself: its next report is a jump, not a walk.
   bool jumpsToNextReport_ = false;
+  bool levelsRestored_ = false;  ///< The server's: this life's levels came from a record.
 };
 
 }  // namespace online

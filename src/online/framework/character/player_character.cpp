@@ -79,8 +79,8 @@ void PlayerCharacter::OnDestroyed() {
 
 void PlayerCharacter::OnRespawn(int spawner) {
   if (IsMine && Corvo::playerManager) {
-    if (const Ref<PlayerSpawner> place = PlayerManager::ChooseSpawner(spawner)) {
-      PlaceAt(place->node().Position());
+    if (const Ref<PlayerSpawner> place = PlayerManager::ChooseSpawner(spawner, &node())) {
+      PlaceAt(place->ClearPoint(&node()));
       if (const Ref<FPSController> controller = node().Get<FPSController>()) {
         controller->FaceHeading(place->node().EulerAngles().y);
       }
@@ -89,7 +89,11 @@ void PlayerCharacter::OnRespawn(int spawner) {
     }
   }
   node().Send("Respawn");
-  if (inventory && inventory->IsOwningPeer()) inventory->SetupStarterItem();
+  if (inventory && inventory->IsOwningPeer()) {
+    inventory->SetupStarterItem();
+  } else if (inventory && IsServer()) {
+    inventory->RecordStarterKit();  // What the owner's device now holds.
+  }
   CharacterSystem::OnRespawn(spawner);
 }
 

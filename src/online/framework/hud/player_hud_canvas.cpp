@@ -121,7 +121,10 @@ bool PlayerHUDCanvas::ShowCharacter() {
     // Empty, it would leave a gap among the bars.
     Show(Ref<Node>(AmmoText->node()), !AmmoText->text.empty());
   }
-  if (AirHint) Show(AirHint, IsAboveTheGround(character->node()));
+  if (AirHint) {
+    const Ref<CharacterSkyDriving> diving = character->node().Get<CharacterSkyDriving>();
+    Show(AirHint, IsAboveTheGround(character->node()) && !(diving && diving->Released));
+  }
   return true;
 }
 

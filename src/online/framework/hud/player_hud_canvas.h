@@ -64,7 +64,8 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<engine::Text> ChatText;
   engine::Ref<engine::TextField> ChatField;
   engine::Ref<GUIKillBadgeManager> KillFeed;
-  /// How to leave the plane and open the parachute: shown in the plane and in the air only.
+  /// How to leave the plane and open the parachute: shown in the plane and in the free fall only,
+  /// while the key still does one or the other.
   engine::Ref<engine::Node> AirHint;
   /// The counts of those alive and of this player's kills, and the big map's legend of the rings:
   /// shown only under rules that keep the last one standing inside a ring.

@@ -6,15 +6,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/fps_camera.h"
 #include "online/framework/control/player_view.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/items/crafting.h"
 #include "online/framework/items/item_equipment.h"
 #include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_shop.h"
 #include "online/framework/items/item_sticker.h"
 #include "online/framework/log/debuger.h"
+#include "online/framework/players/player_manager.h"
 #include "online/framework/weapons/fps_item_equipment.h"
 
 namespace online {
@@ -44,6 +48,28 @@ EquipType ModelType(const Ref<ItemData>& item) {
   return item && item->ItemEquip ? item->ItemEquip->itemType : EquipType::None;
 }
 
+/// Whether the slot holds what a sender saw in it.
+bool HoldsAsSeen(const ItemCollectorPtr& slot, const std::string& itemid, int num) {
+  return slot && slot->Item && slot->Item->ItemID == itemid && slot->Num == num;
+}
+
+ItemCollectorPtr SlotAt(const List<ItemCollectorPtr>& items, int index) {
+  return index >= 0 && index < items.Count() ? items[index] : nullptr;
+}
+
+/// Whether a shop page of this map, shown or not, offers the item.
+bool AShopOffers(const std::string& itemid) {
+  for (const Ref<Node>& root : RootNodes()) {
+    for (const Ref<ItemShop>& shop : root->GetAllInChildren<ItemShop>()) {
+      if (std::ranges::any_of(shop->Items,
+                              [&](const auto& item) { return item && item->ItemID == itemid; })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ItemManager* CharacterInventory::Catalogue() { return Corvo::itemManager.Get(); }
@@ -58,6 +84,13 @@ void CharacterInventory::Declare(NetSchema& schema) const {
   schema.Command("CmdPutCollector", &CharacterInventory::CmdPutCollector);
   schema.Command("CmdUpdateOtherInventory", &CharacterInventory::CmdUpdateOtherInventory);
   schema.TargetRpc("TargetReceiveTrade", &CharacterInventory::TargetReceiveTrade);
+  schema.Command("CmdExchangeStock", &CharacterInventory::CmdExchangeStock);
+  schema.TargetRpc("TargetExchangedStock", &CharacterInventory::TargetExchangedStock);
+  schema.Command("CmdSwapStock", &CharacterInventory::CmdSwapStock);
+  schema.TargetRpc("TargetStockRefused", &CharacterInventory::TargetStockRefused);
+  schema.Command("CmdCrafted", &CharacterInventory::CmdCrafted);
+  schema.Command("CmdTookFromShop", &CharacterInventory::CmdTookFromShop);
+  schema.Command("CmdLoadedRecord", &CharacterInventory::CmdLoadedRecord);
 }
 
 void CharacterInventory::OnCreate() {
@@ -703,6 +736,7 @@ void CharacterInventory::PutCollectorSync(const ItemCollectorPtr& item, int invi
 // Starter kit and announcements
 
 void CharacterInventory::SetupStarterItem() {
+  if (node().Get<NetIdentity>() && IsServer()) RecordStarterKit();
   RemoveAllItem();
   int shortcut = 0;
   for (const ItemDataPackage& package : StarterItems) {
@@ -875,12 +909,17 @@ void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int 
   ItemManager* catalogue = Catalogue();
   const Ref<ItemData> entry = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
   if (!entry || num <= 0) return;
+  // One slot of a thing that does not stack holds one, whatever the count says.
+  num = KnownHoldings::Units(*entry, num);
+  if (RemoteSender() && !known_.Holds(*entry, num)) {
+    RefuseTrade("a deposit", fmt::format("{} x{} is not held", itemid, num));
+    return;
+  }
   // The sender has let go of them already: what the box does not take, it gets back. Its copy of
   // the box may be older than the box, or the box closed while the command travelled.
   int kept = 0;
-  if (PeerTrade && PeerTrade->AddItemByItemData(entry, num, numtag, shortcut)) {
-    kept = entry->Stack ? num : 1;
-  }
+  if (PeerTrade && PeerTrade->AddItemByItemData(entry, num, numtag, shortcut)) kept = num;
+  known_.Take(*entry, kept);
   if (kept < num)
     RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, itemid, num - kept,
             numtag);
@@ -896,6 +935,7 @@ void CharacterInventory::CmdRemoveItemSync(int index, int num) {
   const int numtag = slot->NumTag;
   const int taken = std::min(num, slot->Num);
   if (!item || !PeerTrade->RemoveItemByCollectorIndex(index, num) || taken < 1) return;
+  known_.Give(*item, taken);
   RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, item->ItemID, taken,
           numtag);
 }
@@ -916,22 +956,221 @@ void CharacterInventory::TargetReceiveTrade(const std::string& itemid, int num, 
 void CharacterInventory::CmdDropitem(const std::string& itemid, int numtag, int num, Vec3 position,
                                      Quat rotation) {
   ItemManager* catalogue = Catalogue();
-  if (!catalogue) return;
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!item || !AdmitLeaving(item, num, "a drop")) return;
   // A player drops things at its own feet, not across the map.
   if (RemoteSender() && Distance(position, node().Position()) > kDropReach) {
     position = node().Position();
   }
-  ItemManager::RequestSpawnItem(catalogue->GetItemDataByID(itemid), numtag, num, position,
-                                rotation);
+  ItemManager::RequestSpawnItem(item, numtag, num, position, rotation);
 }
 
 void CharacterInventory::CmdPutCollector(const std::string& itemid, int invid, int num,
                                          int numtag) {
-  if (PeerTrade) PeerTrade->putCollector(itemid, invid, num, numtag);
+  if (!PeerTrade) return;
+  if (RemoteSender()) {
+    // A write by slot numbers alone could overwrite what the sender never saw, or name what it
+    // never had: from afar it only fills an empty slot, with the sender's own items.
+    ItemManager* catalogue = Catalogue();
+    const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+    const ItemCollectorPtr slot = SlotAt(PeerTrade->Items, invid);
+    const bool empty = slot && (!slot->Item || slot->Num < 1);
+    if (!item || !empty) {
+      return RefuseTrade("a slot write", fmt::format("{} into slot {}", itemid, invid));
+    }
+    if (!AdmitLeaving(item, num, "a slot write")) return SendStockBack();
+  }
+  PeerTrade->putCollector(itemid, invid, num, numtag);
 }
 
 void CharacterInventory::CmdUpdateOtherInventory(const std::string& text) {
   if (text != *StickerTextData) StickerTextData = text;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Exchanges with the open box
+
+void CharacterInventory::ExchangeWithStock(const ItemCollectorPtr& stock,
+                                           const ItemCollectorPtr& own) {
+  if (!stock || !stock->Item || !own || !own->Item) return;
+  Raise(&CharacterInventory::CmdExchangeStock, stock->InventoryIndex, stock->Item->ItemID,
+        stock->Num, own->InventoryIndex, own->Item->ItemID, own->Num, own->NumTag);
+}
+
+void CharacterInventory::SwapStockSlots(const ItemCollectorPtr& a, const ItemCollectorPtr& b) {
+  if (!a || !a->Item || !b || !b->Item) return;
+  Raise(&CharacterInventory::CmdSwapStock, a->InventoryIndex, a->Item->ItemID, a->Num,
+        b->InventoryIndex, b->Item->ItemID, b->Num);
+}
+
+void CharacterInventory::CmdExchangeStock(int stockSlot, const std::string& seenId, int seenNum,
+                                          int ownSlot, const std::string& givenId, int givenNum,
+                                          int givenTag) {
+  if (!PeerTrade) return;
+  ItemManager* catalogue = Catalogue();
+  const Ref<ItemData> given = catalogue ? catalogue->GetItemDataByID(givenId) : nullptr;
+  const ItemCollectorPtr slot = SlotAt(PeerTrade->Items, stockSlot);
+  if (!given || !HoldsAsSeen(slot, seenId, seenNum)) {
+    return RefuseTrade("an exchange",
+                       fmt::format("slot {} no longer holds {} x{}", stockSlot, seenId, seenNum));
+  }
+  if (!AdmitLeaving(given, givenNum, "an exchange")) return SendStockBack();
+  const Ref<ItemData> taken = slot->Item;
+  const int takenNum = slot->Num;
+  const int takenTag = slot->NumTag;
+  PeerTrade->putCollector(givenId, stockSlot, givenNum, givenTag);
+  known_.Give(*taken, takenNum);
+  RaiseOn(ConnectionToClient(), &CharacterInventory::TargetExchangedStock, ownSlot, givenId,
+          givenNum, taken->ItemID, takenNum, takenTag);
+}
+
+void CharacterInventory::TargetExchangedStock(int ownSlot, const std::string& givenId, int givenNum,
+                                              const std::string& takenId, int takenNum,
+                                              int takenTag) {
+  ItemManager* catalogue = Catalogue();
+  const Ref<ItemData> taken = catalogue ? catalogue->GetItemDataByID(takenId) : nullptr;
+  if (!taken || takenNum <= 0) return;
+  const ItemCollectorPtr slot = SlotAt(Items, ownSlot);
+  if (HoldsAsSeen(slot, givenId, givenNum)) {
+    // What was worn or in hand there went into the box.
+    RemoveEquipItemByCollector(slot);
+    slot->InUse = false;
+    putCollector(takenId, ownSlot, takenNum, takenTag);
+    return;
+  }
+  // The slot moved or changed while the answer travelled: the given items leave wherever they
+  // are now, and the taken ones arrive as any other.
+  if (const Ref<ItemData> gone = catalogue->GetItemDataByID(givenId)) RemoveItem(gone, givenNum);
+  AddEntry(taken, takenNum, takenTag, -1, false);
+}
+
+void CharacterInventory::CmdSwapStock(int slotA, const std::string& idA, int numA, int slotB,
+                                      const std::string& idB, int numB) {
+  if (!PeerTrade) return;
+  const ItemCollectorPtr a = SlotAt(PeerTrade->Items, slotA);
+  const ItemCollectorPtr b = SlotAt(PeerTrade->Items, slotB);
+  if (slotA == slotB || !HoldsAsSeen(a, idA, numA) || !HoldsAsSeen(b, idB, numB)) {
+    return RefuseTrade("a swap", fmt::format("slots {} and {} no longer hold {} x{} and {} x{}",
+                                             slotA, slotB, idA, numA, idB, numB));
+  }
+  const ItemCollector was = *a;
+  PeerTrade->putCollector(b->Item->ItemID, slotA, b->Num, b->NumTag);
+  PeerTrade->putCollector(was.Item->ItemID, slotB, was.Num, was.NumTag);
+}
+
+void CharacterInventory::TargetStockRefused(const std::string& text) {
+  if (PeerTrade) PeerTrade->SetItemsFromText(text);
+}
+
+void CharacterInventory::SendStockBack() {
+  if (PeerTrade && RemoteSender()) {
+    RaiseOn(RemoteSender(), &CharacterInventory::TargetStockRefused, PeerTrade->GetItemDataText());
+  }
+}
+
+// ----------------------------------------------------------------------------------------------
+// What the server knows the device to hold
+
+std::string CharacterInventory::SenderName() const {
+  if (character && !character->UserID->empty()) return *character->UserID;
+  return RemoteSender() ? RemoteSender()->Address() : node().Name();
+}
+
+void CharacterInventory::RefuseTrade(std::string_view what, const std::string& detail) {
+  LogWarning("Refused {} from {}: {}", what, SenderName(), detail);
+  SendStockBack();
+}
+
+void CharacterInventory::RecordGiven(const Ref<ItemData>& item, int num) {
+  ItemManager* catalogue = Catalogue();
+  const Ref<ItemData> entry = catalogue && item ? catalogue->CloneItemData(item) : nullptr;
+  if (entry) known_.Give(*entry, num);
+}
+
+void CharacterInventory::RecordGivenText(const std::string& text, int lists) {
+  ForEachItemInText(text, lists, [this](const Ref<ItemData>& item, int num, int, int) {
+    known_.Give(*item, num);
+  });
+}
+
+void CharacterInventory::RecordStarterKit() {
+  known_.Clear();
+  recordLoaded_ = false;
+  for (const ItemDataPackage& package : StarterItems) RecordGiven(package.item, package.Num);
+}
+
+bool CharacterInventory::AdmitLeaving(const Ref<ItemData>& item, int& num, std::string_view what) {
+  if (!item || num <= 0) return false;
+  if (RemoteSender()) {
+    num = KnownHoldings::Units(*item, num);
+    if (!known_.Holds(*item, num)) {
+      LogWarning("Refused {} from {}: {} x{} is not held", what, SenderName(), item->ItemID, num);
+      return false;
+    }
+  }
+  known_.Take(*item, num);
+  return true;
+}
+
+bool CharacterInventory::AdmitUse(const Ref<ItemData>& item, const Ref<ItemData>& spent,
+                                  std::string_view what) {
+  if (!item) return false;
+  if (RemoteSender()) {
+    for (const Ref<ItemData>& needed : {item, spent}) {
+      if (needed && !known_.Holds(*needed, 1)) {
+        LogWarning("Refused {} from {}: {} is not held", what, SenderName(), needed->ItemID);
+        return false;
+      }
+    }
+  }
+  if (spent) known_.Take(*spent, 1);
+  return true;
+}
+
+std::string CharacterInventory::AdmitLeavingText(const std::string& text) {
+  std::string admitted = RemoteSender() ? known_.TakeText(text) : text;
+  known_.Clear();
+  return admitted;
+}
+
+void CharacterInventory::CmdCrafted(int recipe) {
+  const Ref<ItemCrafterManager> crafts = Corvo::itemCraftManager;
+  if (!crafts || recipe < 0 || recipe >= crafts->ItemCraftList.Count()) return;
+  const ItemCrafter& made = crafts->ItemCraftList[recipe];
+  if (!made.ItemResult) return;
+  for (const ItemNeeded& need : made.ItemNeeds) {
+    if (RemoteSender() && need.Item && !known_.Holds(*need.Item, need.Num)) {
+      return LogWarning("Refused a craft from {}: {} x{} is not held", SenderName(),
+                        need.Item->ItemID, need.Num);
+    }
+  }
+  for (const ItemNeeded& need : made.ItemNeeds) {
+    if (need.Item) known_.Take(*need.Item, need.Num);
+  }
+  RecordGiven(made.ItemResult, made.NumResult);
+}
+
+void CharacterInventory::CmdTookFromShop(const std::string& itemid) {
+  ItemManager* catalogue = Catalogue();
+  const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!item) return;
+  if (RemoteSender() && !AShopOffers(itemid)) {
+    return LogWarning("Refused a shop's {} for {}: no shop here offers it", itemid, SenderName());
+  }
+  known_.Give(*item, 1);
+}
+
+void CharacterInventory::CmdLoadedRecord(const std::string& text) {
+  if (RemoteSender()) {
+    // A map that keeps players' records on their own devices takes the record once a life.
+    const bool kept = Corvo::playerManager && Corvo::playerManager->SavePlayer;
+    if (!kept || recordLoaded_) {
+      return LogWarning("Refused a record from {}: {}", SenderName(),
+                        kept ? "one was loaded already" : "this map keeps none");
+    }
+  }
+  recordLoaded_ = true;
+  RecordGivenText(text, 4);
 }
 
 }  // namespace online

@@ -7,6 +7,7 @@
 #include "engine/core/list.h"
 #include "engine/net/net_behaviour.h"
 #include "engine/net/synced.h"
+#include "online/framework/inventory/known_holdings.h"
 #include "online/framework/items/item_data.h"
 
 namespace online {
@@ -179,8 +180,56 @@ class CharacterInventory : public engine::NetBehaviour {
   void TargetReceiveTrade(const std::string& itemid, int num, int numtag);
   void CmdDropitem(const std::string& itemid, int numtag, int num, engine::Vec3 position,
                    engine::Quat rotation);
+  /// From a remote sender, only into an empty slot of the box, and only what it holds.
   void CmdPutCollector(const std::string& itemid, int invid, int num, int numtag);
   void CmdUpdateOtherInventory(const std::string& text);
+
+  // Exchanges of slots with the open box. The sender names what it saw in each slot; the server
+  // refuses when its box holds something else by now, and sends the box as it is.
+
+  /// Exchanges a slot of the box with a slot of this inventory.
+  void ExchangeWithStock(const ItemCollectorPtr& stock, const ItemCollectorPtr& own);
+  /// Exchanges two slots of the box.
+  void SwapStockSlots(const ItemCollectorPtr& a, const ItemCollectorPtr& b);
+  void CmdExchangeStock(int stockSlot, const std::string& seenId, int seenNum, int ownSlot,
+                        const std::string& givenId, int givenNum, int givenTag);
+  /// The owner's: its slot `ownSlot`, which it gave to the box, now holds what it took.
+  void TargetExchangedStock(int ownSlot, const std::string& givenId, int givenNum,
+                            const std::string& takenId, int takenNum, int takenTag);
+  void CmdSwapStock(int slotA, const std::string& idA, int numA, int slotB, const std::string& idB,
+                    int numB);
+  /// The owner's: a trade was refused, and the open box holds this inventory text.
+  void TargetStockRefused(const std::string& text);
+
+  // What the server knows this inventory's device to hold (see `KnownHoldings`). The server's
+  // alone; the checks apply to commands from a remote sender, for the host's own code is trusted.
+
+  /// Items that the server hands over.
+  void RecordGiven(const engine::Ref<ItemData>& item, int num);
+  /// The entries of an inventory text of `lists` lists that the server hands over.
+  void RecordGivenText(const std::string& text, int lists);
+  /// The starter kit, all that the device holds once it has been given.
+  void RecordStarterKit();
+  /// Whether `num` of the item may leave the sender's hands for the world; if so, they are
+  /// taken from what it is known to hold. `what` names the command in the line that a refusal
+  /// logs.
+  /// From a remote sender, `num` becomes what one slot holds of a thing that does not stack.
+  bool AdmitLeaving(const engine::Ref<ItemData>& item, int& num, std::string_view what);
+  /// Whether the sender holds the item that it uses to place or throw a thing; if so, `spent`
+  /// (when set) is taken from what it is known to hold.
+  bool AdmitUse(const engine::Ref<ItemData>& item, const engine::Ref<ItemData>& spent,
+                std::string_view what);
+  /// Of a whole inventory text that leaves at once, the part that the sender is known to hold;
+  /// all of it is taken, and nothing is known to be held after.
+  std::string AdmitLeavingText(const std::string& text);
+  const KnownHoldings& Known() const { return known_; }
+
+  /// The owner's, after a craft: the server spends the ingredients and counts the result.
+  void CmdCrafted(int recipe);
+  /// The owner's, after taking an item from a shop page of the map.
+  void CmdTookFromShop(const std::string& itemid);
+  /// The owner's, after filling this inventory from the player's own record on its device.
+  void CmdLoadedRecord(const std::string& text);
 
   /// Whether this peer is the one that keeps the inventory: the player's own device, or the
   /// server for a bot or a box.
@@ -196,6 +245,14 @@ class CharacterInventory : public engine::NetBehaviour {
   static ItemManager* Catalogue();
   int CountStickersOfType(EquipType type) const;
   engine::Vec3 DropPosition() const;
+  /// Who the sender is, for the server's log.
+  std::string SenderName() const;
+  /// Logs the refusal of a trade, and sends the sender the box as it is.
+  void RefuseTrade(std::string_view what, const std::string& detail);
+  void SendStockBack();
+
+  KnownHoldings known_;
+  bool recordLoaded_ = false;  ///< A record from the device was counted since the last kit.
 };
 
 }  // namespace online

@@ -170,24 +170,20 @@ void DropSwapItem::OnDrop(const PointerEvent& event) {
   const bool slots = (GUIItem->Type == "Stock" || GUIItem->Type == "Inventory") &&
                      (dragged->Type == "Stock" || dragged->Type == "Inventory");
   if (!GUIItem->currentInventory || !slots) return;
-  const auto copy = std::make_shared<ItemCollector>();
-  CharacterInventory::CopyCollector(*copy, *target);
+  // A box changes on the server: the server checks that its slots still hold what this page
+  // shows, and answers with the exchange or with the box as it is.
   const bool targetIsMine = GUIItem->currentInventory == mine;
-  const int there = target->InventoryIndex;
-  const int here = dragged->Item->InventoryIndex;
   if (dragged->currentInventory != GUIItem->currentInventory) {
+    if (!targetIsMine && dragged->currentInventory != mine) return;
     if (targetIsMine) {
-      mine->PutCollector(dragged->Item, there);
-      mine->PutCollectorSync(copy, here);
+      mine->ExchangeWithStock(dragged->Item, target);
     } else {
-      mine->PutCollectorSync(dragged->Item, there);
-      mine->PutCollector(copy, here);
+      mine->ExchangeWithStock(target, dragged->Item);
     }
   } else if (targetIsMine) {
     mine->SwarpCollector(target, dragged->Item);
   } else {
-    mine->PutCollectorSync(dragged->Item, there);
-    mine->PutCollectorSync(copy, here);
+    mine->SwapStockSlots(dragged->Item, target);
   }
 }
 

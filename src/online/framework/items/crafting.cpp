@@ -1,7 +1,10 @@
 #include "online/framework/items/crafting.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/inventory/character_inventory.h"
@@ -78,6 +81,13 @@ void ItemCrafterManager::CraftComplete() {
   }
   SpendIngredients(*ItemSelected, *characterInventory);
   characterInventory->AddItemByItemData(ItemSelected->ItemResult, ItemSelected->NumResult, -1, -1);
+  // The server counts what a player's device holds, to check what it later puts into the world.
+  const auto recipe = std::ranges::find_if(
+      ItemCraftList, [this](const ItemCrafter& each) { return &each == ItemSelected; });
+  if (recipe != ItemCraftList.end() && Network::IsClientActive()) {
+    characterInventory->Raise(&CharacterInventory::CmdCrafted,
+                              static_cast<int>(recipe - ItemCraftList.begin()));
+  }
   Log("craft complete");
   CancelCraft();
 }

@@ -1,5 +1,6 @@
 #include "online/framework/items/item_shop.h"
 
+#include "engine/net/network.h"
 #include "engine/ui/gui.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
@@ -25,7 +26,11 @@ void ItemShop::Buy(const Ref<ItemData>& item) {
   const Ref<CharacterSystem> character =
       Corvo::playerManager ? Corvo::playerManager->PlayingCharacter : nullptr;
   if (!character || !character->inventory) return;
-  character->inventory->AddItemByItemData(item, 1, -1, -1);
+  if (!character->inventory->AddItemByItemData(item, 1, -1, -1)) return;
+  // The server counts what a player's device holds, to check what it later puts into the world.
+  if (item && Network::IsClientActive()) {
+    character->inventory->Raise(&CharacterInventory::CmdTookFromShop, item->ItemID);
+  }
 }
 
 }  // namespace online

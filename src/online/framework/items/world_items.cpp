@@ -129,17 +129,21 @@ void CharacterItemDroper::CmdDropItem(const std::string& itemdata) {
     if (!character || character->HP != 0 || droppedThisDeath_) return;
     droppedThisDeath_ = true;
   }
+  // Only what the server knows the player to have held, whatever the text names.
+  const std::string admitted = character && character->inventory
+                                   ? character->inventory->AdmitLeavingText(itemdata)
+                                   : (RemoteSender() ? std::string() : itemdata);
   const Vec3 at = node().Position();
   if (!DropSplit) {
     if (!Backpack) return;
     const Ref<Node> bag = Instantiate(Backpack, at, Quat());
     if (const Ref<ItemBackpack> backpack = bag->Get<ItemBackpack>()) {
-      backpack->SetDropItem(itemdata);
+      backpack->SetDropItem(admitted);
     }
     Network::Spawn(bag);
     return;
   }
-  ForEachItemInText(itemdata, 4, [at](const Ref<ItemData>& item, int num, int numtag, int) {
+  ForEachItemInText(admitted, 4, [at](const Ref<ItemData>& item, int num, int numtag, int) {
     ItemManager::RequestSpawnItem(item, numtag, num, at, Quat());
   });
 }

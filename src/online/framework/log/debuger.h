@@ -22,6 +22,8 @@ class Debuger {
   static void LogError(const auto& message, Context context = nullptr) {
     Write(engine::LogLevel::kError, message, context);
   }
+  /// Takes the services' lines too, which then obey the same switch.
+  static void ConnectServices();
 
  private:
   static void Write(engine::LogLevel level, const auto& message, Context context) {

@@ -193,6 +193,8 @@ void GameNetwork::OnLobbyServerPlayersReady() {
 
 engine::Routine GameNetwork::ServerCountdownCoroutine() {
   startingServer = true;
+  // The map's land is generated while the countdown runs, so that its load only builds it.
+  if (engine::HasScene(playScene)) engine::PrepareScene(playScene);
   float remaining = 1;
   int lastSecond = 1;
   while (remaining > 0) {

@@ -45,7 +45,7 @@ Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::stri
   if (!prefab) return nullptr;
   // Facing the way its spawn point faces, upright: a map turns its players toward the fight.
   const Ref<PlayerSpawner> place = ChooseSpawner(spawner);
-  const engine::Vec3 position = place ? place->node().Position() : engine::kZero;
+  const engine::Vec3 position = place ? place->ClearPoint(nullptr) : engine::kZero;
   const engine::Quat facing =
       place ? engine::Euler(0, place->node().EulerAngles().y, 0) : engine::Quat();
   const Ref<engine::Node> made = engine::Instantiate(prefab, position, facing);
@@ -60,18 +60,23 @@ Ref<engine::Node> PlayerManager::InstantiatePlayer(int playerID, const std::stri
   return made;
 }
 
-engine::Vec3 PlayerManager::FindASpawnPoint(int spawner) {
-  const Ref<PlayerSpawner> chosen = ChooseSpawner(spawner);
-  return chosen ? chosen->node().Position() : engine::kZero;
+engine::Vec3 PlayerManager::FindASpawnPoint(int spawner, const engine::Node* arriving) {
+  const Ref<PlayerSpawner> chosen = ChooseSpawner(spawner, arriving);
+  return chosen ? chosen->ClearPoint(arriving) : engine::kZero;
 }
 
-Ref<PlayerSpawner> PlayerManager::ChooseSpawner(int spawner) {
+Ref<PlayerSpawner> PlayerManager::ChooseSpawner(int spawner, const engine::Node* arriving) {
   const engine::List<Ref<PlayerSpawner>> spawners = engine::FindAll<PlayerSpawner>();
   if (spawners.empty()) return nullptr;
-  const int chosen = spawner >= 0 && spawner < spawners.Count()
-                         ? spawner
-                         : engine::RandomRange(0, spawners.Count());
-  return spawners[chosen];
+  if (spawner >= 0 && spawner < spawners.Count()) return spawners[spawner];
+  const Ref<PlayerSpawner> drawn = spawners[engine::RandomRange(0, spawners.Count())];
+  if (PlayerSpawner::IsClear(drawn->node().Position(), arriving)) return drawn;
+  // Two players drawing the same point would stand in each other: another where nobody stands.
+  engine::List<Ref<PlayerSpawner>> free;
+  for (const Ref<PlayerSpawner>& each : spawners) {
+    if (PlayerSpawner::IsClear(each->node().Position(), arriving)) free.push_back(each);
+  }
+  return free.empty() ? drawn : free[engine::RandomRange(0, free.Count())];
 }
 
 void PlayerManager::findPlayerCharacter() {

@@ -37,9 +37,12 @@ class PlayerManager : public engine::Component {
                                               const std::string& userName,
                                               const std::string& characterKey, int characterIndex,
                                               std::uint8_t team, int spawner);
-  static engine::Vec3 FindASpawnPoint(int spawner);
-  /// That spawn point when there is one of that number, else one at random; none without any.
-  static engine::Ref<PlayerSpawner> ChooseSpawner(int spawner);
+  /// Clear of every living character but `arriving`, as far as the spawn point allows.
+  static engine::Vec3 FindASpawnPoint(int spawner, const engine::Node* arriving = nullptr);
+  /// That spawn point when there is one of that number, else one at random, where nobody but
+  /// `arriving` stands when there is such a one; none without any.
+  static engine::Ref<PlayerSpawner> ChooseSpawner(int spawner,
+                                                  const engine::Node* arriving = nullptr);
   void Respawn(int spawner);
   void Respawn(std::uint8_t team, int spawner);
   void SpectreMode(bool enable);

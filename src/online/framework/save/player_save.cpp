@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/text.h"
+#include "engine/net/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/character/character_system.h"
@@ -237,16 +238,24 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
     };
     character->PlaceAt({coordinate(0), coordinate(1), coordinate(2)});
   }
-  const bool isCleared = data.Food == 0 && data.Water == 0 && data.Health == 0;
-  character->HP = isCleared ? character->HPmax : data.Health;
-  if (const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>()) {
-    living->Hungry = isCleared ? living->HungryMax : data.Food;
-    living->Water = isCleared ? living->WaterMax : data.Water;
+  std::uint8_t health = data.Health;
+  std::uint8_t food = data.Food;
+  std::uint8_t water = data.Water;
+  if (health == 0 && food == 0 && water == 0) {  // A cleared or missing record starts full.
+    const engine::Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
+    health = character->HPmax;
+    food = living ? living->HungryMax : 0;
+    water = living ? living->WaterMax : 0;
   }
+  character->RestoreLevels(health, food, water);
   const engine::Ref<CharacterInventory> inventory = character->inventory;
   if (!inventory) return;
   inventory->SetupStarterItem();
   inventory->SetItemsFromText(data.ItemData);
+  // The server counts what a player's device holds, to check what it later puts into the world.
+  if (engine::Network::IsClientActive()) {
+    inventory->Raise(&CharacterInventory::CmdLoadedRecord, data.ItemData);
+  }
   inventory->UpdateStickerToServer(data.EquipData);
   if (data.FPSItemIndex >= 0 && data.FPSItemIndex < inventory->Items.Count()) {
     inventory->EquipItemByCollector(inventory->Items[data.FPSItemIndex]);

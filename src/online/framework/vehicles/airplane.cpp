@@ -32,7 +32,11 @@ void Airplane::OnEnable() {
 
 void Airplane::OnFrame() {
   node().Move(node().Forward() * Speed * Time::Delta());
-  if (IsServer()) {
+  if (!IsServer()) {
+    // The server's pose comes a few times a second. Between its reports the pose it told flies on
+    // as the server's plane does, so that closing in on it moves the plane evenly, not in jumps.
+    positionSync = *positionSync + *rotationSync * kForward * Speed * Time::Delta();
+  } else {
     const Vec3 position = node().Position();
     const Vec2 across(position.x - dropPos.x, position.z - dropPos.z);
     if (DropSupply && Length(across) <= kDropReach) Raise(&Airplane::CmdDrop);

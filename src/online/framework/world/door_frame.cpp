@@ -18,8 +18,11 @@ void DoorFrame::OnStart() {
 
 void DoorFrame::OnStartClient() {
   OnStart();
-  // The state that came with the spawn runs no hook: a door met open is shown open.
-  if (animator) animator->SetBool("IsOpen", IsOpen);
+  // The state that came with the spawn runs no hook: a door met open stands open, silent, as it
+  // has stood since it last moved.
+  if (!animator) return;
+  animator->SetBool("IsOpen", IsOpen);
+  animator->Settle();
 }
 
 void DoorFrame::AccessDoor(const std::string& key) {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks that the includes point one way: apps over content, content over the games, the games
+# over the services, and everything over the engine. The two games never include each other, nor
+# their content each other's; the art kit includes only the engine, and nothing under src
+# includes the tools. Prints each include that points the wrong way.
+#   scripts/check-includes.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# A folder, and the folders under src that its files may include from.
+rules=(
+  "src/engine engine"
+  "src/services services engine"
+  "src/offline offline services engine"
+  "src/online online services engine"
+  "src/content content offline online services engine"
+  "src/content/art content/art engine"
+  "src/content/offline content/offline content/art content/services offline services engine"
+  "src/content/online content/online content/art content/services online services engine"
+  "src/content/services content offline online services engine"
+  "src/apps apps content offline online services engine"
+)
+# What an include may name at all: the folders under src and tools.
+ours=$(find src tools -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | paste -sd '|')
+
+wrong=0
+for rule in "${rules[@]}"; do
+  read -r folder allowed <<<"$rule"
+  allowed_pattern=$(tr ' ' '|' <<<"$allowed")
+  while IFS= read -r line; do
+    echo "$line"
+    wrong=$((wrong + 1))
+  done < <(grep -rnE "^#include \"($ours)/" "$folder" --include='*.h' --include='*.cpp' |
+    grep -vE "^[^:]+:[0-9]+:#include \"($allowed_pattern)/" || true)
+done
+if [ "$wrong" -gt 0 ]; then
+  echo "$wrong includes point the wrong way"
+  exit 1
+fi
