@@ -2,6 +2,7 @@
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
 #include "online/weapons/armoury.h"
+#include "support/log_capture.h"
 
 namespace online {
 namespace {
@@ -217,6 +218,61 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
   EXPECT_EQ(FindFirst<ItemData>()->NumTag, 30);
   Pass(1);
   EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRounds)), 15);
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
+TEST_F(TwoShooters, AJoinerThatTradesCraftsAndDropsOnlyWhatItHoldsIsNeverRefused) {
+  const auto box = [] { return FindFirst<ItemStocker>()->inventory; };
+  const auto slotOf = [](const Ref<CharacterInventory>& inventory, int entry) {
+    return inventory->GetItemCollectorByItemIndex(entry);
+  };
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    ASSERT_TRUE(network->StartClient());
+    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    const auto mine = Find(true);
+    const Ref<CharacterInventory> inventory = mine->inventory;
+    mine->Interactive(Ref<Node>(FindFirst<ItemStocker>()->node()));
+    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 10; }));
+    const Ref<ItemData> rounds = Entry(Armoury::kRounds);
+
+    // Part of the box's stack, then two of it made into a rifle.
+    inventory->RemoveItemByCollectorSync(slotOf(box(), Armoury::kRounds), 6);
+    ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(rounds) == 6; }));
+    const Ref<ItemCrafterManager> crafts = Corvo::itemCraftManager;
+    crafts->CraftSelected(&crafts->ItemCraftList[0]);
+    ASSERT_TRUE(crafts->Craft(inventory));
+    ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
+    ASSERT_EQ(inventory->GetItemNum(rounds), 4);
+
+    // A part of the stack back, the rifle exchanged for the box's rounds, and the rest dropped.
+    inventory->AddItemByCollectorSync(slotOf(inventory, Armoury::kRounds), 1, -1);
+    inventory->RemoveItemByCollector(slotOf(inventory, Armoury::kRounds), 1);
+    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(rounds) == 5; }));
+    inventory->ExchangeWithStock(slotOf(box(), Armoury::kRounds),
+                                 slotOf(inventory, Armoury::kRifle));
+    ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRifle)) == 0; }));
+    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
+    for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(inventory->Items)) {
+      inventory->DropItemByCollector(each, each->Num);
+    }
+    EXPECT_TRUE(inventory->Items.empty());
+    mine->Sit(1);  // Tells the host that all of it was sent.
+    Pass(2);
+  });
+  test::LogCapture log;
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Eventually([] { return Find(false)->MovementIndex == 1; }, 40));
+  // The three rounds kept and the five that the rifle was exchanged for lie by the joiner.
+  ASSERT_TRUE(Eventually([] {
+    int lying = 0;
+    for (const Ref<ItemData>& each : FindAll<ItemData>()) lying += each->Quantity;
+    return lying == 8;
+  }));
+  EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRifle)), 1);
+  EXPECT_EQ(log.Count("Refused"), 0) << "an honest trade was taken for a forgery";
   EXPECT_TRUE(joiner.Succeeds());
 }
 
