@@ -7,6 +7,7 @@
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/player_view.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/hud/player_hud_canvas.h"
 #include "playing/playthrough.h"
 
 namespace online {
@@ -65,11 +66,17 @@ TEST_F(YardControls, TheSightHidesWhileAPageIsOpen) {
   const Ref<Node> sight = FindNode("Crosshair");
   ASSERT_TRUE(sight);
   EXPECT_TRUE(sight->IsActive());
+  ASSERT_TRUE(Corvo::Hud && Corvo::Hud->Info);
+  const Ref<Node> info(Corvo::Hud->Info->node());
   for (const auto& [key, page] : {std::pair{Key::kTab, "inventory"}, std::pair{Key::kE, "craft"},
                                   std::pair{Key::kI, "free items"}}) {
     game.Press(key);
     game.Wait(0.3f);
     EXPECT_FALSE(sight->IsActive()) << "over the " << page;
+    // What the player looks at, a box it has just opened say, is told beside the sight alone.
+    Corvo::Hud->ShowInfo("Open the box", {7, 0.4f, 0});
+    game.RunFrames();
+    EXPECT_FALSE(info->IsActive()) << "over the " << page;
     game.Press(key);
     game.Wait(0.3f);
     EXPECT_TRUE(sight->IsActive()) << "once the " << page << " is closed";

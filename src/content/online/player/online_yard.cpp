@@ -203,8 +203,8 @@ void AddManagers() {
   canvas->Canvas = hud;
   canvas->SystemHUD = view;
   canvas->Crosshair = sight;
-  // What the player looks at, beside it.
-  const auto info = ui::HudLabel(hud, "Info", "", 20).Tinted(ui::kAccent);
+  // What the player looks at, beside the sight, and hidden with it.
+  const auto info = ui::HudLabel(view, "Info", "", 20).Tinted(ui::kAccent);
   info.Widget()->followsLayout = false;
   info.Widget()->SetPivot({0, 0.5f});
   canvas->Info = info.Hidden();
