@@ -65,7 +65,8 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
                         Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
     if (std::abs(turn) < within && std::abs(pitch) < within) return true;
     // Moves finer than a pixel turn the view by less than a pixel's worth, which a fine aim needs.
-    player.Do(fmt::format("mouse move {:.3f} {:.3f}", turn / kDegreesPerPixel, pitch / kDegreesPerPixel));
+    player.Do(
+        fmt::format("mouse move {:.3f} {:.3f}", turn / kDegreesPerPixel, pitch / kDegreesPerPixel));
     player.Do("wait 0.05");
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/gl.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,7 @@ DrawStats Batch2D::Draw() {
     glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                    ByteOffset(drawn * sizeof(std::uint32_t)));
     drawn += run.indexCount;
+    FrameLoop::KeepResponsive();  // As a first drawing compiles its shaders.
   }
   return {static_cast<int>(drawn / 3), static_cast<int>(runs_.size())};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/noise_texture.h"
 #include "engine/render/quality.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -192,6 +193,9 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
       reinterpret_cast<const void*>(batch.indices.first * sizeof(std::uint32_t)),
       batch.instances.count);
   stats_ += {batch.indices.count / 3 * batch.instances.count, 1};
+  // The first drawing of a kind compiles its shaders, which on a slow device takes seconds: the
+  // peers of a match hear from this one meanwhile.
+  FrameLoop::KeepResponsive();
 }
 
 DrawStats PaintScreenMaterial(const Material& material) {

@@ -55,9 +55,11 @@ TEST_F(MissionPlaythrough, ByKeysTheDiverRidesJumpsSteersOpensTheCanopyLandsAndW
   game.KeyUp(Key::kD);
   EXPECT_GT(engine::Distance(DiverPosition() * Vec3(1, 0, 1), out * Vec3(1, 0, 1)), 2)
       << "it drifted sideways";
+  EXPECT_TRUE(game.CanPress("OpenParachute"));
   game.Press(Key::kSpace);
   game.Wait(0.5f);
   EXPECT_EQ(Playerflycontroller::Obj->Flycount, 1) << "the canopy is open";
+  EXPECT_FALSE(game.CanPress("OpenParachute")) << "and its button, which has done its work, gone";
   WalkPauseAndGoHome(game, [&] {
     game.KeyDown(Key::kW);
     game.Wait(2);

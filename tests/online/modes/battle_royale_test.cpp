@@ -24,13 +24,16 @@ bool AllBelow(const std::vector<float>& heights, float height, std::size_t count
          std::ranges::all_of(heights, [&](float y) { return y < height; });
 }
 
-/// Whether the key hint for leaving the plane and opening the parachute shows.
-bool ShowsTheAirKey(Fighter& player) {
+/// Whether a visible text holds the words.
+bool Shows(Fighter& player, std::string_view words) {
   const engine::Json shown = player.Do("texts");
-  return std::ranges::any_of(shown["texts"].Items(), [](const engine::Json& text) {
-    return text["text"].AsString().value_or("").find("open the parachute") != std::string::npos;
+  return std::ranges::any_of(shown["texts"].Items(), [&](const engine::Json& text) {
+    return text["text"].AsString().value_or("").find(words) != std::string::npos;
   });
 }
+
+/// Whether the key hint for leaving the plane and opening the parachute shows.
+bool ShowsTheAirKey(Fighter& player) { return Shows(player, "open the parachute"); }
 
 TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   Fighter player(engine::FreePort(), 0);
@@ -42,7 +45,9 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   player.Do("wait 2");
   EXPECT_EQ(player.Count("BattleRoyaleGamePlay"), 1);
   EXPECT_EQ(player.Count("Airplane"), 0) << "the plane waits for the countdown";
+  EXPECT_TRUE(Shows(player, "supply box")) << "while it counts down, what to do meanwhile";
   ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
+  EXPECT_FALSE(Shows(player, "supply box"));
   player.Do("wait 1");
   ASSERT_TRUE(AllAbove(player.Heights(), kInThePlane, 1)) << "seated in the plane";
   const float seated = player.Heights().at(0);

@@ -26,7 +26,7 @@ constexpr int kPrimaryRow = 3;
 constexpr int kBladeRow = 6;
 constexpr int kHandsRow = 8;
 constexpr float kLookWithin = 1.5f;  ///< Degrees.
-constexpr int kLookMoves = 16;  ///< A fine aim takes a few more.
+constexpr int kLookMoves = 16;       ///< A fine aim takes a few more.
 
 using test::PositionOf;
 

@@ -91,7 +91,8 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
   hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
                          .At(ui::kBottomRight, {60, 70})
                          .WithKey(Key::kSpace);
-  ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
+  hud.canopyHint =
+      ui::HudLabel(fly, "Canopyhint", "Open canopy", 18).At(ui::kBottomRight, {62, 40});
 
   // After the canopy button, so that the space bar leaves the helicopter first.
   const auto jump = ui::Group(parent, "Jumpbutton");

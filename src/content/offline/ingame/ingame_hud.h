@@ -15,6 +15,7 @@ struct IngameHud {
   Ref<Node> shootingControls;  ///< Where the guns add controls of their own.
   Ref<Node> hints;  ///< Over the controls and under the pages, for the first mission's hints.
   Ref<engine::Button> canopyButton;  ///< For the sky-diver to answer.
+  Ref<Node> canopyHint;              ///< The button's label.
   Ref<engine::Text> countdown;       ///< Seconds left before the diver jumps by itself.
   engine::TexturePtr map;            ///< What the map cameras draw into; the minimap shows it.
 };

@@ -33,6 +33,21 @@ constexpr Vec3 kRideCamera{7.5f, 2.6f, -4.5f};
 constexpr Vec3 kFallCamera{0, 5, -9};
 constexpr Vec3 kCanopyHarness{0, 1.45f, 0};
 
+/// Takes the canopy's button and its label away once the canopy is open, where they would do
+/// nothing more.
+class CanopyControls : public engine::Component {
+ public:
+  Ref<Playerflycontroller> diver;
+  engine::List<Ref<Node>> controls;
+
+  void OnLateFrame() override {
+    if (!diver || diver->Flycount != 1) return;
+    for (const Ref<Node>& control : controls) {
+      if (control) control->SetActive(false);
+    }
+  }
+};
+
 AnimatorState Pose(std::string name, Motion motion) {
   return art::MotionState(std::move(name), motion, art::Hold::kBareHands);
 }
@@ -144,6 +159,9 @@ Ref<Playerflycontroller> AddDiver(Ref<Node> helicopter, const IngameHud& hud) {
   stick->Joystickimage = hud.flyStick->Find("Knob")->Get<engine::Image>();
   diver->_Joystick = stick;
   hud.canopyButton->onClick.Add(engine::Bind(diver, &Playerflycontroller::OpenParachute));
+  const auto canopyControls = body->Add<CanopyControls>();
+  canopyControls->diver = diver;
+  canopyControls->controls = {Ref<Node>(hud.canopyButton->node()), hud.canopyHint};
   body->SetTreeLayer(kDiverLayer);
   return diver;
 }

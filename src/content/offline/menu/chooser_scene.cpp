@@ -29,7 +29,8 @@ void AddGameTile(Ref<Node> row, std::string name, std::string title, std::string
                  engine::SpritePtr picture, ui::Key key, std::function<void()> enter) {
   auto tile = ui::Tile(row, std::move(name), std::move(enter)).Size(380, 400).WithKey(key);
   ui::Picture(tile, "Picture", std::move(picture)).Size(340, 180).At(ui::kTop, {0, 16});
-  auto words = ui::Column(tile, "Words", ui::kGap).Width(332).At(ui::kBottom, {0, 28});
+  // From the top, so that the names of both games stand level whatever their lines take.
+  auto words = ui::Column(tile, "Words", ui::kGap).Width(332).At(ui::kTop, {0, 216});
   ui::Heading(words, "Name", std::move(title)).Justified(ui::Align::kStart);
   ui::Paragraph(words, "Line", std::move(line));
 }

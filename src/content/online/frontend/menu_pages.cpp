@@ -120,8 +120,11 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleStage> stage
 
   auto noRole = ui::Card(page, "NoRolePanel").Width(420).At(ui::kLeft, {48, -20});
   ui::Heading(noRole, "NoRoleHeading", "Make your character");
-  ui::Paragraph(noRole, "NoRoleText", "Choose who you play as; a name is drawn for you.");
-  ui::PrimaryButton(noRole, "ChangeCharacter", "Characters", ui::Icon::kPerson, menu,
+  // The first press makes the first character at once, under a drawn name.
+  ui::Paragraph(noRole, "NoRoleText",
+                "You start as the first character, under a name drawn for you; the others are "
+                "unlocked with coins on the character page.");
+  ui::PrimaryButton(noRole, "ChangeCharacter", "Start", ui::Icon::kPerson, menu,
                     &MainMenuManager::ChangeCharacter);
   home->NoRolePanel = noRole;
 
@@ -257,6 +260,8 @@ void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {
     // The price stands on the veil, and goes with it.
     item->LockImg = ui::LockVeil(tile->node());
     item->CoinLabel = ui::CoinChip(item->LockImg, "Price").At(ui::kTop, {0, 24});
+    // On the picture, under the price, clear of the map's name.
+    ui::placing::At(*item->LockImg->FindDescendant("Padlock"), ui::kTop, {0, 92});
     FinishChoiceTile(tile);
     tile->onChanged.Add([panel, tile](bool) {
       if (panel) panel->OnToggleValueChanged(tile);

@@ -254,6 +254,8 @@ Ref<::online::GUIItemLoader> AddTradeGrid(Ref<Node> parent, std::string title, b
   const auto card = ui::Card(parent, title);
   card.Widget()->SetSizeDelta({kColumns * (kSlotSize.x + ui::kGap) + 2 * ui::kPadding, 0});
   ui::Heading(card, title + "Title", title);
+  // Its slots' own buttons act on what lies in the box; taking is by hand.
+  if (stock) ui::Caption(card, title + "Hint", "Drag a thing onto your inventory to take it");
   const auto grid = ui::Grid(card, title + "Grid", kSlotSize, kColumns, ui::kGap);
   if (!stock) AddWornStrip(card);
   Ref<::online::GUIItemLoader> loader;

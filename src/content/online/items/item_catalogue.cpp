@@ -204,7 +204,14 @@ void BuildWorldItem(Ref<Node> root, int index) {
   pulse->to = Vec3(kWorldScale * kPulseScale);
   pulse->duration = kPulseTime;
   pulse->repeatCount = kPulses;
-  const Ref<BoxCollider> reach = root->Add<BoxCollider>(Vec3(0.6f, 0.4f, 0.6f), Vec3(0, 0.2f, 0));
+  // The reach holds the whole model too, so that a look anywhere along a long gun finds it.
+  Bounds shape = Bounds::Around({0, 0.2f, 0}, Vec3(0.6f, 0.4f, 0.6f));
+  const Mat4 toRoot = glm::inverse(root->WorldMatrix());
+  for (const Ref<Renderer>& part : model->GetAllInChildren<Renderer>()) {
+    const Bounds bounds = part->WorldBounds();
+    if (!bounds.IsEmpty()) shape.Add(bounds.Transformed(toRoot));
+  }
+  const Ref<BoxCollider> reach = root->Add<BoxCollider>(shape.Size(), shape.Centre());
   reach->SetTrigger(true);
 }
 

@@ -228,6 +228,17 @@ void AddChat(Ref<Node> canvas, Hud hud) {
   hud.ChatField = field;
 }
 
+/// Shows its hint under the countdown to the plane for as long as the countdown runs.
+class CountdownHint : public Component {
+ public:
+  Ref<Text> countdown;
+  Ref<Node> hint;
+
+  void OnLateFrame() override {
+    if (countdown && hint) hint->SetActive(!countdown->text.empty());
+  }
+};
+
 /// What the match rules fill in: the broadcast line, the countdown to the plane, the counts of
 /// those alive and of this player's kills, and the kill feed under the small map.
 void AddRulesTexts(Ref<Node> root, Hud hud) {
@@ -235,6 +246,18 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   hud.MatchInfo = view;
   hud.BroadcastText = ui::HudLabel(view, "BroadcastText").At(ui::kTop, {0, 96});
   hud.CountdownText = ui::Display(view, "CountdownText").At(ui::kTop, {0, 140});
+  // Those who wait for the plane stand by supply boxes; a gun taken now is in hand on landing.
+  const auto waiting = view->Add<CountdownHint>();
+  waiting->countdown = hud.CountdownText;
+  waiting->hint = ui::HudLabel(view, "CountdownHint",
+                               Input::IsTouchDevice()
+                                   ? "Take a gun from a supply box before the plane leaves: look "
+                                     "at one and tap the hand"
+                                   : "Take a gun from a supply box before the plane leaves: look "
+                                     "at one and press F",
+                               20)
+                      .At(ui::kTop, {0, 232})
+                      .Hidden();
   const auto counts = ui::Row(view, "Counts", ui::kGap).At(ui::kTopRight, {256, 24});
   hud.SurvivorCounts = counts;
   hud.AliveText = ui::Counter(counts, "AliveText", ui::Icon::kPerson);

@@ -166,7 +166,7 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
     proxy.wasRebuilt = true;
     if (proxy.body) proxy.body->massIsStale_ = true;
   }
-  if (proxy.shape.IsEmpty() || (proxy.body && !proxy.body->DetectsCollisions())) {
+  if (proxy.shape.IsEmpty()) {
     Unfile(proxy);
   } else {
     File(proxy, GroupOf(proxy, !isRebuilt));
