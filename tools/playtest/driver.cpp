@@ -236,7 +236,9 @@ ShotStats Driver::Shot(const std::filesystem::path& file) {
 
   std::error_code ignored;  // Saving says when the folder is of no use.
   std::filesystem::create_directories(file.parent_path(), ignored);
+  engine::FrameLoop::KeepResponsive();
   if (!engine::SavePng(picture, file)) throw Failure("cannot write " + file.string());
+  engine::FrameLoop::KeepResponsive();
   return {drawn.triangles, drawn.drawCalls, drawMs};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/gl.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -9,9 +10,8 @@ namespace {
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class T>
-void Upload(GLenum target, const GlObject& buffer, const std::vector<T>& items) {
-  glBindBuffer(target, buffer.Name());
-  glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+void Upload(GLenum target, StreamBuffer& buffer, const std::vector<T>& items) {
+  buffer.Upload(target, items.data(), items.size() * sizeof(T));
 }
 
 void DescribeVertices() {
@@ -42,8 +42,8 @@ void UseFlatProgram(std::string_view variant) {
 
 struct Batch2D::OnCard {
   GlObject vertexArray{GlObject::Kind::kVertexArray};
-  GlObject vertices{GlObject::Kind::kBuffer};
-  GlObject indices{GlObject::Kind::kBuffer};
+  StreamBuffer vertices;
+  StreamBuffer indices;
   GlObject atlas = AllocateTexture(CoverageAtlas::kSide, CoverageAtlas::kSide, GL_R8, GL_LINEAR);
 };
 
@@ -101,6 +101,7 @@ DrawStats Batch2D::Draw() {
     glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                    ByteOffset(drawn * sizeof(std::uint32_t)));
     drawn += run.indexCount;
+    FrameLoop::KeepResponsive();  // As a first drawing compiles its shaders.
   }
   return {static_cast<int>(drawn / 3), static_cast<int>(runs_.size())};
 }

@@ -1,6 +1,7 @@
 #include "engine/render/noise_texture.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ std::vector<float> SeamlessNoise(int firstCells, int layers, float persistence, 
                                    Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
     }
     strength *= persistence;
+    FrameLoop::KeepResponsive();  // A layer takes a good part of a second on a slow device.
   }
   return values;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/noise_texture.h"
 #include "engine/render/quality.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -97,10 +98,9 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
 }
 
 void Painter::UploadGeometry() {
-  if (!batches_.quads.indices.empty()) quadBuffers_.Upload(GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
-  glBufferData(GL_ARRAY_BUFFER, batches_.instances.size() * sizeof(Batches::Instance),
-               batches_.instances.data(), GL_STREAM_DRAW);
+  if (!batches_.quads.indices.empty()) quadBuffers_.Upload();
+  instanceBuffer_.Upload(GL_ARRAY_BUFFER, batches_.instances.data(),
+                         batches_.instances.size() * sizeof(Batches::Instance));
 }
 
 void Painter::PaintShadowMap(int size) {
@@ -183,6 +183,9 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
       reinterpret_cast<const void*>(batch.indices.first * sizeof(std::uint32_t)),
       batch.instances.count);
   stats_ += {batch.indices.count / 3 * batch.instances.count, 1};
+  // The first drawing of a kind compiles its shaders, which on a slow device takes seconds: the
+  // peers of a match hear from this one meanwhile.
+  FrameLoop::KeepResponsive();
 }
 
 DrawStats PaintScreenMaterial(const Material& material) {

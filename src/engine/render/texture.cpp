@@ -4,6 +4,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/render/gl.h"
+#include "engine/scene/frame_loop.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ unsigned Texture::Upload() {
   if (const auto paint = std::exchange(paint_, nullptr)) {
     Bitmap bitmap(width_, height_);
     Guarded("painting a texture", [&] { paint(bitmap); });
+    FrameLoop::KeepResponsive();  // A large picture takes a while to paint.
     if (options_.smooth) BleedIntoClearPixels(bitmap);
     const SavedGlState saved;
     onCard_->picture = UploadBitmap(bitmap, options_);

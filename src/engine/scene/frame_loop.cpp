@@ -26,6 +26,10 @@ using WorkTable = std::array<WorkList, static_cast<int>(Stage::kShutdown) + 1>;
 /// Seconds between two turns of the work done while busy.
 constexpr double kBusyTurn = 0.02;
 
+using Clock = std::chrono::steady_clock;
+/// When the network was last looked after, by a frame or by the work done while busy.
+Clock::time_point lastTurn;
+
 bool quitRequested = false;
 /// The thread that runs the frames; until the first frame, the one that started the program.
 std::thread::id frameThread = std::this_thread::get_id();
@@ -54,6 +58,7 @@ void FrameLoop::RunFrame(float realSeconds, const std::function<void()>& draw) {
   RunStage(Stage::kInput);
   RunStage(Stage::kPointers);
   RunStage(Stage::kNetwork);
+  lastTurn = Clock::now();
 
   Time::delta_ = std::min(realSeconds, kLongestFrame) * Time::scale_;
   Time::now_ += Time::delta_;
@@ -96,7 +101,6 @@ void FrameLoop::RunDueSteps() {
     RunStage(Stage::kBeforeStep);
     HookLists::Instance().Call(Hook::kPhysicsStep);
     RunStage(Stage::kPhysics);
-    Scheduler::Instance().ResumeRoutines(Wait::Moment::kAfterStep);
     Time::inStep_ = false;
   }
 }
@@ -106,8 +110,6 @@ float FrameLoop::StepFraction() {
 }
 
 void FrameLoop::KeepResponsive() {
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point lastTurn;
   if (std::this_thread::get_id() != frameThread) return;
   const Clock::time_point now = Clock::now();
   if (now - lastTurn < std::chrono::duration<double>(kBusyTurn)) return;

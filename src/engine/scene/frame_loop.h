@@ -30,9 +30,10 @@ class FrameLoop {
   /// Between frames: calls `draw` with the nodes standing as the last frame would have drawn them.
   static void Redraw(const std::function<void()>& draw);
 
-  /// For work that holds the thread of the frames for seconds, such as baking a navigation mesh:
-  /// call it often meanwhile, and what may not wait, the network's answers to its peers, goes on.
-  /// Game objects hear nothing of it. From another thread it does nothing.
+  /// For work that holds the thread of the frames for seconds, such as baking a navigation mesh or
+  /// the first drawing of a scene: call it often meanwhile, and what may not wait, the network's
+  /// answers to its peers, goes on. Cheap, and nothing in a frame that keeps its pace. Game
+  /// objects hear nothing of it. From another thread it does nothing.
   static void KeepResponsive();
   /// Asks whoever runs the frames to stop after this one.
   static void RequestQuit();

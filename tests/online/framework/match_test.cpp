@@ -231,11 +231,21 @@ TEST_F(Match, AKickedJoinerIsDroppedEvenIfItIgnoresTheKick) {
     const Ref<DeafNetwork> network = Managers<DeafNetwork>();
     network->JoinGame();
     ASSERT_TRUE(EveryoneInTheLobby(2));
+    // Says so by being ready: kicked as soon as the host saw it, a slow joiner could take the
+    // rows and the parting in one frame, and never see both rows.
+    for (const Ref<PlayerLobby>& player : FindAll<PlayerLobby>()) {
+      if (player->IsLocalPlayer()) player->SendReadyToBeginMessage();
+    }
     EXPECT_TRUE(Eventually([&] { return network->drops == 1; }, 10));
   });
   const Ref<GameNetwork> network = Managers();
   network->HostGame(0, false);
   ASSERT_TRUE(EveryoneInTheLobby(2));
+  ASSERT_TRUE(Eventually([] {
+    return std::ranges::any_of(FindAll<PlayerLobby>(), [](const Ref<PlayerLobby>& player) {
+      return !player->IsLocalPlayer() && *player->readyToBegin;
+    });
+  }));
   network->KickPlayer(engine::Network::Connections().back());
   EXPECT_TRUE(Eventually([] { return engine::Network::Connections().size() == 1; }, 3));
   EXPECT_TRUE(joiner.Succeeds());
