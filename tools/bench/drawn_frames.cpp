@@ -3,18 +3,17 @@
 #include <fstream>
 
 #include "bench/benchmark.h"
+#include "bench/last_mission.h"
 #include "content/application.h"
 #include "engine/core/screen.h"
 #include "engine/render/environment.h"
 #include "offline/battle/mission/ui_control.h"
-#include "offline/battle/player/playercontroller.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "playtest/driver.h"
 
 namespace {
 
-constexpr int kMission = 30;
 constexpr int kRoyaleBots = 39;  ///< With the player, 40 fighters.
 constexpr int kDrawnFrames = 600;
 /// Pixels of mouse motion a frame: the view sweeps slowly round, as a player looks for enemies.
@@ -72,14 +71,8 @@ void MeasureDrawnFrames(playtest::Driver& game, const std::string& what, const s
 
 /// The last mission's ground fight, seen by its player standing where it landed.
 void MeasureDrawnFight() {
-  offline::battle::UIcontrol::Levelselected = kMission;
-  offline::battle::playercontroller::Unhurtable = true;
-  playtest::Driver game(content::GameApplication(), {.scene = "Ingame1"});
-  game.Until(
-      "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
-  game.Until(
-      "the first soldiers on the ground", [&] { return !game.Objects("AIproperties").empty(); },
-      30);
+  const std::unique_ptr<playtest::Driver> fight = bench::LandInTheLastMission();
+  playtest::Driver& game = *fight;
   game.Wait(5);  // More come down and the shooting starts.
   fmt::print("  {} soldiers on the ground\n", game.Objects("AIproperties").size());
   MeasureDrawnFrames(game, "the last mission's fight", "drawn-fight");

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "bench/benchmark.h"
 #include "content/application.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/meters.h"
 #include "engine/scene/scene_loader.h"
 #include "offline/menu/missionselectionpage.h"
 #include "offline/menu/upgradepage.h"
@@ -28,21 +30,34 @@ double WallMilliseconds() {
 
 /// Runs drawn frames as a window does, from the one that handles the press until the new scene's
 /// first frame is drawn, and reports the wall time that a player waits. The scene is built at the
-/// end of the frame that finishes the load.
+/// end of the frame that finishes the load. Also reported from the start of the frame at whose end
+/// the load was asked for (for a map, the last of the lobby's countdown): the wall time, and the
+/// game thread's processor time, which suffers less from other work on the machine.
 void TimeLoadTo(playtest::Driver& game, const std::string& what,
                 const std::function<bool()>& isThere) {
   const std::string before = game.Scene();
   game.FollowWallClock(true);
   const double start = WallMilliseconds();
+  std::optional<double> asked, askedCpu;
   int frames = 0;
   for (bool arrived = false; !arrived; ++frames) {
     arrived = isThere() && !engine::IsSceneLoading() && game.Scene() != before;
+    const double frameStart = WallMilliseconds();
+    const double frameStartCpu = engine::ThreadCpuMilliseconds();
     game.RunFrames(1);
+    if (!asked && (engine::IsSceneLoading() || game.Scene() != before)) {
+      asked = frameStart;
+      askedCpu = frameStartCpu;
+    }
     if (WallMilliseconds() - start > kLongestLoadMs)
       throw std::runtime_error("a load took a minute");
   }
-  bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames),
-                WallMilliseconds() - start, kBudgetMs);
+  const double end = WallMilliseconds();
+  bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames), end - start,
+                kBudgetMs);
+  bench::Report("  from the frame that asks for the load", end - asked.value(), 0);
+  bench::Report("  game thread's processor time from then",
+                engine::ThreadCpuMilliseconds() - askedCpu.value(), 0);
 }
 
 /// A mission chosen from the mission list, with every mission open.

@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
 #include "bench/benchmark.h"
-#include "content/application.h"
+#include "bench/last_mission.h"
 #include "offline/battle/mission/ui_control.h"
-#include "offline/battle/player/playercontroller.h"
 #include "offline/battle/skydive/create_ai_from_chopper.h"
 #include "playtest/driver.h"
 
@@ -12,7 +11,6 @@ namespace {
 using offline::battle::CreateAIfromchopper;
 using offline::battle::UIcontrol;
 
-constexpr int kMission = 30;
 constexpr float kLongestFight = 600;  ///< Seconds of game time from the landing.
 constexpr float kLook = 0.5f;         ///< Seconds between looks at the screen.
 /// Once every soldier is down from the helicopter, this long without a death is a fight over:
@@ -35,14 +33,8 @@ int StillAboard() {
 /// pass of soldiers comes down round it and fights, each other and the player, until the mission
 /// ends or the last side standing has nobody left to kill. Nothing is drawn.
 void MeasureMissionFight() {
-  UIcontrol::Levelselected = kMission;  // As the mission list leaves it.
-  offline::battle::playercontroller::Unhurtable = true;
-  playtest::Driver game(content::GameApplication(), {.scene = "Ingame1"});
-  game.Until(
-      "the landing", [&] { return !game.Objects("playercontroller").empty(); }, 90);
-  game.Until(
-      "the first soldiers on the ground", [&] { return !game.Objects("AIproperties").empty(); },
-      30);
+  const std::unique_ptr<playtest::Driver> fight = bench::LandInTheLastMission();
+  playtest::Driver& game = *fight;
   game.TakeStats();
   std::size_t most = 0;
   float fought = 0;
@@ -58,7 +50,9 @@ void MeasureMissionFight() {
   }
   const playtest::Stats stats = game.TakeStats();
   const int dropped =
-      UIcontrol::Obj ? UIcontrol::Obj->LevelEnemycountvalues[kMission - 1] - StillAboard() : 0;
+      UIcontrol::Obj
+          ? UIcontrol::Obj->LevelEnemycountvalues[bench::kLastMission - 1] - StillAboard()
+          : 0;
   fmt::print(
       "  {:.1f} s of fighting, {} frames, {} soldiers dropped, up to {} at once, {} fell on the "
       "ground, {} still standing; {}, {} faults\n",

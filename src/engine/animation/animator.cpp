@@ -55,8 +55,6 @@ void Animator::SetInteger(std::string_view name, int value) {
   parameters_[name].value = static_cast<float>(value);
 }
 
-int Animator::GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
-
 void Animator::SetFloat(std::string_view name, float value) { parameters_[name].value = value; }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
@@ -92,13 +90,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
 
 const std::string& Animator::StateName(int layer) const { return layers_[layer].StateName(); }
 
-float Animator::StateProgress(int layer) const { return layers_[layer].Progress(); }
-
-float Animator::StateLength(int layer) const { return layers_[layer].Length(); }
-
 bool Animator::IsInTransition(int layer) const { return layers_[layer].IsInTransition(); }
-
-float Animator::LayerWeight(int layer) const { return layers_[layer].weight; }
 
 void Animator::SetLayerWeight(int layer, float weight) { layers_[layer].weight = Clamp01(weight); }
 

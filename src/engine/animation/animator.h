@@ -26,7 +26,6 @@ class Animator : public Component {
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
-  int GetInteger(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   /// Eases towards the value, arriving in about `dampTime`.
   void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
@@ -43,12 +42,8 @@ class Animator : public Component {
   /// During a transition this is still the state being left.
   const std::string& StateName(int layer = 0) const;
   bool IsInState(std::string_view state, int layer = 0) const { return StateName(layer) == state; }
-  /// 1 for each time through the state.
-  float StateProgress(int layer = 0) const;
-  float StateLength(int layer = 0) const;
   bool IsInTransition(int layer = 0) const;
 
-  float LayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
   void OnEnable() override;

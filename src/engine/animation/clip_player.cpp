@@ -20,10 +20,6 @@ ClipPlayer::ClipPlayer(std::vector<ClipPtr> clips) {
 
 void ClipPlayer::AddClip(ClipPtr clip) { entries_.push_back({std::move(clip)}); }
 
-bool ClipPlayer::HasClip(std::string_view name) const {
-  return std::ranges::any_of(entries_, [&](const Entry& each) { return each.clip->name == name; });
-}
-
 int ClipPlayer::IndexOf(std::string_view name) const {
   for (int i = 0; i < entries_.Count(); ++i) {
     if (name.empty() || entries_[i].clip->name == name) return i;

@@ -17,7 +17,6 @@ class ClipPlayer : public Component {
   bool useRealTime = false;
 
   void AddClip(ClipPtr clip);
-  bool HasClip(std::string_view name) const;
 
   /// No name means the first clip. One that is playing already goes on from where it is.
   void Play(std::string_view name = {});

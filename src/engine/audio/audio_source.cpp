@@ -116,17 +116,10 @@ void PlaySoundAt(SoundPtr sound, Vec3 position, float volume) {
             .position = position});
 }
 
-void PreloadSound(const SoundPtr& sound) {
-  Output& output = Mixer::Instance().output;
-  if (sound && output.IsOpen()) output.Preload(sound);
-}
-
 float ListenerVolume() { return Mixer::Instance().listenerVolume; }
 
 void SetListenerVolume(float volume) { Mixer::Instance().listenerVolume = Clamp01(volume); }
 
 void SetAudioPaused(bool paused) { Mixer::Instance().allPaused = paused; }
-
-bool IsAudioPaused() { return Mixer::Instance().allPaused; }
 
 }  // namespace engine

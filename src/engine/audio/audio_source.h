@@ -57,14 +57,10 @@ class AudioListener : public Component {
 void PlaySound(SoundPtr sound, float volume = 1);
 void PlaySoundAt(SoundPtr sound, Vec3 position, float volume = 1);
 
-/// Makes the samples now, so that a long sound's first play does not hold up a frame.
-void PreloadSound(const SoundPtr& sound);
-
 float ListenerVolume();
 void SetListenerVolume(float volume);
 
 /// Holds every sound where it is, silent, until resumed; sources still start and stop meanwhile.
 void SetAudioPaused(bool paused);
-bool IsAudioPaused();
 
 }  // namespace engine

@@ -29,7 +29,6 @@ class Output {
   void Close();
   bool IsOpen() const { return open_; }
 
-  void Preload(const SoundPtr& sound) { BufferFor(sound); }
   /// Takes a channel and starts the sound `time` seconds in; `kNoChannel` when all are taken.
   int Start(const SoundPtr& sound, float time, const Hearing& hearing);
   void Adjust(int channel, const Hearing& hearing);

@@ -19,23 +19,13 @@ float Repeat(float value, float length) {
   return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length) {
-  return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
 float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
-}
-
-float MoveTowardsAngle(float from, float to, float maxStep) {
-  return MoveTowards(from, from + DeltaAngle(from, to), maxStep);
 }
 
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
@@ -82,10 +72,6 @@ Vec3 Project(Vec3 v, Vec3 onto) {
   const Vec3 direction = Normalize(onto);
   return direction * Dot(v, direction);
 }
-
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-
-Vec3 Reflect(Vec3 v, Vec3 normal) { return v - 2.0f * Project(v, normal); }
 
 float Angle(Vec3 a, Vec3 b) {
   a = Normalize(a);

@@ -52,12 +52,9 @@ inline int FloorToInt(float value) { return static_cast<int>(std::floor(value));
 inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
-float MoveTowardsAngle(float from, float to, float maxStep);
 /// A critically damped spring that arrives in about `smoothTime`; the caller keeps `velocity`.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 
@@ -83,8 +80,6 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
 /// Blends direction by angle and length linearly.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 Vec3 Project(Vec3 v, Vec3 onto);
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 v, Vec3 normal);
 /// 0..180; 0 when either is zero.
 float Angle(Vec3 a, Vec3 b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);

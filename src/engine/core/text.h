@@ -18,7 +18,6 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces: "a,,b," gives four.
 List<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Changes ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -83,8 +83,6 @@ bool Input::AnyKeyWasPressed() { return View().changes.pressed.any(); }
 
 bool Input::TakeBack() { return std::exchange(InputState::Instance().backIsUntaken, false); }
 
-const std::string& Input::TypedText() { return InputState::Instance().typedText; }
-
 const List<Touch>& Input::Touches() { return View().touches; }
 
 Vec2 Input::MousePosition() { return InputState::Instance().pointerPosition; }

@@ -134,7 +134,6 @@ class Input {
   /// The back key, Escape, for one taker: true at most once for each press. Whoever asks in the
   /// frame hooks gets it before the application's exit prompt, which asks in the late hooks.
   static bool TakeBack();
-  static const std::string& TypedText();
 
   static const List<Touch>& Touches();
   static Vec2 MousePosition();

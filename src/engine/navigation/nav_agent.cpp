@@ -81,12 +81,6 @@ float NavAgent::RemainingDistance() const {
   return overLink + Walker().RemainingDistance();
 }
 
-Vec3 NavAgent::SteeringTarget() const {
-  return state_->hasPath ? Walker().LookAhead().corner : node().Position();
-}
-
-bool NavAgent::IsOnMesh() const { return const_cast<NavAgent*>(this)->FollowNode(); }
-
 bool NavAgent::Warp(Vec3 point) {
   state_ = State();
   node().SetPosition(point);

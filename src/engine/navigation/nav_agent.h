@@ -55,13 +55,10 @@ class NavAgent : public Component {
   PathStatus Status() const { return state_->status; }
   /// Along the path; 0 without one.
   float RemainingDistance() const;
-  /// The corner that it is heading for.
-  Vec3 SteeringTarget() const;
   Vec3 Velocity() const { return state_->velocity; }
   void SetVelocity(Vec3 velocity) { state_->velocity = Flat(velocity); }
   Vec3 DesiredVelocity() const { return state_->desiredVelocity; }
 
-  bool IsOnMesh() const;
   /// Puts the agent on the mesh near a point.
   bool Warp(Vec3 point);
   /// Slides along the mesh.

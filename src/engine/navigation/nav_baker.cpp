@@ -24,6 +24,8 @@ constexpr float kDetailSpacing = 5;
 constexpr float kDetailError = 0.25f;
 constexpr float kLinkRadius = 1;
 constexpr unsigned short kWalkable = 1;
+/// Each worker holds grids of its own, and more than this bake no faster.
+constexpr unsigned kMostWorkers = 8;
 
 template <class T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
@@ -55,7 +57,8 @@ class Baker {
     mesh.tiles.resize(jobs.size());
     std::atomic<std::size_t> next = 0;
     std::atomic<std::size_t> finished = 0;
-    std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> workers(
+        std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
     for (std::jthread& worker : workers) {
       worker = std::jthread([&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {

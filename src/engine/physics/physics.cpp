@@ -51,7 +51,7 @@ std::optional<RayHit> CastConvex(const Convex& convex, Vec3 direction, float max
     nearest = {proxy.AsTouched(impact->gap.point, impact->gap.normal),
                static_cast<float>(distance)};
   };
-  ColliderIndex::Instance().Trace(*path, convex.WorldBounds().HalfSize(), GroupsFor(triggers),
+  ColliderIndex::Instance().Trace(*path, convex.WorldBounds().HalfSize(), GroupsFor(triggers), mask,
                                   test);
   return nearest;
 }
@@ -74,7 +74,7 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, La
                               Triggers triggers) {
   const auto ray = BeginCast(origin, direction, maxDistance);
   if (!ray) return std::nullopt;
-  return CastRay(*ray, GroupsFor(triggers),
+  return CastRay(*ray, GroupsFor(triggers), mask,
                  [mask](const ColliderProxy& proxy) { return IsSought(proxy, mask); });
 }
 
@@ -90,7 +90,7 @@ List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMas
                       static_cast<float>(crossing->t)});
     }
   };
-  ColliderIndex::Instance().Trace(*ray, Splat(0), GroupsFor(triggers), test);
+  ColliderIndex::Instance().Trace(*ray, Splat(0), GroupsFor(triggers), mask, test);
   std::ranges::sort(hits, {},
                     [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->Id()); });
   return hits;

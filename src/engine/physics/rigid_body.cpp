@@ -52,10 +52,6 @@ Vec3 RigidBody::WorldCentreOfMass() const {
   return node().Position() + node().Rotation() * CentreOfMass();
 }
 
-void RigidBody::SetDetectCollisions(bool detect) {
-  if (std::exchange(detectsCollisions_, detect) != detect) TellColliders();
-}
-
 void RigidBody::SetVelocity(Vec3 velocity) {
   velocity_ = Checked(velocity);
   if (velocity != kZero) WakeUp();

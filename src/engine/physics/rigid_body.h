@@ -49,9 +49,6 @@ class RigidBody : public Component {
   Vec3 CentreOfMass() const;
   void SetCentreOfMass(Vec3 local);
   Vec3 WorldCentreOfMass() const;
-  bool DetectsCollisions() const { return detectsCollisions_; }
-  /// Without, its colliders touch nothing and no query finds them.
-  void SetDetectCollisions(bool detect);
 
   Vec3 Velocity() const { return velocity_; }
   void SetVelocity(Vec3 velocity);
@@ -98,7 +95,6 @@ class RigidBody : public Component {
   float angularDrag_ = 0.05f;
   bool usesGravity_ = true;
   bool isKinematic_ = false;
-  bool detectsCollisions_ = true;
   bool massIsStale_ = true;  ///< The colliders, or how the mass is spread over them, have changed.
   unsigned frozen_ = kFreezeNothing;
   std::optional<Vec3> centreOfMass_;

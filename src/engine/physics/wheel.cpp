@@ -14,8 +14,6 @@ Vec3 Wheel::HubPosition() const {
   return node().Position() - node().Up() * (suspensionDistance - state_->compression);
 }
 
-Quat Wheel::HubRotation() const { return node().Rotation() * Euler(state_->roll, steerAngle, 0); }
-
 void Wheel::OnEnable() { Simulation::Instance().wheels[Id()] = this; }
 
 void Wheel::OnDisable() {

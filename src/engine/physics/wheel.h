@@ -43,7 +43,6 @@ class Wheel : public Component {
   std::optional<WheelHit> GroundHit() const;
   /// Where to draw the wheel.
   Vec3 HubPosition() const;
-  Quat HubRotation() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -10,9 +10,8 @@ namespace {
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class T>
-void Upload(GLenum target, const GlObject& buffer, const std::vector<T>& items) {
-  glBindBuffer(target, buffer.Name());
-  glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+void Upload(GLenum target, StreamBuffer& buffer, const std::vector<T>& items) {
+  buffer.Upload(target, items.data(), items.size() * sizeof(T));
 }
 
 void DescribeVertices() {
@@ -43,8 +42,8 @@ void UseFlatProgram(std::string_view variant) {
 
 struct Batch2D::OnCard {
   GlObject vertexArray{GlObject::Kind::kVertexArray};
-  GlObject vertices{GlObject::Kind::kBuffer};
-  GlObject indices{GlObject::Kind::kBuffer};
+  StreamBuffer vertices;
+  StreamBuffer indices;
   GlObject atlas = AllocateTexture(CoverageAtlas::kSide, CoverageAtlas::kSide, GL_R8, GL_LINEAR);
 };
 

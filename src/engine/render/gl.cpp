@@ -123,6 +123,15 @@ void GlObject::CollectGarbage() {
 
 int GlObject::Count() { return objectCount; }
 
+void StreamBuffer::Upload(GLenum target, const void* data, std::size_t bytes) {
+  if (buffers_.empty()) {
+    for (int i = 0; i < turns_; ++i) buffers_.emplace_back(GlObject::Kind::kBuffer);
+  }
+  current_ = (current_ + 1) % turns_;
+  glBindBuffer(target, buffers_[current_].Name());
+  glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+}
+
 ShaderProgram& ShaderProgram::Get(std::string_view vertexFile, std::string_view fragmentFile,
                                   std::string_view defines) {
   auto& programs = Immortal<std::map<std::string, ShaderProgram>>();

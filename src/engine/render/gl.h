@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/texture.h"
@@ -35,6 +36,29 @@ class GlObject {
  private:
   Kind kind_ = Kind::kBuffer;
   GLuint name_ = 0;
+};
+
+/// A buffer on the card, filled anew for each use. A software rasteriser keeps no copy of what it
+/// has yet to draw: overwriting a buffer that pending drawing reads waits until that drawing is
+/// done, which would leave the rasteriser's threads and the game's own taking turns. So each
+/// filling goes to the next of a few buffers, one that no drawing of this frame reads any more.
+class StreamBuffer {
+ public:
+  /// More than a frame fills one stream with.
+  static constexpr int kTurns = 8;
+
+  /// With one turn it is a plain buffer, for contents filled once.
+  explicit StreamBuffer(int turns = kTurns) : turns_(turns) {}
+
+  /// Binds the next buffer to `target` and fills it.
+  void Upload(GLenum target, const void* data, std::size_t bytes);
+  /// The last one filled; 0 before the first.
+  GLuint Name() const { return buffers_.empty() ? 0 : buffers_[current_].Name(); }
+
+ private:
+  int turns_;
+  std::vector<GlObject> buffers_;
+  int current_ = 0;
 };
 
 /// A vertex and a fragment shader from `data/shaders`, linked. The files carry no version or

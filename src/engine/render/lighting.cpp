@@ -72,7 +72,7 @@ void Lighting::ChooseLamps(const View& view) {
 }
 
 void UploadViewBlock(const View& view, const Lighting& lighting) {
-  static const GlObject buffer(GlObject::Kind::kBuffer);
+  static StreamBuffer buffer;
   const Environment& environment = lighting.environment;
   const std::optional<ShadowVolume>& shadows = lighting.shadows;
   const ViewBlock block{view.ClipFromRelative(),
@@ -86,8 +86,8 @@ void UploadViewBlock(const View& view, const Lighting& lighting) {
                         FogTerms(environment),
                         environment.skyZenith.WithAlpha(environment.cloudCover),
                         environment.skyHorizon.WithAlpha(environment.starlight)};
+  buffer.Upload(GL_UNIFORM_BUFFER, &block, sizeof(block));
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer.Name());
-  glBufferData(GL_UNIFORM_BUFFER, sizeof(block), &block, GL_STREAM_DRAW);
 }
 
 }  // namespace engine

@@ -52,8 +52,12 @@ void MeshBuffers::Sweep() {
   cache.sweepAtSize = cache.entries.size() * 2 + 64;
 }
 
-MeshBuffers::MeshBuffers(const Mesh& mesh)
-    : mesh_(mesh), number_(++Immortal<Cache>().made), bounds_(mesh.ComputeBounds()) {}
+MeshBuffers::MeshBuffers(const Mesh& mesh, bool isRefilled)
+    : mesh_(mesh),
+      number_(++Immortal<Cache>().made),
+      bounds_(mesh.ComputeBounds()),
+      vertices_(isRefilled ? StreamBuffer::kTurns : 1),
+      indices_(isRefilled ? StreamBuffer::kTurns : 1) {}
 
 const std::vector<Bounds>& MeshBuffers::BoneBounds() {
   if (!boneBounds_.empty()) return boneBounds_;
@@ -67,23 +71,16 @@ const std::vector<Bounds>& MeshBuffers::BoneBounds() {
 }
 
 void MeshBuffers::Bind() {
-  if (!vertexArray_.Name()) Upload(GL_STATIC_DRAW);
+  if (!vertexArray_.Name()) Upload();
   glBindVertexArray(vertexArray_.Name());
 }
 
-void MeshBuffers::Upload(GLenum usage) {
-  if (!vertexArray_.Name()) {
-    vertexArray_ = GlObject(GlObject::Kind::kVertexArray);
-    vertices_ = GlObject(GlObject::Kind::kBuffer);
-    indices_ = GlObject(GlObject::Kind::kBuffer);
-  }
+void MeshBuffers::Upload() {
+  if (!vertexArray_.Name()) vertexArray_ = GlObject(GlObject::Kind::kVertexArray);
   glBindVertexArray(vertexArray_.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
-  glBufferData(GL_ARRAY_BUFFER, mesh_.vertices.size() * sizeof(Vertex), mesh_.vertices.data(),
-               usage);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh_.indices.size() * sizeof(std::uint32_t),
-               mesh_.indices.data(), usage);
+  vertices_.Upload(GL_ARRAY_BUFFER, mesh_.vertices.data(), mesh_.vertices.size() * sizeof(Vertex));
+  indices_.Upload(GL_ELEMENT_ARRAY_BUFFER, mesh_.indices.data(),
+                  mesh_.indices.size() * sizeof(std::uint32_t));
   GLuint location = 0;
   for (const Attribute& attribute : kAttributes) {
     glEnableVertexAttribArray(location);

@@ -14,7 +14,8 @@ class MeshBuffers {
   /// Lets go of those whose meshes have died.
   static void Sweep();
 
-  explicit MeshBuffers(const Mesh& mesh);
+  /// `isRefilled` for a mesh that is filled anew for every frame.
+  explicit MeshBuffers(const Mesh& mesh, bool isRefilled = false);
 
   const Mesh& Source() const { return mesh_; }
   /// Rises with each one made.
@@ -25,8 +26,8 @@ class MeshBuffers {
 
   /// Binds its vertex array, uploading the mesh the first time.
   void Bind();
-  /// For a mesh that is filled anew for every frame.
-  void Upload(GLenum usage);
+  /// Uploads the mesh again, for one that is refilled.
+  void Upload();
 
  private:
   const Mesh& mesh_;
@@ -34,8 +35,8 @@ class MeshBuffers {
   Bounds bounds_;
   std::vector<Bounds> boneBounds_;
   GlObject vertexArray_;
-  GlObject vertices_;
-  GlObject indices_;
+  StreamBuffer vertices_;
+  StreamBuffer indices_;
 };
 
 }  // namespace engine

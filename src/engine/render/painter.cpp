@@ -98,10 +98,9 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
 }
 
 void Painter::UploadGeometry() {
-  if (!batches_.quads.indices.empty()) quadBuffers_.Upload(GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
-  glBufferData(GL_ARRAY_BUFFER, batches_.instances.size() * sizeof(Batches::Instance),
-               batches_.instances.data(), GL_STREAM_DRAW);
+  if (!batches_.quads.indices.empty()) quadBuffers_.Upload();
+  instanceBuffer_.Upload(GL_ARRAY_BUFFER, batches_.instances.data(),
+                         batches_.instances.size() * sizeof(Batches::Instance));
 }
 
 void Painter::PaintShadowMap(int size) {

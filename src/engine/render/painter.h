@@ -33,8 +33,8 @@ class Painter {
   const Lighting* lighting_ = nullptr;
   DrawStats stats_;
   Batches batches_;
-  MeshBuffers quadBuffers_{batches_.quads};
-  GlObject instanceBuffer_{GlObject::Kind::kBuffer};
+  MeshBuffers quadBuffers_{batches_.quads, true};
+  StreamBuffer instanceBuffer_;
   GlObject shadowFramebuffer_{GlObject::Kind::kFramebuffer};
   GlObject shadowMap_;
   int shadowMapSize_ = 0;

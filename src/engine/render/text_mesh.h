@@ -14,7 +14,6 @@ class TextMesh : public MeshRenderer {
   /// `size` is the height of an em in metres.
   explicit TextMesh(std::string text = {}, float size = 1, Typeface typeface = Typeface::kBold);
 
-  const std::string& GetText() const { return text_; }
   void SetText(std::string text);
 
  private:

@@ -101,7 +101,6 @@ void FrameLoop::RunDueSteps() {
     RunStage(Stage::kBeforeStep);
     HookLists::Instance().Call(Hook::kPhysicsStep);
     RunStage(Stage::kPhysics);
-    Scheduler::Instance().ResumeRoutines(Wait::Moment::kAfterStep);
     Time::inStep_ = false;
   }
 }

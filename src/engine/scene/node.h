@@ -106,7 +106,6 @@ class Node final : public Object {
   void Translate(Vec3 offset) { Move(Rotation() * offset); }
   /// Turns about the node's own axes.
   void Rotate(Vec3 angles) { SetLocalRotation(localRotation_ * Euler(angles)); }
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   /// Draws what this physics step does to the node as a jump rather than as a motion.
   void SkipInterpolation();
 

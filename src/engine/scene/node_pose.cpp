@@ -46,11 +46,6 @@ void Node::LookAt(Vec3 point, Vec3 up) {
   if (direction != kZero) SetRotation(LookRotation(direction, up));
 }
 
-void Node::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Node::SkipInterpolation() { StepInterpolation::Skip(*this); }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {

@@ -36,10 +36,6 @@ Wait NextFrame() {
   return Until([] { return true; });
 }
 
-Wait NextStep() {
-  return {Wait::Moment::kAfterStep, [] { return true; }};
-}
-
 Wait EndOfFrame() {
   return {Wait::Moment::kEndOfFrame, [] { return true; }};
 }

@@ -59,7 +59,7 @@ class [[nodiscard]] Routine {
 class Wait {
  public:
   /// Where in the frame a wait is looked at.
-  enum class Moment { kAfterFrameHooks, kAfterStep, kEndOfFrame };
+  enum class Moment { kAfterFrameHooks, kEndOfFrame };
 
   Wait(Moment moment, std::function<bool()> isOver) : moment_(moment), isOver_(std::move(isOver)) {}
 
@@ -76,8 +76,6 @@ class Wait {
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 Wait NextFrame();
-/// Until after the next physics step's contacts.
-Wait NextStep();
 Wait EndOfFrame();
 /// Looks once a frame, from the next one on.
 Wait Until(std::function<bool()> condition);

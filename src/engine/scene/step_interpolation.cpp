@@ -24,8 +24,6 @@ bool applied = false;
 
 }  // namespace
 
-bool StepInterpolation::IsApplied() { return applied; }
-
 void StepInterpolation::BeginStep() {
   for (const Motion& motion : Motions()) {
     if (motion.node) motion.node->interpolation_ = 0;

@@ -15,9 +15,6 @@ class StepInterpolation {
   static constexpr std::uint8_t kPosition = 1;
   static constexpr std::uint8_t kRotation = 2;
 
-  /// True while nodes stand at their in-between poses, which no simulation should take over.
-  static bool IsApplied();
-
   static void BeginStep();
   /// `fraction` is how far the frame has come from the last step towards the next.
   static void Apply(float fraction);

@@ -20,7 +20,6 @@ class Time {
   static float Scale() { return scale_; }
   static void SetScale(float scale) { scale_ = scale > 0 ? scale : 0; }
   static float StepLength() { return stepLength_; }
-  static void SetStepLength(float seconds) { stepLength_ = seconds > 1e-4f ? seconds : 1e-4f; }
 
   static bool InPhysicsStep() { return inStep_; }
   static int FrameCount() { return frameCount_; }

@@ -16,6 +16,19 @@ void ControllerScript::OnCreate() {
   }
 }
 
+void ControllerScript::OnFrame() {
+  const long start = TargetScript::SightRaysCast();
+  bool hasServed = false;
+  while (!waitingLooks_.empty() &&
+         (!hasServed || TargetScript::SightRaysCast() - start < kSightRaysPerFrame)) {
+    const Ref<TargetScript> fighter = waitingLooks_.front();
+    waitingLooks_.pop_front();
+    if (!fighter || !fighter->IsLookWaiting()) continue;
+    fighter->TakeWaitingLook();
+    hasServed = true;
+  }
+}
+
 void ControllerScript::OnDestroy() {
   if (currentController == this) currentController = nullptr;
 }

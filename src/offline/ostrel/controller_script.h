@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/component.h"
 
 /// The soldier-AI package: brains, behaviours, eyes, guns and bodies of the AI soldiers.
@@ -35,7 +37,13 @@ class ControllerScript : public engine::Component {
   float maximumtDistForParkour = 3;  ///< Metres from a crossing's start to the link marking it.
 
   void OnCreate() override;
+  void OnFrame() override;
   void OnDestroy() override;
+
+  /// The fighter looks round at its turn. Each frame serves the fighters waiting, oldest first,
+  /// until their looks have cast `kSightRaysPerFrame` rays: a crowd's refresh after each death
+  /// or arrival would otherwise cast one ray for every pair of enemies in a single frame.
+  void AwaitLook(Ref<TargetScript> fighter) { waitingLooks_.push_back(fighter); }
 
   int AddTarget(int teamID, Ref<Node> transform, Ref<TargetScript> targetScript);
   void RemoveTargetFromTargetList(int id);
@@ -69,8 +77,11 @@ class ControllerScript : public engine::Component {
   List<Ref<TacticalNavLink>> parkourLinks;
 
  private:
+  static constexpr long kSightRaysPerFrame = 400;
+
   static bool OnTeams(const Target& target, const List<int>& ids);
   float similaritySquared_ = 9;
+  std::deque<Ref<TargetScript>> waitingLooks_;
 };
 
 }  // namespace ostrel

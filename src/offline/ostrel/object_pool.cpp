@@ -3,26 +3,10 @@
 #include "engine/scene/scene.h"
 
 namespace ostrel {
-namespace {
-
-PoolSource& Source() {
-  static PoolSource source;
-  return source;
-}
-
-}  // namespace
-
-void SetPoolSource(PoolSource source) { Source() = std::move(source); }
-
-bool PoolExists() { return Source() || ObjectPool::Obj; }
+bool PoolExists() { return ObjectPool::Obj != nullptr; }
 
 Ref<Node> TakeFromPool(int index) {
-  Ref<Node> taken;
-  if (Source()) {
-    taken = Source()(index);
-  } else if (ObjectPool::Obj) {
-    taken = ObjectPool::Obj->GetPoolobject(index);
-  }
+  const Ref<Node> taken = ObjectPool::Obj ? ObjectPool::Obj->GetPoolobject(index) : nullptr;
   // Whoever had it last may have parented it, as a flash rides on a muzzle: a copy handed out
   // stands on its own.
   if (taken) taken->SetParent(nullptr);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -41,10 +39,6 @@ class ObjectPool : public engine::Component {
   virtual Ref<Node> GetPoolobject(int index);
 };
 
-/// Where soldiers take pooled objects from when the game keeps a pool of its own.
-using PoolSource = std::function<Ref<Node>(int index)>;
-/// None goes back to the scene's `ObjectPool`.
-void SetPoolSource(PoolSource source);
 /// Whether there is a pool to take from.
 bool PoolExists();
 /// A pooled object, switched on; none when the pool has none to spare.

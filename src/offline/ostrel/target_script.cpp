@@ -82,27 +82,51 @@ void TargetScript::UpdateEnemyAndAllyLists(const List<Target>& allies,
     myAIBaseScript->EndEngage();
     engaging = false;
   }
+  const auto isEnemy = [&](int id) {
+    return std::ranges::any_of(enemyTargets,
+                               [&](const Target& enemy) { return enemy.uniqueIdentifier == id; });
+  };
   List<Target> keptTargets;
   List<int> keptIDs;
   List<Vec3> keptPositions;
   for (int i = 0; i < listOfCurrentlyNoticedTargets.Count(); ++i) {
-    const int id = targetIDs[i];
-    const bool stillEnemy = std::ranges::any_of(
-        enemyTargets, [&](const Target& enemy) { return enemy.uniqueIdentifier == id; });
-    if (!stillEnemy) continue;
+    if (!isEnemy(targetIDs[i])) continue;
     keptTargets.push_back(listOfCurrentlyNoticedTargets[i]);
-    keptIDs.push_back(id);
+    keptIDs.push_back(targetIDs[i]);
     keptPositions.push_back(lastKnownTargetPositions[i]);
   }
+  const bool lostNoticed = keptTargets.Count() < listOfCurrentlyNoticedTargets.Count();
   listOfCurrentlyNoticedTargets = std::move(keptTargets);
   targetIDs = std::move(keptIDs);
   lastKnownTargetPositions = std::move(keptPositions);
+  // A fighter that has lost sight of someone, or whose target is gone, chooses at once; the rest
+  // look round at their turn, which comes within a few frames.
+  const bool targetIsGone = !currentEnemyTarget || !isEnemy(currentEnemyTarget->uniqueIdentifier);
+  const Ref<ControllerScript> controller = ControllerScript::currentController;
+  if (lostNoticed || targetIsGone || !controller) return TakeWaitingLook();
+  if (!std::exchange(isLookWaiting_, true)) controller->AwaitLook(this);
+}
+
+void TargetScript::TakeWaitingLook() {
+  isLookWaiting_ = false;
   CheckForLOSAwareness(engaging);
   ChooseTarget();
 }
 
-bool TargetScript::CanSee(Vec3 point) const {
-  return !engine::Linecast(eyeTransform->Position(), point, layerMask, engine::Triggers::kIgnore);
+bool TargetScript::CanSee(const Target& target) {
+  const Vec3 eye = eyeTransform->Position();
+  const Vec3 point = target.transform->Position();
+  if (sightFrame_ != engine::Time::FrameCount()) {
+    sightFrame_ = engine::Time::FrameCount();
+    sightAnswers_.clear();
+  }
+  const auto [found, isNew] = sightAnswers_.try_emplace(target.uniqueIdentifier);
+  SightAnswer& answer = found->second;
+  if (isNew || answer.eye != eye || answer.point != point) {
+    answer = {eye, point, !engine::Linecast(eye, point, layerMask, engine::Triggers::kIgnore)};
+    ++sightRaysCast_;
+  }
+  return answer.isClear;
 }
 
 void TargetScript::CheckForLOSAwareness(bool shouldCheck360Degrees) {
@@ -117,7 +141,7 @@ void TargetScript::CheckForLOSAwareness(bool shouldCheck360Degrees) {
     if (!shouldCheck360Degrees && engine::Angle(eyeTransform->Forward(), toEnemy) >= effectiveFOV) {
       continue;
     }
-    if (engine::SqrLength(toEnemy) < maxDistToNoticeTarget && CanSee(enemy.transform->Position())) {
+    if (engine::SqrLength(toEnemy) < maxDistToNoticeTarget && CanSee(enemy)) {
       NoticeATarget(enemy);
     }
   }
@@ -158,7 +182,7 @@ void TargetScript::CheckIfWeStillHaveAwareness() {
       continue;
     }
     const Vec3 position = target.transform->Position();
-    if (eyeTransform && CanSee(position)) {
+    if (eyeTransform && CanSee(target)) {
       lastKnownTargetPositions[i] = position;
     } else if (engine::SqrDistance(position, lastKnownTargetPositions[i]) > loseSquared) {
       // Out of sight, and gone well away from where it was last seen.
@@ -179,7 +203,7 @@ void TargetScript::ChooseTarget() {
   for (const Target& target : listOfCurrentlyNoticedTargets) {
     if (!target.transform) continue;
     const Vec3 position = target.transform->Position();
-    if (CanSee(position)) {
+    if (CanSee(target)) {
       const float priority = target.targetScript ? target.targetScript->targetPriority : 1;
       const float score = engine::SqrDistance(position, node().Position()) / priority;
       if (!foundVisible || score < bestScore) {

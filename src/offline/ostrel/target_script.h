@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "offline/ostrel/controller_script.h"
 
 namespace ostrel {
@@ -43,7 +45,15 @@ class TargetScript : public engine::Component {
   void OnQuit() override { isPlaying = false; }
 
   void SetNewTeam(int team);
+  /// Keeps what was noticed of the enemies still listed. A fighter that lost one of those, or
+  /// whose target is no longer listed, then looks round and chooses at once; any other waits for
+  /// its turn at the controller, which spreads such looks over frames.
   void UpdateEnemyAndAllyLists(const List<Target>& allies, const List<Target>& enemies);
+  /// The look round and choice that a change of the lists asks for.
+  void TakeWaitingLook();
+  bool IsLookWaiting() const { return isLookWaiting_; }
+  /// Rays cast for sight so far, by every fighter.
+  static long SightRaysCast() { return sightRaysCast_; }
   void CheckForLOSAwareness(bool shouldCheck360Degrees);
   void NoticeATarget(const Target& target);
   void ChooseTarget();
@@ -72,14 +82,29 @@ class TargetScript : public engine::Component {
 
  private:
   bool HasLiveBrain() const;
-  bool CanSee(Vec3 point) const;
+  /// Nothing on `layerMask` between the eyes and the target's place. Asked again in the same frame
+  /// with both where they were, it gives the same answer without another ray: one look at many
+  /// enemies chooses among those noticed after each new one, and every fighter's lists may be
+  /// refreshed several times in a frame.
+  bool CanSee(const Target& target);
   void DropNoticed(int index);
   void BecomeUnaware();
   void ReactToSoundsAgain() { shouldReactToNewSound = true; }
   engine::Routine LookAround();
   engine::Routine KeepChoosing();
 
+  struct SightAnswer {
+    Vec3 eye;
+    Vec3 point;
+    bool isClear = false;
+  };
+
+  static inline long sightRaysCast_ = 0;
+
   bool removed_ = false;
+  bool isLookWaiting_ = false;
+  int sightFrame_ = -1;
+  std::unordered_map<int, SightAnswer> sightAnswers_;  ///< This frame's, by the target's id.
 };
 
 /// Moves a fighter to another team after a while.

@@ -35,7 +35,7 @@ void AICharacterControllerNav::OnFrame() {
   if (!IsServer() || !character || !character->IsAlive) return;
   const float now = Time::Now();
   MakeIdleSound(now);
-  if (follower_) character->MoveToPosition(follower_->Position());
+  if (follower_) FollowTheWay();
   if (DecisionDue(now)) Think();
 }
 
@@ -68,6 +68,14 @@ void AICharacterControllerNav::Think() {
   if (!navAgent) return;
   navAgent->speed = character->GetCurrentMoveSpeed();
   WalkTo(PositionTarget);
+}
+
+void AICharacterControllerNav::FollowTheWay() {
+  // Within reach of its target it stands and strikes, rather than shoving the target along.
+  const bool isAtTarget =
+      ObjectTarget && Distance(Flat(node().Position()), Flat(ObjectTarget->Position())) <=
+                          DistanceAttack * kCloseIn;
+  character->MoveToPosition(isAtTarget ? node().Position() : follower_->Position());
 }
 
 Ref<Node> AICharacterControllerNav::FindNearest() {

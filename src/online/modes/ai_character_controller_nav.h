@@ -11,6 +11,9 @@ namespace online {
 /// targets at any distance; `AttackDelay` is the pause between two blows.
 class AICharacterControllerNav : public BotBrain {
  public:
+  /// Of the striking distance, within which a character that walks after a follower stops.
+  static constexpr float kCloseIn = 0.9f;
+
   float DistanceAttack = 2;  ///< Metres; becomes the character's weapon range.
   bool BrutalMode = false;   ///< Strikes in every state, not only in state 0.
   int aiTime = 0;            ///< Decisions left in the current state.
@@ -26,6 +29,8 @@ class AICharacterControllerNav : public BotBrain {
 
  private:
   void Think();
+  /// Walks the character after its follower, or holds it at its target's side.
+  void FollowTheWay();
   engine::Ref<engine::Node> FindNearest();
   void StartPatrol(int fromTicks, int toTicks);
   void Strike();

@@ -136,5 +136,26 @@ TEST(Queries, RaysFilterByLayerAndTriggerAndNameTheBody) {
   EXPECT_EQ(StaticColliders(kRaycastLayers), List<Ref<Collider>>{wall});
 }
 
+TEST(Queries, ARayForSomeLayersFollowsAColliderThatChangesLayer) {
+  constexpr int kOther = 9;
+  const auto near = Block({0, 0, 2}, kOne);
+  const auto far = Block({0, 0, 4}, kOne);
+  far->node().SetLayer(kOther);
+  const auto nearestOn = [](LayerMask layers) {
+    const auto hit = Raycast(kZero, kForward, 99, layers);
+    return hit ? hit->collider : Ref<Collider>();
+  };
+  EXPECT_EQ(nearestOn(Layers(kDefaultLayer)), near);
+  EXPECT_EQ(nearestOn(Layers(kOther)), far);
+  near->node().SetLayer(kOther);
+  EXPECT_EQ(nearestOn(Layers(kOther)), near);
+  EXPECT_FALSE(nearestOn(Layers(kDefaultLayer)));
+  far->node().SetLayer(kDefaultLayer);
+  near->node().SetPosition({0, 0, 6});
+  EXPECT_EQ(nearestOn(Layers(kDefaultLayer)), far);
+  EXPECT_EQ(nearestOn(Layers(kOther)), near);
+  EXPECT_EQ(RaycastAll(kZero, kForward).Count(), 2);
+}
+
 }  // namespace
 }  // namespace test

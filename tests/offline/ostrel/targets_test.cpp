@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "offline/ostrel/cover_node_script.h"
 #include "offline/ostrel/health_script.h"
@@ -48,6 +49,44 @@ TEST_F(Targets, AWallHidesAnEnemyButFightersDoNotHideEachOther) {
   AddDummy({6, 1.6f, 5}, 2);
   Advance(2);
   EXPECT_TRUE(soldier.eyes->engaging);
+}
+
+TEST_F(Targets, EnemiesArrivingTogetherAreSeenExactlyWhereTheLineIsClear) {
+  AddWall({0, 1.5f, 10}, {8, 3, 0.4f});
+  // Only the looks that the arrivals ask for: the one at the side is seen by none other.
+  const Soldier soldier =
+      AddSoldier({0, 0, 0}, 1, {2}, [](Soldier& s) { s.eyes->timeBetweenLOSChecks = 1000; });
+  AddSoldier({-1, 0, 4}, 1, {2});  // An ally, whose own looks share the frames.
+  Begin();
+  struct Case {
+    Vec3 at;
+    bool isInSight;
+  };
+  const Case cases[] = {{{6, 1.6f, 12}, true},  {{0, 1.6f, 20}, false}, {{-6, 1.6f, 12}, true},
+                        {{2, 1.6f, 18}, false}, {{12, 1.6f, 4}, true},  {{-3, 1.6f, 30}, false}};
+  // Each arrival refreshes every fighter's lists, several times in the one frame.
+  std::vector<Ref<TargetScript>> enemies;
+  for (const Case& c : cases) enemies.push_back(AddDummy(c.at, 2));
+  RunFrames();
+  EXPECT_FALSE(soldier.eyes->IsLookWaiting());
+  const Vec3 eye = soldier.eyes->eyeTransform->Position();
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    const bool isClear = !engine::Linecast(eye, cases[i].at, controller->layerMask);
+    ASSERT_EQ(isClear, cases[i].isInSight) << "the yard itself, case " << i;
+    EXPECT_EQ(soldier.eyes->targetIDs.Contains(enemies[i]->GetUniqueID()), cases[i].isInSight)
+        << "case " << i;
+  }
+
+  // Losing a noticed enemy makes the choice again at once; the others stay noticed.
+  const auto chosen = soldier.eyes->currentEnemyTarget->targetScript;
+  ASSERT_TRUE(chosen);
+  const int chosenID = chosen->GetUniqueID();
+  chosen->node().Destroy();
+  RunFrames();
+  ASSERT_TRUE(soldier.eyes->currentEnemyTarget);
+  EXPECT_NE(soldier.eyes->currentEnemyTarget->targetScript, chosen);
+  EXPECT_EQ(soldier.eyes->targetIDs.Count(), 2);
+  EXPECT_FALSE(soldier.eyes->targetIDs.Contains(chosenID));
 }
 
 TEST_F(Targets, AChoiceDividesTheSquaredDistanceByThePriority) {

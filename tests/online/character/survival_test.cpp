@@ -170,44 +170,22 @@ TEST_F(Survival, AClearedRecordLeavesAFreshLifeFull) {
 }
 
 /// A host and a joiner, each in a process of its own, with a hungry character each.
-class LevelsOverTheNetwork : public testing::Test {
+class LevelsOverTheNetwork : public TwoPeers {
  protected:
-  LevelsOverTheNetwork() {
-    RegisterTemplate("Eater", [](Ref<Node> root) {
-      BuildFighter(root);
-      root->Add<CharacterLiving>();
-    });
-    RegisterTemplate("Corpse", [](Ref<Node> root) { root->AddChild("Chest"); });
-    Network::RegisterSpawnable("Eater");
-    SetSceneList({{"Yard", [] {
-                     CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
-                   }}});
-    network->characterTemplate = "Eater";
-    network->node().KeepAlive();
-    network->networkPort = FreePort();
-    game->node().KeepAlive();
-    game->IsBattleStart = true;
-    Corvo::gameManager = game;
-    Corvo::aiManager = game->node().Add<AIManager>();
-    LoadScene("Yard");
-    test::RunFrames();
-  }
+  LevelsOverTheNetwork()
+      : TwoPeers("Eater", [] {
+          RegisterTemplate("Eater", [](Ref<Node> root) {
+            BuildFighter(root);
+            root->Add<CharacterLiving>();
+          });
+        }) {}
 
-  static Ref<HumanCharacter> Find(bool mine) {
-    for (const auto& each : FindAll<HumanCharacter>()) {
-      if (each->IsMine == mine && each->NetID != -1) return each;
-    }
-    return nullptr;
-  }
   /// The hit points exactly; food and water may have lost a point or two to time since.
   static bool HasLevels(const Ref<HumanCharacter>& character, int health, int food, int water) {
     const Ref<CharacterLiving> living = character->node().Get<CharacterLiving>();
     const auto near = [](int level, int wanted) { return level <= wanted && level >= wanted - 2; };
     return character->HP == health && near(living->Hungry, food) && near(living->Water, water);
   }
-
-  Ref<CharacterPerConnection> network = CreateNode("Network")->Add<CharacterPerConnection>();
-  Ref<GameManager> game = CreateNode("Game")->Add<GameManager>();
 };
 
 TEST_F(LevelsOverTheNetwork, AJoinersRecordIsPutBackByTheServerForEveryoneToSee) {

@@ -206,9 +206,13 @@ TEST_F(Saves, ACharacterIsSavedAndPutBackWhereItStoodAndAsHurtAsItWas) {
   EXPECT_TRUE(test::IsNear(fighter->Position(), {4, 0, 9}));
   EXPECT_EQ(*character->HP, 35);
 
-  save->ApplyPlayerData(PlayerSave::GetSaveDataFromText("U1^Ann^^^0^7,1^^0^0^0^K1"), character);
-  EXPECT_TRUE(test::IsNear(fighter->Position(), {4, 0, 9})) << "a position of two numbers";
-  EXPECT_EQ(*character->HP, character->HPmax) << "a cleared record";
+  // A record brings each life's levels back once; a fresh one takes the next.
+  const Ref<engine::Node> another = engine::Instantiate(engine::Template("Fighter", BuildFighter),
+                                                        engine::Vec3(2, 0, 2), engine::Quat());
+  const Ref<CharacterSystem> fresh = another->Get<CharacterSystem>();
+  save->ApplyPlayerData(PlayerSave::GetSaveDataFromText("U1^Ann^^^0^7,1^^0^0^0^K1"), fresh);
+  EXPECT_TRUE(test::IsNear(another->Position(), {2, 0, 2})) << "a position of two numbers";
+  EXPECT_EQ(*fresh->HP, fresh->HPmax) << "a cleared record";
 }
 
 }  // namespace

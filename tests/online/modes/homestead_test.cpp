@@ -5,11 +5,11 @@ namespace {
 
 /// Both peers run at this many times real time, so that night comes within a few minutes.
 constexpr int kSpeed = 2;
-constexpr int kHomestead = 3;         ///< In the list of maps.
-constexpr float kCharge = 6;          ///< Metres within which a boar runs at the player.
-constexpr float kHeadAhead = 0.7f;    ///< Metres from a boar's middle to its head, forward.
-constexpr float kHeadHeight = 0.55f;  ///< Metres above its feet.
-constexpr float kKnifeReach = 2;  ///< Metres between the two, at which the knife meets its flank.
+constexpr int kHomestead = 3;        ///< In the list of maps.
+constexpr float kCharge = 6;         ///< Metres within which a boar runs at the player.
+constexpr float kBackHeight = 0.8f;  ///< Metres above a boar's feet, of its back.
+/// Metres between the middles of the two, within which the knife meets the boar's back.
+constexpr float kKnifeReach = 1.5f;
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
 constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
@@ -55,10 +55,7 @@ class Homestead : public testing::Test {
   MapPlayer joiner{port, relayPort, kSpeed};
 };
 
-// Off in the usual run: a joiner's stored hunger and thirst are put back on its own device only,
-// where the server's values overwrite them, so the last check fails; and the boars sometimes win
-// the hunt. Run it with --gtest_also_run_disabled_tests.
-TEST_F(Homestead, DISABLED_AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
+TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   const float day = joiner.SkyBrightness();
   const float hostsDay = host.SkyBrightness();
 
@@ -78,18 +75,17 @@ TEST_F(Homestead, DISABLED_AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) 
                                             << healthBefore << " at first, " << health << " last";
     health = joiner.Text("HPbarText");
     const Vec3 me = joiner.Me();
-    std::optional<std::pair<Vec3, Vec3>> nearest;  // Where the boar stands, and which way.
+    std::optional<Vec3> nearest;
     const Json seen = joiner.Do("objects AnimalCharacter");
     for (const Json& each : seen["objects"].Items()) {
       const Vec3 at = PositionOf(each);
       if (std::abs(at.y - me.y) > 1.5f) continue;  // None up on the lookout.
-      if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(nearest->first), Flat(me))) {
-        const auto& ahead = each["forward"].Items();
-        nearest = {at, Vec3(*ahead[0].AsNumber(), *ahead[1].AsNumber(), *ahead[2].AsNumber())};
+      if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(*nearest), Flat(me))) {
+        nearest = at;
       }
     }
     if (!nearest) break;
-    const auto [prey, facing] = *nearest;
+    const Vec3 prey = *nearest;
     const float apart = Distance(Flat(prey), Flat(me));
     if (apart > kCharge) {
       // A few steps at a time: the boar does not stand still.
@@ -99,9 +95,9 @@ TEST_F(Homestead, DISABLED_AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) 
       joiner.Do("key W up");
       continue;
     }
-    // Near enough, it charges; its tusks reach further than the knife, so the joiner closes in,
-    // and strikes at the head, where a blow counts twice.
-    joiner.LookAt(prey + facing * kHeadAhead + Vec3(0, kHeadHeight, 0));
+    // Near enough, it charges and stops at the joiner's body, where it stands a moment at each
+    // bite: the joiner strikes at its back, each blow taking most of its life.
+    joiner.LookAt(prey + Vec3(0, kBackHeight, 0));
     if (apart > kKnifeReach) {
       joiner.Do("mouse left up");
       joiner.Do("key W down");
@@ -222,15 +218,18 @@ TEST_F(Homestead, DISABLED_AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) 
 
   // Night falls on both, dark but not black, out in the open yard.
   joiner.WalkTo(kYard, 2);
+  // Each peer follows the server's time of day; what each looks at darkens a little apart.
   float night = joiner.SkyBrightness();
-  for (int look = 0; look < 60 && night >= day * 0.5f; ++look) {
+  float hostsNight = host.SkyBrightness();
+  for (int look = 0; look < 60 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f); ++look) {
     std::this_thread::sleep_for(5s);
     night = joiner.SkyBrightness();
+    hostsNight = host.SkyBrightness();
   }
   joiner.Snap("night");
   EXPECT_LT(night, day * 0.5f) << "the sky darkened for the joiner";
   EXPECT_GT(night, 0.03f);
-  EXPECT_LT(host.SkyBrightness(), hostsDay * 0.5f) << "and for the host";
+  EXPECT_LT(hostsNight, hostsDay * 0.5f) << "and for the host";
 
   // Killed outright and started again, the host finds the box, its stock and the players' records.
   std::this_thread::sleep_for(4s);  // Past the next saves of the world and of each player.

@@ -65,13 +65,7 @@ class Rules : public Yard {
   }
 
   static Ref<HumanCharacter> Rider(const std::string& userID, int netID, Vec3 at = kZero) {
-    const Ref<Node> node = Instantiate(LoadTemplate("Rider"), at, Quat());
-    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
-    character->UserID = userID;
-    character->NetID = netID;
-    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
-    test::RunFrames(2);
-    return character;
+    return SpawnFrom("Rider", userID, netID, at);
   }
 
   static Ref<Airplane> Plane() {

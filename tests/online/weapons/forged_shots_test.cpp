@@ -41,9 +41,9 @@ class TwoShooters : public TwoPeers {
                                   Find(false)->node().Position() + Vec3(0.5f, 0, 0), Quat());
   }
 
-  /// The joiner picks up whatever lies on the ground, through the server.
-  static void PickUpAll(const Ref<HumanCharacter>& mine) {
-    ASSERT_TRUE(Eventually([] { return Lying() > 0; }));
+  /// The joiner picks up the things that come to lie on the ground, through the server.
+  static void PickUpAll(const Ref<HumanCharacter>& mine, int things) {
+    ASSERT_TRUE(Eventually([things] { return Lying() == things; }));
     for (const Ref<ItemData>& each : FindAll<ItemData>())
       mine->Interactive(Ref<Node>(each->node()));
     ASSERT_TRUE(Eventually([] { return Lying() == 0; }));
@@ -67,10 +67,20 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
     Pass(1);
     EXPECT_EQ(host->HP, 100);
 
-    // With the rifle in hand, a shot that names the endless shotgun is the rifle's.
-    const ItemCollectorPtr rifle =
-        mine->inventory->AddItemByItemData(Corvo::itemManager->GetItem(Armoury::kRifle), 1, -1, -1);
-    mine->inventory->ToggleUseEquipped(rifle);
+    // Nor does a rifle that the server never handed over, however it is shown in hand.
+    const Ref<CharacterInventory> inventory = mine->inventory;
+    const ItemCollectorPtr forged = inventory->AddItemByItemData(Entry(Armoury::kRifle), 1, -1, -1);
+    inventory->ToggleUseEquipped(forged);
+    Pass(1.5);
+    mine->DoDamageByItemIndex(from, at, Armoury::kRifle, 0);
+    Pass(1);
+    EXPECT_EQ(host->HP, 100);
+    inventory->RemoveItemByCollector(forged, 1);
+
+    // With the rifle it picked up in hand, a shot that names the endless shotgun is the rifle's.
+    PickUpAll(mine, 1);
+    ASSERT_TRUE(Eventually([&] { return inventory->Items.Count() == 1; }));
+    inventory->ToggleUseEquipped(inventory->Items[0]);
     Pass(1.5);
     mine->DoDamageByItemIndex(from, at, Armoury::kShotgun, 0);
     EXPECT_TRUE(Eventually([&] { return host->HP == 75; }));
@@ -81,6 +91,7 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
   ASSERT_TRUE(network->StartHost());
   ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
   const auto mine = Find(true);
+  PutDownByTheJoiner(Armoury::kRifle, 1);
   EXPECT_TRUE(Eventually([&] { return mine->HP == 75; }, 30));
   EXPECT_TRUE(joiner.Succeeds());
   EXPECT_EQ(mine->HP, 75);
@@ -95,7 +106,7 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAli
     const auto mine = Find(true);
     const Ref<CharacterItemDroper> droper = mine->node().Get<CharacterItemDroper>();
     droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // As if it had died.
-    PickUpAll(mine);
+    PickUpAll(mine, 1);
     ASSERT_TRUE(
         Eventually([&] { return mine->inventory->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
     // One more that the server never handed over, which its death names too.
@@ -177,13 +188,16 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
         << "and no exchange gave it the box's rounds";
 
     // What it was handed, it may put away; not a round more.
-    PickUpAll(mine);
+    PickUpAll(mine, 2);
     ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRounds)) == 5; }));
     inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRounds), 50, -1, -1);
     const ItemCollectorPtr rounds = inventory->GetItemCollectorByItemIndex(Armoury::kRounds);
     inventory->AddItemByCollectorSync(rounds, 5, -1);
     inventory->RemoveItemByCollector(rounds, 5);
     EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+    // Its rifle it may drop, but with no more rounds loaded than its magazine holds.
+    inventory->Raise(&CharacterInventory::CmdDropitem, Id(Armoury::kRifle), 999, 1, by, Quat());
+    EXPECT_TRUE(Eventually([] { return Lying() == 1; }));
   });
   game->UserID = "player-0";
   ASSERT_TRUE(network->StartHost());
@@ -197,7 +211,10 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
   EXPECT_EQ(FindAll<Projectile>().Count(), 0) << "nothing was thrown";
 
   PutDownByTheJoiner(Armoury::kRounds, 5);
+  PutDownByTheJoiner(Armoury::kRifle, 1);
   EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+  ASSERT_TRUE(Eventually([] { return Lying() == 1; })) << "the dropped rifle";
+  EXPECT_EQ(FindFirst<ItemData>()->NumTag, 30);
   Pass(1);
   EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRounds)), 15);
   EXPECT_TRUE(joiner.Succeeds());

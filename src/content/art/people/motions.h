@@ -83,8 +83,6 @@ inline constexpr float kMeleeStrikeTime = 0.3f;
 /// Made on first use, then shared. Sky-diving and driving leave the hands empty whatever the hold.
 engine::ClipPtr PersonClip(Motion motion, Hold hold = Hold::kLongGun);
 std::string_view MotionName(Motion motion);
-/// A copy of the clip that sends these messages.
-engine::ClipPtr WithEvents(const engine::ClipPtr& clip, std::vector<engine::ClipEvent> events);
 
 engine::AnimatorState MotionState(std::string name, Motion motion, Hold hold = Hold::kLongGun);
 

@@ -2,62 +2,14 @@
 
 #include "content/art/modelling/modelling.h"
 #include "content/art/people/looks.h"
+#include "content/art/people/person_parts.h"
 #include "content/art/people/rig.h"
 
 namespace art {
 namespace {
 
 using namespace palette;
-
-constexpr Color kEyes = Color::Hex(0x1b1a1a);
-constexpr Color kLips = Color::Hex(0x9a5a4c);
-constexpr Color kGoggleLens = Color::Hex(0x3c6f7c);
-constexpr Color kSole = Color::Hex(0x242220);
-constexpr Color kBuckle = Color::Hex(0x8a7f5a);
-
-constexpr float kHipY = kWaistHeight - 0.11f;
-constexpr float kKneeY = kHipY - kThighLength;
-constexpr float kShoulderY = kWaistHeight + 0.38f;
-constexpr float kElbowY = kShoulderY - kUpperArmLength;
-constexpr float kWristY = kElbowY - kForearmLength;
-constexpr float kNeckY = kWaistHeight + 0.48f;
-
-int B(Bone bone) { return IndexOf(bone); }
-
-/// The bones of one side; `x` is 1 on the right and -1 on the left.
-struct Side {
-  float x;
-  Bone upperArm, forearm, hand, thigh, shin, foot;
-};
-
-constexpr Side kRightSide{1,
-                          Bone::kRightUpperArm,
-                          Bone::kRightForearm,
-                          Bone::kRightHand,
-                          Bone::kRightThigh,
-                          Bone::kRightShin,
-                          Bone::kRightFoot};
-constexpr Side kLeftSide{-1,
-                         Bone::kLeftUpperArm,
-                         Bone::kLeftForearm,
-                         Bone::kLeftHand,
-                         Bone::kLeftThigh,
-                         Bone::kLeftShin,
-                         Bone::kLeftFoot};
-
-/// The cloth's colour, blotched when the outfit is camouflaged.
-Shape::Painter Cloth(Color color, float camo, float seed) {
-  return [=](Vec3 at, Vec3) {
-    if (camo <= 0) return color;
-    const float blotch = std::sin(at.x * 23 + seed) * std::sin(at.y * 17 + seed * 2) *
-                         std::sin(at.z * 19 + seed * 3);
-    return blotch > 0.15f   ? color.Shaded(1 - camo)
-           : blotch < -0.3f ? color.Shaded(1 + camo)
-                            : color;
-  };
-}
-
-// ---- Near ------------------------------------------------------------------------------------
+using namespace person_parts;
 
 Shape Leg(const Look& look, const Side& side) {
   const float x = side.x * 0.095f, w = look.build;
@@ -202,135 +154,6 @@ Shape Torso(const Look& look) {
   return torso;
 }
 
-Shape VestShape(const Look& look) {
-  const float w = look.build;
-  const float front = 0.115f * w, back = -0.11f * w;
-  const float mid = kWaistHeight + 0.22f;
-  const Color c = look.vestColor;
-  Shape vest;
-  switch (look.vest) {
-    case Vest::kNone:
-      return vest;
-    case Vest::kPlateCarrier:
-      vest += BevelBox({0.3f, 0.3f, 0.06f}, 0.015f).At(0, mid + 0.02f, front).Paint(c);
-      vest += BevelBox({0.3f, 0.3f, 0.05f}, 0.015f).At(0, mid + 0.02f, back).Paint(c.Shaded(0.92f));
-      for (float x : {-0.095f, 0.0f, 0.095f}) {
-        vest +=
-            Box({0.085f, 0.1f, 0.05f}).At(x * w, mid - 0.1f, front + 0.045f).Paint(c.Shaded(1.08f));
-      }
-      vest += Beam({0.13f * w, mid + 0.16f, front}, {0.13f * w, mid + 0.16f, back}, {0.05f, 0.02f})
-                  .Paint(c);
-      vest +=
-          Beam({-0.13f * w, mid + 0.16f, front}, {-0.13f * w, mid + 0.16f, back}, {0.05f, 0.02f})
-              .Paint(c);
-      break;
-    case Vest::kChestRig:
-      vest += LoftY({{{0, mid - 0.16f, front - 0.035f}, {0.3f * w, 0.08f}},
-                     {{0, mid - 0.02f, front - 0.03f}, {0.3f * w, 0.09f}}},
-                    Squared(0.2f))
-                  .Paint(c);
-      for (float x : {-0.1f, -0.033f, 0.033f, 0.1f}) {
-        vest +=
-            Box({0.058f, 0.11f, 0.04f}).At(x * w, mid - 0.06f, front + 0.02f).Paint(c.Shaded(1.1f));
-      }
-      for (float x : {-0.12f, 0.12f}) {
-        vest += Beam({x * w, mid - 0.02f, front}, {x * 0.8f * w, kShoulderY + 0.03f, 0},
-                     {0.04f, 0.015f})
-                    .Paint(c);
-        vest +=
-            Beam({x * 0.8f * w, kShoulderY + 0.03f, 0}, {x * w, mid - 0.1f, back}, {0.04f, 0.015f})
-                .Paint(c);
-      }
-      break;
-    case Vest::kFlak:
-      vest +=
-          LoftY({{{0, kWaistHeight - 0.02f, 0}, Vec2(0.36f, 0.27f) * w},
-                 {{0, mid, 0.01f}, Vec2(0.43f, 0.29f) * w},
-                 {{0, kShoulderY + 0.01f, 0}, Vec2(0.42f, 0.25f) * w},
-                 {{0, kShoulderY + 0.07f, -0.01f}, Vec2(0.24f, 0.2f) * w}},
-                Round(8), Ends::kOpen)
-              .Paint(c)
-              .PaintWhere([](Vec3 at, Vec3) { return at.y > kShoulderY + 0.02f; }, c.Shaded(0.8f));
-      for (float x : {-0.08f, 0.08f}) {
-        vest += Box({0.1f, 0.09f, 0.05f})
-                    .At(x * w, kWaistHeight + 0.06f, front + 0.05f)
-                    .Paint(c.Shaded(1.1f));
-      }
-      break;
-    case Vest::kWebbing:
-      for (float x : {-0.11f, 0.11f}) {
-        vest += Beam({x * w, kWaistHeight, front}, {x * 0.7f * w, kShoulderY + 0.03f, 0.01f},
-                     {0.045f, 0.015f})
-                    .Paint(c);
-        vest += Beam({x * 0.7f * w, kShoulderY + 0.03f, 0.01f}, {x * w, kWaistHeight, back},
-                     {0.045f, 0.015f})
-                    .Paint(c);
-      }
-      for (float x : {-0.12f, 0.12f}) {
-        vest += Box({0.08f, 0.09f, 0.06f})
-                    .At(x * w, kWaistHeight - 0.02f, front + 0.02f)
-                    .Paint(c.Shaded(1.1f));
-      }
-      vest += Box({0.1f, 0.08f, 0.06f}).At(0, kWaistHeight - 0.02f, back - 0.02f).Paint(c);
-      break;
-    case Vest::kBandolier:
-      vest += Beam({-0.15f * w, kShoulderY + 0.02f, 0},
-                   {0.14f * w, kWaistHeight + 0.02f, front - 0.01f}, {0.05f, 0.02f})
-                  .Paint(c);
-      vest += Beam({-0.15f * w, kShoulderY + 0.02f, 0},
-                   {0.14f * w, kWaistHeight + 0.02f, back + 0.01f}, {0.05f, 0.02f})
-                  .Paint(c.Shaded(0.9f));
-      for (int i = 0; i < 4; ++i) {
-        const float t = 0.2f + 0.18f * i;
-        const Vec3 at = engine::Lerp(Vec3(-0.15f * w, kShoulderY, front),
-                                     Vec3(0.14f * w, kWaistHeight + 0.02f, front), t);
-        vest +=
-            Box({0.03f, 0.05f, 0.025f}).Turn(0, 0, -40).At(at + Vec3(0, 0, 0.012f)).Paint(kBrass);
-      }
-      break;
-  }
-  return vest.Bone(B(Bone::kChest));
-}
-
-Shape PackShape(const Look& look) {
-  const float back = -0.13f * look.build;
-  const Color c = look.packColor;
-  Shape pack;
-  switch (look.pack) {
-    case Pack::kNone:
-      return pack;
-    case Pack::kDaypack:
-      pack +=
-          BevelBox({0.26f, 0.3f, 0.12f}, 0.03f).At(0, kWaistHeight + 0.22f, back - 0.06f).Paint(c);
-      pack += Box({0.18f, 0.1f, 0.04f})
-                  .At(0, kWaistHeight + 0.13f, back - 0.13f)
-                  .Paint(c.Shaded(0.88f));
-      break;
-    case Pack::kRucksack:
-      pack +=
-          BevelBox({0.32f, 0.42f, 0.17f}, 0.04f).At(0, kWaistHeight + 0.2f, back - 0.085f).Paint(c);
-      pack += Box({0.1f, 0.2f, 0.06f})
-                  .At(0.19f, kWaistHeight + 0.15f, back - 0.08f)
-                  .Paint(c.Shaded(0.9f));
-      pack += Box({0.1f, 0.2f, 0.06f})
-                  .At(-0.19f, kWaistHeight + 0.15f, back - 0.08f)
-                  .Paint(c.Shaded(0.9f));
-      pack += Rod({-0.18f, kShoulderY + 0.05f, back - 0.09f},
-                  {0.18f, kShoulderY + 0.05f, back - 0.09f}, 0.06f, 7)
-                  .Paint(kKhaki.Shaded(0.9f));
-      break;
-    case Pack::kRadio:
-      pack +=
-          BevelBox({0.24f, 0.32f, 0.13f}, 0.02f).At(0, kWaistHeight + 0.2f, back - 0.065f).Paint(c);
-      pack += Box({0.16f, 0.06f, 0.02f}).At(0, kWaistHeight + 0.28f, back - 0.135f).Paint(kSoot);
-      pack += Rod({0.08f, kWaistHeight + 0.35f, back - 0.08f},
-                  {0.1f, kWaistHeight + 0.78f, back - 0.12f}, 0.006f, 4)
-                  .Paint(kSoot);
-      break;
-  }
-  return pack.Bone(B(Bone::kChest));
-}
-
 Shape Face(const Look& look) {
   const float eyeY = 1.675f;
   Shape face;
@@ -414,120 +237,6 @@ Shape HairShape(const Look& look) {
   return hair;
 }
 
-Shape HeadgearShape(const Look& look) {
-  const Color c = look.headgearColor;
-  Shape gear;
-  switch (look.headgear) {
-    case Headgear::kNone:
-      break;
-    case Headgear::kHelmet:
-    case Headgear::kHeavyHelmet: {
-      const bool heavy = look.headgear == Headgear::kHeavyHelmet;
-      gear +=
-          Lathe({{0.128f, 1.69f}, {0.132f, 1.72f}, {0.122f, 1.78f}, {0.09f, 1.83f}, {0.0f, 1.85f}},
-                10)
-              .Scale({1, 1, 1.12f})
-              .At(0, 0, -0.005f)
-              .Paint(c)
-              .Mottle(0.05f);
-      gear +=
-          Lathe({{0.135f, 1.685f}, {0.14f, 1.7f}}, 10).Scale({1, 1, 1.12f}).Paint(c.Shaded(0.85f));
-      if (heavy) {
-        gear += Prism({0.2f, 0.03f}, {0.18f, 0.02f}, 0.07f)
-                    .Turn(-12, 0, 0)
-                    .At(0, 1.645f, 0.12f)
-                    .Paint(kSoot)
-                    .Glow(0.2f);
-      }
-      break;
-    }
-    case Headgear::kCap:
-    case Headgear::kPeakedCap: {
-      const bool peaked = look.headgear == Headgear::kPeakedCap;
-      gear +=
-          Lathe({{0.112f, 1.72f}, {0.115f, 1.78f}, {peaked ? 0.13f : 0.1f, 1.815f}, {0.0f, 1.825f}},
-                10)
-              .Scale({1, 1, 1.1f})
-              .Paint(c);
-      gear += Prism({0.16f, 0.09f}, {0.14f, 0.08f}, 0.012f, {0, 0.01f})
-                  .Turn(-10, 0, 0)
-                  .At(0, 1.725f, 0.14f)
-                  .Paint(c.Shaded(0.8f));
-      if (peaked) gear += Box({0.2f, 0.02f, 0.01f}).At(0, 1.735f, 0.123f).Paint(kBrass);
-      break;
-    }
-    case Headgear::kBeret:
-      gear +=
-          Ball({0.12f, 0.035f, 0.12f}, 8, 4).Turn(0, 0, -12).At(-0.025f, 1.79f, -0.01f).Paint(c);
-      gear += Lathe({{0.112f, 1.755f}, {0.112f, 1.775f}}, 8).Scale({1, 1, 1.1f}).Paint(kSoot);
-      break;
-    case Headgear::kBoonie:
-      gear += Lathe({{0.0f, 1.735f},
-                     {0.19f, 1.73f},
-                     {0.19f, 1.745f},
-                     {0.12f, 1.75f},
-                     {0.115f, 1.8f},
-                     {0.08f, 1.83f},
-                     {0.0f, 1.835f}},
-                    10)
-                  .Scale({1, 1, 1.08f})
-                  .Paint(c)
-                  .Mottle(0.08f);
-      break;
-    case Headgear::kHood:
-      gear += LoftY({{{0, 1.56f, -0.03f}, {0.23f, 0.24f}},
-                     {{0, 1.68f, -0.025f}, {0.215f, 0.245f}},
-                     {{0, 1.79f, -0.02f}, {0.17f, 0.21f}},
-                     {{0, 1.835f, -0.02f}, {0.06f, 0.08f}}},
-                    Round(8))
-                  .Remove([](Vec3 at, Vec3 n) { return n.z > 0.5f && at.y < 1.79f; })
-                  .TwoSided()
-                  .Paint(c);
-      break;
-    case Headgear::kBeanie:
-      gear += Lathe({{0.118f, 1.7f}, {0.12f, 1.76f}, {0.1f, 1.81f}, {0.0f, 1.83f}}, 8)
-                  .Scale({1, 1, 1.1f})
-                  .Paint(c)
-                  .PaintWhere([](Vec3 at, Vec3) { return at.y < 1.73f; }, c.Shaded(1.15f));
-      break;
-    case Headgear::kBandana:
-      gear += Lathe({{0.113f, 1.72f}, {0.116f, 1.77f}, {0.09f, 1.81f}, {0.0f, 1.822f}}, 8)
-                  .Scale({1, 1, 1.12f})
-                  .Paint(c);
-      gear += Prism({0.04f, 0.02f}, {0.01f, 0.01f}, 0.09f)
-                  .Turn(150, 0, 0)
-                  .At(0, 1.74f, -0.11f)
-                  .Paint(c);
-      break;
-    case Headgear::kHeadband:
-      gear += Lathe({{0.114f, 1.735f}, {0.114f, 1.76f}}, 8).Scale({1, 1, 1.1f}).Paint(c);
-      break;
-  }
-  if (look.goggles) {
-    gear += Lathe({{0.134f, 1.74f}, {0.134f, 1.76f}}, 10).Scale({1, 1, 1.12f}).Paint(kSoot);
-    for (float x : {-0.04f, 0.04f}) {
-      gear += Rod({x, 1.75f, 0.135f}, {x, 1.77f, 0.16f}, 0.028f, 6).Paint(kGoggleLens).Glow(0.15f);
-    }
-  }
-  return gear;
-}
-
-Shape GhillieTufts() {
-  Shape tufts;
-  constexpr Vec3 kSpots[] = {{0.14f, 1.46f, -0.04f}, {-0.14f, 1.47f, -0.02f}, {0, 1.4f, -0.13f},
-                             {0.08f, 1.25f, -0.14f}, {-0.09f, 1.3f, -0.13f},  {0, 1.81f, -0.04f}};
-  int seed = 0;
-  for (Vec3 spot : kSpots) {
-    tufts += Gem({0.07f, 0.05f, 0.07f})
-                 .Roughen(0.02f, 0.03f, seed)
-                 .At(spot)
-                 .Paint(kMoss)
-                 .Mottle(0.2f, seed);
-    ++seed;
-  }
-  return tufts;
-}
-
 Shape NearPerson(const Look& look) {
   Shape person = Torso(look) + VestShape(look) + PackShape(look);
   for (const Side& side : {kRightSide, kLeftSide}) person += Leg(look, side) + Arm(look, side);
@@ -545,8 +254,6 @@ Shape NearPerson(const Look& look) {
   }
   return person.Mottle(0.05f).ShadeUpwards(0, 1.2f, 0.28f);
 }
-
-// ---- Far -------------------------------------------------------------------------------------
 
 Shape FarPerson(const Look& look) {
   const float w = look.build;

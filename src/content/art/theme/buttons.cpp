@@ -90,9 +90,4 @@ Ref<engine::Text> LabelOf(Parent control) {
   return label ? label->Get<engine::Text>() : nullptr;
 }
 
-Ref<engine::Text> IconOf(Parent control) {
-  const Ref<Node> icon = Over(control).Itself()->FindDescendant("Icon");
-  return icon ? icon->Get<engine::Text>() : nullptr;
-}
-
 }  // namespace ui

@@ -47,6 +47,5 @@ Piece<Node> LockVeil(Parent parent, std::string name = "Lock");
 
 /// The label and the icon of a button, a toggle or a tab; none when it has none.
 Ref<engine::Text> LabelOf(Parent control);
-Ref<engine::Text> IconOf(Parent control);
 
 }  // namespace ui

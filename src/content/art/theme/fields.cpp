@@ -146,14 +146,6 @@ Piece<engine::Slider> Slider(Parent parent, std::string name, float min, float m
   return slider;
 }
 
-Piece<engine::Slider> VerticalSlider(Parent parent, std::string name, float min, float max) {
-  const Piece<engine::Slider> slider = MakeSlider(parent, std::move(name), true);
-  slider->min = min;
-  slider->max = max;
-  slider->SetValue(min);
-  return slider;
-}
-
 Piece<engine::TextField> TextField(Parent parent, std::string name, std::string placeholder) {
   const Ref<engine::Widget> widget = NewWidget(parent, std::move(name), {360, kControlHeight});
   Node& node = widget->node();

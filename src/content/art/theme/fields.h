@@ -18,8 +18,6 @@ Piece<engine::Toggle> Tab(Parent tabs, std::string name, std::string label);
 
 Piece<engine::Slider> Slider(Parent parent, std::string name, float min = 0, float max = 1,
                              bool wholeNumbers = false);
-/// Rises from the bottom.
-Piece<engine::Slider> VerticalSlider(Parent parent, std::string name, float min = 0, float max = 1);
 
 Piece<engine::TextField> TextField(Parent parent, std::string name, std::string placeholder = {});
 

@@ -89,10 +89,4 @@ void RegisterSkyDiverTemplates() {
   }
 }
 
-Ref<Node> SkyDiverTemplate(int index) {
-  const int kind = std::clamp(index, 1, KindCount());
-  return engine::Template(TemplateName(kind),
-                          [kind](Ref<Node> root) { BuildSkyDiver(root, kind); });
-}
-
 }  // namespace content

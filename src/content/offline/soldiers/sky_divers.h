@@ -10,7 +10,5 @@ using namespace engine::vocabulary;
 
 /// Makes the templates known by name.
 void RegisterSkyDiverTemplates();
-/// The template of that kind, 1 to 10; built on first use.
-Ref<Node> SkyDiverTemplate(int index);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/online/maps/match_view.h"
 #include "content/online/wilds/wilds.h"
 #include "engine/net/net_identity.h"
+#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "online/framework/items/item_data.h"
@@ -132,10 +133,30 @@ void AddRules() {
   ShowRulesInHud(*root->Add<::online::SandboxGamePlay>());
 }
 
+/// Team A's and team B's pictures, drawn once for every match.
+const std::array<engine::TexturePtr, 2>& TeamPictures() {
+  static const std::array<engine::TexturePtr, 2> pictures = {
+      TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x8a5a1c)),
+      TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86))};
+  return pictures;
+}
+
 void AddTeamChoice() {
   const auto choice = engine::CreateNode("TeamChoice")->Add<::online::DeathMatchMod>();
-  choice->TeamA = TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x8a5a1c));
-  choice->TeamB = TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86));
+  choice->TeamA = TeamPictures()[0];
+  choice->TeamB = TeamPictures()[1];
+}
+
+/// The land, then each team's picture where there is drawing: a picture of a person takes a while,
+/// and would otherwise hold up the match's first frame.
+std::vector<std::function<void()>> PitPreparations() {
+  std::vector<std::function<void()>> steps = PitLand().Preparations();
+  for (const std::size_t team : {0, 1}) {
+    steps.push_back([team] {
+      if (engine::Graphics::IsStarted()) TeamPictures()[team]->Upload();
+    });
+  }
+  return steps;
 }
 
 /// The afternoon wears on over a match: the sun swings slowly round, and the shadows with it.
@@ -173,7 +194,7 @@ engine::TexturePtr ThePitMinimap() {
 }
 
 engine::SceneDefinition ThePitScene() {
-  return {std::string(kThePitScene), BuildPit, PitLand().Preparations()};
+  return {std::string(kThePitScene), BuildPit, PitPreparations()};
 }
 
 }  // namespace content

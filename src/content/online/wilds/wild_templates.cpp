@@ -196,6 +196,8 @@ void BuildBoar(Ref<Node> root) {
   // about a tenth of a player's health, not half.
   boar->Damage = 1;
   boar->DamageLength = 1.6f;
+  // It closes in to bite from there, its snout at its prey's side rather than shoving into it.
+  boar->PrimaryWeaponDistance = boar->DamageLength;
   boar->DamageOffset = {0, 0.6f, 0};
   boar->MovementPreset = {{.MoveSpeed = kBoarTrot, .MoveSpeedMax = art::kAnimalRunSpeed}};
   boar->DeadReplacement = LoadTemplate(kBoarBodyTemplate);

@@ -97,7 +97,9 @@ Touched ColliderProxy::AsTouched(const btVector3& point, const btVector3& normal
 ColliderIndex& ColliderIndex::Instance() { return Immortal<ColliderIndex>(); }
 
 ColliderIndex::ColliderIndex() {
-  for (Tree& tree : trees_) tree.nodes = std::make_shared<btDbvt>();
+  for (auto& layers : trees_) {
+    for (Tree& tree : layers) tree.nodes = std::make_shared<btDbvt>();
+  }
   SceneUnloaded().Add([this] { separatedLayers_ = {}; });
 }
 
@@ -144,10 +146,12 @@ void ColliderIndex::Refresh() {
     if (proxy->isOn) Update(*proxy);
   }
   queued_.clear();
-  for (Tree& tree : trees_) {
-    if (tree.insertions < std::max(kInsertionsWorthBalancing, tree.nodes->m_leaves / 2)) continue;
-    tree.nodes->optimizeTopDown(kExhaustiveGroupSize);
-    tree.insertions = 0;
+  for (auto& layers : trees_) {
+    for (Tree& tree : layers) {
+      if (tree.insertions < std::max(kInsertionsWorthBalancing, tree.nodes->m_leaves / 2)) continue;
+      tree.nodes->optimizeTopDown(kExhaustiveGroupSize);
+      tree.insertions = 0;
+    }
   }
 }
 
@@ -162,7 +166,7 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
     proxy.wasRebuilt = true;
     if (proxy.body) proxy.body->massIsStale_ = true;
   }
-  if (proxy.shape.IsEmpty() || (proxy.body && !proxy.body->DetectsCollisions())) {
+  if (proxy.shape.IsEmpty()) {
     Unfile(proxy);
   } else {
     File(proxy, GroupOf(proxy, !isRebuilt));
@@ -181,9 +185,10 @@ void ColliderIndex::Rebuild(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::File(ColliderProxy& proxy, ColliderProxy::Group group) {
-  if (group != proxy.group) Unfile(proxy);
+  if (group != proxy.group || proxy.layer != proxy.filedLayer) Unfile(proxy);
   proxy.group = group;
-  Tree& tree = trees_[group];
+  proxy.filedLayer = proxy.layer;
+  Tree& tree = trees_[group][proxy.layer];
   const Aabb& bounds = proxy.shape.WorldBounds();
   btDbvtVolume volume = btDbvtVolume::FromMM(bounds.min, bounds.max);
   if (proxy.leaf) {
@@ -195,25 +200,33 @@ void ColliderIndex::File(ColliderProxy& proxy, ColliderProxy::Group group) {
 }
 
 void ColliderIndex::Unfile(ColliderProxy& proxy) {
-  if (proxy.leaf) trees_[proxy.group].nodes->remove(std::exchange(proxy.leaf, nullptr));
+  if (proxy.leaf) {
+    trees_[proxy.group][proxy.filedLayer].nodes->remove(std::exchange(proxy.leaf, nullptr));
+  }
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Find(const Aabb& box, unsigned groups) const {
   std::vector<ColliderProxy*> found;
   for (unsigned group = 0; group < trees_.size(); ++group) {
-    const btDbvtNode* root = trees_[group].nodes->m_root;
-    if (root && (groups >> group & 1)) Collect(*root, box, found);
+    if ((groups >> group & 1) == 0) continue;
+    for (const Tree& tree : trees_[group]) {
+      if (tree.nodes->m_root) Collect(*tree.nodes->m_root, box, found);
+    }
   }
   std::ranges::sort(found, {}, &ColliderProxy::id);
   return found;
 }
 
 void ColliderIndex::Trace(Segment& path, const btVector3& halfSize, unsigned groups,
+                          LayerMask layers,
                           const std::function<void(ColliderProxy&)>& visit) const {
   const Tracer tracer(path, halfSize, visit);
   for (unsigned group = 0; group < trees_.size(); ++group) {
-    const btDbvtNode* root = trees_[group].nodes->m_root;
-    if (root && (groups >> group & 1)) tracer.Walk(*root);
+    if ((groups >> group & 1) == 0) continue;
+    for (int layer = 0; layer < 32; ++layer) {
+      const btDbvtNode* root = trees_[group][layer].nodes->m_root;
+      if (root && HasLayer(layers, layer)) tracer.Walk(*root);
+    }
   }
 }
 
@@ -242,11 +255,11 @@ bool ColliderIndex::CanMeet(const ColliderProxy& a, const ColliderProxy& b) cons
   return !a.collider->Ignores(*b.collider);
 }
 
-std::optional<RayHit> CastRay(Segment ray, unsigned groups,
+std::optional<RayHit> CastRay(Segment ray, unsigned groups, LayerMask layers,
                               const std::function<bool(const ColliderProxy&)>& accept) {
   const ColliderProxy* nearest = nullptr;
   btVector3 normal = Splat(0);
-  ColliderIndex::Instance().Trace(ray, Splat(0), groups, [&](const ColliderProxy& proxy) {
+  ColliderIndex::Instance().Trace(ray, Splat(0), groups, layers, [&](const ColliderProxy& proxy) {
     if (proxy.isLingering || !accept(proxy)) return;
     const auto crossing = proxy.shape.Raycast(ray);
     if (!crossing || (nearest && crossing->t == ray.to && nearest->id < proxy.id)) return;

@@ -31,6 +31,7 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   bool wasRebuilt = false;                                ///< Since the last step.
   btTransform previousPose = btTransform::getIdentity();  ///< As the last step left it.
   Group group = kScenery;
+  int filedLayer = 0;          ///< Whose tree holds the leaf.
   btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
 
   bool IsSolid() const { return leaf && !isTrigger && !isLingering; }
@@ -67,9 +68,9 @@ class ColliderIndex {
   void Refresh();
   /// Those whose bounds reach into the box, oldest first.
   std::vector<ColliderProxy*> Find(const Aabb& box, unsigned groups) const;
-  /// Visits those whose bounds, grown by `halfSize`, lie on the path, nearer ones mostly first.
-  /// The visitor may shorten the path.
-  void Trace(Segment& path, const btVector3& halfSize, unsigned groups,
+  /// Visits those on `layers` whose bounds, grown by `halfSize`, lie on the path, nearer ones
+  /// mostly first. The visitor may shorten the path.
+  void Trace(Segment& path, const btVector3& halfSize, unsigned groups, LayerMask layers,
              const std::function<void(ColliderProxy&)>& visit) const;
 
   /// All that may have changed since the last step; see `ColliderProxy::HasChanged`.
@@ -79,6 +80,8 @@ class ColliderIndex {
   void RemoveLingering();
 
   bool LayersCollide(int a, int b) const { return !HasLayer(separatedLayers_.at(a), b); }
+  /// Those that `layer` collides with.
+  LayerMask CollidingLayers(int layer) const { return ~separatedLayers_.at(layer); }
   void SetLayersCollide(int a, int b, bool collide);
   /// Whether layers, ownership and ignored pairs let the two meet.
   bool CanMeet(const ColliderProxy& a, const ColliderProxy& b) const;
@@ -94,7 +97,8 @@ class ColliderIndex {
   void File(ColliderProxy& proxy, ColliderProxy::Group group);
   void Unfile(ColliderProxy& proxy);
 
-  std::array<Tree, ColliderProxy::kGroupCount> trees_;
+  /// By group, then by layer: a search for some layers walks past no others.
+  std::array<std::array<Tree, 32>, ColliderProxy::kGroupCount> trees_;
   std::vector<ProxyPtr> queued_;
   std::vector<ProxyPtr> changed_;
   std::vector<ProxyPtr> lingering_;  ///< Switched off since the last step began.
@@ -102,8 +106,9 @@ class ColliderIndex {
   std::array<LayerMask, 32> separatedLayers_{};
 };
 
-/// The nearest hit among the colliders that `accept` lets through. The direction has unit length.
-std::optional<RayHit> CastRay(Segment ray, unsigned groups,
+/// The nearest hit among the colliders on `layers` that `accept` lets through. The direction has
+/// unit length.
+std::optional<RayHit> CastRay(Segment ray, unsigned groups, LayerMask layers,
                               const std::function<bool(const ColliderProxy&)>& accept);
 
 }  // namespace engine

@@ -69,11 +69,11 @@ void Tyre::FindGround() {
   const double reach = wheel_.suspensionDistance + 2 * wheel_.radius;
   const Segment ray{ToBullet(node.Position() + node.Up() * wheel_.radius), -ToBullet(node.Up()), 0,
                     reach};
-  const auto ground = CastRay(ray, kSolidGroups, [&](const ColliderProxy& proxy) {
-    return !proxy.isController &&
-           ColliderIndex::Instance().LayersCollide(node.Layer(), proxy.layer) &&
-           !proxy.collider->node().IsWithin(vehicle);
-  });
+  const ColliderIndex& index = ColliderIndex::Instance();
+  const auto ground = CastRay(
+      ray, kSolidGroups, index.CollidingLayers(node.Layer()), [&](const ColliderProxy& proxy) {
+        return !proxy.isController && !proxy.collider->node().IsWithin(vehicle);
+      });
   squeeze_ = ground ? reach - ground->distance : 0;
   state_.compression = std::min<float>(squeeze_, wheel_.suspensionDistance);
   state_.hit.reset();

@@ -63,7 +63,6 @@ class Shooter : public engine::Component {
   void Frame(float weaponFieldRate, float aimRate, bool aimMeshesShown);
   virtual void ShowMeshes(bool shown) = 0;
   virtual void StopAnimation() = 0;
-  virtual void AfterReload() {}
   virtual bool MayReload() const { return true; }
   int TakeRefill();
   void SendFire();

@@ -682,6 +682,8 @@ void CharacterSystem::TargetGetData(const std::string& data) {
 }
 
 void CharacterSystem::RestoreLevels(std::uint8_t health, std::uint8_t food, std::uint8_t water) {
+  // Off the network the levels are this device's own.
+  if (!Network::IsClientActive()) return CmdRestoreLevels(health, food, water);
   Raise(&CharacterSystem::CmdRestoreLevels, health, food, water);
 }
 

@@ -911,9 +911,11 @@ void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int 
   if (!entry || num <= 0) return;
   // One slot of a thing that does not stack holds one, whatever the count says.
   num = KnownHoldings::Units(*entry, num);
-  if (RemoteSender() && !known_.Holds(*entry, num)) {
-    RefuseTrade("a deposit", fmt::format("{} x{} is not held", itemid, num));
-    return;
+  if (RemoteSender()) {
+    if (!known_.Holds(*entry, num)) {
+      return RefuseTrade("a deposit", fmt::format("{} x{} is not held", itemid, num));
+    }
+    numtag = KnownHoldings::MagazineTag(*entry, numtag);
   }
   // The sender has let go of them already: what the box does not take, it gets back. Its copy of
   // the box may be older than the box, or the box closed while the command travelled.
@@ -957,7 +959,7 @@ void CharacterInventory::CmdDropitem(const std::string& itemid, int numtag, int 
                                      Quat rotation) {
   ItemManager* catalogue = Catalogue();
   const Ref<ItemData> item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
-  if (!item || !AdmitLeaving(item, num, "a drop")) return;
+  if (!item || !AdmitLeaving(item, num, numtag, "a drop")) return;
   // A player drops things at its own feet, not across the map.
   if (RemoteSender() && Distance(position, node().Position()) > kDropReach) {
     position = node().Position();
@@ -978,13 +980,38 @@ void CharacterInventory::CmdPutCollector(const std::string& itemid, int invid, i
     if (!item || !empty) {
       return RefuseTrade("a slot write", fmt::format("{} into slot {}", itemid, invid));
     }
-    if (!AdmitLeaving(item, num, "a slot write")) return SendStockBack();
+    if (!AdmitLeaving(item, num, numtag, "a slot write")) return SendStockBack();
   }
   PeerTrade->putCollector(itemid, invid, num, numtag);
 }
 
 void CharacterInventory::CmdUpdateOtherInventory(const std::string& text) {
-  if (text != *StickerTextData) StickerTextData = text;
+  const std::string shown = RemoteSender() ? OnlyHeld(text) : text;
+  if (shown != *StickerTextData) StickerTextData = shown;
+}
+
+std::string CharacterInventory::OnlyHeld(const std::string& text) const {
+  ItemManager* catalogue = Catalogue();
+  std::string shown;
+  std::string refused;
+  const List<std::string> entries = Split(text, ',');
+  for (int at = 0; at < entries.Count(); ++at) {
+    const std::string& entry = entries[at];
+    // Each point keeps its place; what follows the last ',' is no point.
+    if (at == entries.Count() - 1 && entry.empty()) break;
+    const std::optional<int> index = ParseInt(Trim(entry));
+    const Ref<ItemData> item = catalogue && index ? catalogue->GetItem(*index) : nullptr;
+    if (item && !known_.Holds(*item, 1)) {
+      refused += item->ItemID + " ";
+      shown += "-1,";
+      continue;
+    }
+    shown += entry + ",";
+  }
+  if (!refused.empty()) {
+    LogWarning("Refused to show {}on {}: not held", refused, SenderName());
+  }
+  return shown;
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -1014,7 +1041,7 @@ void CharacterInventory::CmdExchangeStock(int stockSlot, const std::string& seen
     return RefuseTrade("an exchange",
                        fmt::format("slot {} no longer holds {} x{}", stockSlot, seenId, seenNum));
   }
-  if (!AdmitLeaving(given, givenNum, "an exchange")) return SendStockBack();
+  if (!AdmitLeaving(given, givenNum, givenTag, "an exchange")) return SendStockBack();
   const Ref<ItemData> taken = slot->Item;
   const int takenNum = slot->Num;
   const int takenTag = slot->NumTag;
@@ -1099,10 +1126,12 @@ void CharacterInventory::RecordStarterKit() {
   for (const ItemDataPackage& package : StarterItems) RecordGiven(package.item, package.Num);
 }
 
-bool CharacterInventory::AdmitLeaving(const Ref<ItemData>& item, int& num, std::string_view what) {
+bool CharacterInventory::AdmitLeaving(const Ref<ItemData>& item, int& num, int& numtag,
+                                      std::string_view what) {
   if (!item || num <= 0) return false;
   if (RemoteSender()) {
     num = KnownHoldings::Units(*item, num);
+    numtag = KnownHoldings::MagazineTag(*item, numtag);
     if (!known_.Holds(*item, num)) {
       LogWarning("Refused {} from {}: {} x{} is not held", what, SenderName(), item->ItemID, num);
       return false;

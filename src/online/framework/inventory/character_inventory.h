@@ -171,17 +171,21 @@ class CharacterInventory : public engine::NetBehaviour {
   void AddItemByCollectorSync(const ItemCollectorPtr& item, int num, int shortcut);
   void RemoveItemByCollectorSync(const ItemCollectorPtr& itemcollector, int num);
 
-  /// The server's: puts the items into `PeerTrade`; what it refuses goes back to the sender.
+  /// The server's: puts the items into `PeerTrade`; what it refuses goes back to the sender. From a
+  /// remote sender, only items that it is known to hold.
   void CmdAddItemSync(const std::string& itemid, int num, int numtag, int shortcut);
   /// The server's: takes them out of `PeerTrade` and hands the sender exactly what it took.
   void CmdRemoveItemSync(int index, int num);
   /// The owner's: items of a trade arrive, by the rules of `AddItemByCollector`. What finds no
   /// room falls to the ground.
   void TargetReceiveTrade(const std::string& itemid, int num, int numtag);
+  /// From a remote sender, only items that it is known to hold, at its feet.
   void CmdDropitem(const std::string& itemid, int numtag, int num, engine::Vec3 position,
                    engine::Quat rotation);
   /// From a remote sender, only into an empty slot of the box, and only what it holds.
   void CmdPutCollector(const std::string& itemid, int invid, int num, int numtag);
+  /// From a remote sender, an attach point shows only what the sender is known to hold: the
+  /// server takes the hand's weapon and the armour worn from it.
   void CmdUpdateOtherInventory(const std::string& text);
 
   // Exchanges of slots with the open box. The sender names what it saw in each slot; the server
@@ -213,8 +217,10 @@ class CharacterInventory : public engine::NetBehaviour {
   /// Whether `num` of the item may leave the sender's hands for the world; if so, they are
   /// taken from what it is known to hold. `what` names the command in the line that a refusal
   /// logs.
-  /// From a remote sender, `num` becomes what one slot holds of a thing that does not stack.
-  bool AdmitLeaving(const engine::Ref<ItemData>& item, int& num, std::string_view what);
+  /// From a remote sender, `num` becomes what one slot holds of a thing that does not stack, and
+  /// a gun's `numtag` no more rounds than its magazine holds.
+  bool AdmitLeaving(const engine::Ref<ItemData>& item, int& num, int& numtag,
+                    std::string_view what);
   /// Whether the sender holds the item that it uses to place or throw a thing; if so, `spent`
   /// (when set) is taken from what it is known to hold.
   bool AdmitUse(const engine::Ref<ItemData>& item, const engine::Ref<ItemData>& spent,
@@ -245,6 +251,9 @@ class CharacterInventory : public engine::NetBehaviour {
   static ItemManager* Catalogue();
   int CountStickersOfType(EquipType type) const;
   engine::Vec3 DropPosition() const;
+  /// The attach-point text with each point that shows what the sender is not known to hold
+  /// emptied.
+  std::string OnlyHeld(const std::string& text) const;
   /// Who the sender is, for the server's log.
   std::string SenderName() const;
   /// Logs the refusal of a trade, and sends the sender the box as it is.

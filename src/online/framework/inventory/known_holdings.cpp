@@ -4,12 +4,20 @@
 
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/items/item_data.h"
+#include "online/framework/weapons/fps_weapon_equipment.h"
 
 namespace online {
 
 int KnownHoldings::Units(const ItemData& item, int num) {
   if (num <= 0) return 0;
   return item.Stack ? num : 1;
+}
+
+int KnownHoldings::MagazineTag(const ItemData& item, int numtag) {
+  const engine::Ref<FPSWeaponEquipment> gun =
+      item.ItemFPS ? item.ItemFPS->Get<FPSWeaponEquipment>() : nullptr;
+  if (!gun) return numtag;
+  return std::clamp(numtag, -1, std::max(gun->AmmoMax, -1));
 }
 
 void KnownHoldings::Give(const ItemData& item, int num) {
@@ -45,7 +53,7 @@ std::string KnownHoldings::TakeText(const std::string& text) {
                       Take(*item, units);
                       ids += item->ItemID + ",";
                       nums += std::to_string(units) + ",";
-                      tags += std::to_string(numtag) + ",";
+                      tags += std::to_string(MagazineTag(*item, numtag)) + ",";
                       shortcuts += std::to_string(shortcut) + ",";
                     });
   return ids + "|" + nums + "|" + tags + "|" + shortcuts;

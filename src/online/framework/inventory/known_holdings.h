@@ -19,6 +19,9 @@ class KnownHoldings {
   /// The units that `num` of the item fill: its amount when it stacks, else one slot.
   static int Units(const ItemData& item, int num);
 
+  /// A gun's tag counts the rounds in its magazine: no more than the magazine holds.
+  static int MagazineTag(const ItemData& item, int numtag);
+
   void Give(const ItemData& item, int num);
   /// Whether `num` of it may be held, in the units above.
   bool Holds(const ItemData& item, int num) const;

@@ -19,7 +19,6 @@ class DebugView : public engine::Component {
   void OnDestroy() override;
 
   void Show(bool shown);
-  bool IsShown() const { return shown_; }
 
  private:
   bool shown_ = false;
