@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
+#include "engine/scene/frame_loop.h"
 #include "stage.h"
 
 namespace engine {
@@ -104,6 +108,20 @@ TEST_F(DrawingTest, APictureTextureIsTakenOnceInTheMiddleOfAFrame) {
   EXPECT_TRUE(Looks(Pixel(0.05f, 0.05f), kBlue));
   EXPECT_TRUE(Looks(Pixel(), kGreen));
   EXPECT_EQ(builds, 2);
+}
+
+TEST_F(DrawingTest, AFirstDrawingThatTakesLongKeepsTheWorkDoneWhileBusyGoing) {
+  static int turns = 0;
+  FrameLoop::AddWork(Stage::kWhileBusy, [] { ++turns; });
+  for (int i = 0; i < 6; ++i) {
+    const auto slowPaint = [](Bitmap& bitmap) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      bitmap.pixels.assign(bitmap.pixels.size(), Color32(kGreen));
+    };
+    AddSquare({i * 0.1f, 0, 2})->OwnMaterial().texture = Texture::Painted(4, 4, slowPaint);
+  }
+  EXPECT_TRUE(Looks(Pixel(), kGreen));
+  EXPECT_GE(turns, 6) << "one after each picture painted";
 }
 
 TEST_F(DrawingTest, WhatIsOnTheCardGoesWithItsMeshAndTexture) {
