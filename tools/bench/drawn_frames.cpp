@@ -16,8 +16,11 @@ namespace {
 
 constexpr int kRoyaleBots = 39;  ///< With the player, 40 fighters.
 constexpr int kDrawnFrames = 600;
-/// Pixels of mouse motion a frame: the view sweeps slowly round, as a player looks for enemies.
-constexpr float kSweep = 4;
+/// Pixels of mouse motion a frame: the view sweeps round, as a player looks for enemies. The
+/// missions' look turns it half round and back over the frames; the online look, at 0.15 degrees
+/// a pixel, five times round, every way from where the player landed.
+constexpr float kFightSweep = 4;
+constexpr float kRoyaleSweep = 40;
 constexpr float kTargetFramesPerSecond = 40;
 
 std::filesystem::path PictureFolder() { return std::filesystem::current_path() / "bench-shots"; }
@@ -29,7 +32,7 @@ double ProcessCpuMilliseconds() {
 }
 
 /// Turns a little every frame while each is drawn, and reports the frames' wall times.
-void MeasureAtQuality(playtest::Driver& game, const std::string& what,
+void MeasureAtQuality(playtest::Driver& game, const std::string& what, float sweepPixels,
                       const std::filesystem::path& picture) {
   fmt::print("  quality level {}, {}x{}\n", engine::QualityLevel(), engine::Screen::width,
              engine::Screen::height);
@@ -40,7 +43,7 @@ void MeasureAtQuality(playtest::Driver& game, const std::string& what,
   long drawCalls = 0;
   int mostTriangles = 0;
   for (int frame = 0; frame < kDrawnFrames; ++frame) {
-    game.MoveMouse({frame < kDrawnFrames / 2 ? kSweep : -kSweep, 0});
+    game.MoveMouse({frame < kDrawnFrames / 2 ? sweepPixels : -sweepPixels, 0});
     triangles += game.LastDrawn().triangles;
     drawCalls += game.LastDrawn().drawCalls;
     mostTriangles = std::max(mostTriangles, game.LastDrawn().triangles);
@@ -60,12 +63,15 @@ void MeasureAtQuality(playtest::Driver& game, const std::string& what,
              shot.drawCalls);
 }
 
-/// At the level that the game chose for this device, then at each lower one.
-void MeasureDrawnFrames(playtest::Driver& game, const std::string& what, const std::string& name) {
+/// At the level that the game chose for this device, then at each lower one. The mouse moves
+/// `sweepPixels` a frame.
+void MeasureDrawnFrames(playtest::Driver& game, const std::string& what, const std::string& name,
+                        float sweepPixels) {
   game.DrawEveryFrame(true);
   for (int level = engine::QualityLevel(); level >= 0; --level) {
     engine::SetQualityLevel(level);
-    MeasureAtQuality(game, what, PictureFolder() / fmt::format("{}-quality-{}.png", name, level));
+    MeasureAtQuality(game, what, sweepPixels,
+                     PictureFolder() / fmt::format("{}-quality-{}.png", name, level));
   }
 }
 
@@ -75,7 +81,7 @@ void MeasureDrawnFight() {
   playtest::Driver& game = *fight;
   game.Wait(5);  // More come down and the shooting starts.
   fmt::print("  {} soldiers on the ground\n", game.Objects("AIproperties").size());
-  MeasureDrawnFrames(game, "the last mission's fight", "drawn-fight");
+  MeasureDrawnFrames(game, "the last mission's fight", "drawn-fight", kFightSweep);
 }
 
 /// A battle royale on the desert map that the player hosts with bots, seen from where it lands.
@@ -112,7 +118,7 @@ void MeasureDrawnRoyale() {
       "the landing", [&] { return game.Camera().position.y < 40; }, 120);
   game.Wait(5);
   fmt::print("  {} bots on the map\n", game.Objects("AICharacterShooterNav").size());
-  MeasureDrawnFrames(game, "a battle royale of 40", "drawn-royale");
+  MeasureDrawnFrames(game, "a battle royale of 40", "drawn-royale", kRoyaleSweep);
 }
 
 const bench::Benchmark kDrawnFight("drawn-fight", MeasureDrawnFight);

@@ -202,7 +202,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", Wait},
     {"until", "scene|widget|text VALUE SECONDS", Until},
-    {"tap", "NAME [INDEX]", Tap},
+    {"tap", "[ROW/]NAME [INDEX]", Tap},
     {"touch", "ID down|move|up X Y", Touch},
     {"key", "NAME down|up", Key},
     {"type", "TEXT", Type},

@@ -257,9 +257,24 @@ void Driver::Quit() {
 }
 
 std::vector<engine::PressableWidget> Driver::WidgetsCalled(std::string_view name) const {
+  // "Row/Name": those called Name inside a node named Row, such as one row's button of a list.
+  std::string_view within;
+  if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+    within = name.substr(0, slash);
+    name = name.substr(slash + 1);
+  }
+  const auto inside = [within](const engine::PressableWidget& widget) {
+    if (within.empty()) return true;
+    for (engine::Ref<engine::Node> up = widget.node ? widget.node->Parent() : nullptr; up;
+         up = up->Parent()) {
+      if (up->Name() == within) return true;
+    }
+    return false;
+  };
   std::vector<engine::PressableWidget> named;
   std::vector<engine::PressableWidget> labelled;
   for (const engine::PressableWidget& widget : Widgets()) {
+    if (!inside(widget)) continue;
     if (widget.name == name) named.push_back(widget);
     if (widget.label == name) labelled.push_back(widget);
   }

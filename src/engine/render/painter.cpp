@@ -11,6 +11,10 @@ constexpr int kShadowUnit = 1;
 constexpr int kNoiseUnit = 2;
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr int kLampsInOneCall = 4;
+/// A software rasteriser shades nothing that it is handed until it is told to begin, as at the end
+/// of the frame. The solid world is handed over in parts of about this many triangles, so that its
+/// threads shade the first parts while the game's thread prepares the rest.
+constexpr int kTrianglesInOnePart = 8000;
 
 /// By bit of `ShaderFeature`.
 constexpr std::string_view kFeatureNames[] = {"SKINNED", "TEXTURED", "SHADOWED",          "LAMPLIT",
@@ -82,7 +86,13 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
 
   Clear(target);
   glPolygonOffset(-1, -4);
-  for (const Batch& batch : batches_.opaque) PaintBatch(batch, false);
+  int triangles = stats_.triangles;
+  for (const Batch& batch : batches_.opaque) {
+    PaintBatch(batch, false);
+    if (stats_.triangles - triangles < kTrianglesInOnePart) continue;
+    glFlush();
+    triangles = stats_.triangles;
+  }
   glDepthMask(GL_FALSE);
   if (target.sky) PaintSky();
   glEnable(GL_BLEND);

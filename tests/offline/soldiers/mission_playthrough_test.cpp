@@ -211,9 +211,12 @@ TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFai
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
     ++offers;
     EXPECT_TRUE(game.Shows("You are down"));
+    // Soldiers that crowd in may have shoved it a little before it fell.
+    const Vec3 fell = game.Camera().position;
+    EXPECT_TRUE(IsNear(fell, standing, 2)) << "it fell where it stood";
     ReviveByVideo(game);
     EXPECT_FALSE(game.CanPress("Watchvideobuttonclicked")) << "the offer closed";
-    EXPECT_TRUE(IsNear(game.Camera().position, standing, 0.5f)) << "back up where it fell";
+    EXPECT_TRUE(IsNear(game.Camera().position, fell, 0.5f)) << "back up where it fell";
   }
   ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
   EXPECT_EQ(offers, 2) << "the third death fails at once";

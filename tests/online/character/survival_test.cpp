@@ -1,5 +1,6 @@
 #include "engine/net/peers.h"
 #include "online/character/yard.h"
+#include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/survival/character_animation.h"
 #include "online/framework/survival/character_living.h"
@@ -207,6 +208,57 @@ TEST_F(LevelsOverTheNetwork, AJoinersRecordIsPutBackByTheServerForEveryoneToSee)
   ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
   const Ref<HumanCharacter> theirs = Find(false);
   EXPECT_TRUE(Eventually([&] { return HasLevels(theirs, 60, 72, 40); }));
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
+TEST_F(LevelsOverTheNetwork, AJoinersRecordIsKeptAgainWithTheLevelsThatItBroughtBack) {
+  OtherProcess joiner([&] {
+    game->UserID = "player-1";
+    game->UserName = "Ann";
+    game->IsPlaying = true;
+    const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
+    save->node().KeepAlive();
+    Corvo::playerSave = save;
+    const Ref<PlayerManager> players = CreateNode("Players")->Add<PlayerManager>();
+    players->node().KeepAlive();
+    Corvo::playerManager = players;
+    const std::string suffix = PlayerSave::Suffix("player-1", "Yard", "", "Ann");
+    save->WriteData({.UID = "player-1",
+                     .PlayerName = "Ann",
+                     .LevelName = "Yard",
+                     .Food = 40,
+                     .Water = 30,
+                     .Health = 55});
+    test::Advance(players->SaveInterval);  // A while after the start, as a player comes in.
+    ASSERT_TRUE(network->StartClient());
+    // Whatever is kept from the moment the record is taken up holds the levels it brought back,
+    // not those of the fresh character before the server has answered.
+    bool isKept = true;
+    const auto watch = [&] {
+      const PlayerSaveData kept = save->ReadData(suffix);
+      isKept = isKept && kept.Health == 55 && kept.Food <= 40 && kept.Water <= 30;
+    };
+    ASSERT_TRUE(Eventually([&] {
+      watch();
+      return players->PlayingCharacter != nullptr;
+    }));
+    for (const float end = Time::Now() + players->SaveInterval + 1; Time::Now() < end;
+         usleep(2000)) {
+      test::RunFrames();
+      watch();
+    }
+    EXPECT_TRUE(isKept);
+    const Ref<HumanCharacter> mine = Find(true);
+    EXPECT_TRUE(HasLevels(mine, 55, 40, 30));
+    const PlayerSaveData kept = save->ReadData(suffix);
+    EXPECT_FALSE(kept.Position.empty()) << "saved again since";
+    EXPECT_GE(kept.Food, 38);
+    EXPECT_GE(kept.Water, 28);
+  });
+  game->UserID = "player-0";
+  ASSERT_TRUE(network->StartHost());
+  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  EXPECT_TRUE(Eventually([] { return HasLevels(Find(false), 55, 40, 30); }));
   EXPECT_TRUE(joiner.Succeeds());
 }
 

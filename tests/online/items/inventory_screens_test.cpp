@@ -240,6 +240,42 @@ TEST_F(Screens, ASecondaryClickOnASlotUsesItsItem) {
   EXPECT_NE(gun->EquipIndex, -1) << "worn on the back";
 }
 
+TEST_F(Screens, ASlotShowsOnlyTheButtonsThatActOnWhereItsItemLies) {
+  struct Case {
+    const char* type;
+    bool use;
+    bool drop;
+  };
+  // A box's things are taken by dragging them across; its slots' buttons would do nothing.
+  const Case cases[] = {
+      {"Inventory", true, true}, {"Ground", true, false}, {"Stock", false, false}};
+  for (const Case& each : cases) {
+    const Ref<Node> slot = Slot(mine, mine->AddItemByItemData(Entry(kFood), 1, -1, -1), each.type);
+    const Ref<GUIItemUse> use = slot->Add<GUIItemUse>();
+    use->guiitem = slot->Get<GUIItemCollector>();
+    use->UseBT = slot->AddChild("Use");
+    use->DropBT = slot->AddChild("Drop");
+    test::RunFrames();
+    EXPECT_EQ(use->UseBT->IsActiveSelf(), each.use) << each.type;
+    EXPECT_EQ(use->DropBT->IsActiveSelf(), each.drop) << each.type;
+  }
+}
+
+TEST_F(Screens, AnEquipmentRowShowsItsButtonsOnlyWhileItHoldsSomething) {
+  const Ref<GUIItemEquipped> slot = GunSlot(Key::k6);
+  slot->Actions = slot->node().AddChild("Actions");
+  test::RunFrames();
+  EXPECT_FALSE(slot->Actions->IsActiveSelf()) << "nothing is worn there";
+
+  const ItemCollectorPtr gun = mine->AddItemByItemData(Entry(kGun), 1, 12, -1);
+  mine->EquipItemByCollector(gun);
+  test::RunFrames();
+  EXPECT_TRUE(slot->Actions->IsActiveSelf());
+  slot->DropBackToInventory();
+  test::RunFrames();
+  EXPECT_FALSE(slot->Actions->IsActiveSelf()) << "taken off";
+}
+
 TEST_F(Screens, ALookAtAStorageBoxShowsWhatItIsFor) {
   const Ref<Node> view = CreateNode("Hud");
   const Ref<PlayerHUDCanvas> hud = view->Add<PlayerHUDCanvas>();

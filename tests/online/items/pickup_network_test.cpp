@@ -231,7 +231,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
 
   Press(host, "Tab");
   host.Do("wait 0.3");
-  host.Do("tap DropToGround 3");
+  host.Do("tap EquipPrimary1/DropToGround");
   host.Do("wait 0.3");
   Press(host, "Tab");
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));

@@ -21,10 +21,10 @@ namespace online {
 using namespace engine;
 using namespace std::chrono_literals;
 
-/// Rows of the equipment list, whose "Hold" toggles come in this order.
-constexpr int kPrimaryRow = 3;
-constexpr int kBladeRow = 6;
-constexpr int kHandsRow = 8;
+/// Rows of the equipment list, each with its "Hold" toggle while it holds something.
+constexpr std::string_view kPrimaryRow = "EquipPrimary1";
+constexpr std::string_view kBladeRow = "EquipMelee";
+constexpr std::string_view kHandsRow = "EquipUse";
 constexpr float kLookWithin = 1.5f;  ///< Degrees.
 constexpr int kLookMoves = 16;       ///< A fine aim takes a few more.
 
@@ -163,14 +163,14 @@ class MapPlayer {
 
   /// From the inventory page: takes the item into its place, then into the hands, as the line
   /// beside the bars shows.
-  bool Hold(const std::string& item, int row) {
+  bool Hold(const std::string& item, std::string_view row) {
     // Already in hand, with its count beside it: a toggle would put it away.
     if (Text("AmmoText").starts_with(item + "  ")) return true;
     Press("Tab");
     if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
     for (int tries = 0; tries < 2; ++tries) {
       Do("wait 0.3");
-      Do(fmt::format("tap Toggle {}", row));
+      Do(fmt::format("tap {}/Toggle", row));
       Do("wait 0.3");
       Press("Tab");
       Do("wait 0.5");

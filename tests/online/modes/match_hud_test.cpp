@@ -313,6 +313,53 @@ TEST_F(MatchHud, APlaceInTheWorldLandsOnTheMapInProportion) {
   EXPECT_EQ(Minimap::resize({200, 200}, {1000, 500}), Vec2(0.2f, 0.4f));
 }
 
+TEST(Minimap, ARingDrawsOnThePictureOnlyWhereItsLineCrossesIt) {
+  struct Case {
+    Vec2 centre;
+    float diameter;
+    bool drawn;
+  };
+  // On a picture 200 across, from its middle.
+  const Case cases[] = {
+      {{0, 0}, 50, true},       // wholly inside
+      {{0, 0}, 300, false},     // encloses the whole picture, whose corners are 141 away
+      {{0, 0}, 250, true},      // beyond the edges' middles, short of the corners
+      {{400, 0}, 100, false},   // wholly outside
+      {{130, 0}, 100, true},    // over the right edge
+      {{130, 130}, 60, false},  // off the corner: 42 from it, radius 30
+      {{0, 0}, 0, false},       // no ring
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Minimap::RingCrossesPicture(each.centre, each.diameter, {200, 200}), each.drawn)
+        << each.centre.x << "," << each.centre.y << " across " << each.diameter;
+  }
+}
+
+TEST_F(MatchHud, TheBigMapNamesARingOnlyWhileItIsDrawnOnThePicture) {
+  const Ref<Node> page = CreateNode("MapPage");
+  const Ref<MiniMapBig> big = page->Add<MiniMapBig>();
+  big->WorldRealSize = {1000, 1000};
+  big->MapSize = {200, 200};
+  big->SafeArea = AddWidget(page, "SafeArea");
+  big->DeadArea = AddWidget(page, "DeadArea");
+  big->SafeLegend = page->AddChild("SafeLegend");
+  big->DeadLegend = page->AddChild("DeadLegend");
+  const Ref<Node> safe = CreateNode("Safe", {500, 0, 500});
+  rules->safeArea = safe;
+  rules->lastDeadArea = nullptr;
+
+  safe->SetLocalScale({2000, 1, 2000});  // Around the whole map, as before the first shrink.
+  test::RunFrames(2);
+  EXPECT_TRUE(big->SafeArea->node().IsActiveSelf());
+  EXPECT_FALSE(big->SafeLegend->IsActiveSelf()) << "the ring lies outside the picture";
+  EXPECT_FALSE(big->DeadLegend->IsActiveSelf()) << "no boundary yet";
+
+  safe->SetLocalScale({400, 1, 400});
+  test::RunFrames(2);
+  EXPECT_TRUE(big->SafeLegend->IsActiveSelf());
+  EXPECT_FALSE(big->DeadLegend->IsActiveSelf());
+}
+
 TEST(Minimap, TheClockRoundsToWholeSecondsBeforeItSplitsThem) {
   const std::pair<float, const char*> cases[] = {
       {59.6f, "1:0"}, {65.4f, "1:5"}, {0, "0:0"}, {125, "2:5"}, {-3, "0:0"}};

@@ -36,9 +36,9 @@ constexpr std::string_view kScrap = "OnlineItem24";
 /// Pixels of the pages: the box's grid is right of the middle, the player's left.
 constexpr float kTradeMiddle = 640;
 constexpr float kHeadingInset = 30;  ///< Into a card's heading from its edge.
-constexpr int kSidearmRow = 5;       ///< Of the equipment's rows, each with its Hold button.
-constexpr int kHandsRow = 8;
-constexpr float kRowIconLeft = 226;             ///< From a row's Hold button back to its icon.
+/// Of the equipment's rows, each with its Hold button while it holds something.
+constexpr std::string_view kSidearmRow = "EquipSecondary";
+constexpr std::string_view kHandsRow = "EquipUse";
 constexpr engine::Vec2 kOpenGround{1240, 690};  ///< Over no panel of the inventory.
 
 /// A slow network that loses datagrams, between the joiners and the host.
@@ -430,8 +430,8 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   // back into its holster, and takes it in hand.
   host.Press("Tab");
   host.Do("wait 0.3");
-  const Pressable sidearm = Widget(host, "Toggle", kSidearmRow);
-  host.Drag(sidearm.at - engine::Vec2(kRowIconLeft, 0), kOpenGround);
+  const Pressable sidearm = Widget(host, kSidearmRow);
+  host.Drag(sidearm.at, kOpenGround);
   host.Do("wait 0.5");
   const engine::Vec3 holder = Place(host);
   EXPECT_TRUE(AllWaitFor(
@@ -443,7 +443,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
       << "every peer sees the pistol leave the host's side for the ground";
   const std::vector<Pressable> reach = Named(host, "Slot");
   ASSERT_FALSE(reach.empty()) << "the pistol is within reach";
-  host.Drag(reach.back().at, sidearm.at - engine::Vec2(kRowIconLeft, 0));
+  host.Drag(reach.back().at, sidearm.at);
   host.Do("wait 0.5");
   EXPECT_TRUE(AllWaitFor(
       [&] {
@@ -452,7 +452,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
       },
       5))
       << "and back at its side";
-  host.Do("tap Toggle " + std::to_string(kSidearmRow));
+  host.Do(fmt::format("tap {}/Toggle", kSidearmRow));
   host.Press("Tab");
   EXPECT_TRUE(AllWaitFor([&] { return AllSeeInHand(host, kPistol); }, 5))
       << "every peer sees the pistol in the host's hand";
@@ -492,7 +492,7 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   ASSERT_TRUE(bandages);
   other.Do("tap Use " + std::to_string(*bandages));  // Into the hands' place,
   other.Do("wait 0.3");
-  other.Do("tap Toggle " + std::to_string(kHandsRow));  // in hand, put on with the trigger.
+  other.Do(fmt::format("tap {}/Toggle", kHandsRow));  // in hand, put on with the trigger.
   other.Press("Tab");
   // Once it is ready in hand, the trigger puts it on.
   EXPECT_TRUE(other.WaitFor(

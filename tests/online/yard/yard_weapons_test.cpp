@@ -117,7 +117,7 @@ TEST(OnlineYardWeapons, AHostAndAJoinerSeeTheSameShotsReloadsAndGrenadeAndAgreeO
   Press(host, "3");
   Press(host, "Tab");
   host.Do("wait 0.3");
-  host.Do("tap Toggle 7");
+  host.Do("tap EquipGrenade/Toggle");
   Press(host, "Tab");
   Pause(1200);
   LookAt(host, VectorOf(host.Do("camera")["position"]) + Vec3(0, 1.5f, 6));

@@ -45,7 +45,8 @@ void BuildSlot(Ref<Node> root) {
   slot->Name = ui::Caption(tile, "Name").At(ui::kTop, {0, 106});
   slot->Num = ui::CountBadge(tile, "Num").At(ui::kTopRight, {8, 8});
   const auto buttons = ui::Row(tile, "Buttons", ui::kGap).At(ui::kBottom, {0, 6});
-  ui::Button(buttons, "Use", "Use", use, &::online::GUIItemUse::Use).Size(64, 30);
+  use->UseBT =
+      ui::Button(buttons, "Use", "Use", use, &::online::GUIItemUse::Use).Size(64, 30).Frame();
   use->DropBT = ui::Button(buttons, "Drop", "Drop", use, &::online::GUIItemUse::DropToGround)
                     .Size(64, 30)
                     .Frame();
@@ -61,8 +62,8 @@ const EquipSlot kEquipSlots[] = {
     {"Head", EquipType::Head, "Head"},
     {"Body", EquipType::Armor, "Armor"},
     {"Back", EquipType::BackPack, "BackPack"},
-    {"Primary", EquipType::PrimaryGun, "Primary1"},
-    {"Primary", EquipType::PrimaryGun, "Primary2"},
+    {"Primary 1", EquipType::PrimaryGun, "Primary1"},
+    {"Primary 2", EquipType::PrimaryGun, "Primary2"},
     {"Sidearm", EquipType::SecondaryGun, "Secondary"},
     {"Blade", EquipType::MeleeWeapon, "Melee"},
     {"Grenade", EquipType::Grenade, "Grenade"},
@@ -70,6 +71,7 @@ const EquipSlot kEquipSlots[] = {
 };
 
 /// The column of what the player wears, each with buttons to hold it, take it off or drop it.
+/// Each row is named as its attach point: the back carries two long guns.
 Ref<::online::GUIItemEquippedLoader> AddEquipment(Ref<Node> page) {
   const auto card = ui::Card(page, "Equipment", ui::kGap);
   // Wide enough that the longer names show at the size of the rest.
@@ -87,16 +89,19 @@ Ref<::online::GUIItemEquippedLoader> AddEquipment(Ref<Node> page) {
     slot->guiItem = shown;
     row.Frame()->Add<::online::DragEquipped>()->GUIItem = shown;
     row.Frame()->Add<::online::TooltipTrigger>()->Type = "Equipped";
-    ui::Caption(row, "Caption", each.caption).Width(80);
+    ui::Caption(row, "Caption", each.caption).Width(100);
     shown->Icon = ui::Picture(row, "Icon").Size(40, 40);
     shown->Name = ui::Label(row, "Name").Grow();
     shown->Details = ui::Caption(row, "Empty", "-").Grow().Frame();
-    ui::Button(row, "Toggle", "Hold", slot, &::online::GUIItemEquipped::Toggle).Size(64, 30);
-    ui::Button(row, "DropBackToInventory", "Off", slot,
+    // An empty row has nothing to hold, take off or drop.
+    const auto actions = ui::Row(row, "Actions", ui::kGap);
+    ui::Button(actions, "Toggle", "Hold", slot, &::online::GUIItemEquipped::Toggle).Size(64, 30);
+    ui::Button(actions, "DropBackToInventory", "Off", slot,
                &::online::GUIItemEquipped::DropBackToInventory)
         .Size(52, 30);
-    ui::Button(row, "DropToGround", "Drop", slot, &::online::GUIItemEquipped::DropToGround)
+    ui::Button(actions, "DropToGround", "Drop", slot, &::online::GUIItemEquipped::DropToGround)
         .Size(64, 30);
+    slot->Actions = actions.Frame();
     loader->ItemEquippeds.push_back(slot);
   }
   return loader;

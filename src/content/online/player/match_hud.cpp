@@ -313,8 +313,8 @@ void AddMapPage(Ref<Node> root, Hud hud) {
   AddMapPicture(window.Frame(), Vec2(0.5f), *big);
   big->PlayerIndicator = PlayerMark(big->MiniMap->node());
   const auto legend = ui::Column(page, "Legend", ui::kGap).Width(220).At(ui::kRight, {0, 0});
-  ui::Readout(legend, "SafeLegend", "White ring", "Safe zone");
-  ui::Readout(legend, "ZoneLegend", "Blue ring", "Boundary");
+  big->SafeLegend = ui::Readout(legend, "SafeLegend", "White ring", "Safe zone").Frame();
+  big->DeadLegend = ui::Readout(legend, "ZoneLegend", "Blue ring", "Boundary").Frame();
   hud.RingLegend = legend;
   hud.MiniMapBig = page;
   AsPage(hud, page);

@@ -64,6 +64,16 @@ std::string Minimap::ClockText(float seconds) {
   return fmt::format("{}:{}", whole / 60, whole % 60);
 }
 
+bool Minimap::RingCrossesPicture(Vec2 centre, float diameter, Vec2 picture) {
+  const float radius = diameter / 2;
+  const Vec2 half = picture / 2.0f;
+  const Vec2 away(std::abs(centre.x), std::abs(centre.y));
+  // The picture's nearest and farthest points from the ring's middle.
+  const Vec2 near(std::max(away.x - half.x, 0.0f), std::max(away.y - half.y, 0.0f));
+  const Vec2 far = away + half;
+  return radius > 0 && Length(near) <= radius && Length(far) > radius;
+}
+
 void Minimap::OnFrame() {
   const auto* rules = dynamic_cast<const BattleRoyaleGamePlay*>(Corvo::NetworkGameplay.Get());
   // The picture is `MapSize` times `MapScale` across; places are reckoned at `MapSize`.
@@ -117,6 +127,20 @@ void Minimap::PlacePlayer(Vec3 local, Vec2 mapSize) {
     picture->SetAnchoredPosition(WorldPositionToMap(-mapSize, local) + offset);
   }
   PlayerIndicator->SetAnchoredPosition(Vec2(0));
+}
+
+void MiniMapBig::OnFrame() {
+  Minimap::OnFrame();
+  const Vec2 picture = MapSize * MapScale;
+  const auto drawn = [picture](const Ref<Widget>& ring) {
+    return ring && ring->node().IsActiveSelf() &&
+           RingCrossesPicture(ring->AnchoredPosition(), ring->SizeDelta().x, picture);
+  };
+  const auto show = [](const Ref<Node>& legend, bool shown) {
+    if (legend && legend->IsActiveSelf() != shown) legend->SetActive(shown);
+  };
+  show(SafeLegend, drawn(SafeArea));
+  show(DeadLegend, drawn(DeadArea));
 }
 
 void MiniMapBig::PlacePlayer(Vec3 local, Vec2 mapSize) {

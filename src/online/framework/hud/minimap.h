@@ -38,6 +38,10 @@ class Minimap : public engine::Component {
   }
   /// Minutes and seconds as the map shows them, from seconds: 65.4 reads "1:5".
   static std::string ClockText(float seconds);
+  /// Whether a ring placed as `ShowZone` places it, from the picture's middle, draws any of its
+  /// line on a picture `picture` units across: not when it lies wholly outside the picture, nor
+  /// when it encloses the whole picture.
+  static bool RingCrossesPicture(engine::Vec2 centre, float diameter, engine::Vec2 picture);
 
  protected:
   /// Where the picture or the player mark goes for the player at `local`, from the origin.
@@ -55,6 +59,11 @@ class MiniMapBig : public Minimap {
   static constexpr engine::Vec2 kFixedOffset{111, 111};
 
   engine::Ref<engine::Widget> Mask;
+  /// What each ring means, beside the map: shown while that ring is drawn on the picture.
+  engine::Ref<engine::Node> SafeLegend;
+  engine::Ref<engine::Node> DeadLegend;
+
+  void OnFrame() override;
 
  protected:
   void PlacePlayer(engine::Vec3 local, engine::Vec2 mapSize) override;

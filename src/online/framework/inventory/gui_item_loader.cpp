@@ -177,6 +177,11 @@ void GUIItemEquipped::SetupCollector() {
     guiItem->Type = "Equipped";
     guiItem->Show();
   }
+  if (Actions) {
+    const bool holds =
+        CurrentItemCollector && CurrentItemCollector->Item && CurrentItemCollector->Num >= 1;
+    if (Actions->IsActiveSelf() != holds) Actions->SetActive(holds);
+  }
 }
 
 void GUIItemEquipped::OnFrame() { SetupCollector(); }
@@ -247,7 +252,16 @@ void GUIItemEquippedLoader::RestEquipShortcut() {
 
 void GUIItemUse::OnStart() {
   if (!guiitem) guiitem = node().GetInParents<GUIItemCollector>();
-  if (DropBT && guiitem) DropBT->SetActive(guiitem->Type != "Ground");
+  OnFrame();
+}
+
+void GUIItemUse::OnFrame() {
+  if (!guiitem) return;
+  // Only the buttons that do something show: a box's slot is emptied by dragging it across.
+  const bool carried = guiitem->Type == "Inventory";
+  const bool usable = carried || guiitem->Type == "Ground";
+  if (UseBT && UseBT->IsActiveSelf() != usable) UseBT->SetActive(usable);
+  if (DropBT && DropBT->IsActiveSelf() != carried) DropBT->SetActive(carried);
 }
 
 void GUIItemUse::OnPointerClick(const PointerEvent& event) {

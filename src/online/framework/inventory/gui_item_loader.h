@@ -106,6 +106,8 @@ class GUIItemEquipped : public engine::PointerHandler {
   std::string Tag;
   EquipType Type = EquipType::None;
   engine::Ref<GUIItemCollector> guiItem;
+  /// The slot's buttons, which act on what it holds: shown only while it holds something.
+  engine::Ref<engine::Node> Actions;
 
   void OnCreate() override;
   void OnFrame() override;
@@ -137,9 +139,11 @@ class GUIItemEquippedLoader : public engine::Component {
 class GUIItemUse : public engine::PointerHandler {
  public:
   engine::Ref<GUIItemCollector> guiitem;
+  engine::Ref<engine::Node> UseBT;
   engine::Ref<engine::Node> DropBT;
 
   void OnStart() override;
+  void OnFrame() override;
   void OnPointerClick(const engine::PointerEvent& event) override;
   void Use();
   void DropToGround();

@@ -85,7 +85,11 @@ void PlayerManager::findPlayerCharacter() {
     PlayingCharacter = character;
     spectreMode = false;
     // What it carried and where it stood, as this device keeps it.
-    if (SavePlayer && Corvo::playerSave) Corvo::playerSave->LoadPlayer(character);
+    if (SavePlayer && Corvo::playerSave) {
+      Corvo::playerSave->LoadPlayer(character);
+      // Its levels come back through the server: kept at once, the record would lose them.
+      timeTemp_ = engine::Time::Now();
+    }
     return;
   }
   Debuger::LogWarning(
