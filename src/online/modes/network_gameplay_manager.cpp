@@ -30,6 +30,9 @@ void NetworkGameplayManager::OnCreate() {
   if (Corvo::gameManager) {
     Corvo::gameManager->IsBattleStart = false;
     Corvo::gameManager->IsPlaying = true;
+    // The character of an earlier match is gone, and its id would find, or add, a nameless row in
+    // this match's registry until this match's own character is spawned.
+    Corvo::gameManager->PlayerNetID = -1;
   }
   if (!playersManager) playersManager = node().Get<PlayersManager>();
   if (!scoreManager) scoreManager = node().Get<ScoreManager>();

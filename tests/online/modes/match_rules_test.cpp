@@ -259,5 +259,14 @@ TEST_F(Rules, AKillScoresInTheRegistryAndTheFeedNamesBothWithABotForNobody) {
   EXPECT_EQ(feed->badgeList[0]->KillText->text.substr(0, 3), "Bot");
 }
 
+TEST_F(Rules, TheLastMatchsCharacterIdLeavesNoNamelessRowInTheNextMatchsRegistry) {
+  game->PlayerNetID = 9;  // The character this device played in the match before.
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  rules->playersManager->UpdatePlayerInfo(1, 0, 0, "Annika", "", "", true);
+  test::RunFrames(2);
+  rules->playersManager->UpdatePlayerInfo(2, 0, 0, "Boris", "", "", true);
+  EXPECT_EQ(*rules->playersManager->PlayersData, "1,2,|,,|0,0,|0,0,|Annika,Boris,|,");
+}
+
 }  // namespace
 }  // namespace online
