@@ -28,6 +28,16 @@ class Screens : public ItemYard {
     Corvo::playerManager->PlayingCharacter = mine->node().Get<CharacterSystem>();
   }
 
+  /// A box of the network's, open to the player and the player to it.
+  Ref<CharacterInventory> OpenBox() {
+    const Ref<Node> boxNode = CreateNode("Box");
+    boxNode->Add<NetIdentity>();
+    const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
+    mine->PeerTrade = box;
+    box->PeerTrade = mine;
+    return box;
+  }
+
   /// A slot of the gun row for the back, on `key`, bound to the player's attach point.
   Ref<GUIItemEquipped> GunSlot(Key key) {
     const Ref<Node> tile = CreateNode("GunBack");
@@ -106,11 +116,7 @@ std::string Names(const CharacterInventory& inventory) {
 }
 
 TEST_F(Screens, ASlotLetGoOnAnotherTradesPlacesInOneInventoryOrAcrossToTheBox) {
-  const Ref<Node> boxNode = CreateNode("Box");
-  boxNode->Add<NetIdentity>();
-  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
-  mine->PeerTrade = box;
-  box->PeerTrade = mine;
+  const Ref<CharacterInventory> box = OpenBox();
   const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 3, -1, -1);
   const ItemCollectorPtr ammo = mine->AddItemByItemData(Entry(kAmmo), 5, -1, -1);
   const ItemCollectorPtr gun = box->AddItemByItemData(Entry(kGun), 1, 12, -1);
@@ -130,11 +136,7 @@ TEST_F(Screens, ASlotLetGoOnAnotherTradesPlacesInOneInventoryOrAcrossToTheBox) {
 }
 
 TEST_F(Screens, ASlotLetGoOnAPageOfTheBoxThatIsOutOfDateMovesNothing) {
-  const Ref<Node> boxNode = CreateNode("Box");
-  boxNode->Add<NetIdentity>();
-  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
-  mine->PeerTrade = box;
-  box->PeerTrade = mine;
+  const Ref<CharacterInventory> box = OpenBox();
   const ItemCollectorPtr food = mine->AddItemByItemData(Entry(kFood), 3, -1, -1);
   box->AddItemByItemData(Entry(kGun), 1, 12, -1);
   box->AddItemByItemData(Entry(kAmmo), 9, -1, -1);
@@ -290,11 +292,7 @@ TEST_F(Screens, ALookAtAStorageBoxShowsWhatItIsFor) {
 }
 
 TEST_F(Screens, TheCountDialogGoesWithoutATradeOnceTheMouseSteersTheLookAgain) {
-  const Ref<Node> boxNode = CreateNode("Box");
-  boxNode->Add<NetIdentity>();
-  const Ref<CharacterInventory> box = boxNode->Add<CharacterInventory>();
-  mine->PeerTrade = box;
-  box->PeerTrade = mine;
+  const Ref<CharacterInventory> box = OpenBox();
   const Ref<Node> dialog = CreateNode("TooltipTrade");
   const Ref<TooltipTrade> trade = dialog->Add<TooltipTrade>();
   trade->Number = dialog->AddChild("Number")->Add<TextField>();
