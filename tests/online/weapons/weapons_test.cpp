@@ -3,6 +3,7 @@
 #include "online/framework/hud/crosshair.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/hud/value_bar.h"
+#include "online/framework/inventory/known_holdings.h"
 #include "online/framework/players/player_manager.h"
 #include "online/weapons/armoury.h"
 
@@ -119,6 +120,38 @@ INSTANTIATE_TEST_SUITE_P(Magazine, Refills,
                          testing::Values(Refill{"PlentyCarried", 50, 22, 40, true},
                                          Refill{"FewCarried", 5, 17, 0, false}),
                          [](const auto& info) { return info.param.name; });
+
+// A gun that leaves a player's device carries no round that the server never handed over, in a
+// gun of its kind or as the ammunition that it loads.
+TEST_F(Armoury, ALeavingGunCarriesOnlyTheRoundsThatWereHandedOver) {
+  const Ref<ItemData> rifle = LoadTemplate("Rifle")->Get<ItemData>();
+  const Ref<ItemData> rounds = LoadTemplate("Rounds")->Get<ItemData>();
+  struct Case {
+    int handedWith;  ///< The rifle's tag when it was handed over.
+    int roundsHanded;
+    int claimed;
+    int carried;
+    int roundsLeft;
+    const char* what;
+  };
+  for (const Case& each : {
+           Case{-1, 0, 999, 30, 0, "a new one's load, and no more than its magazine holds"},
+           Case{-1, 0, -1, -1, 0, "a new one that leaves as new"},
+           Case{0, 0, -1, 0, 0, "an empty one that claims to be new"},
+           Case{0, 0, 30, 0, 0, "an empty one that claims to be full"},
+           Case{12, 0, 30, 12, 0, "what it came with"},
+           Case{0, 10, 30, 10, 0, "loaded from the rounds handed over"},
+           Case{12, 40, 30, 30, 22, "what it came with and the rest from the rounds"},
+       }) {
+    KnownHoldings known;
+    known.Give(*rifle, 1, each.handedWith);
+    known.Give(*rounds, each.roundsHanded);
+    EXPECT_EQ(known.TakeRounds(*rifle, each.claimed), each.carried) << each.what;
+    EXPECT_EQ(known.Count(rounds->ItemID), each.roundsLeft) << each.what;
+    EXPECT_EQ(known.TakeRounds(*rifle, 30), std::min(30, each.roundsLeft))
+        << each.what << ": the rifle's once, and the rounds that are left";
+  }
+}
 
 TEST_F(Armoury, AnEmptyMagazineWithNothingCarriedCannotBeReloadedNorFire) {
   const auto shooter = SpawnShooter("me", 1);

@@ -542,7 +542,7 @@ bool CharacterSystem::IsWithinReach(const Node& target) const {
 
 void CharacterSystem::PickupItemCallback(Ref<ItemData> item) {
   if (!item || !IsServer()) return;
-  if (inventory) inventory->RecordGiven(item, item->Quantity);
+  if (inventory) inventory->RecordGiven(item, item->Quantity, *item->NumTag);
   RaiseOn(ConnectionToClient(), &CharacterSystem::TargetReciveItem, item->ItemID, *item->NumTag,
           *item->Quantity);
 }

@@ -915,13 +915,14 @@ void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int 
     if (!known_.Holds(*entry, num)) {
       return RefuseTrade("a deposit", fmt::format("{} x{} is not held", itemid, num));
     }
-    numtag = KnownHoldings::MagazineTag(*entry, numtag);
+    numtag = known_.TakeRounds(*entry, numtag);
   }
   // The sender has let go of them already: what the box does not take, it gets back. Its copy of
   // the box may be older than the box, or the box closed while the command travelled.
   int kept = 0;
   if (PeerTrade && PeerTrade->AddItemByItemData(entry, num, numtag, shortcut)) kept = num;
   known_.Take(*entry, kept);
+  if (kept < num && RemoteSender()) known_.GiveRounds(*entry, numtag);  // Back with its rounds.
   if (kept < num)
     RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, itemid, num - kept,
             numtag);
@@ -937,7 +938,7 @@ void CharacterInventory::CmdRemoveItemSync(int index, int num) {
   const int numtag = slot->NumTag;
   const int taken = std::min(num, slot->Num);
   if (!item || !PeerTrade->RemoveItemByCollectorIndex(index, num) || taken < 1) return;
-  known_.Give(*item, taken);
+  known_.Give(*item, taken, numtag);
   RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, item->ItemID, taken,
           numtag);
 }
@@ -1046,7 +1047,7 @@ void CharacterInventory::CmdExchangeStock(int stockSlot, const std::string& seen
   const int takenNum = slot->Num;
   const int takenTag = slot->NumTag;
   PeerTrade->putCollector(givenId, stockSlot, givenNum, givenTag);
-  known_.Give(*taken, takenNum);
+  known_.Give(*taken, takenNum, takenTag);
   RaiseOn(ConnectionToClient(), &CharacterInventory::TargetExchangedStock, ownSlot, givenId,
           givenNum, taken->ItemID, takenNum, takenTag);
 }
@@ -1108,15 +1109,15 @@ void CharacterInventory::RefuseTrade(std::string_view what, const std::string& d
   SendStockBack();
 }
 
-void CharacterInventory::RecordGiven(const Ref<ItemData>& item, int num) {
+void CharacterInventory::RecordGiven(const Ref<ItemData>& item, int num, int numtag) {
   ItemManager* catalogue = Catalogue();
   const Ref<ItemData> entry = catalogue && item ? catalogue->CloneItemData(item) : nullptr;
-  if (entry) known_.Give(*entry, num);
+  if (entry) known_.Give(*entry, num, numtag);
 }
 
 void CharacterInventory::RecordGivenText(const std::string& text, int lists) {
-  ForEachItemInText(text, lists, [this](const Ref<ItemData>& item, int num, int, int) {
-    known_.Give(*item, num);
+  ForEachItemInText(text, lists, [this](const Ref<ItemData>& item, int num, int numtag, int) {
+    known_.Give(*item, num, numtag);
   });
 }
 
@@ -1131,11 +1132,11 @@ bool CharacterInventory::AdmitLeaving(const Ref<ItemData>& item, int& num, int& 
   if (!item || num <= 0) return false;
   if (RemoteSender()) {
     num = KnownHoldings::Units(*item, num);
-    numtag = KnownHoldings::MagazineTag(*item, numtag);
     if (!known_.Holds(*item, num)) {
       LogWarning("Refused {} from {}: {} x{} is not held", what, SenderName(), item->ItemID, num);
       return false;
     }
+    numtag = known_.TakeRounds(*item, numtag);
   }
   known_.Take(*item, num);
   return true;

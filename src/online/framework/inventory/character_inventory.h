@@ -209,7 +209,7 @@ class CharacterInventory : public engine::NetBehaviour {
   // alone; the checks apply to commands from a remote sender, for the host's own code is trusted.
 
   /// Items that the server hands over.
-  void RecordGiven(const engine::Ref<ItemData>& item, int num);
+  void RecordGiven(const engine::Ref<ItemData>& item, int num, int numtag = -1);
   /// The entries of an inventory text of `lists` lists that the server hands over.
   void RecordGivenText(const std::string& text, int lists);
   /// The starter kit, all that the device holds once it has been given.
