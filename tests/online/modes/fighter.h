@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -142,35 +141,39 @@ class Fighter {
   static constexpr float kRunningFrom = 10;  ///< Metres.
 
   /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
-  /// something stops it; whether it got there.
+  /// something stops it, for at most `seconds` of the game's time; whether it got there.
   bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto until = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<float>(seconds));
+    // Counted in the game's time, which a busy machine slows below the clock's: a frame longer
+    // than a tenth of a second moves the world by a tenth only.
+    float walked = 0;
     engine::Vec3 was = Eye();
     int stuck = 0;
-    for (int step = 0; std::chrono::steady_clock::now() < until; ++step) {
+    for (int step = 0; walked < seconds; ++step) {
       const engine::Vec3 eye = Eye();
       const float left = engine::Distance(engine::Flat(eye), engine::Flat(target));
       if (left < reach) return true;
       if (engine::Distance(eye, was) < 0.15f && step > 0) {
         // Around whatever stands in the way: to one side, then the other.
         const std::string side = ++stuck % 2 ? "A" : "D";
+        const float aside = 0.4f * static_cast<float>(1 + stuck % 4);
         Do("key S down");
         Do("wait 0.3");
         Do("key S up");
         Do("key " + side + " down");
-        Do("wait " + std::to_string(0.4f * (1 + stuck % 4)));
+        Do("wait " + std::to_string(aside));
         Do("key " + side + " up");
+        walked += 0.3f + aside;
       }
       was = Eye();
       if (!LookAt({target.x, eye.y, target.z}, 4)) return false;  // A page holds the mouse.
       // Running while far off, and in longer strides; walking the last metres.
       const bool far = left > kRunningFrom;
       if (far) Do("key \"Left Shift\" down");
+      const float stride = std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f);
       Do("key W down");
-      Do("wait " + std::to_string(std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f)));
+      Do("wait " + std::to_string(stride));
       Do("key W up");
+      walked += stride;
       if (far) Do("key \"Left Shift\" up");
     }
     Shoot("stopped-" + name);
