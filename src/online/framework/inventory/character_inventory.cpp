@@ -922,10 +922,11 @@ void CharacterInventory::CmdAddItemSync(const std::string& itemid, int num, int 
   int kept = 0;
   if (PeerTrade && PeerTrade->AddItemByItemData(entry, num, numtag, shortcut)) kept = num;
   known_.Take(*entry, kept);
-  if (kept < num && RemoteSender()) known_.GiveRounds(*entry, numtag);  // Back with its rounds.
-  if (kept < num)
+  if (kept < num) {
+    if (RemoteSender()) known_.GiveRounds(*entry, numtag);  // It goes back with its rounds.
     RaiseOn(ConnectionToClient(), &CharacterInventory::TargetReceiveTrade, itemid, num - kept,
             numtag);
+  }
 }
 
 void CharacterInventory::CmdRemoveItemSync(int index, int num) {
