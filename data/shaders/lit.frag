@@ -65,8 +65,12 @@ vec3 GroundColor(float metres) {
   vec4 map = texture(uTexture, vUv);
   color = mix(color, map.rgb, map.a);
 #endif
+#ifdef GRAIN
+  // It has faded out at kGrainReach (batches.h), and ground wholly beyond that has none.
   float grain = textureLod(uNoise, (vPosition.xz + uEye.xz) / 24.0, 0.0).a - 0.5;
-  return color * (1.0 + grain * 0.3 * max(1.0 - metres / 70.0, 0.0));
+  color *= 1.0 + grain * 0.3 * max(1.0 - metres / 70.0, 0.0);
+#endif
+  return color;
 }
 #endif
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps) {
+unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps, Vec3 eye) {
   const Material& material = *item.material;
   if (material.shading == Shading::kWater) return kWater;
   unsigned features = 0;
@@ -15,6 +15,10 @@ unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps) {
   if (material.texture) features |= kTextured;
   if (material.shading == Shading::kUnlit || !item.mesh) return features;
   if (item.isGround) features |= kGround;
+  // Ground that lies wholly beyond the grain's reach would only pay for a grain it does not show.
+  if (item.isGround && Distance(item.bounds.ClosestPoint(eye), eye) < kGrainReach) {
+    features |= kGrain;
+  }
   if (item.inShadowVolume) features |= kShadowed;
   const auto reaches = [&item](const Lamp& lamp) { return lamp.Reaches(item.bounds); };
   if (std::ranges::any_of(lamps, reaches)) features |= kLamplit;
@@ -59,7 +63,7 @@ void Batches::Build(const DrawQueue& queue, const std::vector<Lamp>& lamps) {
 
   for (const DrawItem& item : queue.Items()) {
     if (!item.isSeen || IsBlended(item)) continue;
-    const unsigned features = FeaturesOf(item, lamps);
+    const unsigned features = FeaturesOf(item, lamps, queue.GetView().eye);
     entries_.push_back({&item, item.mesh, features, SolidOrder(item, item.mesh, features)});
   }
   Merge(queue, opaque);
@@ -70,7 +74,8 @@ void Batches::Build(const DrawQueue& queue, const std::vector<Lamp>& lamps) {
 
   for (const DrawItem& item : queue.Items()) {
     if (!item.isSeen || !IsBlended(item)) continue;
-    entries_.push_back({&item, item.mesh, FeaturesOf(item, lamps), BlendedOrder(item)});
+    entries_.push_back(
+        {&item, item.mesh, FeaturesOf(item, lamps, queue.GetView().eye), BlendedOrder(item)});
   }
   Merge(queue, blended);
 }

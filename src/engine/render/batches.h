@@ -14,8 +14,12 @@ enum ShaderFeature : unsigned {
   kGround = 1 << 4,
   kWater = 1 << 5,
   kWideShadowFilter = 1 << 6,
-  kDepthOnly = 1 << 7,
+  kGrain = 1 << 7,  ///< The ground's fine grain, which fades out at `kGrainReach`.
+  kDepthOnly = 1 << 8,
 };
+
+/// Metres from the eye beyond which the ground shows no grain (as in lit.frag).
+inline constexpr float kGrainReach = 70;
 
 /// One draw call.
 struct Batch {

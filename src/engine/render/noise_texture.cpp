@@ -52,7 +52,8 @@ void PaintNoise(Bitmap& bitmap) {
 }  // namespace
 
 const TexturePtr& NoiseTexture() {
-  static const TexturePtr texture = Texture::Painted(kSize, kSize, PaintNoise, {.repeats = true});
+  static const TexturePtr texture =
+      Texture::Painted(kSize, kSize, PaintNoise, {.repeats = true, .mipmapped = false});
   return texture;
 }
 

@@ -17,8 +17,8 @@ constexpr int kLampsInOneCall = 4;
 constexpr int kTrianglesInOnePart = 8000;
 
 /// By bit of `ShaderFeature`.
-constexpr std::string_view kFeatureNames[] = {"SKINNED", "TEXTURED", "SHADOWED",          "LAMPLIT",
-                                              "GROUND",  "WATER",    "WIDE_SHADOW_FILTER"};
+constexpr std::string_view kFeatureNames[] = {
+    "SKINNED", "TEXTURED", "SHADOWED", "LAMPLIT", "GROUND", "WATER", "WIDE_SHADOW_FILTER", "GRAIN"};
 
 ShaderProgram& UseProgram(unsigned features) {
   static std::array<ShaderProgram*, kDepthOnly * 2> programs{};

@@ -11,7 +11,7 @@ namespace {
 
 GlObject UploadBitmap(const Bitmap& bitmap, TextureOptions options) {
   const unsigned side = std::max(bitmap.width, bitmap.height);
-  const int levels = options.smooth ? std::bit_width(side) : 1;
+  const int levels = options.smooth && options.mipmapped ? std::bit_width(side) : 1;
   GlObject texture = AllocateTexture(bitmap.width, bitmap.height, GL_RGBA8,
                                      options.smooth ? GL_LINEAR : GL_NEAREST, levels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -14,6 +14,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct TextureOptions {
   bool repeats = false;
   bool smooth = true;
+  /// Smaller copies for drawing it smaller. One that is only ever read at its full size, with
+  /// `textureLod(..., 0.0)`, is read faster without them.
+  bool mipmapped = true;
 };
 
 /// A picture for drawing; (0, 0) is its lower left corner. Nothing reaches the graphics card until

@@ -1,5 +1,7 @@
 #include "engine/core/noise.h"
+#include "engine/render/batches.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/mesh_buffers.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scene_loader.h"
 #include "stage.h"
@@ -164,6 +166,28 @@ TEST_F(SceneryTest, ATerrainShowsItsMapAndTheTreesThatItHasNow) {
   EXPECT_GT(Pixel().r, 100);
   terrain->treeKinds[0].drawDistance = 25;
   EXPECT_EQ(Pixel().r, 0);
+}
+
+TEST_F(SceneryTest, GroundHasItsGrainWhereAnyOfItIsWithinTheGrainsReach) {
+  DrawQueue queue;
+  queue.Begin(View{.farClip = 1000}, std::nullopt, false);
+  const std::vector<MeshPtr> meshes = {SquareMesh(), SquareMesh(), SquareMesh()};
+  // From the eye along the view: near, reaching into it from beyond, and wholly beyond.
+  const std::pair<float, float> spans[] = {
+      {5, 20}, {kGrainReach - 10, kGrainReach + 90}, {kGrainReach + 1, kGrainReach + 30}};
+  for (int i = 0; i < 3; ++i) {
+    queue.Add({.mesh = &MeshBuffers::Of(meshes[i]),
+               .bounds = {{-5, -1, spans[i].first}, {5, 0, spans[i].second}},
+               .isGround = true});
+  }
+  Batches batches;
+  batches.Build(queue, {});
+  ASSERT_EQ(batches.opaque.size(), 3u);
+  for (const Batch& batch : batches.opaque) {
+    const bool near = batch.item->bounds.min.z < kGrainReach;
+    EXPECT_EQ((batch.features & kGrain) != 0, near) << batch.item->bounds.min.z;
+    EXPECT_NE(batch.features & kGround, 0u);
+  }
 }
 
 TEST_F(SceneryTest, DebugMarkersLastOneFrameAndOnlyWhenSwitchedOn) {
