@@ -93,6 +93,7 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
     glFlush();
     triangles = stats_.triangles;
   }
+  glFlush();  // The last part too, while what lies over it is prepared.
   glDepthMask(GL_FALSE);
   if (target.sky) PaintSky();
   glEnable(GL_BLEND);
