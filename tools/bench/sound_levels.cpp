@@ -5,12 +5,18 @@
 #include "bench/benchmark.h"
 #include "bench/placed_bots.h"
 #include "content/application.h"
+#include "content/online/items/item_catalogue.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/skydive/player_fly_controller.h"
+#include "online/framework/character/character_system.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/players/player_manager.h"
 #include "playtest/driver.h"
 
 // How loud each part of the games is, as the mix leaves the engine: the sound a player hears, made
@@ -88,13 +94,18 @@ void WaitWhile(Driver& game, const std::function<bool()>& condition, float secon
 }
 
 /// Short bursts in whichever way the view looks, as a player holds its ground.
-void FireBursts(Driver& game, float seconds) {
+/// Each burst is `pulls` pulls of the trigger, held in all for half a second, for guns that fire
+/// once a pull as for those that fire while it is held.
+void FireBursts(Driver& game, float seconds, int pulls = 1) {
   constexpr float kBurst = 0.5f;
   constexpr float kPause = 1.5f;
   for (float spent = 0; spent < seconds; spent += kBurst + kPause) {
-    game.KeyDown(Key::kMouseLeft);
-    game.Wait(kBurst);
-    game.KeyUp(Key::kMouseLeft);
+    for (int pull = 0; pull < pulls; ++pull) {
+      game.KeyDown(Key::kMouseLeft);
+      game.Wait(kBurst / pulls / 2);
+      game.KeyUp(Key::kMouseLeft);
+      game.Wait(kBurst / pulls / 2);
+    }
     game.Wait(kPause);
   }
 }
@@ -141,9 +152,71 @@ void MeasureMission(int mission) {
                [&] { FireBursts(game, kFight); });
 }
 
+void Press(Driver& game, Key key, float seconds = 0.1f) {
+  game.KeyDown(key);
+  game.Wait(seconds);
+  game.KeyUp(key);
+}
+
+/// The player's own character in a match, with a pistol in hand and rounds for it, as one picked
+/// up.
+void ArmThePlayer() {
+  const auto players = online::Corvo::playerManager;
+  if (!players || !players->PlayingCharacter) throw std::runtime_error("no character plays");
+  const auto kit = players->PlayingCharacter->node().Get<online::CharacterInventory>();
+  const auto item = [](const char* named) {
+    return engine::LoadTemplate(
+               content::online::ItemTemplateName(content::online::ItemIndexByName(named)))
+        ->Get<online::ItemData>();
+  };
+  kit->StarterItems = {{item("Pipit"), 1}, {item("Pistol rounds"), 200}};
+  kit->ApplyStarterItem();
+}
+
+/// A match of the online game hosted with bots, from its front end to a fight on the ground.
+void MeasureMatch() {
+  constexpr int kLobbyBots = 12;
+  constexpr int kNearBots = 12;
+  Ears ears;
+  const engine::TemporaryFolder data;
+  bench::WriteNetworkSettings(data.Path());
+  Driver game(content::GameApplication(), {.data = data.Path(), .scene = "mainmenu"});
+  game.UntilWidget("EnterHomePage", 20);
+  game.Tap("EnterHomePage");
+  game.Tap("ChangeCharacter");
+  game.UntilWidget("HostGame", 5);
+  ears.Measure("the online front end", [&] { game.Wait(15); });
+  game.Tap("HostGame");
+  game.UntilText("Lobby", 5);
+  game.Tap("BotNumber");
+  for (int i = 0; i < 2; ++i) Press(game, Key::kBackspace, 0.05f);
+  game.Type(std::to_string(kLobbyBots));
+  Press(game, Key::kReturn, 0.05f);
+  game.Tap("StartMatch");
+  game.UntilScene("HarrowFields", 30);
+  game.Until(
+      "the plane", [&] { return !game.Objects("Airplane").empty(); }, 25);
+  game.Wait(1);
+  if (game.CanPress("EnableSpectre")) game.Tap("EnableSpectre");
+  ears.Measure("online: the plane", [&] { game.Wait(6); });
+  Press(game, Key::kF);
+  game.Wait(1);
+  ears.Measure("online: the free fall", [&] { game.Wait(4); });
+  Press(game, Key::kF);
+  game.Wait(1);
+  const auto flying = [&] { return game.Camera().position.y > 45; };
+  ears.Measure("online: under the canopy", [&] { WaitWhile(game, flying, 60); });
+  game.Wait(2);
+  ArmThePlayer();
+  bench::PlaceBots(kNearBots, game.Camera().position, 20, 60);
+  game.Wait(2);
+  ears.Measure("online: a fight on the ground", [&] { FireBursts(game, kFight, 3); });
+}
+
 void MeasureSoundLevels() {
   bench::InOwnProcess(MeasureMenu);
   for (int mission : {1, 30}) bench::InOwnProcess([mission] { MeasureMission(mission); });
+  bench::InOwnProcess(MeasureMatch);
 }
 
 const bench::Benchmark kSoundLevels("sound-levels", MeasureSoundLevels);
