@@ -15,6 +15,7 @@
 #include "offline/battle/skydive/player_fly_controller.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/damage/damage_manager.h"
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/players/player_manager.h"
 #include "playtest/driver.h"
@@ -31,6 +32,7 @@ constexpr int kChannels = 2;
 constexpr float kWindow = 0.4f;       ///< Seconds over which loudness is taken.
 constexpr float kFullScale = 0.999f;  ///< A sample at least this far out has reached the top.
 constexpr float kFight = 30;          ///< Seconds of a ground fight that are heard.
+constexpr float kBurstAndPause = 2;   ///< Seconds from one burst of the player's to the next.
 
 /// Renders the mix after every frame's sound has been set, so that the device keeps step with the
 /// game's time; what it renders while listening is kept.
@@ -94,17 +96,16 @@ void WaitWhile(Driver& game, const std::function<bool()>& condition, float secon
 }
 
 /// Short bursts in whichever way the view looks, as a player holds its ground.
-/// Each burst is `pulls` pulls of the trigger, held in all for half a second, for guns that fire
-/// once a pull as for those that fire while it is held.
+/// Each burst is `pulls` pulls of the trigger in half a second, each let go for a frame, for guns
+/// that fire once a pull as for those that fire while it is held.
 void FireBursts(Driver& game, float seconds, int pulls = 1) {
   constexpr float kBurst = 0.5f;
-  constexpr float kPause = 1.5f;
-  for (float spent = 0; spent < seconds; spent += kBurst + kPause) {
+  constexpr float kPause = kBurstAndPause - kBurst;
+  for (float spent = 0; spent < seconds; spent += kBurstAndPause) {
     for (int pull = 0; pull < pulls; ++pull) {
       game.KeyDown(Key::kMouseLeft);
-      game.Wait(kBurst / pulls / 2);
+      game.Wait(kBurst / pulls - 2 * bench::kFrameLength);
       game.KeyUp(Key::kMouseLeft);
-      game.Wait(kBurst / pulls / 2);
     }
     game.Wait(kPause);
   }
@@ -208,9 +209,17 @@ void MeasureMatch() {
   ears.Measure("online: under the canopy", [&] { WaitWhile(game, flying, 60); });
   game.Wait(2);
   ArmThePlayer();
-  bench::PlaceBots(kNearBots, game.Camera().position, 20, 60);
+  bench::PlaceBots(kNearBots, game.Camera().position, 30, 80);
   game.Wait(2);
-  ears.Measure("online: a fight on the ground", [&] { FireBursts(game, kFight, 3); });
+  // Healed after every burst, so that the fight is heard from a player who stands through it.
+  const auto damage =
+      online::Corvo::playerManager->PlayingCharacter->node().Get<online::DamageManager>();
+  ears.Measure("online: a fight on the ground", [&] {
+    for (float spent = 0; spent < kFight; spent += kBurstAndPause) {
+      FireBursts(game, kBurstAndPause, 3);
+      if (damage) damage->HP = 100;
+    }
+  });
 }
 
 void MeasureSoundLevels() {
