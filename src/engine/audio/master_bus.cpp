@@ -36,7 +36,7 @@ void MasterBus::Process(std::span<float> samples) {
     // Never above what this frame needs, so no sample passes the ceiling.
     const float wanted = peak > kKnee ? Limited(peak) / peak : 1;
     gain_ = wanted < gain_ ? wanted : gain_ + (wanted - gain_) * release_;
-    if (wanted == 1 && gain_ > kWhole) gain_ = 1;  // Back to untouched, not ever nearer.
+    if (wanted == 1 && gain_ > kWhole) gain_ = 1;  // Untouched again, rather than ever nearer.
     for (float& sample : sides) sample *= gain_;
   }
 }
