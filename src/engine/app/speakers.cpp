@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 2;
-/// Frames in each request of the output: about 23 ms, which a frame of the game outlasts.
+/// Frames in each request of the output: about 23 ms, so that a sound asked for is heard a frame or
+/// two later.
 constexpr Uint16 kRequestFrames = 1024;
 
 SDL_AudioDeviceID speakers = 0;

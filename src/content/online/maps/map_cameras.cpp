@@ -35,8 +35,8 @@ void AddMapCameras(Vec3 at, Vec3 towards) {
   overview->Add<engine::Camera>()->depth = -10;
   const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", at);
   spectator->Add<engine::Camera>()->depth = 5;
-  spectator
-      ->Add<engine::AudioListener>();  // A fallen player hears the match from where it watches.
+  // A fallen player hears the match from where it watches.
+  spectator->Add<engine::AudioListener>();
   spectator->Add<online::SpectreCamera>();
 }
 
