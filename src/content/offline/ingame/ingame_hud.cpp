@@ -181,6 +181,9 @@ void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
                     &UIcontrol::Watchvideobuttonclicked);
+  // The offer takes Escape and does nothing with it: the key would otherwise open the offer to
+  // quit the game over it, behind which the countdown runs out and the mission is lost.
+  offer.HiddenKey(Key::kEscape);
   offer.Hidden();
 }
 
