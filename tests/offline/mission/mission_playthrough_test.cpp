@@ -126,18 +126,18 @@ TEST_F(MissionPlaythrough, EscapeOnTheGroundHintClosesItAndThenPausesWithoutOffe
   EXPECT_EQ(engine::Time::Scale(), 0);
 }
 
-TEST_F(MissionPlaythrough, EscapeOnTheResumeOfferKeepsItOpenWithNoOfferToQuitOverIt) {
+TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanelHome) {
   Driver& game = StartFirstMission();
   game.TapWhenReady("Hideshootcontrolset", 90);
   game.UntilWidget("Watchvideobuttonclicked", 180);  // Standing still, the player is shot down.
   game.Press(Key::kEscape);
   game.Wait(0.5f);
   EXPECT_FALSE(OffersToQuit(game));
-  ASSERT_TRUE(game.CanPress("Watchvideobuttonclicked")) << "the offer still stands";
-  game.Tap("Watchvideobuttonclicked");
-  game.Until(
-      "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
-  EXPECT_FALSE(playercontroller::Obj->IsDead) << "back up";
+  EXPECT_TRUE(game.CanPress("Watchvideobuttonclicked")) << "the offer still stands";
+  game.UntilText("再试一次", 10);  // Its countdown runs out.
+  game.Press(Key::kEscape);
+  EXPECT_FALSE(OffersToQuit(game));
+  game.UntilScene("Menu", 30);
 }
 
 TEST_F(MissionPlaythrough, ADiverWhoDoesNothingStillComesDownNearTheFightUnderACanopy) {
