@@ -140,6 +140,20 @@ TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanel
   game.UntilScene("Menu", 30);
 }
 
+TEST_F(MissionPlaythrough, EscapeDuringTheReviveVideoLeavesItToPlayOutAndRevive) {
+  Driver& game = StartFirstMission();
+  game.TapWhenReady("Hideshootcontrolset", 90);
+  game.TapWhenReady("Watchvideobuttonclicked", 180);
+  ASSERT_TRUE(game.CanPress("SkipVideo"));
+  game.Press(Key::kEscape);
+  game.Wait(0.5f);
+  EXPECT_FALSE(OffersToQuit(game)) << "no offer to quit over the video, with the fight behind";
+  EXPECT_TRUE(game.CanPress("SkipVideo")) << "and the video goes on";
+  game.Until(
+      "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
+  EXPECT_FALSE(playercontroller::Obj->IsDead) << "back up";
+}
+
 TEST_F(MissionPlaythrough, ADiverWhoDoesNothingStillComesDownNearTheFightUnderACanopy) {
   Driver& game = Launch({.scene = "Ingame1"});
   game.Until(
