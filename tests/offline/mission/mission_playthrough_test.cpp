@@ -140,11 +140,13 @@ TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanel
   game.UntilScene("Menu", 30);
 }
 
-TEST_F(MissionPlaythrough, EscapeDuringTheReviveVideoLeavesItToPlayOutAndRevive) {
+TEST_F(MissionPlaythrough, ReturnStartsTheReviveVideoAndEscapeLeavesItToPlayOut) {
   Driver& game = StartFirstMission();
   game.TapWhenReady("Hideshootcontrolset", 90);
-  game.TapWhenReady("Watchvideobuttonclicked", 180);
-  ASSERT_TRUE(game.CanPress("SkipVideo"));
+  game.UntilWidget("Watchvideobuttonclicked", 180);
+  game.Press(Key::kReturn);
+  game.Wait(0.2f);
+  ASSERT_TRUE(game.CanPress("SkipVideo")) << "Return starts the video";
   game.Press(Key::kEscape);
   game.Wait(0.5f);
   EXPECT_FALSE(OffersToQuit(game)) << "no offer to quit over the video, with the fight behind";

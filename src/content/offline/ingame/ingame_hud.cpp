@@ -180,7 +180,8 @@ void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Resumefillimg = ui::Ring(ring, "Resumefillimg", 96, ui::kAccent, 8);
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
-                    &UIcontrol::Watchvideobuttonclicked);
+                    &UIcontrol::Watchvideobuttonclicked)
+      .WithKey(Key::kReturn);  // Quicker than the mouse within the countdown.
   // The offer takes Escape and does nothing with it: the key would otherwise open the offer to
   // quit the game over it, behind which the countdown runs out and the mission is lost.
   offer.HiddenKey(Key::kEscape);
