@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer, and runs each for a while.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: relay host client xml json records)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: relay host client xml json records preferences)
 # With 0 seconds each target only replays the kept cases, as CI does.
 # New inputs go to build-fuzz/corpus/TARGET; a crash is written to build-fuzz/crashes/.
 # Keep a crashing input, once mended, under tests/fuzz/cases/TARGET/ so that CI replays it.
@@ -12,7 +12,7 @@ install_missing_packages scripts/fuzz-packages.txt
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(relay host client xml json records)
+[[ ${#targets[@]} -gt 0 ]] || targets=(relay host client xml json records preferences)
 
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "${JOBS:-2}"

@@ -46,6 +46,13 @@ TEST_F(BootTest, ALaterRunWithoutTheMenuAdWaitsEightSecondsUnderTheOverlay) {
   EXPECT_FALSE(WelcomeGiftPage::instance->IsOpen());
 }
 
+TEST_F(BootTest, TheLargestSessionCountStaysAsItIs) {
+  UsePreferences(R"({"IsGotWelcomeGift": "true", "SessionCount": 2147483647})");
+  Boot();
+  EXPECT_EQ(Hub().SessionCount, 2147483647);
+  EXPECT_EQ(engine::Preferences::GetInt("SessionCount"), 2147483647);
+}
+
 TEST_F(BootTest, TheBundledMenuAdOpensTheSceneOnceAndShowsItsPopUpOnce) {
   UsePreferences(R"({"IsGotWelcomeGift": "true"})");
   Boot();

@@ -45,7 +45,10 @@ void PhoneScreens::ShowVideo(float seconds, std::function<void(bool)> onEnd) {
   RemoveOld(kVideo);
   const Ref<Node> screen = ui::Screen(PhoneCanvas(), kVideo);
   ui::Plate(screen, "Backdrop", ui::kNight.WithAlpha(0.94f));
-  const auto card = ui::Card(screen, "Player").Width(640).At(ui::kCentre);
+  // The video takes Escape and does nothing with it, so that the key cannot open the offer to
+  // quit over it while the game goes on behind; Skip is the way out.
+  const auto card =
+      ui::Card(screen, "Player").Width(640).At(ui::kCentre).HiddenKey(ui::Key::kEscape);
   ui::Caption(card, "Sponsor", "Sponsored video");
   ui::Picture(card, "Still", BundledPicture("services/pictures/menu_ad.png")).Size(576, 324);
   ui::Paragraph(card, "Pitch", "Watchtower: hold the ridge until dawn. Coming soon.");

@@ -5,15 +5,6 @@
 #include "engine/net/network.h"
 
 namespace engine {
-namespace {
-
-/// Beyond this, squares and products in game code would overflow.
-constexpr float kLargestReal = 1e9f;
-
-bool IsSane(float value) { return std::abs(value) <= kLargestReal; }
-
-}  // namespace
-
 void WireWriter::WriteInteger(std::int64_t value) {
   std::uint64_t bits = static_cast<std::uint64_t>(value) << 1 ^ (value < 0 ? ~0ull : 0);
   for (; bits >= 0x80; bits >>= 7) bytes_ += static_cast<char>(bits | 0x80);
@@ -21,7 +12,7 @@ void WireWriter::WriteInteger(std::int64_t value) {
 }
 
 void WireWriter::Write(float value) {
-  if (!IsSane(value)) throw Fault("a number that is huge or not finite cannot be sent");
+  if (!IsSendable(value)) throw Fault("a number that is huge or not finite cannot be sent");
   Append({reinterpret_cast<const char*>(&value), sizeof value});
 }
 
@@ -80,7 +71,7 @@ std::int64_t WireReader::ReadInteger() {
 
 void WireReader::ReadInto(float& value) {
   std::memcpy(&value, ReadBytes(sizeof value).data(), sizeof value);
-  if (!IsSane(value)) throw MalformedMessage{"a number that is huge or not finite"};
+  if (!IsSendable(value)) throw MalformedMessage{"a number that is huge or not finite"};
 }
 
 void WireReader::ReadInto(Vec2& value) { value = {Read<float>(), Read<float>()}; }

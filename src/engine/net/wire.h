@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,11 @@ struct MalformedMessage {
 };
 
 inline constexpr std::size_t kLongestWireText = 1 << 16;
+/// Beyond this, squares and products in game code would overflow; no peer sends or takes it.
+inline constexpr float kLargestWireReal = 1e9f;
+
+/// Whether a number may be sent: finite, and within the largest.
+inline bool IsSendable(float value) { return std::abs(value) <= kLargestWireReal; }
 
 /// Encodes values. Integers are packed, so small ones and -1 take a byte. A value that the reader
 /// would refuse is a fault here, on the side that made it.

@@ -37,12 +37,16 @@ class Downloads {
     Transfer& transfer = transfers_.emplace_back(Transfer{std::move(download), largest});
     if (address.starts_with(kBundledScheme)) {
       ReadBundled(transfer, address.substr(kBundledScheme.size()));
+    } else if (answerer_) {
+      Take(transfer, answerer_(address));
     } else {
       Request(transfer, address);
     }
   }
 
   bool AnyUsesNetwork() const { return std::ranges::any_of(transfers_, &Transfer::request); }
+
+  void AnswerLocally(Download::Answerer answerer) { answerer_ = std::move(answerer); }
 
  private:
   /// The name may come from a remote document, so it must stay within the bundled folder.
@@ -56,6 +60,16 @@ class Downloads {
       transfer.error = kTooLarge;
     } else {
       transfer.body = std::move(*contents);
+    }
+  }
+
+  static void Take(Transfer& transfer, Download::Answer answer) {
+    if (!answer.error.empty()) {
+      transfer.error = std::move(answer.error);
+    } else if (answer.body.size() > transfer.largestSize) {
+      transfer.error = kTooLarge;
+    } else {
+      transfer.body = std::move(answer.body);
     }
   }
 
@@ -122,6 +136,7 @@ class Downloads {
   }
 
   CURLM* multi_ = nullptr;
+  Download::Answerer answerer_;
   std::list<Transfer> transfers_;  ///< The library holds their addresses.
 };
 
@@ -135,5 +150,9 @@ std::shared_ptr<const Download> Download::Start(const std::string& address,
 }
 
 bool Download::AnyUsesNetwork() { return Immortal<Downloads>().AnyUsesNetwork(); }
+
+void Download::AnswerLocally(Answerer answerer) {
+  Immortal<Downloads>().AnswerLocally(std::move(answerer));
+}
 
 }  // namespace engine

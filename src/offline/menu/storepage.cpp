@@ -1,5 +1,9 @@
 #include "offline/menu/storepage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
@@ -23,7 +27,10 @@ void BuyPack(const List<int>& prices, const List<int>& counts, int index, const 
   }
   if (Upgradepage::CheckCash() < prices[index]) return;
   Upgradepage::Deductcash(prices[index]);
-  Preferences::SetInt(key, Preferences::GetInt(key) + counts[index]);
+  // A count edited up to the largest stays there rather than wrapping round.
+  const std::int64_t count = std::int64_t{Preferences::GetInt(key)} + counts[index];
+  Preferences::SetInt(
+      key, static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max())));
 }
 
 }  // namespace

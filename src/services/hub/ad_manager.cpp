@@ -1,5 +1,7 @@
 #include "services/hub/ad_manager.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/scene/scene_loader.h"
@@ -54,7 +56,10 @@ void AdManager::OnStart() {
   Loading->SetActive(true);
   LoadFirstScene();
   SessionCount = Preferences::GetInt(kSessionCountKey);
-  Preferences::SetInt(kSessionCountKey, SessionCount + 1);
+  // An edited file may hold any count; at the largest it stays there rather than wrapping round.
+  if (SessionCount < std::numeric_limits<int>::max()) {
+    Preferences::SetInt(kSessionCountKey, SessionCount + 1);
+  }
   node().SetName("AdManager");
   SetInitialAdIndex();
 }

@@ -13,10 +13,15 @@ void FeedRelay(std::string_view bytes);
 void FeedHost(std::string_view bytes);
 /// Packets from a host to a joining client.
 void FeedClient(std::string_view bytes);
-/// An XML document, parsed and walked as the remote configuration documents are.
+/// An XML document, parsed and walked, then read as both remote configuration documents by the
+/// services with the pictures that it names answered without a network.
 void FeedXml(std::string_view bytes);
 /// A JSON document, read, written and read again, as the preferences and settings parser sees it.
 void FeedJson(std::string_view bytes);
+/// A preferences file, opened and written again, and the texts kept in it read by what stores
+/// them: the profile, the characters, what was placed on a map and its stocks, the services'
+/// marks and schedule.
+void FeedPreferences(std::string_view bytes);
 /// The players registry text, a player's save record and an inventory text, all from one text.
 void FeedRecords(std::string_view bytes);
 

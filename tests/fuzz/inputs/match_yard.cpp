@@ -88,16 +88,17 @@ engine::Ref<YardManager> MatchYard() {
                              [](engine::Ref<engine::Node> root) { AddItem(root, "Ammo", true); });
     engine::RegisterTemplate(
         "Helmet", [](engine::Ref<engine::Node> root) { AddItem(root, "Helmet", false); });
-    engine::SetSceneList({{"Map", [] {
-                             AddWalker(engine::CreateNode("Statue"));
-                             AddWalker(engine::CreateNode("Guard", {3, 0, 0}));
-                             BuildStore();
-                           }}});
     const engine::Ref<YardManager> made = engine::CreateNode("Manager")->Add<YardManager>();
     made->node().KeepAlive();
     made->gameKey = "yard";
     return made;
   }();
+  // Other entries play scenes of their own in the same process.
+  engine::SetSceneList({{"Map", [] {
+                           AddWalker(engine::CreateNode("Statue"));
+                           AddWalker(engine::CreateNode("Guard", {3, 0, 0}));
+                           BuildStore();
+                         }}});
   engine::LoadScene("Map");
   engine::FrameLoop::RunFrame(kFrameLength);
   return manager;

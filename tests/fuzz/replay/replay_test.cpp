@@ -33,6 +33,7 @@ TEST(KeptInputs, ReachAClientWithoutHarm) { Replay("client", FeedClient); }
 TEST(KeptInputs, ReadAsXmlWithoutHarm) { Replay("xml", FeedXml); }
 TEST(KeptInputs, ReadAsJsonWithoutHarm) { Replay("json", FeedJson); }
 TEST(KeptInputs, ReadAsRecordsWithoutHarm) { Replay("records", FeedRecords); }
+TEST(KeptInputs, ReadAsPreferencesWithoutHarm) { Replay("preferences", FeedPreferences); }
 
 }  // namespace
 }  // namespace fuzz

@@ -148,6 +148,11 @@ TEST_F(ShopTest, PacksAreBoughtWithAnExactBalanceAndNotWithLess) {
   EXPECT_EQ(Upgradepage::CheckCash(), 0);
   packs->Purchasegrenadesnow(7);  // No such pack.
   EXPECT_EQ(Stored(Upgradepage::Grenadesavailable), 13);
+
+  Preferences::SetInt(Upgradepage::Grenadesavailable, 2147483647);
+  Upgradepage::Addcash(300);
+  packs->Purchasegrenadesnow(0);
+  EXPECT_EQ(Stored(Upgradepage::Grenadesavailable), 2147483647) << "an edited count at the largest";
 }
 
 TEST_F(MenuTest, OnceTheMenuStartsTheServicesPayIntoTheBalanceAndItsLabels) {

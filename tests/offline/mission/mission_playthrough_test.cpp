@@ -23,6 +23,24 @@ class MissionPlaythrough : public test::Playthrough {
     return engine::FindFirst<Stick>()->node().template Get<engine::Widget>()->ScreenRect().Centre();
   }
 
+  /// From the start of the game, past the welcome gift and through the menu into the first
+  /// mission, with the services that offer to quit on an Escape that nothing else takes.
+  Driver& StartFirstMission() {
+    Driver& game = Launch();
+    game.TapWhenReady("ClaimWelcomeGift", 20);
+    game.TapWhenReady("EnterHarro");
+    game.TapWhenReady("ShowModeselectionpage");
+    game.TapWhenReady("Singmodesleected");
+    game.TapWhenReady("Playbuttonclicked");
+    game.TapWhenReady("Challengeclicked");
+    game.UntilScene("Ingame1", 30);
+    return game;
+  }
+  /// The game's own panel, or the page that the services show when they reach the network.
+  static bool OffersToQuit(const Driver& game) {
+    return game.Shows("Leave Harrowmarch?") || game.Shows("Before you go");
+  }
+
   /// From the landing on, the same by keys and by thumbs: close the hint, walk, pause, resume,
   /// pause again and go home.
   static void WalkPauseAndGoHome(Driver& game, const std::function<void()>& walk) {
@@ -92,6 +110,50 @@ TEST_F(MissionPlaythrough, ByThumbsTheDiverJumpsSteersOpensTheCanopyLandsAndWalk
     game.Wait(2);
     game.TouchUp(1, centre);
   });
+}
+
+TEST_F(MissionPlaythrough, EscapeOnTheGroundHintClosesItAndThenPausesWithoutOfferingToQuit) {
+  Driver& game = StartFirstMission();
+  game.UntilWidget("Hideshootcontrolset", 90);
+  game.Press(Key::kEscape);
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanPress("Hideshootcontrolset")) << "the hint is closed";
+  EXPECT_FALSE(OffersToQuit(game)) << "and no offer to quit stands over the fight";
+  EXPECT_EQ(engine::Time::Scale(), 1) << "the world moves again";
+  game.Press(Key::kEscape);
+  game.Wait(0.1f);
+  EXPECT_TRUE(game.CanPress("Hidepauseset")) << "the next Escape pauses";
+  EXPECT_EQ(engine::Time::Scale(), 0);
+}
+
+TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanelHome) {
+  Driver& game = StartFirstMission();
+  game.TapWhenReady("Hideshootcontrolset", 90);
+  game.UntilWidget("Watchvideobuttonclicked", 180);  // Standing still, the player is shot down.
+  game.Press(Key::kEscape);
+  game.Wait(0.5f);
+  EXPECT_FALSE(OffersToQuit(game));
+  EXPECT_TRUE(game.CanPress("Watchvideobuttonclicked")) << "the offer still stands";
+  game.UntilText("再试一次", 10);  // Its countdown runs out.
+  game.Press(Key::kEscape);
+  EXPECT_FALSE(OffersToQuit(game));
+  game.UntilScene("Menu", 30);
+}
+
+TEST_F(MissionPlaythrough, ReturnStartsTheReviveVideoAndEscapeLeavesItToPlayOut) {
+  Driver& game = StartFirstMission();
+  game.TapWhenReady("Hideshootcontrolset", 90);
+  game.UntilWidget("Watchvideobuttonclicked", 180);
+  game.Press(Key::kReturn);
+  game.Wait(0.2f);
+  ASSERT_TRUE(game.CanPress("SkipVideo")) << "Return starts the video";
+  game.Press(Key::kEscape);
+  game.Wait(0.5f);
+  EXPECT_FALSE(OffersToQuit(game)) << "no offer to quit over the video, with the fight behind";
+  EXPECT_TRUE(game.CanPress("SkipVideo")) << "and the video goes on";
+  game.Until(
+      "the video's end and the fight", [&] { return game.CanPress("Shootnow"); }, 20);
+  EXPECT_FALSE(playercontroller::Obj->IsDead) << "back up";
 }
 
 TEST_F(MissionPlaythrough, ADiverWhoDoesNothingStillComesDownNearTheFightUnderACanopy) {

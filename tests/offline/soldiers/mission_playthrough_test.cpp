@@ -192,7 +192,11 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
 }
 
 TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
-  Driver& game = StartMission(1);
+  // Left alone, the soldiers of the first mission sometimes kill each other off before they have
+  // downed a player who only stands three times (about one seed in twenty in the balance soak),
+  // and the mission ends for lack of enemies. Which seeds do so moves with anything that draws
+  // from the shared random numbers; this one leaves enough of them.
+  Driver& game = StartMission(1, 2);
   DropIn(game);
   const engine::Json before = StoredPreferences();
   const Vec3 standing = game.Camera().position;

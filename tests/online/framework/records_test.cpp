@@ -213,6 +213,8 @@ TEST_F(Saves, ACharacterIsSavedAndPutBackWhereItStoodAndAsHurtAsItWas) {
   save->ApplyPlayerData(PlayerSave::GetSaveDataFromText("U1^Ann^^^0^7,1^^0^0^0^K1"), fresh);
   EXPECT_TRUE(test::IsNear(another->Position(), {2, 0, 2})) << "a position of two numbers";
   EXPECT_EQ(*fresh->HP, fresh->HPmax) << "a cleared record";
+  save->ApplyPlayerData(PlayerSave::GetSaveDataFromText("U1^Ann^^^0^3e38,1,-2e9^^0^0^0^K1"), fresh);
+  EXPECT_TRUE(test::IsNear(another->Position(), {0, 1, 0})) << "coordinates beyond any peer's";
 }
 
 }  // namespace

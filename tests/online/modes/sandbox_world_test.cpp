@@ -187,6 +187,17 @@ TEST_F(Sandbox, ATurnedObjectComesBackTurnedAndBadEntriesAreSkippedOrZeroed) {
   ASSERT_EQ(Placed().Count(), 2) << "the empty id and the unknown item place nothing";
   EXPECT_TRUE(test::IsNear(Placed()[0]->node().Position(), kZero));
   EXPECT_TRUE(test::IsNear(Placed()[1]->node().Position(), {0, 5, 6}));
+
+  // Coordinates beyond what peers can be sent read as zero, and the objects after them are placed.
+  manager->Stop();
+  Preferences::SetString("SandboxOBJID", "CV1,CV1,");
+  Preferences::SetString("SandboxOBJUID", "A,B,");
+  Preferences::SetString("SandboxOBJPOS", "3e38,1,-2e9|4,5,6|");
+  test::RunFrames();
+  Start();
+  ASSERT_EQ(Placed().Count(), 2);
+  EXPECT_TRUE(test::IsNear(Placed()[0]->node().Position(), {0, 1, 0}));
+  EXPECT_TRUE(test::IsNear(Placed()[1]->node().Position(), {4, 5, 6}));
 }
 
 TEST_F(Sandbox, WithoutACatalogueNothingIsPlacedAndTheSavedObjectsAreNotOverwritten) {

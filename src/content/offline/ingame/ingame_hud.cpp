@@ -180,7 +180,11 @@ void AddResumeOffer(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Resumefillimg = ui::Ring(ring, "Resumefillimg", 96, ui::kAccent, 8);
   ui::Paragraph(offer, "Resumehint", "Watch a short video to get back up with half your health.");
   ui::PrimaryButton(offer, "Watchvideobuttonclicked", "Continue", Icon::kVideo, mission,
-                    &UIcontrol::Watchvideobuttonclicked);
+                    &UIcontrol::Watchvideobuttonclicked)
+      .WithKey(Key::kReturn);  // Quicker than the mouse within the countdown.
+  // The offer takes Escape and does nothing with it: the key would otherwise open the offer to
+  // quit the game over it, behind which the countdown runs out and the mission is lost.
+  offer.HiddenKey(Key::kEscape);
   offer.Hidden();
 }
 
@@ -200,8 +204,10 @@ void AddEndPanel(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Totalheadshots = ui::Readout(panel, "Totalheadshots", "Head shots", "0");
   mission->Totalreward = ui::Readout(panel, "Totalreward", "Reward", "0");
   mission->Totalcoinstext = ui::CoinChip(panel, "Totalcoinstext", "0");
+  // Its one way on is also Escape's, as on every other page; the key would otherwise offer to quit.
   const auto next = ui::PrimaryButton(panel, "Gotohomenow", "下一关", Icon::kHome, mission,
-                                      &UIcontrol::Gotohomenow);
+                                      &UIcontrol::Gotohomenow)
+                        .HiddenKey(Key::kEscape);
   mission->Nextbuttontext = ui::LabelOf(next);
   panel.Hidden();
 }

@@ -53,9 +53,12 @@ Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
                    {Icon::kCrouch, {Key::kC}, "Crouch"},
                    {Icon::kGrenade, {Key::kG}, "Throw a grenade"},
                    {Icon::kRocket, {Key::kQ}, "Rocket launcher and back"}});
+  // Escape closes the card as well: the pause button under it cannot take the key, which would
+  // otherwise fall through to the offer to quit the game while the world stands still.
   ui::PrimaryButton(shoot, "Hideshootcontrolset", "Got it", tutorial,
                     &Tutorialnew::Hideshootcontrolset)
-      .WithKey(ui::Key::kReturn);
+      .WithKey(ui::Key::kReturn)
+      .HiddenKey(ui::Key::kEscape);
   shoot.Hidden();
   tutorial->Shootcontrolset = shoot;
   return tutorial;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/net/wire.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -16,7 +17,11 @@ using namespace engine;
 
 namespace {
 
-float NumberOrZero(const std::string& text) { return ParseFloat(text).value_or(0); }
+/// A coordinate that does not parse, or lies beyond what peers can be sent, reads as zero.
+float NumberOrZero(const std::string& text) {
+  const float value = ParseFloat(text).value_or(0);
+  return IsSendable(value) ? value : 0;
+}
 
 }  // namespace
 

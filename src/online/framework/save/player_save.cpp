@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "engine/net/wire.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/character/character_system.h"
@@ -233,8 +234,10 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   if (!character) return;
   const engine::List<std::string> position = engine::Split(data.Position, ',');
   if (position.size() >= 3) {
+    // One that does not parse, or lies beyond what peers can be sent, reads as zero.
     const auto coordinate = [&](std::size_t i) {
-      return engine::ParseFloat(engine::Trim(position[i])).value_or(0);
+      const float value = engine::ParseFloat(engine::Trim(position[i])).value_or(0);
+      return engine::IsSendable(value) ? value : 0;
     };
     character->PlaceAt({coordinate(0), coordinate(1), coordinate(2)});
   }
