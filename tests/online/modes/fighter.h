@@ -169,7 +169,7 @@ class Fighter {
     for (const float each : {from.x, from.y, from.z, to.x, to.y, to.z}) {
       command += " " + std::to_string(each);
     }
-    const engine::Json answer = Do(command);  // The loop below reads inside it.
+    const engine::Json answer = Do(command);
     for (const engine::Json& corner : answer["corners"].Items()) {
       corners.push_back(VectorOf(corner));
     }
