@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
@@ -57,10 +59,19 @@ void BuildField() {
   CreateNode("Eye", {0, 2, -5})->Add<Camera>()->fieldOfView = 50;
 }
 
+/// A floor with a wall across its middle, and a navigation mesh over both.
+void BuildYard() {
+  const Ref<Node> yard = CreateNode("Yard");
+  yard->AddChild("Floor", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(30, 1, 30));
+  yard->AddChild("Wall", {0, 1.5f, 0})->Add<BoxCollider>(Vec3(8, 3, 0.4f));
+  yard->Add<NavSurface>();
+}
+
 class PlaytestTest : public test::Playthrough {
  protected:
   Application MakeApplication() const override {
-    return {.title = "Sample", .scenes = {{"Lobby", BuildLobby}, {"Field", BuildField}}};
+    return {.title = "Sample",
+            .scenes = {{"Lobby", BuildLobby}, {"Field", BuildField}, {"Yard", BuildYard}}};
   }
 };
 
@@ -104,6 +115,24 @@ TEST_F(PlaytestTest, BadCommandsFailWithoutRunningTime) {
   EXPECT_EQ(game.TakeStats().frames, 0);
   EXPECT_THROW(game.UntilText("never", 2), Failure);
   EXPECT_EQ(game.TakeStats().frames, 120);
+}
+
+TEST_F(PlaytestTest, ARouteRunsFromTheFirstPointRoundTheWallToTheSecond) {
+  Driver& game = Launch({.scene = "Yard"});
+  const auto point = [](const Json& corner) {
+    const auto& at = corner.Items();
+    return Vec3(at.at(0).AsNumber().value(), at.at(1).AsNumber().value(),
+                at.at(2).AsNumber().value());
+  };
+  const Json answer = RunCommand(game, "route -6 0 -3 5 0 4");
+  const auto& corners = answer["corners"].Items();
+  ASSERT_GT(corners.size(), 2u) << "a corner at an end of the wall";
+  EXPECT_LT(Distance(point(corners.front()), {-6, 0, -3}), 0.2f);
+  EXPECT_LT(Distance(point(corners.back()), {5, 0, 4}), 0.2f);
+  for (const Json& corner : corners) {
+    EXPECT_GT(std::abs(point(corner).x), 3.9f) << "not through the wall: " << corner.ToText();
+  }
+  EXPECT_EQ(RunCommand(game, "route 1 2 3")["ok"], false);
 }
 
 TEST_F(PlaytestTest, AShotHasTheAskedSizeAndShowsTheWidgets) {
