@@ -22,6 +22,7 @@
 #include "online/framework/core/game_manager.h"
 #include "online/framework/damage/damage_base.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/inventory_text.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/items/item_manager.h"
