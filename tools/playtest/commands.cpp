@@ -177,6 +177,14 @@ Answer Camera(Driver& driver, Arguments&) {
           {"fov", camera.fieldOfView}};
 }
 
+Answer Route(Driver& driver, Arguments& arguments) {
+  const engine::Vec3 from(arguments.Number(), arguments.Number(), arguments.Number());
+  const engine::Vec3 to(arguments.Number(), arguments.Number(), arguments.Number());
+  Json::Array corners;
+  for (const engine::Vec3& corner : driver.Route(from, to)) corners.push_back(ToJson(corner));
+  return {{"corners", corners}};
+}
+
 Answer Shot(Driver& driver, Arguments& arguments) {
   const std::string file = arguments.Word();
   arguments.End();
@@ -212,6 +220,7 @@ constexpr Command kCommands[] = {
     {"texts", "", Texts},
     {"objects", "CLASS", Objects},
     {"camera", "", Camera},
+    {"route", "FROM_X FROM_Y FROM_Z TO_X TO_Y TO_Z", Route},
     {"shot", "FILE", Shot},
     {"stats", "", Statistics},
 };

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/net/relay/match_maker.h"
 #include "engine/platform/download.h"
 #include "engine/platform/folders.h"
@@ -208,6 +209,12 @@ CameraView Driver::Camera() const {
   const engine::Ref<engine::Camera> camera = engine::Camera::World();
   if (!camera) throw Failure("no camera draws the world");
   return {camera->node().Position(), camera->node().Forward(), camera->fieldOfView};
+}
+
+std::vector<engine::Vec3> Driver::Route(engine::Vec3 from, engine::Vec3 to) const {
+  const engine::NavPath path = engine::FindNavPath(from, to);
+  if (path.status == engine::PathStatus::kInvalid) return {};
+  return {path.corners.begin(), path.corners.end()};
 }
 
 void Driver::FollowWallClock(bool follows) {

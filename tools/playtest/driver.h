@@ -116,6 +116,9 @@ class Driver {
   std::string TextOf(std::string_view name) const;
   std::vector<ObjectView> Objects(std::string_view className) const;
   CameraView Camera() const;
+  /// The corners of the way over the scene's navigation mesh, both ends included; empty where the
+  /// scene has no mesh.
+  std::vector<engine::Vec3> Route(engine::Vec3 from, engine::Vec3 to) const;
   /// Saves the screen as a PNG.
   ShotStats Shot(const std::filesystem::path& file);
   /// From now on draws every frame off-screen and waits for the drawing to finish, so that a

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -14,13 +15,16 @@
 
 namespace online {
 
-inline engine::Vec3 PositionOf(const engine::Json& object) {
-  const auto& at = object["position"].Items();
+/// A point written as three numbers; far away when it is not.
+inline engine::Vec3 VectorOf(const engine::Json& point) {
+  const auto& at = point.Items();
   if (at.size() != 3) return engine::Vec3(1e9f);
   return {static_cast<float>(at[0].AsNumber().value_or(0)),
           static_cast<float>(at[1].AsNumber().value_or(0)),
           static_cast<float>(at[2].AsNumber().value_or(0))};
 }
+
+inline engine::Vec3 PositionOf(const engine::Json& object) { return VectorOf(object["position"]); }
 
 /// An object as a peer sees it.
 struct Seen {
@@ -73,12 +77,12 @@ class Fighter {
   /// Where this peer's own character is (the one nearest the camera, which sits at its eyes) and
   /// where it sees the other.
   std::pair<engine::Vec3, engine::Vec3> MineAndTheirs() {
-    const engine::Vec3 eye = At(Do("camera"));
+    const engine::Vec3 eye = PositionOf(Do("camera"));
     const engine::Json seen = Do("objects HumanCharacter");
     const auto& characters = seen["objects"].Items();
     if (characters.size() != 2) return {};
-    engine::Vec3 mine = At(characters[0]);
-    engine::Vec3 theirs = At(characters[1]);
+    engine::Vec3 mine = PositionOf(characters[0]);
+    engine::Vec3 theirs = PositionOf(characters[1]);
     if (engine::Distance(mine, eye) > engine::Distance(theirs, eye)) std::swap(mine, theirs);
     return {mine, theirs};
   }
@@ -139,13 +143,41 @@ class Fighter {
   }
 
   static constexpr float kRunningFrom = 10;  ///< Metres.
+  static constexpr float kAtACorner = 0.6f;  ///< Metres.
 
-  /// Walks until the point is within `reach` metres across the ground, stepping aside whenever
-  /// something stops it, for at most `seconds` of the game's time; whether it got there.
+  /// Walks until the point is within `reach` metres across the ground, along the way that the
+  /// scene's navigation mesh finds round walls and buildings and stepping aside whenever something
+  /// else stops it, for at most `seconds` of the game's time; whether it got there.
   bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
     // Counted in the game's time, which a busy machine slows below the clock's: a frame longer
     // than a tenth of a second moves the world by a tenth only.
     float walked = 0;
+    const std::vector<engine::Vec3> corners = Route(Eye(), target);
+    // The first corner is where the walk starts and the last is the target, as near as the mesh
+    // comes to it.
+    for (std::size_t corner = 1; corner + 1 < corners.size(); ++corner) {
+      if (engine::Distance(engine::Flat(corners[corner]), engine::Flat(target)) < reach) break;
+      if (!WalkStraight(corners[corner], kAtACorner, seconds, walked)) return false;
+    }
+    return WalkStraight(target, reach, seconds, walked);
+  }
+
+  /// The corners of the way from one point to another over the scene's navigation mesh.
+  std::vector<engine::Vec3> Route(engine::Vec3 from, engine::Vec3 to) {
+    std::vector<engine::Vec3> corners;
+    std::string command = "route";
+    for (const float each : {from.x, from.y, from.z, to.x, to.y, to.z}) {
+      command += " " + std::to_string(each);
+    }
+    for (const engine::Json& corner : Do(command)["corners"].Items()) {
+      corners.push_back(VectorOf(corner));
+    }
+    return corners;
+  }
+
+  /// Walks straight at the point until it is within `reach`, stepping aside whenever something
+  /// stops it, while `walked` stays below `seconds` of the game's time.
+  bool WalkStraight(engine::Vec3 target, float reach, float seconds, float& walked) {
     engine::Vec3 was = Eye();
     int stuck = 0;
     for (int step = 0; walked < seconds; ++step) {
@@ -165,7 +197,10 @@ class Fighter {
         walked += 0.3f + aside;
       }
       was = Eye();
-      if (!LookAt({target.x, eye.y, target.z}, 4)) return false;  // A page holds the mouse.
+      if (!LookAt({target.x, eye.y, target.z}, 4)) {
+        Stopped("could not turn to it (a page holds the mouse?)", target);
+        return false;
+      }
       // Running while far off, and in longer strides; walking the last metres.
       const bool far = left > kRunningFrom;
       if (far) Do("key \"Left Shift\" down");
@@ -176,8 +211,17 @@ class Fighter {
       walked += stride;
       if (far) Do("key \"Left Shift\" up");
     }
-    Shoot("stopped-" + name);
+    Stopped("ran out of time", target);
     return false;
+  }
+
+  /// Says where a walk stopped and why, and keeps the view.
+  void Stopped(std::string_view why, engine::Vec3 target) {
+    const engine::Vec3 eye = Eye();
+    std::cerr << name << "'s walk stopped: " << why << ", at " << eye.x << " " << eye.y << " "
+              << eye.z << ", " << engine::Distance(engine::Flat(eye), engine::Flat(target))
+              << " m from " << target.x << " " << target.y << " " << target.z << "\n";
+    Shoot("stopped-" + name);
   }
 
   /// Presses at one point, moves the finger to the other, and lets go there.
@@ -254,13 +298,6 @@ class Fighter {
   }
 
  private:
-  static engine::Vec3 At(const engine::Json& object) {
-    const auto& at = object["position"].Items();
-    return {static_cast<float>(at[0].AsNumber().value_or(0)),
-            static_cast<float>(at[1].AsNumber().value_or(0)),
-            static_cast<float>(at[2].AsNumber().value_or(0))};
-  }
-
   engine::TemporaryFolder folder_;
   std::optional<test::PlaytestProcess> game_;
 };

@@ -360,6 +360,8 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
     return slot.at.x > kTradeMiddle;
   })) << "the box is empty";
   StepBack(host, kOutOfReach);
+  EXPECT_TRUE(host.WaitFor([&] { return host.Text("StockTitle").empty(); }, 3))
+      << "the box closed as the host left it";
   EXPECT_TRUE(AllWaitFor([&] { return AllSeeOn(host, "ItemEquipment", kHelmet); }, 5))
       << "every peer sees the helmet on the host";
   EXPECT_TRUE(AllSeeOn(host, "ItemWeaponEquipment", kPistol)) << "and the pistol at its side";
