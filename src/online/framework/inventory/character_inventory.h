@@ -219,7 +219,6 @@ class CharacterInventory : public engine::NetBehaviour {
   /// Of a whole inventory text that leaves at once, the part that the sender is known to hold;
   /// all of it is taken, and nothing is known to be held after.
   std::string AdmitLeavingText(const std::string& text);
-  const KnownHoldings& Known() const { return known_; }
 
   /// The owner's, after a craft: the server spends the ingredients and counts the result.
   void CmdCrafted(int recipe);
