@@ -22,10 +22,13 @@ constexpr float kGoldenTurn =
 
 }  // namespace
 
-void PlaceBots(int count) {
+void PlaceBots(int count) { PlaceBots(count, Vec3(0), kNearest, kFurthest); }
+
+void PlaceBots(int count, Vec3 centre, float nearest, float furthest) {
   for (int i = 0; i < count; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
-    const Vec3 above(std::cos(i * kGoldenTurn) * radius, 100, std::sin(i * kGoldenTurn) * radius);
+    const float radius = nearest + (furthest - nearest) * std::sqrt((i + 0.5f) / count);
+    const Vec3 above(centre.x + std::cos(i * kGoldenTurn) * radius, 100,
+                     centre.z + std::sin(i * kGoldenTurn) * radius);
     const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
                                       online::EnemySpawner::DetectGround(above), Quat());
     Network::Spawn(bot);

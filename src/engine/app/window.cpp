@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/real_time.h"
+#include "engine/app/speakers.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -216,7 +217,7 @@ int RunInWindow(const Application& application) {
     Window window(application.title, size[0], size[1]);
     Graphics::StartInWindow();
     LoadFonts();
-    OpenAudioDevice();
+    if (!OpenSpeakers()) OpenAudioDevice();
     StartApplication(application);
     Play(window);
     return 0;

@@ -16,7 +16,7 @@ struct GunTuning {
 };
 
 inline constexpr int kShopGunCount = 15;
-inline constexpr int kLauncherIndex = 15;
+inline constexpr int kLauncherIndex = 15;  ///< The rocket launcher, after the guns of the shop.
 
 /// Prices rise with the rewards, so that a better gun can be bought every two or three missions.
 inline constexpr std::array<GunTuning, kShopGunCount + 1> kGuns = {{

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/master_bus.h"
 #include "engine/audio/mixer.h"
 #include "support/frames.h"
 
@@ -90,11 +91,11 @@ TEST_F(LoopbackTest, TheQuietestVoiceGivesWayAndComesBack) {
   EXPECT_GT(Listen().x, 0.05f);
 }
 
-TEST_F(LoopbackTest, ManyLoudSoundsAreLimited) {
+TEST_F(LoopbackTest, ManyLoudSoundsStayBelowFullScale) {
   for (int i = 0; i < 20; ++i) PlaySound(Tone(0.9f));
   const float peak = Listen().x;
-  EXPECT_GT(peak, 0.5f);
-  EXPECT_LE(peak, 1.001f);
+  EXPECT_GT(peak, MasterBus::kKnee);
+  EXPECT_LT(peak, MasterBus::kCeiling);
 }
 
 TEST(AudioSourceTest, PausingAllAudioHoldsEverySoundWhereItIs) {

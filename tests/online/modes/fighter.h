@@ -169,7 +169,8 @@ class Fighter {
     for (const float each : {from.x, from.y, from.z, to.x, to.y, to.z}) {
       command += " " + std::to_string(each);
     }
-    for (const engine::Json& corner : Do(command)["corners"].Items()) {
+    const engine::Json answer = Do(command);
+    for (const engine::Json& corner : answer["corners"].Items()) {
       corners.push_back(VectorOf(corner));
     }
     return corners;

@@ -116,14 +116,14 @@ std::vector<Recipe> LoopRecipes() {
   using enum Sfx;
   return {
       {kRocketLoop, "RocketLoop", 1.5f, kStrong, Rocket, 1, Form::kLoop},
-      {kGlideLoop, "GlideLoop", 5, kPlain - 2, Glide, 1, Form::kLoop},
-      {kDiveLoop, "DiveLoop", 4, kStrong, Dive, 1, Form::kLoop},
-      {kRotorLoop, "RotorLoop", 2, kStrong, Rotor, 1, Form::kLoop},
+      {kGlideLoop, "GlideLoop", 5, kPlain + 2, Glide, 1, Form::kLoop},
+      {kDiveLoop, "DiveLoop", 4, kStrong + 2, Dive, 1, Form::kLoop},
+      {kRotorLoop, "RotorLoop", 2, kStrong + 2, Rotor, 1, Form::kLoop},
       {kPlaneLoop, "PlaneLoop", 2, kStrong, Plane, 1, Form::kLoop},
       {kCarEngineLoop, "CarEngineLoop", 2, kPlain + 2, CarEngine, 1, Form::kLoop},
       {kFireLoop, "FireLoop", 4, kSoft, Fire, 1, Form::kLoop},
-      {kDayLoop, "DayLoop", 14, kFaint + 2, Day, 1, Form::kStereoLoop},
-      {kNightLoop, "NightLoop", 12, kFaint, Night, 1, Form::kStereoLoop},
+      {kDayLoop, "DayLoop", 14, kPlain, Day, 1, Form::kStereoLoop},
+      {kNightLoop, "NightLoop", 12, kPlain - 2, Night, 1, Form::kStereoLoop},
   };
 }
 

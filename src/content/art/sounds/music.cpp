@@ -161,9 +161,9 @@ void BattleMusic(Track& track, int) {
 std::vector<Recipe> MusicRecipes() {
   constexpr int kBeats = kBars * kBeatsInBar;
   return {
-      {Sfx::kMenuMusicLoop, "MenuMusicLoop", kBeats * kMenuBeat, kStrong - 1, MenuMusic, 1,
+      {Sfx::kMenuMusicLoop, "MenuMusicLoop", kBeats * kMenuBeat, kStrong + 2, MenuMusic, 1,
        Form::kStereoLoop},
-      {Sfx::kBattleMusicLoop, "BattleMusicLoop", kBeats * kBattleBeat, kStrong - 1, BattleMusic, 1,
+      {Sfx::kBattleMusicLoop, "BattleMusicLoop", kBeats * kBattleBeat, kStrong + 2, BattleMusic, 1,
        Form::kStereoLoop},
   };
 }

@@ -8,6 +8,7 @@
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/match_view.h"
+#include "content/online/wilds/wilds.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/net/net_identity.h"
@@ -212,6 +213,7 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   AddMapCameras(plan.OnGround(map.overviewFrom) + Vec3(0, 40, 0),
                 plan.OnGround(map.overviewTowards));
   AddMapCamera(land, map);
+  AddAmbience();  // The fields' birds and breeze, heard from the plane's door down.
   const Ref<engine::Node> rules =
       engine::Instantiate(engine::LoadTemplate(kBattleRulesTemplate), engine::kZero, {});
   const Ref<::online::BattleRoyaleGamePlay> gamePlay = rules->Get<::online::BattleRoyaleGamePlay>();

@@ -87,6 +87,7 @@ void BuildTroopPlane(Ref<engine::Node> root) {
   const auto engines = root->Add<engine::AudioSource>(art::SoundOf(art::Sfx::kPlaneLoop));
   engines->loop = true;
   engines->spatial = true;
+  engines->minDistance = 30;  // Its engines fill the hold, and the sky round it.
   for (int i = 0; i < kPlaneSeats; ++i) {
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
     const Vec3 place{kFirstSeat.x * side, kFirstSeat.y, kFirstSeat.z + (i / 2) * kSeatSpacing * 2};

@@ -1,6 +1,7 @@
 #include "content/online/maps/map_cameras.h"
 
 #include "content/online/wilds/wilds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "online/framework/control/spectre_camera.h"
@@ -34,6 +35,8 @@ void AddMapCameras(Vec3 at, Vec3 towards) {
   overview->Add<engine::Camera>()->depth = -10;
   const Ref<engine::Node> spectator = engine::CreateNode("SpectreCamera", at);
   spectator->Add<engine::Camera>()->depth = 5;
+  // A fallen player hears the match from where it watches.
+  spectator->Add<engine::AudioListener>();
   spectator->Add<online::SpectreCamera>();
 }
 

@@ -13,13 +13,13 @@
 #include "offline/battle/weapons/generic_shooter.h"
 #include "offline/battle/weapons/generic_shooter_assault.h"
 #include "offline/battle/weapons/raycastfire.h"
+#include "offline/menu/gun_table.h"
 #include "offline/menu/upgradepage.h"
 
 namespace offline::battle {
 
 namespace {
 
-constexpr int kLauncherEntry = 15;
 constexpr int kLauncherScope = 22;
 constexpr float kMapCameraHeight = 70;
 constexpr float kSlowSpeed = 4;  // m/s while shooting, aiming or crouching.
@@ -240,7 +240,7 @@ void playercontroller::Hidegun() {
 
 void playercontroller::Showguns() {
   if (IsLauncherenabled) {
-    ShowGun(kLauncherEntry);
+    ShowGun(menu::kLauncherIndex);
   } else if (const int gun = ShownGun(); gun >= 0) {
     ShowGun(gun);
     if (Allguns[gun]->Get<genericShooter>()) engine::Log("222222222222............");
@@ -257,10 +257,11 @@ void playercontroller::ShowGun(int index) {
 }
 
 void playercontroller::EnableLauncher() {
-  if (kLauncherEntry >= static_cast<int>(Allguns.size()) || !Allguns[kLauncherEntry]) return;
+  if (menu::kLauncherIndex >= static_cast<int>(Allguns.size()) || !Allguns[menu::kLauncherIndex])
+    return;
   Hidegun();
-  Allguns[kLauncherEntry]->SetActive(true);
-  ShowGun(kLauncherEntry);
+  Allguns[menu::kLauncherIndex]->SetActive(true);
+  ShowGun(menu::kLauncherIndex);
   IsLauncherenabled = true;
   if (const Ref<raycastfire> rays = mycamera ? mycamera->Get<raycastfire>() : nullptr) {
     rays->CheckIsLauncher = true;
@@ -268,7 +269,7 @@ void playercontroller::EnableLauncher() {
   ShowScope(kLauncherScope);  // Or, on a HUD with a scope per weapon, the launcher's own.
   if (UIcontrol::Obj &&
       static_cast<int>(UIcontrol::Obj->Allsniperscopes.size()) <= kLauncherScope) {
-    ShowScope(kLauncherEntry);
+    ShowScope(menu::kLauncherIndex);
   }
 }
 
