@@ -147,9 +147,48 @@ TEST(BattleRoyale, TheLobbysBotsComeDownWithThePlaneWalkTheMapAndFight) {
   for (std::size_t i = 0; i < start.size(); ++i) walked += engine::Distance(start[i], later[i]) > 5;
   EXPECT_GE(walked, kBots - 2) << "they patrol";
 
-  // Armed within a minute, they find each other and the player.
-  ASSERT_TRUE(player.WaitFor([&] { return std::stoi("0" + player.Alive()) < kBots - 2; }, 240))
+  // Armed a few minutes in, they find each other and the player.
+  ASSERT_TRUE(player.WaitFor([&] { return std::stoi("0" + player.Alive()) < kBots - 2; }, 420))
       << "alive " << player.Alive();
+  EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
+}
+
+/// Where the guns lie that nobody has picked up: the catalogue's first seven entries, whose order
+/// saved inventories keep.
+std::vector<engine::Vec3> LooseGuns(Fighter& player) {
+  std::vector<engine::Vec3> guns;
+  for (int gun = 0; gun < 7; ++gun) {
+    for (const Seen& each : player.Objects("ItemData", "OnlineItem" + std::to_string(gun))) {
+      guns.push_back(each.position);
+    }
+  }
+  return guns;
+}
+
+TEST(BattleRoyale, TheLastToLandFindsAGunNearbyAndHasAMinuteBeforeAnyBotHoldsOne) {
+  Fighter player(engine::FreePort(), 0);
+  player.Do("tap HostGame");
+  player.Do("until text Lobby 5");
+  player.Do("tap StartMatch");  // With as many bots as the map takes.
+  player.Do("until scene " + std::string(kMap) + " 30");
+  ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
+  ASSERT_TRUE(player.WaitFor([&] { return AllAbove(player.Heights(), kInThePlane, 1); }, 5));
+  // Thrown out where the plane lets the last ones go, never pressing a key.
+  ASSERT_TRUE(player.WaitFor([&] { return AllBelow(player.Heights(), kOnTheGround, 1); }, 120));
+  player.Do("wait 3");
+  const engine::Vec3 landed = player.Objects("HumanCharacter").at(0).position;
+  const auto held = [&] { return player.Count("ItemWeaponEquipment"); };
+  EXPECT_EQ(held(), 0) << "no bot holds a gun as the last player lands";
+
+  float nearest = 1e9f;
+  for (const engine::Vec3& gun : LooseGuns(player)) {
+    nearest = std::min(nearest, engine::Distance(engine::Flat(gun), engine::Flat(landed)));
+  }
+  EXPECT_LT(nearest, 100) << "a gun lies within a short run";
+
+  player.Do("wait 60");
+  EXPECT_EQ(held(), 0) << "nor a minute later";
+  EXPECT_TRUE(player.WaitFor([&] { return held() > 0; }, 200)) << "but the bots are armed later";
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 

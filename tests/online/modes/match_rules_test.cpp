@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_feed.h"
 #include "online/character/yard.h"
+#include "online/framework/control/player_input_controller.h"
+#include "online/framework/players/player_manager.h"
 #include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
@@ -46,6 +49,17 @@ void BuildRules(Ref<Node> root) {
   rules->DeadAreas = {{.Time = 2, .EscapeTime = 1, .Radius = 20, .Damage = 50},
                       {.Time = 100, .EscapeTime = 10, .Radius = 10, .Damage = 5}};
 }
+
+/// Something in reach that counts the hands that reach for it.
+class Reached : public engine::Component {
+ public:
+  int times = 0;
+
+  void ListMessages(engine::MessageTable& table) const override {
+    table.Add("Pickup", &Reached::Pickup);
+  }
+  void Pickup(engine::Ref<engine::Node>) { ++times; }
+};
 
 class Rules : public Yard {
  protected:
@@ -192,6 +206,49 @@ TEST_F(Rules, TheOutActionJumpsFromThePlaneThenOpensTheParachute) {
   test::RunFrames(2);
   EXPECT_TRUE(diving->Released);
   EXPECT_TRUE(diving->Parachute->IsActiveSelf());
+}
+
+TEST_F(Rules, APressOfTheOutKeyDoesOneThingAtATime) {
+  const Ref<Airplane> plane = Plane();
+  const Ref<HumanCharacter> me = Rider("me", 1);
+  Seat(plane, me);
+  test::RunFrames(2);
+  const Ref<PlayerManager> players = CreateNode("Players")->Add<PlayerManager>();
+  players->PlayingCharacter = me;
+  Corvo::playerManager = players;
+  CreateNode("Keys")->Add<PlayerInputController>();
+  // A box within reach of the look, and the plane itself, which seats whoever reaches for it.
+  RegisterTemplate("Box", [](Ref<Node> root) {
+    root->Add<BoxCollider>(Vec3(1));
+    root->Add<NetIdentity>();
+    root->Add<Reached>();
+  });
+  Network::RegisterSpawnable("Box");
+  const Ref<Node> box =
+      Instantiate(LoadTemplate("Box"), me->node().Position() + Vec3(0, 1.5f, 1.5f), Quat());
+  Network::Spawn(box);
+  const Ref<Reached> reached = box->Get<Reached>();
+  const Ref<CharacterSkyDriving> diving = me->node().Get<CharacterSkyDriving>();
+  const auto press = [] {
+    InputFeed::SetKey(Key::kF, true);
+    InputFeed::SetKey(Key::kF, false);
+    test::RunFrames(3);
+  };
+
+  press();
+  EXPECT_TRUE(diving->isJumpped) << "out of the plane";
+  EXPECT_FALSE(me->node().Parent()) << "and not seated again";
+  EXPECT_FALSE(diving->Released);
+  EXPECT_EQ(reached->times, 0) << "the jump alone";
+  press();
+  EXPECT_TRUE(diving->Released);
+  EXPECT_EQ(reached->times, 0) << "the parachute alone";
+
+  diving->isGrounded = true;
+  box->SetPosition(me->node().Position() + me->node().Forward() * 1.2f + Vec3(0, 1.5f, 0));
+  press();
+  EXPECT_EQ(reached->times, 1) << "on the ground the same key reaches";
+  Corvo::playerManager = nullptr;
 }
 
 TEST_F(Rules, AnOpenCanopyLiftsNoMoreOnceItsOwnerStandsOnTheGround) {

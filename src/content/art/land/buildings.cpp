@@ -14,12 +14,29 @@ constexpr Opening Window(float at, float width = 0.9f, float bottom = 0.9f, floa
   return {at, width, bottom, top};
 }
 
+/// A worn strip of ground leading out of each door of a wall, so that a door is found from afar.
+void DoorPaths(PropBuilder& b, Vec3 wall, Vec3 along, Vec3 outward,
+               const std::vector<Opening>& openings) {
+  constexpr float kLength = 1.8f;
+  for (const Opening& opening : openings) {
+    if (opening.bottom > 0.1f) continue;  // A window.
+    const Vec3 at = wall + along * opening.centre + outward * (kWall / 2 + kLength / 2);
+    const Vec2 size =
+        along.x != 0 ? Vec2(opening.width + 0.3f, kLength) : Vec2(kLength, opening.width + 0.3f);
+    b.shape += Panel(at + Vec3(0, 0.03f, 0), size, engine::kUp).Paint(kConcrete.Shaded(0.92f));
+  }
+}
+
 /// Four walls round a floor, with a door in the front one, the given windows, and a loot spot
 /// in each corner of the room.
 void Room(PropBuilder& b, Vec2 size, float height, std::vector<Opening> front,
           std::vector<Opening> back, std::vector<Opening> sides, const Masonry& m) {
   const float hx = size.x / 2, hz = size.y / 2;
   b.Floor({0, 0, 0}, size, m.floor);
+  DoorPaths(b, {0, 0, hz}, {1, 0, 0}, {0, 0, 1}, front);
+  DoorPaths(b, {0, 0, -hz}, {1, 0, 0}, {0, 0, -1}, back);
+  DoorPaths(b, {hx, 0, 0}, {0, 0, 1}, {1, 0, 0}, sides);
+  DoorPaths(b, {-hx, 0, 0}, {0, 0, 1}, {-1, 0, 0}, sides);
   b.Wall({0, 0, hz}, size.x, height, kWall, true, std::move(front), m.wall, m.trim);
   b.Wall({0, 0, -hz}, size.x, height, kWall, true, std::move(back), m.wall, m.trim);
   b.Wall({hx, 0, 0}, size.y - kWall, height, kWall, false, sides, m.wall, m.trim);
@@ -73,7 +90,8 @@ Prop TownHouse(const Masonry& m) {
   FrontDoor(b, {0, 0, 3}, m);
   // The upper floor's windows are set into the wall's face.
   for (float x : {-2.2f, 0.0f, 2.2f}) {
-    b.shape += Box({0.9f, 1.1f, 0.04f}).At(x, 3.9f, 3.11f).Paint(Color::Hex(0x34424c)).Glow(0.1f);
+    b.shape +=
+        Panel({x, 3.9f, 3.11f}, {0.9f, 1.1f}, {0, 0, 1}).Paint(Color::Hex(0x34424c)).Glow(0.1f);
   }
   b.shape += Box({7.2f, 0.2f, 6.2f}).At(0, 2.8f, 0).Paint(m.trim);
   b.Block({0, 2.75f, 0}, {6.6f, 0.1f, 5.6f}, m.floor);

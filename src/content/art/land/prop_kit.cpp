@@ -90,6 +90,7 @@ PropBuilder& PropBuilder::Wall(Vec3 centre, float length, float height, float th
     const Vec3 trimSize = alongX ? Vec3(opening.width + 0.2f, 0.1f, thickness + 0.06f)
                                  : Vec3(thickness + 0.06f, 0.1f, opening.width + 0.2f);
     shape += Box(trimSize).At(middle + Vec3(0, opening.top + 0.05f, 0)).Paint(trim);
+    if (opening.bottom <= 0.1f) DoorFrame(middle, along, across * (thickness / 2), opening, trim);
     if (opening.bottom > 0.1f) {
       shape += Box(trimSize).At(middle + Vec3(0, opening.bottom - 0.05f, 0)).Paint(trim);
       // Dark glass set into the wall.
@@ -103,6 +104,25 @@ PropBuilder& PropBuilder::Wall(Vec3 centre, float length, float height, float th
   }
   piece(start, length / 2, 0, height, color);
   return *this;
+}
+
+void PropBuilder::DoorFrame(Vec3 middle, Vec3 along, Vec3 face, const Opening& door, Color trim) {
+  // On both faces, from a distance: jambs in the trim's colour, and a lamp over the lintel.
+  constexpr float kJamb = 0.14f;
+  constexpr Vec2 kLamp{0.6f, 0.24f};
+  constexpr float kStandOff = 0.012f;  ///< Off the wall's face, so that it never flickers.
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 facing = engine::Normalize(face) * side;
+    const Vec3 surface = middle + face * side + facing * kStandOff;
+    for (const float edge : {-1.0f, 1.0f}) {
+      const Vec3 at = surface + along * (edge * (door.width + kJamb) / 2) +
+                      Vec3(0, (door.top + door.bottom) / 2, 0);
+      shape += Panel(at, {kJamb, door.top - door.bottom}, facing).Paint(trim);
+    }
+    shape += Panel(surface + Vec3(0, door.top + 0.12f + kLamp.y / 2, 0), kLamp, facing)
+                 .Paint(palette::kAmber)
+                 .Glow(1);
+  }
 }
 
 PropBuilder& PropBuilder::Roof(Vec3 centre, Vec2 footprint, float rise, float overhang, Color color,

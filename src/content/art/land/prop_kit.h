@@ -65,6 +65,8 @@ class PropBuilder {
   Prop Finish();
 
  private:
+  /// What makes a doorway stand out on a wall through `middle` whose faces lie `face` either way.
+  void DoorFrame(Vec3 middle, Vec3 along, Vec3 face, const Opening& door, Color trim);
   /// Places to crouch or stand on each long side of a box.
   void AddCover(const engine::Bounds& box);
 

@@ -18,7 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 kEyes{0, 1.55f, 0.1f};  ///< Where a bot looks and aims from.
-constexpr float kFirstSetWait = 60;    ///< Seconds at most before the first set, half at least.
+/// Seconds at most before the first set, half at least. Bots come down as the plane takes off and
+/// stay out of fights until they hold a gun; the plane throws the last players out about a minute
+/// later, so even they have a minute on the ground to find a gun before any bot has one.
+constexpr float kFirstSetWait = 240;
 
 struct SetOfItems {
   std::initializer_list<const char*> names;

@@ -106,6 +106,8 @@ const Entry kCatalogue[] = {
 
 constexpr int kCount = static_cast<int>(std::size(kCatalogue));
 constexpr float kWorldScale = 1;
+/// Metres within which a thing lying on the ground is drawn: further off it would be a speck.
+constexpr float kSeenLyingWithin = 90;
 constexpr float kDropHeight =
     0.6f;                           ///< Metres above its spot from which a thing lying about drops.
 constexpr float kDropTime = 0.35f;  ///< Seconds.
@@ -193,6 +195,9 @@ void BuildWorldItem(Ref<Node> root, int index) {
       root->AddChild("Model", {0, 0.05f, 0}, Euler(0, 0, IsWeapon(entry) ? 90 : 0));
   model->SetLocalScale(Vec3(kWorldScale));
   AddLookRenderer(model, entry.look);
+  for (const Ref<Renderer>& look : model->GetAllInChildren<Renderer>()) {
+    look->drawDistance = kSeenLyingWithin;
+  }
   // It drops onto its spot as it appears, and breathes there, to be seen among the grass.
   const Ref<::online::MoveTo> fall = model->Add<::online::MoveTo>();
   fall->isLocalPosition = true;

@@ -51,6 +51,16 @@ constexpr const char* kLootTable[] = {
     "Bandage",      "Bandage",        "Medical kit",   "Cloth",        "Scrap",
 };
 
+/// What lies in the open, where players come down: a gun is never far, and rounds to go with it.
+constexpr const char* kOpenLootTable[] = {
+    "Pipit",         "Pipit",         "Tinker",       "Tinker",         "Drover",  "Thresher",
+    "Pistol rounds", "Pistol rounds", "Rifle rounds", "Shotgun shells", "Bandage",
+};
+constexpr float kOpenLootSpacing = 55;  ///< Metres at least between two finds in the open.
+constexpr int kOpenLootPerSpot = 2;
+/// Metres round the middle where players wait for the plane: nothing there to take aboard.
+constexpr float kWaitingClearing = 45;
+
 Ref<engine::Node> Marker(std::string name, Vec3 position) {
   return engine::CreateNode(std::move(name), position);
 }
@@ -97,26 +107,58 @@ engine::NavMeshSettings BattleNavigation(const BattleMap& map) {
 
 namespace {
 
-/// A spawner on each floor of the buildings that puts a thing or two down as the match begins.
-void AddLoot(art::Land& land) {
+List<Ref<::online::ItemData>> LootTable(std::span<const char* const> names) {
   List<Ref<::online::ItemData>> table;
-  for (const char* name : kLootTable) {
+  for (const char* name : names) {
     const int index = online::ItemIndexByName(name);
     if (index >= 0) {
       table.push_back(
           engine::LoadTemplate(online::ItemTemplateName(index))->Get<::online::ItemData>());
     }
   }
+  return table;
+}
+
+/// A spawner that puts a thing or two down as the match begins, across `size` metres.
+void AddLootSpawner(const Ref<engine::Node>& loot, Vec3 spot, float size, int most,
+                    const List<Ref<::online::ItemData>>& table) {
+  const Ref<engine::Node> place = loot->AddChild("LootSpawner", spot + Vec3(0, kLootLift, 0));
+  place->SetLocalScale({size, 1, size});
+  place->Add<engine::NetIdentity>();
+  const Ref<::online::ItemSpawner> spawner = place->Add<::online::ItemSpawner>();
+  spawner->SpawnByPlayerEnter = false;
+  spawner->SpawnOnStart = false;
+  spawner->ItemMax = most;
+  spawner->Item = table;
+}
+
+/// Cover spots over the whole ring, none nearer another than the spacing: in the open, beside a
+/// rock, a wall or a bale, where one who lands sees it.
+List<Vec3> OpenLootSpots(const art::LandPlan& plan, const BattleMap& map) {
+  const Vec3 middle = plan.OnGround({0, 0});
+  const float reach = map.zoneSteps.empty() ? map.halfSize : map.zoneSteps.front().Radius;
+  List<Vec3> chosen;
+  for (const art::CoverSpot& cover : plan.cover) {
+    const float fromMiddle = engine::Distance(engine::Flat(cover.position), engine::Flat(middle));
+    if (fromMiddle < kWaitingClearing || fromMiddle > reach) continue;
+    const bool crowded = std::ranges::any_of(chosen, [&](const Vec3& other) {
+      return engine::Distance(engine::Flat(other), engine::Flat(cover.position)) < kOpenLootSpacing;
+    });
+    if (!crowded) chosen.push_back(cover.position);
+  }
+  return chosen;
+}
+
+/// A spawner on each floor of the buildings, and others in the open between them.
+void AddLoot(art::Land& land, const BattleMap& map) {
   const Ref<engine::Node> loot = engine::CreateNode("Loot");
-  for (const Vec3& spot : land.Plan().lootSpots) {
-    const Ref<engine::Node> place = loot->AddChild("LootSpawner", spot + Vec3(0, kLootLift, 0));
-    place->SetLocalScale({2, 1, 2});
-    place->Add<engine::NetIdentity>();
-    const Ref<::online::ItemSpawner> spawner = place->Add<::online::ItemSpawner>();
-    spawner->SpawnByPlayerEnter = false;
-    spawner->SpawnOnStart = false;
-    spawner->ItemMax = kLootPerSpot;
-    spawner->Item = table;
+  const List<Ref<::online::ItemData>> indoors = LootTable(kLootTable);
+  for (const Vec3& spot : land.Plan().lootSpots)
+    AddLootSpawner(loot, spot, 2, kLootPerSpot, indoors);
+  // One spot wide: the cover spot has room to stand, the ground a step aside may be a rock's.
+  const List<Ref<::online::ItemData>> outdoors = LootTable(kOpenLootTable);
+  for (const Vec3& spot : OpenLootSpots(land.Plan(), map)) {
+    AddLootSpawner(loot, spot, 1, kOpenLootPerSpot, outdoors);
   }
 }
 
@@ -196,7 +238,7 @@ void BuildBattleMap(art::Land& land, const BattleMap& map) {
   Marker("MaxOfScene", plan.OnGround({map.halfSize, map.halfSize}))->Add<::online::MaxOfScene>();
   AddSpawners(land, map);
   AddBotSpawner(BotPlaces(land, map));
-  AddLoot(land);
+  AddLoot(land, map);
   for (const Vec2& place : map.supplyBoxes) {
     online::AddSupplyBox(plan.OnGround(place), place.x * 7);
   }

@@ -213,9 +213,12 @@ void FPSController::FaceHeading(float degrees) {
   node().SetLocalRotation(originalRotation * AngleAxis(degrees, kUp));
 }
 
-void FPSController::OutVehicle() {
-  if (SkyDrive) SkyDrive->ReleaseParachute();
-  if (Driver) Driver->OutVehicle();
+bool FPSController::OutVehicle() {
+  const bool opened = SkyDrive && SkyDrive->ReleaseParachute();
+  if (!Driver) return opened;
+  const bool seated = Driver->CurrentVehicle != nullptr;
+  Driver->OutVehicle();
+  return opened || seated;
 }
 
 void FPSController::Drive(Vec2 axis, bool jump) {

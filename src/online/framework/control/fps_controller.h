@@ -78,8 +78,9 @@ class FPSController : public engine::Component {
   void FixedRotation();
   /// Turns the body to that heading, in degrees, with the view level.
   void FaceHeading(float degrees);
-  /// One action for both: in a fall it opens the parachute, in a vehicle it gets out.
-  void OutVehicle();
+  /// One action for both: in a fall it opens the parachute, in a vehicle it gets out. Whether it
+  /// did either.
+  bool OutVehicle();
   void Drive(engine::Vec2 axis, bool jump);
 
   /// The local player's, while the mouse is held for it or touch controls steer it.

@@ -64,7 +64,9 @@ void PlayerInputController::OnFrame() {
   control->MoveCommand(Vec3(Input::Axis("Horizontal"), 0, Input::Axis("Vertical")),
                        Input::IsButtonHeld("Jump"));
   if (Input::WasPressed(Key::kC)) control->Sit();
-  if (Input::WasPressed(Key::kF)) control->OutVehicle();
+  // One press does one thing: leaving a seat or opening the parachute takes the press, so that
+  // the look that goes with it picks nothing up, opens no box and takes no seat again.
+  const bool pressedOut = Input::WasPressed(Key::kF) && control->OutVehicle();
   control->Sprint(Input::IsHeld(Key::kLeftShift));
   if (MouseLock::MouseLocked()) {
     control->Aim(Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")));
@@ -74,7 +76,7 @@ void PlayerInputController::OnFrame() {
   if (Input::WasPressed(Key::kV)) control->SwithView();
   if (Input::WasPressed(Key::kB)) control->SwithSideView();
   if (Input::WasPressed(Key::kR)) control->Reload();
-  if (Input::WasPressed(Key::kF)) control->Interactive();
+  if (Input::WasPressed(Key::kF) && !pressedOut) control->Interactive();
   if (Input::WasPressed(Key::kTab)) TogglePage("Inventory");
   if (Input::WasPressed(Key::kE)) TogglePage("Craft");
   if (Input::WasPressed(Key::kM)) TogglePage("Map");

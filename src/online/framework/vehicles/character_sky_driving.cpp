@@ -60,11 +60,12 @@ void CharacterSkyDriving::OnOutOfVehicle(bool needparachute) {
   if (needparachute) Raise(&CharacterSkyDriving::CmdJumpOutThePlane);
 }
 
-void CharacterSkyDriving::ReleaseParachute() {
-  if (Released || !isJumpped || isGrounded) return;
+bool CharacterSkyDriving::ReleaseParachute() {
+  if (Released || !isJumpped || isGrounded) return false;
   Raise(&CharacterSkyDriving::CmdReleaseParachute);
   ChangeState(kStanding);
   Released = true;
+  return true;
 }
 
 void CharacterSkyDriving::ChangeState(std::uint8_t state) {

@@ -33,8 +33,8 @@ class CharacterSkyDriving : public engine::NetBehaviour {
   void ListMessages(engine::MessageTable& table) const override;
 
   void OnOutOfVehicle(bool needparachute);
-  /// Opens the parachute during the fall; at any other time it does nothing.
-  void ReleaseParachute();
+  /// Opens the parachute during the fall; at any other time it does nothing. Whether it opened.
+  bool ReleaseParachute();
 
   void CmdJumpOutThePlane();
   void RpcJumpOutThePlane();
