@@ -31,8 +31,10 @@ constexpr float kEyeHeight = 1.6f;
 
 Vec3 VectorOf(const Json& value) {
   const auto& at = value.Items();
-  return {static_cast<float>(*at[0].AsNumber()), static_cast<float>(*at[1].AsNumber()),
-          static_cast<float>(*at[2].AsNumber())};
+  if (at.size() != 3) return Vec3(1e9f);
+  return {static_cast<float>(at[0].AsNumber().value_or(0)),
+          static_cast<float>(at[1].AsNumber().value_or(0)),
+          static_cast<float>(at[2].AsNumber().value_or(0))};
 }
 
 List<Vec3> Positions(PlaytestProcess& player, std::string_view type, std::string_view name) {

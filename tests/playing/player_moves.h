@@ -14,7 +14,7 @@ namespace test {
 
 inline constexpr float kDegreesPerPixel = 0.15f;  ///< Of the mouse look.
 
-/// A point or a direction in an answer of the driver.
+/// A point or a direction in an answer of the driver; far away when it is not three numbers.
 engine::Vec3 VectorOf(const engine::Json& value);
 /// The position of an object, or of the camera.
 inline engine::Vec3 PositionOf(const engine::Json& object) { return VectorOf(object["position"]); }

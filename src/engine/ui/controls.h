@@ -30,6 +30,7 @@ class Control : public PointerHandler {
   Transient<int> presses_;
 };
 
+/// A control that is clicked, or held and let go.
 class Button : public Control {
  public:
   Event<> onClick;
@@ -45,6 +46,7 @@ class Button : public Control {
 
 class ToggleGroup;
 
+/// A control that a click turns on or off, alone or as one of a group.
 class Toggle : public Control {
  public:
   Ref<Node> checkMark;     ///< Active while it is on.
@@ -64,9 +66,10 @@ class Toggle : public Control {
   bool on_ = false;
 };
 
+/// Toggles of which at most one is on at a time.
 class ToggleGroup : public Component {
  public:
-  bool allowsAllOff = false;
+  bool allowsAllOff = false;  ///< Whether a click may turn the one that is on off.
 };
 
 /// `fill` and `handle` run the length of their parents.

@@ -46,14 +46,8 @@ engine::Routine ThrowGrenade::Throw() {
 
 void ThrowGrenade::Recover() {
   if (std::exchange(recovered_, true) || !baseScript) return;
-  BaseScript& brain = *baseScript;
-  brain.myTransform->SetPosition(Body()->Position());
-  navI->EnableAgent();
-  brain.ForgetDestination();
-  if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
-  if (animationScript) animationScript->StartRot();
-  brain.SetSpeed(brain.runSpeed);
-  brain.isStaggered = false;
+  MoveOnFromTheBody();
+  baseScript->isStaggered = false;
 }
 
 void ThrowGrenade::OnEndBehaviour() {

@@ -21,6 +21,16 @@ void CustomAIBehaviour::StandStill() {
   if (animationScript) animationScript->StopRot();
 }
 
+void CustomAIBehaviour::MoveOnFromTheBody() {
+  BaseScript& brain = *baseScript;
+  brain.myTransform->SetPosition(Body()->Position());
+  navI->EnableAgent();
+  brain.ForgetDestination();
+  if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
+  if (animationScript) animationScript->StartRot();
+  brain.SetSpeed(brain.runSpeed);
+}
+
 void CustomAIBehaviour::Initiate() {
   initiated_ = true;
   baseScript = node().Get<BaseScript>();

@@ -39,6 +39,9 @@ class CustomAIBehaviour : public engine::Component {
   Ref<Node> Body() const;
   /// Holds the soldier where it stands for a move of its own: no path, no aim and no turning.
   void StandStill();
+  /// After such a move, puts the soldier's node where its body ended up and lets it walk, aim and
+  /// turn again at a run. Needs the brain.
+  void MoveOnFromTheBody();
 
   bool initiated_ = false;
 

@@ -103,16 +103,9 @@ engine::Routine Stagger::StaggerNow() {
 
 void Stagger::OnEndBehaviour() {
   if (!baseScript) return;
-  BaseScript& brain = *baseScript;
-  brain.isStaggered = false;
-  if (!started_) return;
+  baseScript->isStaggered = false;
   // Cut short or run to its end, the soldier walks, aims and turns again.
-  brain.myTransform->SetPosition(Body()->Position());
-  navI->EnableAgent();
-  brain.ForgetDestination();
-  if (rotateToAimGunScript && brain.engaging) rotateToAimGunScript->Activate();
-  if (animationScript) animationScript->StartRot();
-  brain.SetSpeed(brain.runSpeed);
+  if (started_) MoveOnFromTheBody();
 }
 
 void RunAwayFromGrenade::Initiate() {

@@ -4,9 +4,9 @@
 
 #include "engine/net/network.h"
 #include "engine/platform/preferences.h"
-#include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/preference_keys.h"
 #include "online/framework/events/notification_center.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/lock_state.h"

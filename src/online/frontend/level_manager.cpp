@@ -4,9 +4,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/message.h"
 #include "engine/scene/scene_loader.h"
-#include "online/framework/core/common.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/preference_keys.h"
 #include "online/frontend/lock_state.h"
 
 namespace online {

@@ -51,23 +51,14 @@ class Driving : public Yard {
   }
 
   void SeatDriver() {
-    const Ref<Node> rider = Instantiate(LoadTemplate("Rider"), {-3, 0, 0}, Quat());
-    const Ref<HumanCharacter> character = rider->Get<HumanCharacter>();
-    character->UserID = "me";
-    character->NetID = 1;
-    Network::Spawn(rider, Network::Connections().front());
-    test::RunFrames(2);
-    driver = rider->Get<CharacterDriver>();
+    driver = SpawnCharacter("Rider", "me", 1, {-3, 0, 0})->Get<CharacterDriver>();
     car->GetInTheVehicle(driver, 0);
     test::RunFrames(3);
   }
 
   Ref<CharacterDriver> AddRider(const std::string& userID, Vec3 at) {
-    const Ref<Node> rider = Instantiate(LoadTemplate("Rider"), at, Quat());
-    rider->Get<HumanCharacter>()->UserID = userID;
-    Network::Spawn(rider);
-    test::RunFrames(2);
-    return rider->Get<CharacterDriver>();
+    return SpawnCharacter("Rider", userID, -1, at)
+        ->Get<CharacterDriver>();  // Driven by the server.
   }
 
   float Torque(const Ref<Wheel>& wheel) const { return wheel->motorTorque; }

@@ -80,10 +80,8 @@ class TwoFighters : public TwoPeers {
 
 TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeath) {
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
     MouseLock::MouseLocked(true);
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     const Watched host = WalkAndWatch({0, 0, 1});
     EXPECT_TRUE(host.finite);
     EXPECT_GT(host.travelled, 3) << "the host walks four metres a second";
@@ -102,10 +100,8 @@ TEST_F(TwoFighters, EachSeesTheOtherWalkJumpAndCrouchAndBothAgreeOnDamageAndDeat
     EXPECT_TRUE(Eventually([&] { return !mine->IsAlive && Corpses() == 1; }));
     EXPECT_EQ(mine->LastHitByID, 1);
   });
-  game->UserID = "player-0";
   MouseLock::MouseLocked(true);
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   const Watched other = WalkAndWatch({-1, 0, 0});
   EXPECT_TRUE(other.finite);
   EXPECT_GT(other.travelled, 3);
@@ -149,9 +145,7 @@ TEST_F(TwoFighters, AJoinerSeesThePlaneFlyOnEvenlyBetweenTheHostsReports) {
         << "steps from " << steps.front() << " over " << steps[steps.size() / 2] << " to "
         << steps.back() << " m, for " << kStep << " m a frame";
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   const Ref<Node> made = Instantiate(LoadTemplate("Plane"), {0, 200, 0}, Quat());
   Network::Spawn(made);
   for (const float step : PlaneSteps(made->Get<Airplane>(), 6)) {
@@ -162,15 +156,11 @@ TEST_F(TwoFighters, AJoinerSeesThePlaneFlyOnEvenlyBetweenTheHostsReports) {
 
 TEST_F(TwoFighters, AKillWithTheFirstHitLeavesABodyOnTheJoinerToo) {
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     const auto mine = Find(true);
     EXPECT_TRUE(Eventually([&] { return !mine->IsAlive && Corpses() == 1; }));
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   static_cast<void>(Eventually([] { return false; }, 0.5));
   Find(false)->node().Find("Chest")->Send("OnHit", DamagePackage{.Damage = 250, .ID = 1});
   EXPECT_EQ(Corpses(), 1);
@@ -179,9 +169,7 @@ TEST_F(TwoFighters, AKillWithTheFirstHitLeavesABodyOnTheJoinerToo) {
 
 TEST_F(TwoFighters, AJoinerWhoForgesADeathIsDroppedAndNobodyDies) {
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     // Past the client's own refusal, as a cheat would: the first call is the death notice.
     Session::Instance().client->SendCommand(*Find(false), 0, WireWriter(1, 1, "Kill"));
     EXPECT_TRUE(Eventually([] { return !Network::IsClientActive(); }));

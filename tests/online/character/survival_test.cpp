@@ -24,13 +24,7 @@ class Survival : public Yard {
   }
 
   static Ref<CharacterLiving> SpawnEater(const std::string& userID, int netID) {
-    const Ref<Node> node = Instantiate(LoadTemplate("Eater"), kZero, Quat());
-    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
-    character->UserID = userID;
-    character->NetID = netID;
-    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
-    test::RunFrames(2);
-    return node->Get<CharacterLiving>();
+    return SpawnCharacter("Eater", userID, netID)->Get<CharacterLiving>();
   }
 };
 
@@ -191,9 +185,7 @@ class LevelsOverTheNetwork : public TwoPeers {
 
 TEST_F(LevelsOverTheNetwork, AJoinersRecordIsPutBackByTheServerForEveryoneToSee) {
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     const Ref<HumanCharacter> mine = Find(true);
     const Ref<PlayerSave> save = CreateNode("Save")->Add<PlayerSave>();
     save->ApplyPlayerData({.Food = 72, .Water = 40, .Health = 60}, mine);
@@ -203,9 +195,7 @@ TEST_F(LevelsOverTheNetwork, AJoinersRecordIsPutBackByTheServerForEveryoneToSee)
     for (const float end = Time::Now() + 2; Time::Now() < end; usleep(2000)) test::RunFrames();
     EXPECT_TRUE(HasLevels(mine, 60, 72, 40)) << "the server took one record for this life";
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   const Ref<HumanCharacter> theirs = Find(false);
   EXPECT_TRUE(Eventually([&] { return HasLevels(theirs, 60, 72, 40); }));
   EXPECT_TRUE(joiner.Succeeds());
@@ -255,9 +245,7 @@ TEST_F(LevelsOverTheNetwork, AJoinersRecordIsKeptAgainWithTheLevelsThatItBrought
     EXPECT_GE(kept.Food, 38);
     EXPECT_GE(kept.Water, 28);
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   EXPECT_TRUE(Eventually([] { return HasLevels(Find(false), 55, 40, 30); }));
   EXPECT_TRUE(joiner.Succeeds());
 }

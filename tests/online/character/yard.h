@@ -96,6 +96,18 @@ class TwoPeers : public testing::Test {
     test::RunFrames();
   }
 
+  /// Hosts as "player-0"; whether both characters come to stand in the yard.
+  bool Host() {
+    game->UserID = "player-0";
+    return network->StartHost() && engine::Eventually([] { return Find(true) && Find(false); });
+  }
+
+  /// Joins the host as "player-1"; whether both characters come to stand in the yard.
+  bool Join() {
+    game->UserID = "player-1";
+    return network->StartClient() && engine::Eventually([] { return Find(true) && Find(false); });
+  }
+
   /// This process's own character, or the other one's as this process sees it.
   static engine::Ref<HumanCharacter> Find(bool mine) {
     for (const auto& each : engine::FindAll<HumanCharacter>()) {
@@ -114,7 +126,52 @@ class TwoPeers : public testing::Test {
   engine::Ref<GameManager> game = engine::CreateNode("Game")->Add<GameManager>();
 };
 
-class Yard : public testing::Test {
+/// A solo host's network and game for a fixture that lists a scene "Yard": the local player's
+/// user id is "me".
+class SoloHost : public testing::Test {
+ protected:
+  ~SoloHost() override { manager->Stop(); }
+
+  /// Loads the yard and hosts it alone, with the battle started. `withTargetLists` gives the
+  /// game the lists of tagged objects that bots, crates and vehicles look their targets up in.
+  void HostTheYard(bool withTargetLists) {
+    manager->node().KeepAlive();
+    engine::LoadScene("Yard");
+    test::RunFrames();
+    Corvo::gameManager = game;
+    if (withTargetLists) Corvo::aiManager = game->node().Add<AIManager>();
+    game->UserID = "me";
+    game->IsBattleStart = true;
+    EXPECT_TRUE(manager->StartSoloHost());
+    test::RunFrames();
+  }
+
+  /// A character of the template, spawned as one of the server's objects; the one of the user id
+  /// "me" belongs to the host's own connection, as a spawned player's would.
+  static engine::Ref<engine::Node> SpawnCharacter(const std::string& templateName,
+                                                  const std::string& userID, int netID,
+                                                  engine::Vec3 at = engine::kZero) {
+    using namespace engine;
+    const Ref<Node> node = Instantiate(LoadTemplate(templateName), at, Quat());
+    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
+    character->UserID = userID;
+    character->NetID = netID;
+    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
+    test::RunFrames(2);
+    return node;
+  }
+
+  engine::Ref<engine::NetManager> manager =
+      engine::CreateNode("Network")->Add<engine::NetManager>();
+  engine::Ref<GameManager> game = [] {
+    const engine::Ref<engine::Node> node = engine::CreateNode("Game");
+    node->KeepAlive();
+    return node->Add<GameManager>();
+  }();
+};
+
+/// Fighters and crates on flat ground.
+class Yard : public SoloHost {
  protected:
   Yard() {
     using namespace engine;
@@ -129,17 +186,8 @@ class Yard : public testing::Test {
     SetSceneList({{"Yard", [] {
                      CreateNode("Ground", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(200, 1, 200));
                    }}});
-    manager->node().KeepAlive();
-    LoadScene("Yard");
-    test::RunFrames();
-    Corvo::gameManager = game;
-    Corvo::aiManager = game->node().Add<AIManager>();
-    game->UserID = "me";
-    game->IsBattleStart = true;
-    EXPECT_TRUE(manager->StartSoloHost());
-    test::RunFrames();
+    HostTheYard(true);
   }
-  ~Yard() override { manager->Stop(); }
 
   /// One of the server's: the local player's with the user id "me".
   static engine::Ref<HumanCharacter> Spawn(const std::string& userID, int netID,
@@ -151,29 +199,13 @@ class Yard : public testing::Test {
   static engine::Ref<HumanCharacter> SpawnFrom(const std::string& templateName,
                                                const std::string& userID, int netID,
                                                engine::Vec3 at = engine::kZero) {
-    using namespace engine;
-    const Ref<Node> node = Instantiate(LoadTemplate(templateName), at, Quat());
-    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
-    character->UserID = userID;
-    character->NetID = netID;
-    // The local player's belongs to the host's own connection, as a spawned player's would.
-    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
-    test::RunFrames(2);
-    return character;
+    return SpawnCharacter(templateName, userID, netID, at)->Get<HumanCharacter>();
   }
 
   static int Corpses() {
     return static_cast<int>(std::ranges::count_if(
         engine::RootNodes(), [](const auto& node) { return node->Name() == "Corpse"; }));
   }
-
-  engine::Ref<engine::NetManager> manager =
-      engine::CreateNode("Network")->Add<engine::NetManager>();
-  engine::Ref<GameManager> game = [] {
-    const engine::Ref<engine::Node> node = engine::CreateNode("Game");
-    node->KeepAlive();
-    return node->Add<GameManager>();
-  }();
 };
 
 }  // namespace online

@@ -5,40 +5,21 @@
 
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
-#include "playing/child_process.h"
+#include "online/modes/fighter.h"
 
 namespace online {
 namespace {
 
-using test::PlaytestProcess;
-
-/// A player of the real game in a process of its own, with a data folder of its own.
-class Player {
+/// A player of the real game in a process of its own, with a data folder of its own, who also
+/// waits for texts and counts.
+class Player : public Fighter {
  public:
   /// A fresh profile, whose first character is made at once under a drawn name.
-  explicit Player(const std::string& settings) {
-    std::ofstream(folder_.Path() / "settings.json") << settings;
-    game_.emplace(std::vector<std::string>{"--scene", "mainmenu", "--speed", "1", "--data",
-                                           folder_.Path().string()});
-    Do("until widget EnterHomePage 20");
-    Do("tap EnterHomePage");
-    Do("tap ChangeCharacter");
-    Do("until widget HostGame 5");
-    const engine::Json shown = Do("texts");  // The loop below reads inside it.
-    for (const engine::Json& text : shown["texts"].Items()) {
-      if (text["name"].AsString() == "NameLabel") name = text["text"].AsString().value_or("");
-    }
-  }
+  explicit Player(const std::string& settings) : Fighter(settings, 1) {}
 
-  std::string name;
-
-  engine::Json Do(const std::string& command) { return game_->Do(command); }
   bool Shows(const std::string& text, float seconds) {
-    game_->Send("until text \"" + text + "\" " + std::to_string(seconds));
-    return game_->ReadLine().find("\"ok\":true") != std::string::npos;
-  }
-  int Count(const std::string& className) {
-    return static_cast<int>(Do("objects " + className)["objects"].Items().size());
+    Game().Send("until text \"" + text + "\" " + std::to_string(seconds));
+    return Game().ReadLine().find("\"ok\":true") != std::string::npos;
   }
   /// Seconds of this player's game until `className` counts `count` objects, or -1 after
   /// `seconds`.
@@ -49,17 +30,8 @@ class Player {
     }
     return -1;
   }
-  void Kill() { game_->Signal(SIGKILL); }
-
- private:
-  engine::TemporaryFolder folder_;
-  std::optional<PlaytestProcess> game_;
+  void Kill() { Game().Signal(SIGKILL); }
 };
-
-std::string Settings(int port, int relayPort) {
-  return "{\"network\": {\"port\": " + std::to_string(port) +
-         ", \"relay_port\": " + std::to_string(relayPort) + "}}";
-}
 
 /// Both say ready and start, and are then on the map.
 void StartTogether(Player& host, Player& joiner) {
@@ -79,7 +51,7 @@ void StartTogether(Player& host, Player& joiner) {
 }
 
 TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd) {
-  const std::string settings = Settings(engine::FreePort(), engine::FreePort());
+  const std::string settings = Fighter::NetworkSettings(engine::FreePort(), engine::FreePort());
   Player host(settings);
   Player joiner(settings);
   joiner.Do("tap OpenConnection");
@@ -111,7 +83,7 @@ TEST(FrontEnd, AJoinerByAddressMeetsTheHostInTheLobbyAndOnTheMapAndNoticesItsEnd
 
 TEST(FrontEnd, APrivateMatchIsFoundThroughTheRelayAndAKilledJoinerLeavesTheLobby) {
   const int relayPort = engine::FreePort();
-  const std::string settings = Settings(engine::FreePort(), relayPort);
+  const std::string settings = Fighter::NetworkSettings(engine::FreePort(), relayPort);
   engine::TemporaryFolder relayData;
   std::filesystem::create_directories(relayData.Path() / "harrowmarch");
   std::ofstream(relayData.Path() / "harrowmarch" / "settings.json") << settings;

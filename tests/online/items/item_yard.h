@@ -12,7 +12,7 @@
 namespace online {
 
 /// A small catalogue, and carriers with two head points, a back, a hand and a view socket.
-class ItemYard : public testing::Test {
+class ItemYard : public SoloHost {
  protected:
   enum Entry { kGun, kHelmet, kAmmo, kFood, kPistol, kFlyer, kCount };
   static constexpr const char* kFlyerLink = "https://news.example.com/today";
@@ -82,16 +82,8 @@ class ItemYard : public testing::Test {
                      spawner->SpawnOnStart = false;
                      spawner->Item = {LoadTemplate("Ammo")->Get<ItemData>()};
                    }}});
-    manager->node().KeepAlive();
-    LoadScene("Yard");
-    test::RunFrames();
-    Corvo::gameManager = game;
-    game->UserID = "me";
-    game->IsBattleStart = true;
-    EXPECT_TRUE(manager->StartSoloHost());
-    test::RunFrames();
+    HostTheYard(false);
   }
-  ~ItemYard() override { manager->Stop(); }
 
   static engine::Ref<ItemData> Item(engine::Ref<engine::Node> root, std::string name, bool stack) {
     root->SetTag("Item");
@@ -134,25 +126,10 @@ class ItemYard : public testing::Test {
   /// One of the server's, owned by the host's own connection when it is "me".
   static engine::Ref<CharacterInventory> SpawnCarrier(const std::string& userID, int netID,
                                                       engine::Vec3 at = engine::kZero) {
-    using namespace engine;
-    const Ref<Node> node = Instantiate(LoadTemplate("Carrier"), at, Quat());
-    const Ref<HumanCharacter> character = node->Get<HumanCharacter>();
-    character->UserID = userID;
-    character->NetID = netID;
-    Network::Spawn(node, userID == "me" ? Network::Connections().front() : nullptr);
-    test::RunFrames(2);
-    return node->Get<CharacterInventory>();
+    return SpawnCharacter("Carrier", userID, netID, at)->Get<CharacterInventory>();
   }
 
   static engine::Ref<ItemData> Entry(int index) { return Corvo::itemManager->GetItem(index); }
-
-  engine::Ref<engine::NetManager> manager =
-      engine::CreateNode("Network")->Add<engine::NetManager>();
-  engine::Ref<GameManager> game = [] {
-    const engine::Ref<engine::Node> node = engine::CreateNode("Game");
-    node->KeepAlive();
-    return node->Add<GameManager>();
-  }();
 };
 
 }  // namespace online

@@ -35,13 +35,35 @@ bool Shows(Fighter& player, std::string_view words) {
 /// Whether the key hint for leaving the plane and opening the parachute shows.
 bool ShowsTheAirKey(Fighter& player) { return Shows(player, "open the parachute"); }
 
-TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
-  Fighter player(engine::FreePort(), 0);
+/// The player hosts the map alone with that many bots, and is on it once it has loaded.
+void HostAlone(Fighter& player, int bots) {
   player.Do("tap HostGame");
   player.Do("until text Lobby 5");
-  player.AskForBots(0);
+  player.AskForBots(bots);
   player.Do("tap StartMatch");
   player.Do("until scene " + std::string(kMap) + " 30");
+}
+
+/// The host opens its lobby with that many bots, the joiner comes in and gets ready, and both are
+/// on the map once the host has started the match.
+void HostWithAJoiner(Fighter& host, Fighter& joiner, int bots) {
+  host.Do("tap HostGame");
+  host.Do("until text Lobby 5");
+  host.AskForBots(bots);
+  joiner.Do("tap OpenConnection");
+  joiner.Do("tap ConnectIP");
+  joiner.Do("until text \"" + host.name + "\" 10");
+  joiner.Do("tap GetReady");
+  host.Do("until text 准备 5");
+  host.Do("wait 0.5");
+  host.Do("tap StartMatch");
+  host.Do("until scene " + std::string(kMap) + " 20");
+  joiner.Do("until scene " + std::string(kMap) + " 20");
+}
+
+TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
+  Fighter player(engine::FreePort(), 0);
+  HostAlone(player, 0);
   player.Do("wait 2");
   EXPECT_EQ(player.Count("BattleRoyaleGamePlay"), 1);
   EXPECT_EQ(player.Count("Airplane"), 0) << "the plane waits for the countdown";
@@ -77,11 +99,7 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
 TEST(BattleRoyale, ALonePlayerWinsTwiceInOneRunAndEachMatchPaysOnceIntoTheProfile) {
   Fighter player(engine::FreePort(), 0);
   for (const char* coins : {"250", "500"}) {
-    player.Do("tap HostGame");
-    player.Do("until text Lobby 5");
-    player.AskForBots(0);
-    player.Do("tap StartMatch");
-    player.Do("until scene " + std::string(kMap) + " 30");
+    HostAlone(player, 0);
     // Nobody else is on the map: the battle's start is its end.
     player.Do("until widget QutGame 40");
     EXPECT_EQ(player.Text("RankBigLabel"), "第1名");
@@ -111,11 +129,7 @@ std::vector<engine::Vec3> BotPlaces(Fighter& player) {
 TEST(BattleRoyale, TheLobbysBotsComeDownWithThePlaneWalkTheMapAndFight) {
   constexpr int kBots = 12;
   Fighter player(engine::FreePort(), 0);
-  player.Do("tap HostGame");
-  player.Do("until text Lobby 5");
-  player.AskForBots(kBots);
-  player.Do("tap StartMatch");
-  player.Do("until scene " + std::string(kMap) + " 30");
+  HostAlone(player, kBots);
   player.Do("wait 2");
   EXPECT_EQ(player.Count("AICharacterShooterNav"), 0) << "bots wait for the plane";
   ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
@@ -183,18 +197,7 @@ TEST(BattleRoyale, AJoinerSeesTheHostsBotsWalkWhereTheHostHasThem) {
   const int port = engine::FreePort();
   Fighter host(port, 1);
   Fighter joiner(port, 1);
-  host.Do("tap HostGame");
-  host.Do("until text Lobby 5");
-  host.AskForBots(kBots);
-  joiner.Do("tap OpenConnection");
-  joiner.Do("tap ConnectIP");
-  joiner.Do("until text \"" + host.name + "\" 10");
-  joiner.Do("tap GetReady");
-  host.Do("until text 准备 5");
-  host.Do("wait 0.5");
-  host.Do("tap StartMatch");
-  host.Do("until scene " + std::string(kMap) + " 20");
-  joiner.Do("until scene " + std::string(kMap) + " 20");
+  HostWithAJoiner(host, joiner, kBots);
   ASSERT_TRUE(joiner.WaitFor([&] { return BotPlaces(joiner).size() == kBots; }, 40))
       << "the bots come with the plane, on the joiner too";
   const std::vector<engine::Vec3> start = BotPlaces(joiner);
@@ -324,18 +327,7 @@ TEST(BattleRoyale, AHostAndAJoinerReadEachOthersChatLinesUnderTheirOwnNames) {
   const int port = engine::FreePort();
   Fighter host(port, 1);
   Fighter joiner(port, 1);
-  host.Do("tap HostGame");
-  host.Do("until text Lobby 5");
-  host.AskForBots(0);
-  joiner.Do("tap OpenConnection");
-  joiner.Do("tap ConnectIP");
-  joiner.Do("until text \"" + host.name + "\" 10");
-  joiner.Do("tap GetReady");
-  host.Do("until text 准备 5");
-  host.Do("wait 0.5");
-  host.Do("tap StartMatch");
-  host.Do("until scene " + std::string(kMap) + " 20");
-  joiner.Do("until scene " + std::string(kMap) + " 20");
+  HostWithAJoiner(host, joiner, 0);
   ASSERT_TRUE(joiner.WaitFor([&] { return joiner.Count("HumanCharacter") == 2; }, 20));
 
   joiner.Press("Return");

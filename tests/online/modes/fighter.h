@@ -12,19 +12,12 @@
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
 #include "playing/child_process.h"
+#include "playing/player_moves.h"
 
 namespace online {
 
-/// A point written as three numbers; far away when it is not.
-inline engine::Vec3 VectorOf(const engine::Json& point) {
-  const auto& at = point.Items();
-  if (at.size() != 3) return engine::Vec3(1e9f);
-  return {static_cast<float>(at[0].AsNumber().value_or(0)),
-          static_cast<float>(at[1].AsNumber().value_or(0)),
-          static_cast<float>(at[2].AsNumber().value_or(0))};
-}
-
-inline engine::Vec3 PositionOf(const engine::Json& object) { return VectorOf(object["position"]); }
+using test::PositionOf;
+using test::VectorOf;
 
 /// An object as a peer sees it.
 struct Seen {
@@ -43,10 +36,12 @@ struct Pressable {
 /// Somebody at the front end of the real game, with a profile and a data folder of their own.
 class Fighter {
  public:
-  Fighter(int port, float speed) {
-    std::ofstream(folder_.Path() / "settings.json")
-        << R"({"network": {"port": )" << port << R"(, "relay_port": )" << engine::FreePort()
-        << "}}";
+  /// With a relay port of its own.
+  Fighter(int port, float speed) : Fighter(NetworkSettings(port, engine::FreePort()), speed) {}
+
+  /// With that text as its settings.json.
+  Fighter(const std::string& settings, float speed) {
+    std::ofstream(folder_.Path() / "settings.json") << settings;
     std::vector<std::string> arguments{"--scene", "mainmenu", "--data", folder_.Path().string()};
     if (speed > 0) arguments.insert(arguments.end(), {"--speed", std::to_string(speed)});
     game_.emplace(arguments);
@@ -61,6 +56,12 @@ class Fighter {
   }
 
   std::string name;
+
+  /// The settings text that points the game at a host's port and a relay's.
+  static std::string NetworkSettings(int port, int relayPort) {
+    return R"({"network": {"port": )" + std::to_string(port) + R"(, "relay_port": )" +
+           std::to_string(relayPort) + "}}";
+  }
 
   engine::Json Do(const std::string& command) { return game_->Do(command); }
 
@@ -297,6 +298,9 @@ class Fighter {
     Do("wait 0.1");
     Do("key F up");
   }
+
+ protected:
+  test::PlaytestProcess& Game() { return *game_; }
 
  private:
   engine::TemporaryFolder folder_;

@@ -32,6 +32,24 @@ class TwoShooters : public TwoPeers {
   }
 
   static std::string Id(int entry) { return "CV" + std::to_string(entry); }
+
+  /// The box's inventory, as this process sees it.
+  static Ref<CharacterInventory> Box() { return FindFirst<ItemStocker>()->inventory; }
+
+  /// The box's inventory text before anybody has traded with it.
+  static std::string FullBox() { return Id(Armoury::kRounds) + ",|10,|-1,|0,"; }
+
+  /// In the joiner: its character once it has joined, opened the box and sees what the box
+  /// holds; none when any of it failed.
+  Ref<HumanCharacter> JoinAndOpenTheBox() {
+    if (!Join()) return nullptr;
+    const Ref<HumanCharacter> mine = Find(true);
+    mine->Interactive(Ref<Node>(FindFirst<ItemStocker>()->node()));
+    const bool open = Eventually([&] {
+      return mine->inventory->PeerTrade == Box() && Box()->GetItemDataText() == FullBox();
+    });
+    return open ? mine : nullptr;
+  }
   static Ref<ItemData> Entry(int entry) { return Corvo::itemManager->GetItem(entry); }
 
   static int Lying() { return static_cast<int>(FindAll<ItemData>().Count()); }
@@ -53,9 +71,7 @@ class TwoShooters : public TwoPeers {
 
 TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames) {
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     const auto mine = Find(true);
     const auto host = Find(false);
     const Vec3 from = mine->node().Position() + Vec3(0, 1.3f, 0);
@@ -88,9 +104,7 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
     Pass(0.5);
     EXPECT_EQ(host->HP, 75);
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   const auto mine = Find(true);
   PutDownByTheJoiner(Armoury::kRifle, 1);
   EXPECT_TRUE(Eventually([&] { return mine->HP == 75; }, 30));
@@ -101,9 +115,7 @@ TEST_F(TwoShooters, TheServerShootsWithTheWeaponInTheSendersHandWhateverItNames)
 TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAlive) {
   const std::string rifles = Id(Armoury::kRifle) + ",|3,|-1,|-1,";
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+    ASSERT_TRUE(Join());
     const auto mine = Find(true);
     const Ref<CharacterItemDroper> droper = mine->node().Get<CharacterItemDroper>();
     droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // As if it had died.
@@ -117,9 +129,7 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAli
     droper->Raise(&CharacterItemDroper::CmdDropItem, rifles);  // Once more, while dead.
     Pass(2);
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   Pass(2);
   EXPECT_EQ(Lying(), 0) << "a living joiner leaves nothing";
   PutDownByTheJoiner(Armoury::kRifle, 1);
@@ -134,17 +144,10 @@ TEST_F(TwoShooters, AJoinerLeavesWhatItWasHandedOnceWhenItDiesAndNothingWhileAli
 }
 
 TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
-  const std::string boxed = Id(Armoury::kRounds) + ",|10,|-1,|0,";
-  const auto box = [] { return FindFirst<ItemStocker>()->inventory; };
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
-    const auto mine = Find(true);
+    const Ref<HumanCharacter> mine = JoinAndOpenTheBox();
+    ASSERT_TRUE(mine);
     const Ref<CharacterInventory> inventory = mine->inventory;
-    mine->Interactive(Ref<Node>(FindFirst<ItemStocker>()->node()));
-    ASSERT_TRUE(Eventually([&] { return inventory->PeerTrade == box(); }));
-    ASSERT_TRUE(Eventually([&] { return box()->GetItemDataText() == boxed; }));
 
     // Past the screens, as a cheat would: each names what the joiner never had.
     const Vec3 by = mine->node().Position() + Vec3(0, 1, 1);
@@ -184,7 +187,7 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
     inventory->Raise(&CharacterInventory::CmdAddItemSync, Id(Armoury::kRifle), 1, -1, -1);
     mine->Sit(1);  // Tells the host that all of it was sent.
     Pass(1.5);
-    EXPECT_EQ(box()->GetItemDataText(), boxed) << "the joiner's copy of the box is as it was";
+    EXPECT_EQ(Box()->GetItemDataText(), FullBox()) << "the joiner's copy of the box is as it was";
     EXPECT_EQ(inventory->GetItemNum(Entry(Armoury::kRounds)), 0)
         << "and no exchange gave it the box's rounds";
 
@@ -195,49 +198,42 @@ TEST_F(TwoShooters, WhatAJoinerNeverHadReachesNeitherTheWorldNorTheBox) {
     const ItemCollectorPtr rounds = inventory->GetItemCollectorByItemIndex(Armoury::kRounds);
     inventory->AddItemByCollectorSync(rounds, 5, -1);
     inventory->RemoveItemByCollector(rounds, 5);
-    EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+    EXPECT_TRUE(Eventually([&] { return Box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
     // Its rifle it may drop, but with no more rounds loaded than its magazine holds.
     inventory->Raise(&CharacterInventory::CmdDropitem, Id(Armoury::kRifle), 999, 1, by, Quat());
     EXPECT_TRUE(Eventually([] { return Lying() == 1; }));
   });
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   const auto other = Find(false);
   ASSERT_TRUE(Eventually([&] { return other->MovementIndex == 1; }, 30));
   Pass(0.5);
-  EXPECT_EQ(box()->GetItemDataText(), boxed) << "nothing went into the box";
+  EXPECT_EQ(Box()->GetItemDataText(), FullBox()) << "nothing went into the box";
   EXPECT_EQ(Lying(), 0) << "nothing was dropped";
   EXPECT_EQ(FindAll<ObjectPlacing>().Count(), 0) << "nothing was placed";
   EXPECT_EQ(FindAll<Projectile>().Count(), 0) << "nothing was thrown";
 
   PutDownByTheJoiner(Armoury::kRounds, 5);
   PutDownByTheJoiner(Armoury::kRifle, 1);
-  EXPECT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
+  EXPECT_TRUE(Eventually([&] { return Box()->GetItemNum(Entry(Armoury::kRounds)) == 15; }));
   ASSERT_TRUE(Eventually([] { return Lying() == 1; })) << "the dropped rifle";
   EXPECT_EQ(FindFirst<ItemData>()->NumTag, 30);
   Pass(1);
-  EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRounds)), 15);
+  EXPECT_EQ(Box()->GetItemNum(Entry(Armoury::kRounds)), 15);
   EXPECT_TRUE(joiner.Succeeds());
 }
 
 TEST_F(TwoShooters, AJoinerThatTradesCraftsAndDropsOnlyWhatItHoldsIsNeverRefused) {
-  const auto box = [] { return FindFirst<ItemStocker>()->inventory; };
   const auto slotOf = [](const Ref<CharacterInventory>& inventory, int entry) {
     return inventory->GetItemCollectorByItemIndex(entry);
   };
   OtherProcess joiner([&] {
-    game->UserID = "player-1";
-    ASSERT_TRUE(network->StartClient());
-    ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
-    const auto mine = Find(true);
+    const Ref<HumanCharacter> mine = JoinAndOpenTheBox();
+    ASSERT_TRUE(mine);
     const Ref<CharacterInventory> inventory = mine->inventory;
-    mine->Interactive(Ref<Node>(FindFirst<ItemStocker>()->node()));
-    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRounds)) == 10; }));
     const Ref<ItemData> rounds = Entry(Armoury::kRounds);
 
     // Part of the box's stack, then two of it made into a rifle.
-    inventory->RemoveItemByCollectorSync(slotOf(box(), Armoury::kRounds), 6);
+    inventory->RemoveItemByCollectorSync(slotOf(Box(), Armoury::kRounds), 6);
     ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(rounds) == 6; }));
     const Ref<ItemCrafterManager> crafts = Corvo::itemCraftManager;
     crafts->CraftSelected(&crafts->ItemCraftList[0]);
@@ -248,11 +244,11 @@ TEST_F(TwoShooters, AJoinerThatTradesCraftsAndDropsOnlyWhatItHoldsIsNeverRefused
     // A part of the stack back, the rifle exchanged for the box's rounds, and the rest dropped.
     inventory->AddItemByCollectorSync(slotOf(inventory, Armoury::kRounds), 1, -1);
     inventory->RemoveItemByCollector(slotOf(inventory, Armoury::kRounds), 1);
-    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(rounds) == 5; }));
-    inventory->ExchangeWithStock(slotOf(box(), Armoury::kRounds),
+    ASSERT_TRUE(Eventually([&] { return Box()->GetItemNum(rounds) == 5; }));
+    inventory->ExchangeWithStock(slotOf(Box(), Armoury::kRounds),
                                  slotOf(inventory, Armoury::kRifle));
     ASSERT_TRUE(Eventually([&] { return inventory->GetItemNum(Entry(Armoury::kRifle)) == 0; }));
-    ASSERT_TRUE(Eventually([&] { return box()->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Box()->GetItemNum(Entry(Armoury::kRifle)) == 1; }));
     for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(inventory->Items)) {
       inventory->DropItemByCollector(each, each->Num);
     }
@@ -261,9 +257,7 @@ TEST_F(TwoShooters, AJoinerThatTradesCraftsAndDropsOnlyWhatItHoldsIsNeverRefused
     Pass(2);
   });
   test::LogCapture log;
-  game->UserID = "player-0";
-  ASSERT_TRUE(network->StartHost());
-  ASSERT_TRUE(Eventually([] { return Find(true) && Find(false); }));
+  ASSERT_TRUE(Host());
   ASSERT_TRUE(Eventually([] { return Find(false)->MovementIndex == 1; }, 40));
   // The three rounds kept and the five that the rifle was exchanged for lie by the joiner.
   ASSERT_TRUE(Eventually([] {
@@ -271,7 +265,7 @@ TEST_F(TwoShooters, AJoinerThatTradesCraftsAndDropsOnlyWhatItHoldsIsNeverRefused
     for (const Ref<ItemData>& each : FindAll<ItemData>()) lying += each->Quantity;
     return lying == 8;
   }));
-  EXPECT_EQ(box()->GetItemNum(Entry(Armoury::kRifle)), 1);
+  EXPECT_EQ(Box()->GetItemNum(Entry(Armoury::kRifle)), 1);
   EXPECT_EQ(log.Count("Refused"), 0) << "an honest trade was taken for a forgery";
   EXPECT_TRUE(joiner.Succeeds());
 }

@@ -26,6 +26,8 @@ struct Masonry {
 
 Masonry MasonryOf(Climate climate, int variant);
 
+/// Builds a prop from blocks, walls, roofs and floors, with the places where loot lies and cover
+/// round its solid parts.
 class PropBuilder {
  public:
   explicit PropBuilder(std::string name) { prop_.name = std::move(name); }

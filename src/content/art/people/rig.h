@@ -75,10 +75,4 @@ constexpr const BoneShape& ShapeOf(Bone bone) { return kSkeleton[IndexOf(bone)];
 /// The next bone down an arm or a leg.
 constexpr Bone Below(Bone bone) { return static_cast<Bone>(IndexOf(bone) + 1); }
 
-/// Where the bone's joint lies in the figure at rest.
-inline Vec3 RestPosition(Bone bone) {
-  const BoneShape& shape = ShapeOf(bone);
-  return bone == Bone::kWaist ? shape.offset : RestPosition(shape.parent) + shape.offset;
-}
-
 }  // namespace art

@@ -3,8 +3,8 @@
 #include "content/art/land/settlements.h"
 #include "content/online/frontend/online_scenes.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/player_spawners.h"
 #include "engine/scene/scene.h"
-#include "online/framework/players/player_spawner.h"
 
 namespace content {
 namespace {
@@ -13,8 +13,8 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kSpawnSpread = 14;    ///< Metres between the spawn points, around the farm.
-constexpr float kSpawnHeight = 0.2f;  ///< Metres above the ground, so that nobody starts in it.
+constexpr float kSpawnSpread = 14;  ///< Metres between the spawn points, around the farm.
+constexpr float kSpawnArea = 6;     ///< Metres across each.
 
 /// Farmland with a homestead in the middle, where the players come down around the yard.
 art::LandDescription Description() {
@@ -39,15 +39,7 @@ void BuildArena() {
   art::AddDaylight(art::Daylight::kAfternoon);
   art::Land& land = ArenaLand();
   land.AddToScene();
-  for (int x = -1; x <= 1; ++x) {
-    for (int z = -1; z <= 1; ++z) {
-      const Vec3 ground = land.Plan().OnGround({x * kSpawnSpread, z * kSpawnSpread});
-      const Ref<engine::Node> spawner =
-          engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
-      spawner->SetLocalScale({6, 1, 6});
-      spawner->Add<online::PlayerSpawner>();
-    }
-  }
+  AddPlayerSpawners(land.Plan(), {0, 0}, kSpawnSpread, kSpawnArea);
   AddMapCameras(land.Plan().OnGround({0, -40}) + Vec3(0, 18, 0), land.Plan().OnGround({0, 0}));
 }
 

@@ -8,6 +8,7 @@
 #include "content/online/maps/battle_maps.h"
 #include "content/online/maps/map_cameras.h"
 #include "content/online/maps/match_view.h"
+#include "content/online/maps/player_spawners.h"
 #include "content/online/wilds/wilds.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh.h"
@@ -17,7 +18,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/items/world_items.h"
-#include "online/framework/players/player_spawner.h"
 #include "online/framework/vehicles/airplane.h"
 #include "online/framework/world/scene_markers.h"
 #include "online/modes/battle_royale_game_play.h"
@@ -31,8 +31,8 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kSpawnSpread = 14;  ///< Metres between the points where players wait.
-constexpr float kSpawnHeight = 0.2f;
+constexpr float kSpawnSpread = 14;    ///< Metres between the points where players wait.
+constexpr float kSpawnArea = 6;       ///< Metres across each.
 constexpr float kLootLift = 0.5f;     ///< Above a floor, so the spawner finds that floor below.
 constexpr int kLootPerSpot = 2;       ///< The most that one spot holds.
 constexpr float kWreckSmokeMin = 90;  ///< Seconds that a wreck smokes, at the least.
@@ -66,15 +66,7 @@ Ref<engine::Node> Marker(std::string name, Vec3 position) {
 }
 
 void AddSpawners(art::Land& land, const BattleMap& map) {
-  for (int x = -1; x <= 1; ++x) {
-    for (int z = -1; z <= 1; ++z) {
-      const Vec3 ground = land.Plan().OnGround({x * kSpawnSpread, z * kSpawnSpread});
-      const Ref<engine::Node> spawner =
-          engine::CreateNode("PlayerSpawner", ground + Vec3(0, kSpawnHeight, 0));
-      spawner->SetLocalScale({6, 1, 6});
-      spawner->Add<::online::PlayerSpawner>();
-    }
-  }
+  AddPlayerSpawners(land.Plan(), {0, 0}, kSpawnSpread, kSpawnArea);
   const Ref<engine::Node> planes = Marker("AirplaneSpawner", land.Plan().OnGround({0, 0}));
   planes->SetLocalScale({map.planeCircle, 1, map.planeCircle});
   planes->Add<::online::AirplaneSpawner>()->Offset = {0, map.flightHeight, 0};

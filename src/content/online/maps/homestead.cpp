@@ -10,6 +10,7 @@
 #include "content/online/maps/battle_map.h"
 #include "content/online/maps/debug_switch.h"
 #include "content/online/maps/map_cameras.h"
+#include "content/online/maps/player_spawners.h"
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/wilds/wilds.h"
 #include "engine/navigation/nav_mesh.h"
@@ -26,7 +27,6 @@
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/crafting.h"
 #include "online/framework/players/player_manager.h"
-#include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/sandbox/environment_manager.h"
 #include "online/framework/sandbox/objects_spawner.h"
@@ -49,8 +49,8 @@ namespace palette = art::palette;
 
 constexpr float kHalfSize = 256;   ///< Metres from the middle to each edge of the land.
 constexpr float kSpawnSpread = 5;  ///< Metres between the points where players come in.
-constexpr float kSpawnHeight = 0.2f;
-constexpr Vec2 kYard{0, -16};  ///< The open ground in front of the house, for building.
+constexpr float kSpawnArea = 3;    ///< Metres across each.
+constexpr Vec2 kYard{0, -16};      ///< The open ground in front of the house, for building.
 constexpr Vec2 kYardSize{26, 18};
 constexpr Vec2 kFire{-8, -4};      ///< The cooking fire, by the house.
 constexpr Vec2 kLookout{16, -24};  ///< A platform on four posts, climbed by a ladder.
@@ -274,18 +274,6 @@ void AddSupplies() {
   }
 }
 
-void AddPlayerSpawners() {
-  for (int x = -1; x <= 1; ++x) {
-    for (int z = -1; z <= 1; ++z) {
-      const Vec3 at = Ground(kYard + Vec2(x * kSpawnSpread, z * kSpawnSpread));
-      const Ref<engine::Node> spawner =
-          engine::CreateNode("PlayerSpawner", at + Vec3(0, kSpawnHeight, 0));
-      spawner->SetLocalScale({3, 1, 3});
-      spawner->Add<::online::PlayerSpawner>();
-    }
-  }
-}
-
 /// The catalogue and the recipes; the match view shows the inventory and crafting pages.
 void AddManagers() {
   const Ref<engine::Node> managers = engine::CreateNode("SandboxManagers");
@@ -342,7 +330,7 @@ void BuildHomestead() {
   engine::CreateNode("OriginOfScene", Ground({-kHalfSize, -kHalfSize}))
       ->Add<::online::OriginOfScene>();
   engine::CreateNode("MaxOfScene", Ground({kHalfSize, kHalfSize}))->Add<::online::MaxOfScene>();
-  AddPlayerSpawners();
+  AddPlayerSpawners(HomesteadLand().Plan(), kYard, kSpawnSpread, kSpawnArea);
   AddManagers();
   AddCooker();
   AddLookout();

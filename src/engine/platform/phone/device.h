@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// What the game asks of the device it runs on.
 class Device {
  public:
   virtual ~Device() = default;

@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
-#include "online/framework/core/common.h"
+#include "online/framework/core/preference_keys.h"
 #include "online/framework/events/notification_center.h"
 #include "online/framework/log/debuger.h"
 

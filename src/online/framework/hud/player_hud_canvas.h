@@ -98,8 +98,6 @@ class PlayerHUDCanvas : public PanelsManager {
   /// In a vehicle that needs a parachute to leave, or falling from one.
   static bool IsAboveTheGround(engine::Node& body);
 
-  /// Whether the match view has the controls: a living character and no page that frees the mouse.
-  bool HasControls() const { return controls_; }
   void ShowProcessPopup(bool shown) const;
   engine::Ref<PopProcess> Progress() const;
 

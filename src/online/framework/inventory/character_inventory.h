@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/list.h"
@@ -14,14 +13,6 @@ namespace online {
 
 class CharacterSystem;
 class FPSItemEquipment;
-
-/// Calls `each` for every entry of an inventory text (identifiers, counts, tags and, when `lists`
-/// is 4, shortcuts, each list ','-separated and the lists '|'-separated) whose identifier the
-/// catalogue knows. A number that does not parse counts as 0; an entry that another list does not
-/// reach is left out. False, with nothing called, when the text has fewer lists.
-bool ForEachItemInText(const std::string& text, int lists,
-                       const std::function<void(const engine::Ref<ItemData>& item, int num,
-                                                int numtag, int shortcut)>& each);
 class ItemEquipment;
 class ItemManager;
 class ItemSticker;
@@ -228,7 +219,6 @@ class CharacterInventory : public engine::NetBehaviour {
   /// Of a whole inventory text that leaves at once, the part that the sender is known to hold;
   /// all of it is taken, and nothing is known to be held after.
   std::string AdmitLeavingText(const std::string& text);
-  const KnownHoldings& Known() const { return known_; }
 
   /// The owner's, after a craft: the server spends the ingredients and counts the result.
   void CmdCrafted(int recipe);

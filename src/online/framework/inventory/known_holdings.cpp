@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/inventory_text.h"
 #include "online/framework/items/item_data.h"
 #include "online/framework/weapons/fps_weapon_equipment.h"
 

@@ -9,10 +9,10 @@
 
 namespace online {
 
-/// The catalogue of every item, in an order that every peer shares: an item is known to the
-/// network by its place in it.
 class FPSItemEquipment;
 
+/// The catalogue of every item, in an order that every peer shares: an item is known to the
+/// network by its place in it.
 class ItemManager : public engine::Component {
  public:
   engine::List<engine::Ref<ItemData>> ItemsList;                ///< Templates, in catalogue order.

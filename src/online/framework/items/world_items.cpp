@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/inventory/character_inventory.h"
+#include "online/framework/inventory/inventory_text.h"
 #include "online/framework/items/item_manager.h"
 
 namespace online {

@@ -66,13 +66,24 @@ TEST_F(Soldiers, AKilledSoldierFallsAsARagdoll) {
   EXPECT_LT(body->FindDescendant("NeckHead")->Position().y, 0.6f);
 }
 
-TEST_F(Soldiers, BehindCoverASoldierHidesBetweenVolleysAndRisesToFire) {
+/// A soldier with the wall and its cover point before it, and beyond them an enemy that stands
+/// still 30 m away.
+class SoldierInCover : public Soldiers {
+ protected:
+  static Ref<Node> PlaceStillEnemy() {
+    const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
+    enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
+    return enemy;
+  }
+
   const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
-  const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
-  enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
-  const auto brain = soldier->Get<ostrel::BaseScript>();
-  const auto body = soldier->Get<ostrel::AnimationScript>();
-  const auto gun = soldier->Get<ostrel::GunScript>();
+  const Ref<Node> enemy = PlaceStillEnemy();
+  const Ref<ostrel::BaseScript> brain = soldier->Get<ostrel::BaseScript>();
+  const Ref<ostrel::AnimationScript> body = soldier->Get<ostrel::AnimationScript>();
+  const Ref<ostrel::GunScript> gun = soldier->Get<ostrel::GunScript>();
+};
+
+TEST_F(SoldierInCover, ItHidesBetweenVolleysAndRisesToFire) {
   bool hid = false;
   bool rose = false;
   ASSERT_TRUE(AdvanceUntil(
@@ -90,13 +101,7 @@ TEST_F(Soldiers, BehindCoverASoldierHidesBetweenVolleysAndRisesToFire) {
   EXPECT_TRUE(test::IsNear(engine::Flat(soldier->Position()), {4, 0, 11}, 0.3f));
 }
 
-TEST_F(Soldiers, ASoldierHitInCoverKeepsDownAWhileThenAimsFromThereAgain) {
-  const Ref<Node> soldier = PlaceSoldier(1, {0, 0, 0}, Quat(), 1, {2});
-  const Ref<Node> enemy = PlaceSoldier(2, {0, 0, 30}, engine::Euler(0, 180, 0), 2, {1});
-  enemy->Get<ostrel::BaseScript>()->SetEnabled(false);
-  const auto brain = soldier->Get<ostrel::BaseScript>();
-  const auto body = soldier->Get<ostrel::AnimationScript>();
-  const auto gun = soldier->Get<ostrel::GunScript>();
+TEST_F(SoldierInCover, AHitKeepsItDownAWhileThenItAimsFromThereAgain) {
   ASSERT_TRUE(AdvanceUntil([&] { return body->enteredCover; }, 9));
   soldier->Get<ostrel::HealthScript>()->Damage(2, false, false);
   EXPECT_FALSE(brain->shouldFireFromCover) << "suppressed";

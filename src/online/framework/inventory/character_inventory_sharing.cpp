@@ -1,0 +1,111 @@
+#include "online/framework/inventory/character_inventory.h"
+
+#include "engine/core/text.h"
+#include "engine/net/network.h"
+#include "online/framework/inventory/slot_queries.h"
+#include "online/framework/items/item_equipment.h"
+#include "online/framework/items/item_manager.h"
+#include "online/framework/items/item_sticker.h"
+
+namespace online {
+
+using namespace engine;
+
+void CharacterInventory::SetupStarterItem() {
+  if (node().Get<NetIdentity>() && IsServer()) RecordStarterKit();
+  RemoveAllItem();
+  int shortcut = 0;
+  for (const ItemDataPackage& package : StarterItems) {
+    if (!package.item) continue;
+    AddItemByItemData(package.item, package.Num, -1, shortcut++);
+  }
+  for (const ItemCollectorPtr& each : List<ItemCollectorPtr>(Items)) {
+    const EquipType type = ModelType(each->Item);
+    if (type != EquipType::PrimaryGun && type != EquipType::SecondaryGun &&
+        type != EquipType::MeleeWeapon) {
+      continue;
+    }
+    const Ref<ItemEquipment>& model = each->Item->ItemEquip;
+    if (model->AutoEquip || model->AutoToggle) {
+      EquipItemByCollector(each);
+      EquipPrimaryItem(each);
+      if (each->Item->ItemFPS) AttachFPSItemViewAndCollector(each->Item->ItemFPS, each);
+      Raised();
+    }
+    break;
+  }
+}
+
+void CharacterInventory::ApplyStarterItem() {
+  Raised();
+  IsReady = true;
+  SetupStarterItem();
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
+}
+
+void CharacterInventory::UpdateInventoryToAll() {
+  IsReady = true;
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, GenStickerTextData());
+}
+
+void CharacterInventory::UpdateStickerToServer(const std::string& text) {
+  StickerTextData = text;
+  Raise(&CharacterInventory::CmdUpdateOtherInventory, *StickerTextData);
+  IsReady = true;
+}
+
+std::string CharacterInventory::GenStickerTextData() const {
+  std::string text;
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    const bool shows = each && each->ItemIndex != -1 && !each->IsEmpty() && each->IsVisible;
+    text += (shows ? std::to_string(each->ItemIndex) : "-1") + ",";
+  }
+  return text;
+}
+
+void CharacterInventory::OnInventoryChanged(const std::string& text) {
+  StickerTextData = text;
+  if (IsOwningPeer()) return;
+  onReceivedStickers(text);
+}
+
+void CharacterInventory::onReceivedStickers(const std::string& text) {
+  if (!text.empty()) IsReady = true;
+  ItemManager* catalogue = Catalogue();
+  const List<std::string> entries = Split(text, ',');
+  for (int index = 0; index < entries.Count() && index < itemStickers.Count(); ++index) {
+    if (entries[index].empty()) continue;
+    const std::optional<int> shown = ParseInt(Trim(entries[index]));
+    const Ref<ItemSticker>& sticker = itemStickers[index];
+    // The first-person view is its owner's alone, whatever another copy announces of it.
+    if (!shown || !sticker || sticker == FPSObject) continue;
+    if (*shown == -1) {
+      RemoveSticker(sticker);
+      continue;
+    }
+    const Ref<ItemData> entry = catalogue ? catalogue->GetItem(*shown) : nullptr;
+    if (!entry || !entry->ItemEquip) continue;
+    if (sticker->ItemIndex == *shown && !sticker->IsEmpty()) continue;
+    AttachSticker(sticker, entry->ItemEquip);
+    sticker->ItemIndex = *shown;
+  }
+}
+
+std::string CharacterInventory::GetItemDataText() const {
+  std::string ids, nums, tags, shortcuts;
+  for (const ItemCollectorPtr& each : Items) {
+    if (!each->Item) continue;
+    ids += each->Item->ItemID + ",";
+    nums += std::to_string(each->Num) + ",";
+    tags += std::to_string(each->NumTag) + ",";
+    shortcuts += std::to_string(each->Shortcut) + ",";
+  }
+  return ids + "|" + nums + "|" + tags + "|" + shortcuts;
+}
+
+void CharacterInventory::CmdUpdateOtherInventory(const std::string& text) {
+  const std::string shown = RemoteSender() ? OnlyHeld(text) : text;
+  if (shown != *StickerTextData) StickerTextData = shown;
+}
+
+}  // namespace online
