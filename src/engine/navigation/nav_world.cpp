@@ -181,12 +181,14 @@ List<Vec3> NavWorld::Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int 
 }
 
 float NavWorld::GroundHeight(const Place& place) {
-  for (const RayHit& hit : RaycastAll(place.point + kUp * kGroundProbe, kDown, 2 * kGroundProbe,
-                                      groundLayers_, Triggers::kIgnore)) {
+  const auto isGround = [this](const RayHit& hit) {
     const bool isActor = hit.body || hit.colliderNode->GetInParents<NavAgent>();
-    if (!isActor && hit.colliderNode->IsWithin(root_)) return hit.point.y;
-  }
-  return place.point.y;
+    return !isActor && hit.colliderNode->IsWithin(root_);
+  };
+  const std::optional<RayHit> ground =
+      RaycastFirst(place.point + kUp * kGroundProbe, kDown, 2 * kGroundProbe, groundLayers_,
+                   Triggers::kIgnore, isGround);
+  return ground ? ground->point.y : place.point.y;
 }
 
 Ref<NavLink> NavWorld::LinkOf(dtPolyRef polygon) const {
