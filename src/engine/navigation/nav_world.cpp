@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <recastnavigation/DetourNode.h>
+
 #include <bit>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_set>
@@ -160,6 +162,7 @@ NavWorld::Route NavWorld::FindRoute(const Place& from, const Place& to) {
   int count = 0;
   query_.findPath(from.polygon, to.polygon, value_ptr(from.point), value_ptr(to.point), &filter_,
                   route.polygons.data(), &count, kLongestPath);
+  polygonsSearched_ += query_.getNodePool()->getNodeCount();
   route.polygons.resize(count);
   while (!route.polygons.empty() && IsLink(route.polygons.back())) route.polygons.pop_back();
   if (route.polygons.empty()) route.polygons.push_back(from.polygon);
