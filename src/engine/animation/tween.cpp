@@ -1,6 +1,8 @@
 #include "engine/animation/tween.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/scene/frame_loop.h"
@@ -32,12 +34,17 @@ class TweenSystem {
 
  private:
   void AdvanceAll() {
-    // Over a copy, since callbacks start and stop tweens.
-    for (const auto& [id, tween] : std::map(tweens)) {
+    // Over those that run as the frame begins, since callbacks start and stop tweens. The list
+    // keeps its room from frame to frame.
+    running_.assign(tweens.begin(), tweens.end());
+    for (const auto& [id, tween] : running_) {
       if (!tween->owner) tweens.erase(id);
       if (tweens.contains(id)) Guarded("a tween", [&] { Advance(id, *tween); });
     }
+    running_.clear();
   }
+
+  std::vector<std::pair<std::uint64_t, std::shared_ptr<Tween>>> running_;
 
   void Advance(std::uint64_t id, Tween& tween) {
     const TweenOptions& options = tween.options;

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kPlansPerFrame = 3;
+/// Once the frame's searches have looked at this many polygons, the next waits for the next
+/// frame: a long search costs as much as many short ones, and three in one frame stall it.
+constexpr std::uint64_t kPolygonsSearchedPerFrame = 2048;
 constexpr int kFramesPerShortening = 30;
 constexpr float kLongestSlide = 1.5f;  ///< Metres. A node that was moved further is placed anew.
 constexpr float kArrivalDistance = 0.03f;
@@ -42,11 +45,16 @@ class NavAgentSystem : public RunningSet<NavAgent> {
     ForEach("navigation", [this](NavAgent& agent) {
       if (agent.FollowNode()) crowd.push_back({agent.Walker().Position(), &agent});
     });
-    for (int left = kPlansPerFrame; left > 0 && !awaitingPlans.empty();) {
+    std::uint64_t searched = 0;
+    for (int left = kPlansPerFrame;
+         left > 0 && searched < kPolygonsSearchedPerFrame && !awaitingPlans.empty();) {
       const Ref<NavAgent> agent = awaitingPlans.front();
       awaitingPlans.RemoveAt(0);
       if (!agent || !agent->IsPathPending() || !agent->state_->walker) continue;
+      const NavWorld& world = agent->Walker().World();
+      const std::uint64_t before = world.PolygonsSearched();
       agent->Plan();
+      searched += world.PolygonsSearched() - before;
       --left;
     }
     if (Time::Delta() > 0) ForEach("navigation", [](NavAgent& agent) { agent.Advance(); });

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <recastnavigation/DetourNode.h>
+
 #include <bit>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_set>
@@ -160,6 +162,7 @@ NavWorld::Route NavWorld::FindRoute(const Place& from, const Place& to) {
   int count = 0;
   query_.findPath(from.polygon, to.polygon, value_ptr(from.point), value_ptr(to.point), &filter_,
                   route.polygons.data(), &count, kLongestPath);
+  polygonsSearched_ += query_.getNodePool()->getNodeCount();
   route.polygons.resize(count);
   while (!route.polygons.empty() && IsLink(route.polygons.back())) route.polygons.pop_back();
   if (route.polygons.empty()) route.polygons.push_back(from.polygon);
@@ -181,12 +184,14 @@ List<Vec3> NavWorld::Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int 
 }
 
 float NavWorld::GroundHeight(const Place& place) {
-  for (const RayHit& hit : RaycastAll(place.point + kUp * kGroundProbe, kDown, 2 * kGroundProbe,
-                                      groundLayers_, Triggers::kIgnore)) {
+  const auto isGround = [this](const RayHit& hit) {
     const bool isActor = hit.body || hit.colliderNode->GetInParents<NavAgent>();
-    if (!isActor && hit.colliderNode->IsWithin(root_)) return hit.point.y;
-  }
-  return place.point.y;
+    return !isActor && hit.colliderNode->IsWithin(root_);
+  };
+  const std::optional<RayHit> ground =
+      RaycastFirst(place.point + kUp * kGroundProbe, kDown, 2 * kGroundProbe, groundLayers_,
+                   Triggers::kIgnore, isGround);
+  return ground ? ground->point.y : place.point.y;
 }
 
 Ref<NavLink> NavWorld::LinkOf(dtPolyRef polygon) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <memory>
@@ -32,6 +34,8 @@ class NavWorld {
 
   std::optional<Place> Nearest(Vec3 point, float maxDistance);
   Route FindRoute(const Place& from, const Place& to);
+  /// Polygons that the route searches have looked at, all told: what they cost.
+  std::uint64_t PolygonsSearched() const { return polygonsSearched_; }
   /// The corners of the shortest way through the polygons, `from` included.
   List<Vec3> Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int count);
   /// The mesh only approximates the ground; this is the height of the colliders themselves.
@@ -59,6 +63,7 @@ class NavWorld {
   BakedNavMesh baked_;  ///< `mesh_` works in its tiles' memory.
   dtNavMesh mesh_;
   dtNavMeshQuery query_;
+  std::uint64_t polygonsSearched_ = 0;
   dtQueryFilter filter_;
   List<Vec3> vertices_;
 };

@@ -96,6 +96,28 @@ List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMas
   return hits;
 }
 
+std::optional<RayHit> RaycastFirst(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                   Triggers triggers,
+                                   const std::function<bool(const RayHit&)>& accept) {
+  auto ray = BeginCast(origin, direction, maxDistance);
+  if (!ray) return std::nullopt;
+  std::optional<RayHit> nearest;
+  const auto test = [&](const ColliderProxy& proxy) {
+    if (!IsSought(proxy, mask)) return;
+    const auto crossing = proxy.shape.Raycast(*ray);
+    if (!crossing) return;
+    // In the order of RaycastAll: by distance, then by the collider's age.
+    const auto rank = std::pair(static_cast<float>(crossing->t), proxy.id);
+    if (nearest && rank > std::pair(nearest->distance, nearest->collider->Id())) return;
+    RayHit hit{proxy.AsTouched(ray->At(crossing->t), crossing->normal), rank.first};
+    if (!accept(hit)) return;
+    nearest = std::move(hit);
+    ray->to = crossing->t;
+  };
+  ColliderIndex::Instance().Trace(*ray, Splat(0), GroupsFor(triggers), mask, test);
+  return nearest;
+}
+
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {
   return Raycast(from, to - from, Distance(from, to), mask, triggers);
 }

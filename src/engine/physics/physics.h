@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/physics/contacts.h"
@@ -14,6 +15,11 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = k
 /// One hit for each collider, nearest first.
 List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                         LayerMask mask = kRaycastLayers, Triggers triggers = Triggers::kHit);
+/// The first hit of `RaycastAll` that `accept` takes. The ray stops at the nearest one taken, so
+/// that what lies behind it costs nothing.
+std::optional<RayHit> RaycastFirst(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                   Triggers triggers,
+                                   const std::function<bool(const RayHit&)>& accept);
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask = kRaycastLayers,
                                Triggers triggers = Triggers::kHit);
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction,

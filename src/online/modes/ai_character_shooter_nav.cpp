@@ -232,13 +232,11 @@ bool AICharacterShooterNav::canSeeTarget(Vec3 from, const Ref<Node>& target) {
   const Ref<Node> self = node().Root();
   const Ref<Node> seen = target->Root();
   const Vec3 to = target->Position() + kUp * Hundredths(0, 100);
-  for (const RayHit& hit :
-       RaycastAll(from, to - from, viewRange, kRaycastLayers, Triggers::kIgnore)) {
-    const Ref<Node> root = hit.colliderNode->Root();
-    if (root == self) continue;  // Its own body, which the ray starts in.
-    return root == seen;
-  }
-  return false;
+  // Past its own body, which the ray starts in.
+  const auto isOther = [&](const RayHit& hit) { return hit.colliderNode->Root() != self; };
+  const std::optional<RayHit> hit =
+      RaycastFirst(from, to - from, viewRange, kRaycastLayers, Triggers::kIgnore, isOther);
+  return hit && hit->colliderNode->Root() == seen;
 }
 
 Vec3 AICharacterShooterNav::getRandomGo() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/navigation/nav_mesh.h"
@@ -138,6 +139,30 @@ TEST_F(Navigation, AgentsThatMeetHeadOnPassAndTheHigherNumberGivesWay) {
     ASSERT_GT(Distance(officer->node().Position(), recruit->node().Position()), 0.4f);
     ASSERT_NEAR(officer->node().Position().z, 0, 0.01f);
   }));
+}
+
+TEST_F(Navigation, LongSearchesAreSpreadOverFramesAndShortOnesShareOne) {
+  // A field of posts, so that a way across it runs through many polygons.
+  for (float x = -54; x <= 54; x += 4) {
+    for (float z = -54; z <= 54; z += 4) AddBlock({x, 1, z}, {1, 2, 1});
+  }
+  std::vector<Ref<NavAgent>> agents;
+  for (float x : {-56.0f, -52.0f, -48.0f}) agents.push_back(AddAgent({x, 0, -56}));
+  RunFrames();
+  const auto pending = [&] {
+    return std::ranges::count_if(agents, [](const auto& agent) { return agent->IsPathPending(); });
+  };
+  for (const auto& agent : agents) agent->SetDestination({56, 0, 56});
+  RunFrames();
+  EXPECT_EQ(pending(), 2) << "one long search fills a frame";
+  RunFrames(2);
+  EXPECT_EQ(pending(), 0);
+  for (const auto& agent : agents) {
+    EXPECT_GT(agent->RemainingDistance(), 150);
+    agent->SetDestination(agent->node().Position() + Vec3(0, 0, 1.5f));
+  }
+  RunFrames();
+  EXPECT_EQ(pending(), 0) << "three short ones share a frame";
 }
 
 TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {

@@ -136,6 +136,42 @@ TEST(Queries, RaysFilterByLayerAndTriggerAndNameTheBody) {
   EXPECT_EQ(StaticColliders(kRaycastLayers), List<Ref<Collider>>{wall});
 }
 
+TEST(Queries, TheFirstTakenHitIsTheFirstOfAllHitsThatIsTaken) {
+  const auto near = Block({0, 0, 2}, kOne);
+  const auto twin = Block({0, 0, 2}, kOne);  // At the same distance: the older one comes first.
+  const auto trigger = Block({0, 0, 4}, kOne);
+  trigger->SetTrigger(true);
+  const auto far = Block({0, 0, 8}, kOne);
+  const List<RayHit> all = RaycastAll(kZero, kForward);
+  ASSERT_EQ(all.Count(), 4);
+  const auto isNot = [](std::vector<Ref<Collider>> skipped) {
+    return [skipped](const RayHit& hit) {
+      return std::ranges::find(skipped, hit.collider) == skipped.end();
+    };
+  };
+  const struct {
+    std::vector<Ref<Collider>> skipped;
+    Triggers triggers;
+    Ref<Collider> expected;
+  } cases[] = {
+      {{}, Triggers::kHit, all[0].collider},
+      {{all[0].collider}, Triggers::kHit, all[1].collider},
+      {{near, twin}, Triggers::kHit, trigger},
+      {{near, twin}, Triggers::kIgnore, far},
+      {{near, twin, far}, Triggers::kIgnore, nullptr},
+  };
+  for (const auto& each : cases) {
+    const std::optional<RayHit> hit =
+        RaycastFirst(kZero, kForward, 99, kRaycastLayers, each.triggers, isNot(each.skipped));
+    EXPECT_EQ(hit ? hit->collider : Ref<Collider>(), each.expected);
+    if (hit) {
+      EXPECT_TRUE(IsNear(hit->point, each.expected->node().Position() + kBack * 0.5f));
+    }
+  }
+  EXPECT_EQ(all[0].collider, near);
+  EXPECT_FALSE(RaycastFirst(kZero, kForward, 1.4f, kRaycastLayers, Triggers::kHit, isNot({})));
+}
+
 TEST(Queries, ARayForSomeLayersFollowsAColliderThatChangesLayer) {
   constexpr int kOther = 9;
   const auto near = Block({0, 0, 2}, kOne);
