@@ -178,8 +178,10 @@ Answer Camera(Driver& driver, Arguments&) {
 }
 
 Answer Route(Driver& driver, Arguments& arguments) {
-  const engine::Vec3 from(arguments.Number(), arguments.Number(), arguments.Number());
-  const engine::Vec3 to(arguments.Number(), arguments.Number(), arguments.Number());
+  // Braces read the numbers in the order written; a call's arguments may be read in any.
+  const engine::Vec3 from{arguments.Number(), arguments.Number(), arguments.Number()};
+  const engine::Vec3 to{arguments.Number(), arguments.Number(), arguments.Number()};
+  arguments.End();
   Json::Array corners;
   for (const engine::Vec3& corner : driver.Route(from, to)) corners.push_back(ToJson(corner));
   return {{"corners", corners}};

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
@@ -57,10 +59,19 @@ void BuildField() {
   CreateNode("Eye", {0, 2, -5})->Add<Camera>()->fieldOfView = 50;
 }
 
+/// Open ground with a navigation mesh over it.
+void BuildGround() {
+  const Ref<Node> ground = CreateNode("Ground");
+  ground->AddChild("Block", {0, -0.5f, 0})->Add<BoxCollider>(Vec3(40, 1, 40));
+  ground->Add<NavSurface>();
+  CreateNode("Eye", {0, 2, -5})->Add<Camera>();
+}
+
 class PlaytestTest : public test::Playthrough {
  protected:
   Application MakeApplication() const override {
-    return {.title = "Sample", .scenes = {{"Lobby", BuildLobby}, {"Field", BuildField}}};
+    return {.title = "Sample",
+            .scenes = {{"Lobby", BuildLobby}, {"Field", BuildField}, {"Ground", BuildGround}}};
   }
 };
 
@@ -104,6 +115,25 @@ TEST_F(PlaytestTest, BadCommandsFailWithoutRunningTime) {
   EXPECT_EQ(game.TakeStats().frames, 0);
   EXPECT_THROW(game.UntilText("never", 2), Failure);
   EXPECT_EQ(game.TakeStats().frames, 120);
+}
+
+TEST_F(PlaytestTest, ARouteRunsFromTheFirstPointToTheSecondAsWritten) {
+  Driver& game = Launch({.scene = "Ground"});
+  game.Wait(0.1f);
+  const Json answer = RunCommand(game, "route 2 0 -10 6 0 12");
+  ASSERT_EQ(answer["ok"], true) << answer["error"].ToText();
+  const auto& corners = answer["corners"].Items();
+  ASSERT_GE(corners.size(), 2u);
+  const auto near = [](const Json& corner, Vec3 point) {
+    const auto& at = corner.Items();
+    return at.size() == 3 && std::abs(at[0].AsNumber().value_or(1e9) - point.x) < 0.3 &&
+           std::abs(at[2].AsNumber().value_or(1e9) - point.z) < 0.3;
+  };
+  EXPECT_TRUE(near(corners.front(), {2, 0, -10})) << answer.ToText();
+  EXPECT_TRUE(near(corners.back(), {6, 0, 12})) << answer.ToText();
+  for (const char* line : {"route 1 2 3", "route 1 2 3 4 5 6 7"}) {
+    EXPECT_EQ(RunCommand(game, line)["ok"], false) << line;
+  }
 }
 
 TEST_F(PlaytestTest, AShotHasTheAskedSizeAndShowsTheWidgets) {
