@@ -132,7 +132,9 @@ TEST_F(PlaytestTest, ARouteRunsFromTheFirstPointRoundTheWallToTheSecond) {
   for (const Json& corner : corners) {
     EXPECT_GT(std::abs(point(corner).x), 3.9f) << "not through the wall: " << corner.ToText();
   }
-  EXPECT_EQ(RunCommand(game, "route 1 2 3")["ok"], false);
+  for (const char* line : {"route 1 2 3", "route 1 2 3 4 5 6 7"}) {
+    EXPECT_EQ(RunCommand(game, line)["ok"], false) << line;
+  }
 }
 
 TEST_F(PlaytestTest, AShotHasTheAskedSizeAndShowsTheWidgets) {
