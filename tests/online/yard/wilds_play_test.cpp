@@ -63,10 +63,17 @@ class WildsYard : public testing::Test {
 
 TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   ASSERT_TRUE(WalkTo(joiner, kCar + Vec3(2, 0, 0), 1.2f));
-  LookAt(joiner, kCar + Vec3(0, 1.2f, 0));
+  ASSERT_TRUE(LookAt(joiner, kCar + Vec3(0, 1.2f, 0))) << "the joiner looks at the car";
   Press(joiner, "F");
+  bool atTheWheel = false;
+  for (int wait = 0; wait < 30 && !atTheWheel; ++wait) {
+    joiner.Do("wait 0.1");
+    atTheWheel = Distance(Me(joiner), Positions(joiner, "Car")[0]) < 2;
+  }
+  ASSERT_TRUE(atTheWheel) << "the joiner sits at the wheel, " << Distance(Me(joiner), kCar)
+                          << " m from where the car was parked";
   ASSERT_TRUE(WalkTo(host, kCar + Vec3(2, 0, 1), 1.2f));
-  LookAt(host, kCar + Vec3(0, 1.2f, 0));
+  ASSERT_TRUE(LookAt(host, kCar + Vec3(0, 1.2f, 0))) << "the host looks at the car";
   Press(host, "F");
   host.Do("wait 1");
   const Vec3 parked = Positions(host, "Car")[0];
