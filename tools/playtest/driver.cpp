@@ -66,9 +66,10 @@ void Driver::RunFrame() {
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   if (drawsEveryFrame_) {
+    // As in the window, a frame's pixels are waited for when the next one starts drawing.
     engine::FrameLoop::RunFrame(seconds, [this] {
-      drawn_ = engine::Graphics::DrawFrame();
       engine::Graphics::Finish();
+      drawn_ = engine::Graphics::DrawFrame();
     });
   } else {
     engine::FrameLoop::RunFrame(seconds);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 
 #include "engine/app/application.h"
 #include "engine/app/real_time.h"
@@ -81,21 +82,54 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
   if (event.type == SDL_FINGERUP) InputFeed::FingerUp(id, position);
 }
 
+/// A drawn frame is shown when the next one starts drawing, or as soon as long work holds the
+/// thread before that. Showing waits until every pixel is done; meanwhile the game's thread runs
+/// the next frame's logic, where it would otherwise wait for a software rasteriser's threads.
+class FrameInWaiting {
+ public:
+  explicit FrameInWaiting(Window& window) : window_(window) {}
+
+  void Drawn() { scene_ = CurrentSceneName(); }
+
+  void Show() {
+    if (!scene_) return;
+    window_.Present();
+    // The log says when a player first sees each scene, which is what a load is timed by.
+    if (shownScene_ != *scene_) Log("Showing \"{}\"", shownScene_ = *scene_);
+    scene_.reset();
+  }
+
+ private:
+  Window& window_;
+  std::optional<std::string> scene_;  ///< Of the frame drawn and not yet shown.
+  std::string shownScene_;
+};
+
+/// For the work that runs while the thread is busy, which outlives the loop.
+FrameInWaiting*& WaitingFrame() {
+  static FrameInWaiting* frame = nullptr;
+  return frame;
+}
+
 void Play(Window& window) {
   FrameClock clock;
-  std::string shownScene;
+  FrameInWaiting waiting(window);
+  WaitingFrame() = &waiting;
+  FrameLoop::AddWork(Stage::kWhileBusy, [] {
+    if (WaitingFrame()) WaitingFrame()->Show();
+  });
   while (!FrameLoop::IsQuitRequested() && !WasToldToEnd()) {
     const float wished = Screen::targetFrameRate > 0 ? 1.0f / Screen::targetFrameRate : 0;
     const float seconds = clock.Tick(std::max(window.RefreshInterval(), wished) * kLimiterSlack);
     window.ReadEvents();
-    FrameLoop::RunFrame(seconds, [&window, &shownScene] {
+    FrameLoop::RunFrame(seconds, [&window, &waiting] {
+      waiting.Show();
       if (!window.IsShowing()) return;
       Graphics::DrawFrame();
-      window.Present();
-      // The log says when a player first sees each scene, which is what a load is timed by.
-      if (shownScene != CurrentSceneName()) Log("Showing \"{}\"", shownScene = CurrentSceneName());
+      waiting.Drawn();
     });
   }
+  WaitingFrame() = nullptr;
   LogEndSignal();
   FrameLoop::Shutdown();
 }
