@@ -7,9 +7,9 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/world/scene_markers.h"
-#include "online/frontend/level_manager.h"
 #include "online/modes/battle_royale_game_play.h"
 
 namespace online {

@@ -4,8 +4,8 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/network/game_network.h"
-#include "online/frontend/level_manager.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/lobby/player_lobby.h"
 #include "online/framework/log/debuger.h"
@@ -14,7 +15,6 @@
 #include "online/framework/network/popup.h"
 #include "online/framework/server/dedicated_manager.h"
 #include "online/framework/server/server_log.h"
-#include "online/frontend/level_manager.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {

@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/log/debuger.h"
@@ -10,7 +11,6 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/server/dedicated_manager.h"
-#include "online/frontend/character_manager.h"
 #include "online/modes/death_match_mod.h"
 
 namespace online {
