@@ -12,8 +12,8 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/frontend/exp_slider.h"
-#include "online/modes/network_gameplay_manager.h"
 #include "services/ads/ad_show.h"
 
 namespace online {

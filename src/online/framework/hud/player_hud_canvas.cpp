@@ -16,10 +16,10 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/weapons/fps_item_equipment.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 
