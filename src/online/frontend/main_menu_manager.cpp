@@ -17,12 +17,16 @@
 
 namespace online {
 
-void MainMenuManager::OnCreate() { menu = this; }
+void MainMenuManager::OnCreate() {
+  menu = this;
+  current = this;
+}
 
 void MainMenuManager::OnStart() {
   if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
   if (Corvo::Hud) Corvo::Hud->ResetAllHud();
   menu = this;
+  current = this;
   MouseLock::MouseLocked(false);  // Back from a match, the pointer is the player's again.
   if (!characterCreator) characterCreator = engine::FindFirst<CharacterCreatorCanvas>();
   // The stored map is the one hosted, and it sets the bots.
