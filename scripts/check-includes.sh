@@ -2,7 +2,9 @@
 # Checks that the includes point one way: apps over content, content over the games, the games
 # over the services, and everything over the engine. The two games never include each other, nor
 # their content each other's; the art kit includes only the engine, and nothing under src
-# includes the tools. Prints each include that points the wrong way.
+# includes the tools. Inside the games the layers point one way too: the offline arms over its
+# battle, the battle over the menu and the soldier brain; the online modes over the front end,
+# and both over the framework. Prints each include that points the wrong way.
 #   scripts/check-includes.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +15,13 @@ rules=(
   "src/services services engine"
   "src/offline offline services engine"
   "src/online online services engine"
+  "src/offline/ostrel offline/ostrel services engine"
+  "src/offline/menu offline/menu services engine"
+  "src/offline/battle offline/battle offline/menu offline/ostrel services engine"
+  "src/offline/arms offline/arms offline/battle offline/menu offline/ostrel services engine"
+  "src/online/framework online/framework services engine"
+  "src/online/frontend online/frontend online/framework services engine"
+  "src/online/modes online/modes online/frontend online/framework services engine"
   "src/content content offline online services engine"
   "src/content/art content/art engine"
   "src/content/offline content/offline content/art content/services offline services engine"

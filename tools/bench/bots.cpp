@@ -14,7 +14,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/items/item_manager.h"
-#include "online/modes/network_gameplay_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
-#include "online/modes/network_gameplay_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "playtest/driver.h"
 
 namespace {

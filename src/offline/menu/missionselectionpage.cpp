@@ -4,7 +4,6 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_loader.h"
-#include "offline/battle/mission/ui_control.h"
 #include "offline/menu/loadinganim.h"
 #include "offline/menu/menupage.h"
 #include "offline/menu/upgradepage.h"
@@ -58,7 +57,7 @@ void Missionselectionpage::CheckAllLevels() {
 
 void Missionselectionpage::Challengeclicked(int Number) {
   if (Number <= UnlockedMissions()) {
-    battle::UIcontrol::Levelselected = Number;
+    chosenMission = Number;
     GotoIngame();
   }
   Menupage::Playbuttonsound();

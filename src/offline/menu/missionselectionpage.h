@@ -12,6 +12,9 @@ class Missionselectionpage : public SlidingPage {
   static inline Ref<Missionselectionpage> Obj;
   /// The scene in which every mission is played.
   static inline const std::string kMissionScene = "Ingame1";
+  /// The mission chosen last, counted from 1. It lasts between visits to the menu and the mission,
+  /// and the mission scene plays it as its level.
+  static inline int chosenMission = 1;
 
   List<Ref<Node>> Totallocks;    ///< Entry i belongs to mission i + 1.
   List<Ref<Node>> Totalunlocks;  ///< The playable buttons, as many as the locks.

@@ -8,7 +8,6 @@
 #include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
-#include "offline/battle/mission/ui_control.h"
 #include "offline/menu/menupage.h"
 #include "offline/menu/missionselectionpage.h"
 #include "offline/menu/modeselectionpage.h"
@@ -119,7 +118,7 @@ void Upgradepage::Upgradeup() {
     menu->PlaySelectionMusic();
   }
   if (const Ref<services::AdManager> ads = services::AdManager::instance) {
-    ads->RunActions(services::AdManager::PageType::Upgrade, battle::UIcontrol::Levelselected, 0);
+    ads->RunActions(services::AdManager::PageType::Upgrade, Missionselectionpage::chosenMission, 0);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "offline/menu/zoneselectionpage.h"
 
-#include "offline/battle/mission/ui_control.h"
 #include "offline/menu/menupage.h"
+#include "offline/menu/missionselectionpage.h"
 #include "offline/menu/storepage.h"
 #include "offline/menu/upgradepage.h"
 #include "services/hub/ad_manager.h"
@@ -21,8 +21,8 @@ void Zoneselectionpage::Zoneselectionup() {
   if (Menupage::Obj) Menupage::Obj->PlaySelectionMusic();
   if (Availablecash) Availablecash->text = std::to_string(Upgradepage::CheckCash());
   if (const Ref<services::AdManager> ads = services::AdManager::instance) {
-    ads->RunActions(services::AdManager::PageType::LvlSelection, battle::UIcontrol::Levelselected,
-                    0);
+    ads->RunActions(services::AdManager::PageType::LvlSelection,
+                    Missionselectionpage::chosenMission, 0);
   }
 }
 

@@ -2,15 +2,15 @@
 
 #include <random>
 
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/lock_state.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_creator.h"
-#include "online/frontend/character_manager.h"
-#include "online/frontend/lock_state.h"
 #include "online/frontend/role_stage.h"
 
 namespace online {

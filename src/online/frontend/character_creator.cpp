@@ -4,9 +4,9 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/save/player_save.h"
-#include "online/frontend/character_manager.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {

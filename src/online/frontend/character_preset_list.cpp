@@ -4,9 +4,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/frontend/character_creator.h"
-#include "online/frontend/character_manager.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {

@@ -1,16 +1,16 @@
 #include "online/frontend/home_page.h"
 
 #include "engine/platform/preferences.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/core/preference_keys.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/save/player_save.h"
-#include "online/frontend/character_manager.h"
 #include "online/frontend/exp_slider.h"
-#include "online/frontend/level_manager.h"
 #include "online/frontend/role_stage.h"
 
 namespace online {

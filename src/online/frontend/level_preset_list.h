@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphic.h"
-#include "online/frontend/level_manager.h"
+#include "online/framework/core/level_manager.h"
 
 namespace online {
 

@@ -4,9 +4,9 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/lock_state.h"
 #include "online/framework/core/preference_keys.h"
 #include "online/framework/hud/player_hud_canvas.h"
-#include "online/frontend/lock_state.h"
 #include "online/frontend/main_menu_manager.h"
 
 namespace online {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/controls.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/events/notification_center.h"
-#include "online/frontend/level_manager.h"
 
 namespace online {
 

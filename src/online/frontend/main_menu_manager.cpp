@@ -5,24 +5,28 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/core/preference_keys.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/frontend/character_creator.h"
-#include "online/frontend/character_manager.h"
-#include "online/frontend/level_manager.h"
 
 namespace online {
 
-void MainMenuManager::OnCreate() { menu = this; }
+void MainMenuManager::OnCreate() {
+  menu = this;
+  current = this;
+}
 
 void MainMenuManager::OnStart() {
   if (Corvo::gameManager) Corvo::gameManager->IsPlaying = false;
   if (Corvo::Hud) Corvo::Hud->ResetAllHud();
   menu = this;
+  current = this;
   MouseLock::MouseLocked(false);  // Back from a match, the pointer is the player's again.
   if (!characterCreator) characterCreator = engine::FindFirst<CharacterCreatorCanvas>();
   // The stored map is the one hosted, and it sets the bots.

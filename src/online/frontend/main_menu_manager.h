@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/framework/panels/panels_manager.h"
+#include "online/framework/panels/front_end_menu.h"
 
 namespace online {
 
@@ -9,7 +9,7 @@ class CharacterCreatorCanvas;
 enum class CorvoGameType { Connect = 0, HostOnline = 1, HostLan = 2, Single = 3 };
 
 /// The front end's page switcher, and where its buttons start a game.
-class MainMenuManager : public PanelsManager {
+class MainMenuManager : public FrontEndMenu {
  public:
   static inline engine::Ref<MainMenuManager> menu;
 
@@ -20,6 +20,8 @@ class MainMenuManager : public PanelsManager {
 
   void OnCreate() override;
   void OnStart() override;
+  int ChosenLevel() const override { return SceneStart; }
+  void JoinChosenGame() override { EnterGame(CorvoGameType::Connect); }
 
   /// Hosts that map next, with bots up to its size, also after a restart. An unknown map is
   /// ignored.

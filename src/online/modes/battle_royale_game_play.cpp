@@ -207,6 +207,13 @@ bool BattleRoyaleGamePlay::HidesMiniMap() const {
   return NetworkGameplayManager::HidesMiniMap() || (!IsBattleStart && CountdownToPlaneSync > 0);
 }
 
+std::optional<NetworkGameplayManager::Zone> BattleRoyaleGamePlay::ShrinkingZone() const {
+  return Zone{.safe = safeArea,
+              .closing = lastDeadArea,
+              .counting = currentArea > 0,
+              .secondsToShrink = GetTimeToNextArea()};
+}
+
 float BattleRoyaleGamePlay::GetTimeToNextArea() const {
   if (currentArea < 1 || currentArea >= DeadAreas.Count()) return 0;
   return std::max(0.0f, DeadAreas[currentArea].Time - (Time::Now() - timeAreaTmp));

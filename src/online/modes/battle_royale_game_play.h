@@ -1,8 +1,8 @@
 #pragma once
 
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/modes/dead_area.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 
@@ -47,6 +47,8 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   /// Also while everybody waits for the plane.
   bool HidesMiniMap() const override;
   bool CountsSurvivors() const override { return true; }
+  /// The last rings drawn; the clock counts once the first is.
+  std::optional<Zone> ShrinkingZone() const override;
 
   /// Seconds until the running step's boundary starts to shrink; 0 before the first ring.
   float GetTimeToNextArea() const;

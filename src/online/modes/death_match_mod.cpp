@@ -90,8 +90,8 @@ void DeathMatchMod::Choose(std::uint8_t team, int spawnpoint) {
   Corvo::playerManager->Respawn(team, spawnpoint);
 }
 
-bool DeathMatchMod::OffersTeam(std::uint8_t team) {
-  return (team == kFirstTeam || team == kSecondTeam) && engine::FindFirst<DeathMatchMod>();
+bool DeathMatchMod::Offers(std::uint8_t team) const {
+  return team == kFirstTeam || team == kSecondTeam;
 }
 
 }  // namespace online

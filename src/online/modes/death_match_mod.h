@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/gui.h"
+#include "online/framework/rules/team_choice.h"
 
 namespace online {
 
@@ -13,7 +14,7 @@ class PlayerConnector;
 /// Turns a map's automatic respawn into a choice of team: while this device's player has no
 /// living character, two team pictures stand in the middle of the screen, and pressing one
 /// spawns the player with that team at that team's spawn point.
-class DeathMatchMod : public engine::Component {
+class DeathMatchMod : public TeamChoice {
  public:
   static constexpr std::uint8_t kFirstTeam = 1;
   static constexpr std::uint8_t kSecondTeam = 2;
@@ -37,8 +38,8 @@ class DeathMatchMod : public engine::Component {
   /// The two buttons, in pixels from the screen's top left corner; on a screen smaller than the
   /// group, the whole group is scaled down to fit.
   static engine::Rect TeamButton(std::uint8_t team);
-  /// Whether a player of this scene may take that team when spawning or respawning.
-  static bool OffersTeam(std::uint8_t team);
+  /// Either of the two teams.
+  bool Offers(std::uint8_t team) const override;
 
  private:
   static bool HasLivingCharacter();

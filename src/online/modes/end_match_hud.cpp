@@ -5,15 +5,15 @@
 #include "engine/ui/widget.h"
 #include "online/framework/control/fps_fly_camera.h"
 #include "online/framework/control/spectre_camera.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
-#include "online/frontend/character_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/frontend/exp_slider.h"
-#include "online/modes/network_gameplay_manager.h"
 #include "services/ads/ad_show.h"
 
 namespace online {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/modes/network_gameplay_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 
 namespace online {
 

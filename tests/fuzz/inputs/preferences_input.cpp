@@ -14,6 +14,7 @@
 #include "engine/scene/scene_loader.h"
 #include "entry_points.h"
 #include "online/framework/character/player_character.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
@@ -25,7 +26,6 @@
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/weapons/fps_item_placing.h"
-#include "online/frontend/character_manager.h"
 #include "services_yard.h"
 
 namespace fuzz {

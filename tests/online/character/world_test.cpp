@@ -10,6 +10,7 @@
 #include "online/framework/character/animal_character.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/weapons/fps_ray_active.h"
 #include "online/framework/world/day_night_cycle.h"
@@ -19,7 +20,6 @@
 #include "online/framework/world/placing_area.h"
 #include "online/framework/world/tweens.h"
 #include "online/framework/world/walk_in_door.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/net/peers.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/lobby/player_lobby.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/server/dedicated_manager.h"
-#include "online/frontend/level_manager.h"
 #include "support/log_capture.h"
 
 namespace online {

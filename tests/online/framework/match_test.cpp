@@ -2,6 +2,8 @@
 
 #include "engine/net/peers.h"
 #include "online/character/yard.h"
+#include "online/framework/core/character_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/lobby/game_lobby.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/network/popup.h"
@@ -9,8 +11,6 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
-#include "online/frontend/character_manager.h"
-#include "online/frontend/level_manager.h"
 
 namespace online {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/character/yard.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/frontend/character_creator.h"
-#include "online/frontend/character_manager.h"
 #include "support/frames.h"
 
 namespace online {

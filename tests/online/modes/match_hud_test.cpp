@@ -4,6 +4,7 @@
 #include "online/character/yard.h"
 #include "online/framework/chat/chat_log.h"
 #include "online/framework/control/mouse_lock.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/hud/crosshair.h"
 #include "online/framework/hud/game_menu_canvas.h"
@@ -14,7 +15,6 @@
 #include "online/framework/players/players_manager.h"
 #include "online/framework/score/gui_score_bar_loader.h"
 #include "online/framework/score/score_manager.h"
-#include "online/frontend/character_manager.h"
 #include "online/modes/battle_royale_game_play.h"
 #include "online/modes/end_match_hud.h"
 

@@ -9,13 +9,13 @@
 #include "online/framework/inventory/character_inventory.h"
 #include "online/framework/inventory/item_stocker.h"
 #include "online/framework/items/item_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/sandbox/environment_manager.h"
 #include "online/framework/sandbox/object_placing.h"
 #include "online/framework/sandbox/objects_spawner.h"
 #include "online/framework/sandbox/scene_save.h"
 #include "online/framework/sandbox/trees_manager.h"
 #include "online/framework/weapons/fps_item_placing.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 namespace {

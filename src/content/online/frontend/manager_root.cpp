@@ -5,9 +5,11 @@
 #include "content/online/player/player_controls.h"
 #include "engine/scene/scene.h"
 #include "online/framework/ai/ai_manager.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/network/pop_process.h"
@@ -15,9 +17,7 @@
 #include "online/framework/panels/fade_component.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
-#include "online/frontend/character_manager.h"
 #include "online/frontend/grade_up_panel.h"
-#include "online/frontend/level_manager.h"
 
 namespace content {
 namespace {

@@ -9,8 +9,8 @@
 #include "content/online/maps/sandbox_map.h"
 #include "content/online/player/player_template.h"
 #include "engine/scene/scene.h"
-#include "online/frontend/character_manager.h"
-#include "online/frontend/level_manager.h"
+#include "online/framework/core/character_manager.h"
+#include "online/framework/core/level_manager.h"
 
 namespace content {
 namespace {

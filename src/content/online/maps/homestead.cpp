@@ -28,6 +28,7 @@
 #include "online/framework/items/crafting.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/sandbox/environment_manager.h"
 #include "online/framework/sandbox/objects_spawner.h"
 #include "online/framework/sandbox/scene_save.h"
@@ -36,7 +37,6 @@
 #include "online/framework/world/ambient_motion.h"
 #include "online/framework/world/placing_area.h"
 #include "online/framework/world/scene_markers.h"
-#include "online/modes/network_gameplay_manager.h"
 #include "online/modes/sandbox_game_play.h"
 
 namespace content {

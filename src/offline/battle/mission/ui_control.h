@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "offline/menu/missionselectionpage.h"
 
 namespace offline::battle {
 using namespace engine::vocabulary;
@@ -21,8 +22,9 @@ class UIcontrol : public Component {
   static inline Ref<UIcontrol> Obj;
 
   // Shared by the whole mission; other parts of the game read and write them directly.
-  static inline int Levelselected = 1;  ///< 1-based; set by the menu, kept between missions.
-  static inline int Leveltarget = 0;    ///< Kills needed to win.
+  /// 1-based: the mission that the menu's mission page chose, which lasts between missions.
+  static inline int& Levelselected = menu::Missionselectionpage::chosenMission;
+  static inline int Leveltarget = 0;  ///< Kills needed to win.
   static inline int Noofenemieskilled = 0;
   static inline int Noofheadshots = 0;
   static inline int Numberofenemiesalive = 0;

@@ -3,8 +3,8 @@
 #include "engine/scene/time.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/score/score_manager.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

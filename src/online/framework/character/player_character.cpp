@@ -14,9 +14,9 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/character_driver.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

@@ -9,7 +9,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/players/player_manager.h"
-#include "online/modes/network_gameplay_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 
 namespace online {
 

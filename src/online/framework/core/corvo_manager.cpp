@@ -2,9 +2,11 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "online/framework/ai/ai_manager.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/items/crafting.h"
 #include "online/framework/items/item_manager.h"
@@ -12,8 +14,6 @@
 #include "online/framework/players/player_manager.h"
 #include "online/framework/save/player_save.h"
 #include "online/framework/server/dedicated_manager.h"
-#include "online/frontend/character_manager.h"
-#include "online/frontend/level_manager.h"
 
 namespace online {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
-#include "online/modes/death_match_mod.h"
+#include "online/framework/rules/team_choice.h"
 
 namespace online {
 
@@ -129,7 +129,7 @@ void DamageManager::DestroyAfterDeath() {
 void DamageManager::CmdRespawn(std::uint8_t team, int spawner) {
   if (HP != 0) return;  // Only the dead come back: a living one would heal itself.
   // A client names its team: it may change only to one that the map offers.
-  const std::uint8_t granted = team == Team || DeathMatchMod::OffersTeam(team) ? team : *Team;
+  const std::uint8_t granted = team == Team || TeamChoice::Offered(team) ? team : *Team;
   HP = HPmax;
   Team = granted;
   Raise(&DamageManager::RpcRespawn, granted, spawner);

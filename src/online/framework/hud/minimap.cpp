@@ -7,10 +7,10 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/world/scene_markers.h"
-#include "online/frontend/level_manager.h"
-#include "online/modes/battle_royale_game_play.h"
 
 namespace online {
 
@@ -75,21 +75,22 @@ bool Minimap::RingCrossesPicture(Vec2 centre, float diameter, Vec2 picture) {
 }
 
 void Minimap::OnFrame() {
-  const auto* rules = dynamic_cast<const BattleRoyaleGamePlay*>(Corvo::NetworkGameplay.Get());
+  const std::optional<NetworkGameplayManager::Zone> zone =
+      Corvo::NetworkGameplay ? Corvo::NetworkGameplay->ShrinkingZone() : std::nullopt;
   // The picture is `MapSize` times `MapScale` across; places are reckoned at `MapSize`.
   const Vec2 mapSize = MapSize;
   // The clock's row goes with it: only the battle royale shrinks, and only once its first ring
   // is drawn is there a step to count down to.
   if (TimeText && ShowsTime()) {
-    const bool counting = rules && rules->currentArea > 0;
+    const bool counting = zone && zone->counting;
     if (const Ref<Node> row = TimeText->node().Parent(); row && row->IsActiveSelf() != counting) {
       row->SetActive(counting);
     }
   }
-  if (rules) {
-    if (TimeText && ShowsTime()) TimeText->text = ClockText(rules->GetTimeToNextArea());
-    ShowZone(SafeArea, rules->safeArea, mapSize);
-    ShowZone(DeadArea, rules->lastDeadArea, mapSize);
+  if (zone) {
+    if (TimeText && ShowsTime()) TimeText->text = ClockText(zone->secondsToShrink);
+    ShowZone(SafeArea, zone->safe, mapSize);
+    ShowZone(DeadArea, zone->closing, mapSize);
   } else {
     Show(SafeArea, false);
     Show(DeadArea, false);

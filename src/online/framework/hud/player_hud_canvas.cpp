@@ -7,6 +7,7 @@
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/hud/minimap.h"
 #include "online/framework/hud/value_bar.h"
 #include "online/framework/inventory/character_inventory.h"
@@ -15,11 +16,10 @@
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/vehicles/character_driver.h"
 #include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/weapons/fps_item_equipment.h"
-#include "online/frontend/level_manager.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

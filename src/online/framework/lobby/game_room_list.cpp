@@ -4,7 +4,7 @@
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/network/game_network.h"
-#include "online/frontend/main_menu_manager.h"
+#include "online/framework/panels/front_end_menu.h"
 
 namespace online {
 
@@ -13,7 +13,7 @@ using engine::Ref;
 void GUIGameRoom::JoinRoom() {
   if (!Corvo::gameNetwork) return;
   Corvo::gameNetwork->MatchSelect(Match);
-  if (MainMenuManager::menu) MainMenuManager::menu->EnterGame(CorvoGameType::Connect);
+  if (FrontEndMenu::current) FrontEndMenu::current->JoinChosenGame();
 }
 
 void GUIGameRoomLoader::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
@@ -10,7 +11,6 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/players_manager.h"
 #include "online/framework/server/dedicated_manager.h"
-#include "online/frontend/character_manager.h"
 
 namespace online {
 

@@ -4,17 +4,17 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/network/game_network.h"
-#include "online/frontend/level_manager.h"
-#include "online/frontend/main_menu_manager.h"
+#include "online/framework/panels/front_end_menu.h"
 
 namespace online {
 
 void ConnectionInfo::OnEnable() {
   GameNetwork* network = Corvo::gameNetwork.Get();
   if (!network) return;
-  if (MapSelect && Corvo::levelManager && MainMenuManager::menu) {
-    const LevelPreset* level = Corvo::levelManager->GetLevel(MainMenuManager::menu->SceneStart);
+  if (MapSelect && Corvo::levelManager && FrontEndMenu::current) {
+    const LevelPreset* level = Corvo::levelManager->GetLevel(FrontEndMenu::current->ChosenLevel());
     MapSelect->text = level ? level->SceneName : "";
   }
   if (PortText) PortText->SetValue(std::to_string(network->networkPort));

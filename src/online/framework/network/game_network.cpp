@@ -7,15 +7,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/lobby/player_lobby.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/pop_process.h"
 #include "online/framework/network/popup.h"
+#include "online/framework/panels/front_end_menu.h"
 #include "online/framework/server/dedicated_manager.h"
 #include "online/framework/server/server_log.h"
-#include "online/frontend/level_manager.h"
-#include "online/frontend/main_menu_manager.h"
 
 namespace online {
 
@@ -62,11 +62,11 @@ void GameNetwork::ShowUnableToConnect() const {
 }
 
 void GameNetwork::OpenMenuPanel(const std::string& name) const {
-  if (MainMenuManager::menu) MainMenuManager::menu->OpenPanelByName(name);
+  if (FrontEndMenu::current) FrontEndMenu::current->OpenPanelByName(name);
 }
 
 void GameNetwork::ReturnMenuToPreviousPanel() const {
-  if (MainMenuManager::menu) MainMenuManager::menu->OpenPreviousPanel();
+  if (FrontEndMenu::current) FrontEndMenu::current->OpenPreviousPanel();
 }
 
 void GameNetwork::HostGame(int levelindex, bool online, bool alone) {
@@ -99,8 +99,8 @@ void GameNetwork::OnMatchCreated(std::optional<engine::MatchTicket> ticket) {
 }
 
 void GameNetwork::JoinGame() {
-  if (MainMenuManager::menu) {
-    MainMenuManager::menu->SetPreviousPanel(MainMenuManager::menu->currentPanel);
+  if (FrontEndMenu::current) {
+    FrontEndMenu::current->SetPreviousPanel(FrontEndMenu::current->currentPanel);
   }
   if (!MatchSelected) {
     isMatchMaking = false;
@@ -309,7 +309,7 @@ Ref<Node> GameNetwork::RequestSpawnObject(Ref<Node> gameobj, engine::Vec3 positi
 
 void GameNetwork::OnStartHost() {
   Debug("OnStartHost");
-  if (MainMenuManager::menu) SetServerInfo("Hosting", networkAddress);
+  if (FrontEndMenu::current) SetServerInfo("Hosting", networkAddress);
   if (!IsDedicatedServer) OpenMenuPanel("Lobby");  // A host is a client that never connects.
 }
 

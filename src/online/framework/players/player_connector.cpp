@@ -3,15 +3,15 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/team_choice.h"
 #include "online/framework/server/dedicated_manager.h"
-#include "online/frontend/character_manager.h"
-#include "online/modes/death_match_mod.h"
 
 namespace online {
 
@@ -56,7 +56,7 @@ void PlayerConnector::CmdRequestSpawnWithTeam(engine::Vec3 position, int connect
                                               int characterindex, const std::string& characterkey,
                                               std::uint8_t team, int spawn) {
   // A team other than none only where the map offers a choice of teams.
-  const std::uint8_t granted = DeathMatchMod::OffersTeam(team) ? team : 0;
+  const std::uint8_t granted = TeamChoice::Offered(team) ? team : 0;
   if (Corvo::gameNetwork) {
     Corvo::gameNetwork->RequestSpawnPlayer(position, SendersID(connectid), userid, usename,
                                            characterindex, characterkey, granted, spawn,

@@ -7,6 +7,7 @@
 #include "online/framework/control/fps_fly_camera.h"
 #include "online/framework/control/mouse_lock.h"
 #include "online/framework/control/spectre_camera.h"
+#include "online/framework/core/character_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/player_hud_canvas.h"
@@ -14,7 +15,6 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_spawner.h"
 #include "online/framework/save/player_save.h"
-#include "online/frontend/character_manager.h"
 
 namespace online {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/items/world_items.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/sandbox/environment_manager.h"
 #include "online/framework/sandbox/network_spawn.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "online/framework/core/corvo.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/score/score_manager.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/score/gui_kill_badge_manager.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

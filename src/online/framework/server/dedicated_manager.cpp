@@ -13,8 +13,8 @@
 #include "online/framework/network/game_network.h"
 #include "online/framework/players/player_connector.h"
 #include "online/framework/players/player_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 #include "online/framework/server/server_log.h"
-#include "online/modes/network_gameplay_manager.h"
 
 namespace online {
 

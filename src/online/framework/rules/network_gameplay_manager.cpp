@@ -1,4 +1,4 @@
-#include "online/modes/network_gameplay_manager.h"
+#include "online/framework/rules/network_gameplay_manager.h"
 
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
@@ -8,8 +8,8 @@
 #include "online/framework/hud/player_hud_canvas.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/players/players_manager.h"
+#include "online/framework/rules/team_choice.h"
 #include "online/framework/score/score_manager.h"
-#include "online/modes/death_match_mod.h"
 
 namespace online {
 
@@ -89,7 +89,7 @@ void NetworkGameplayManager::Broadcast(const std::string& text, float sec) {
 
 void NetworkGameplayManager::GameOver(bool isWin) {
   // Where a fallen player chooses a team and comes back, a death ends nothing.
-  if (!isWin && FindFirst<DeathMatchMod>()) return;
+  if (!isWin && TeamChoice::Stands()) return;
   CallAfter(kGameOverDelay, &NetworkGameplayManager::ShowGameOverPanel);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/net/net_behaviour.h"
@@ -18,6 +19,14 @@ class ScoreManager;
 class NetworkGameplayManager : public engine::NetBehaviour {
  public:
   static constexpr float kGameOverDelay = 3;  ///< Seconds from the end to the end screen.
+
+  /// What the maps draw of a zone that shrinks.
+  struct Zone {
+    engine::Ref<engine::Node> safe;     ///< The ring still safe, or none.
+    engine::Ref<engine::Node> closing;  ///< The ring closing in on it, or none.
+    bool counting = false;              ///< Whether a step runs, to count down to.
+    float secondsToShrink = 0;          ///< Until the running step's boundary starts to shrink.
+  };
 
   engine::Ref<PlayersManager> playersManager;   ///< The same node's when not set.
   engine::Ref<ScoreManager> scoreManager;       ///< The same node's when not set.
@@ -55,6 +64,8 @@ class NetworkGameplayManager : public engine::NetBehaviour {
   virtual bool HidesMiniMap() const { return !MapEnabled; }
   /// Whether these rules count who is left alive and close a ring on them.
   virtual bool CountsSurvivors() const { return false; }
+  /// None where the rules shrink nothing.
+  virtual std::optional<Zone> ShrinkingZone() const { return std::nullopt; }
   /// Players' characters that are still alive, on this peer.
   static int CountAlive();
 

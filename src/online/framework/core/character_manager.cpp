@@ -1,4 +1,4 @@
-#include "online/frontend/character_manager.h"
+#include "online/framework/core/character_manager.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "engine/platform/preferences.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/lock_state.h"
 #include "online/framework/core/preference_keys.h"
 #include "online/framework/events/notification_center.h"
 #include "online/framework/save/player_save.h"
-#include "online/frontend/lock_state.h"
 
 namespace online {
 

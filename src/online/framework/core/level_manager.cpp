@@ -1,4 +1,4 @@
-#include "online/frontend/level_manager.h"
+#include "online/framework/core/level_manager.h"
 
 #include "engine/net/network.h"
 #include "engine/platform/preferences.h"
@@ -6,8 +6,8 @@
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/lock_state.h"
 #include "online/framework/core/preference_keys.h"
-#include "online/frontend/lock_state.h"
 
 namespace online {
 

@@ -1,4 +1,4 @@
-#include "online/frontend/lock_state.h"
+#include "online/framework/core/lock_state.h"
 
 #include <any>
 #include <memory>
