@@ -1,4 +1,5 @@
 #include "online/character/yard.h"
+#include "online/framework/network/game_network.h"
 
 namespace online {
 namespace {
@@ -74,6 +75,20 @@ TEST_F(Yard, EachDeathLeavesOneBodyOnEveryPeerAndARespawnClearsTheGuard) {
   target->ApplyDamage(200, kForward, 7, 0);
   test::RunFrames(2);
   EXPECT_EQ(Corpses(), 2);
+}
+
+TEST_F(Yard, ADedicatedServerLeavesNoBodyForEachClientLetsItsOwnFall) {
+  const Ref<Node> standIn = CreateNode("ServerNetwork");
+  standIn->SetActive(false);
+  Corvo::gameNetwork = standIn->Add<GameNetwork>();
+  Corvo::gameNetwork->IsDedicatedServer = true;
+  const auto target = Spawn("them", 4);
+  target->ApplyDamage(200, kForward, 7, 0);
+  test::RunFrames(2);
+  EXPECT_FALSE(target->IsAlive);
+  EXPECT_EQ(target->LastHitByID, 7) << "the death itself is the same";
+  EXPECT_EQ(Corpses(), 0);
+  Corvo::gameNetwork = nullptr;
 }
 
 TEST_F(Yard, TheLivingCannotRespawnAndTheDeadCannotBeHealed) {

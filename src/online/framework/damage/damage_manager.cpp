@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/network/game_network.h"
 #include "online/framework/rules/team_choice.h"
 
 namespace online {
@@ -143,6 +144,10 @@ void DamageManager::RpcRespawn(std::uint8_t team, int spawner) {
 
 void DamageManager::SpawnDeadBody() {
   if (isQuitting || !DeadReplacement) return;
+  // A dedicated server draws nothing, and each client lets its own body fall from the pose in
+  // which it saw the character die. The server's would cost its physics a ragdoll's fall for each
+  // death, in the seconds of a fight, for a body that no player sees.
+  if (Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer) return;
   const Ref<Node> body = Instantiate(DeadReplacement, node().Position(), Quat());
   OnDeadBodySpawned(body);
   CopyTransformsRecurse(node(), *body);
