@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
@@ -53,6 +55,14 @@ class WildsYard : public testing::Test {
     EXPECT_EQ(host.Do("stats")["faults"], 0);
   }
 
+  /// Runs the host and then the joiner on for that long of each one's own game time. Each keeps
+  /// its own clock, and on a busy machine one falls behind the other: what one asks of the other
+  /// needs the time of both to be answered.
+  void Step(float seconds) {
+    host.Do("wait " + std::to_string(seconds));
+    joiner.Do("wait " + std::to_string(seconds));
+  }
+
   const int port = FreePort();
   const Profile hostData{port};
   const Profile joinerData{port};
@@ -67,7 +77,7 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   Press(joiner, "F");
   bool atTheWheel = false;
   for (int wait = 0; wait < 30 && !atTheWheel; ++wait) {
-    joiner.Do("wait 0.1");
+    Step(0.1f);
     atTheWheel = Distance(Me(joiner), Positions(joiner, "Car")[0]) < 2;
   }
   ASSERT_TRUE(atTheWheel) << "the joiner sits at the wheel, " << Distance(Me(joiner), kCar)
@@ -79,13 +89,24 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   const Vec3 parked = Positions(host, "Car")[0];
   EXPECT_LT(Distance(Me(host), parked), 2) << "the host sits in the car";
 
+  // The host's physics moves the car, so the joiner's foot stays down for three seconds of the
+  // host's time, however far the joiner's own clock runs ahead of it or behind.
   joiner.Do("key W down");
-  joiner.Do("wait 3");
+  host.Do("wait 3");
   yard::Shoot(joiner, "driving", "WILDS_SHOTS");
   joiner.Do("key W up");
-  joiner.Do("wait 1.5");
-  host.Do("wait 0.5");  // What the joiner drove has reached the host.
-  const Vec3 drivenOnHost = Positions(host, "Car")[0];
+  // Then the joiner brakes until the car stands, so that both can be asked where it is.
+  joiner.Do("key Space down");
+  Vec3 drivenOnHost = Positions(host, "Car")[0];
+  bool stands = false;
+  for (int look = 0; look < 40 && !stands; ++look) {
+    host.Do("wait 0.25");
+    const Vec3 now = Positions(host, "Car")[0];
+    stands = Distance(now, std::exchange(drivenOnHost, now)) < 0.02f;
+  }
+  joiner.Do("key Space up");
+  EXPECT_TRUE(stands) << "the brakes stopped the car";
+  joiner.Do("wait 0.5");  // The host's last word on the car has reached the joiner.
   const Vec3 drivenOnJoiner = Positions(joiner, "Car")[0];
   EXPECT_GT(Distance(drivenOnHost, parked), 6) << "the joiner drove the car";
   EXPECT_LT(Distance(drivenOnHost, drivenOnJoiner), 0.5f) << "both see it in one place";
@@ -93,7 +114,7 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
 
   Press(joiner, "F");
   Press(host, "F");
-  joiner.Do("wait 1");
+  Step(1);
   EXPECT_GT(Distance(Flat(Me(joiner)), Flat(drivenOnJoiner)), 0.5f) << "out of the car";
 }
 
