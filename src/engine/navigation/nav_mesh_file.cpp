@@ -78,6 +78,10 @@ std::uint64_t NavGeometry::Fingerprint() const {
   return fingerprint.Value();
 }
 
+std::filesystem::path BundledNavMeshFile(const std::string& name) {
+  return BundledFile("navigation/" + name + ".navmesh");
+}
+
 BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
                                const std::function<void(std::vector<Vec3>&)>& addCorners) {
   const auto bake = [&] {
@@ -85,7 +89,7 @@ BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
     return BakeNavMesh(geometry);
   };
   if (name.empty()) return bake();
-  const std::filesystem::path path = BundledFile("navigation/" + name + ".navmesh");
+  const std::filesystem::path path = BundledNavMeshFile(name);
   const std::uint64_t fingerprint = geometry.Fingerprint();
   if (auto mesh = Load(path, fingerprint)) return std::move(*mesh);
   Log("Baking the navigation mesh \"{}\"", name);
