@@ -60,9 +60,8 @@ void Bake(const Job& job) {
       kLongestStart);
   if (surface->Name().empty()) throw std::runtime_error("its navigation mesh has no name");
   const std::filesystem::path file = engine::BundledNavMeshFile(surface->Name());
-  if (!std::filesystem::is_regular_file(file)) {
+  if (!surface->IsBundled())
     throw std::runtime_error(fmt::format("{} was not written", file.string()));
-  }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("%s: %.1f s\n", file.filename().c_str(), took.count());
 }

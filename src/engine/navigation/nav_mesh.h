@@ -34,6 +34,8 @@ class NavSurface : public Component {
   void OnStart() override;
 
   const std::string& Name() const { return name_; }
+  /// Whether the bundled file of its name holds the mesh that it uses. Starts the mesh.
+  bool IsBundled();
 
  private:
   friend class NavWorld;
