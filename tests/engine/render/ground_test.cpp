@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/render/ground_patches.h"
 #include "engine/render/mesh_buffers.h"
+#include "engine/render/terrain.h"
+#include "stage.h"
 
 namespace engine {
 namespace {
@@ -156,6 +158,41 @@ TEST(GroundPatchesTest, OnlySidesTowardsGroundOfAnotherCoarsenessOrNoneHangSkirt
     EXPECT_GT(alike, 0);
     EXPECT_GT(unlike, 0);
   }
+}
+
+using GroundDrawingTest = StageTest;
+
+TEST_F(GroundDrawingTest, EachFacetShowsTheColoursOfItsOwnCornersAllOver) {
+  // Dark but for one red point, so that only the six facets around it show any red.
+  constexpr int kPoints = 17;
+  auto field = std::make_shared<HeightField>(kPoints, kPoints, 1);
+  const glm::ivec2 red(8, 8);
+  for (std::size_t i = 0; i < field->colors.size(); ++i) {
+    field->colors[i] = i == field->Index(red.x, red.y) ? Color{1, 0, 0} : Color{0, 0.2f, 0.2f};
+  }
+  CreateNode("Land")->Add<Terrain>(field);
+  constexpr int kScreen = 256;
+  Screen::width = Screen::height = kScreen;
+  camera->node().SetPose({8, 4, 8}, Euler(90, 0, 0));
+  Graphics::DrawFrame();
+  const Bitmap screen = Graphics::ReadScreen();
+  int reddened = 0;
+  for (int x = 6; x < 10; ++x) {
+    for (int z = 6; z < 10; ++z) {
+      using Corners = std::array<glm::ivec2, 3>;
+      for (const Corners& facet : {Corners{{{x, z}, {x, z + 1}, {x + 1, z + 1}}},
+                                   Corners{{{x, z}, {x + 1, z + 1}, {x + 1, z}}}}) {
+        const Vec2 centre = Vec2(facet[0] + facet[1] + facet[2]) / 3.0f;
+        const Vec3 place = camera->WorldToViewportPoint({centre.x, 0, centre.y});
+        const Color32 pixel = screen.At(place.x * kScreen, place.y * kScreen);
+        const bool touches = std::ranges::find(facet, red) != facet.end();
+        EXPECT_EQ(pixel.r > pixel.g, touches)
+            << "the facet round " << centre.x << ", " << centre.y << ": " << int(pixel.r);
+        reddened += touches;
+      }
+    }
+  }
+  EXPECT_EQ(reddened, 6);
 }
 
 }  // namespace
