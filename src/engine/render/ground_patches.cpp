@@ -101,8 +101,9 @@ Mesh GroundPatches::BuildMesh(const HeightField& field, int column, int row, int
       at[x][z] = CornerAt(field, column + x * stride, row + z * stride, stride);
     }
   }
-  // Each point of a cell's low corner ends the cell's two facets, so it is there twice: first for
-  // the facet towards higher z, then for the other. The facets' other corners take the first.
+  // The point at a cell's low corner ends both of the cell's facets, so it is there twice: first
+  // for the facet towards higher z, then for the other. Where a facet only passes through a
+  // point, it takes the first.
   Mesh mesh;
   std::array<std::array<std::uint32_t, kLast + 1>, kLast + 1> first;
   for (int x = 0; x <= kLast; ++x) {
