@@ -2,7 +2,13 @@
 
 uniform vec3 uBlending;  // Each 0 or 1: alpha counts; it covers rather than adds; fogged.
 
-in vec4 vSunlit;
+#ifdef GROUND
+#define FACET flat  // As in lit.vert.
+#else
+#define FACET
+#endif
+
+FACET in vec4 vSunlit;
 in vec3 vPosition;
 out vec4 oColor;
 
@@ -14,7 +20,7 @@ in vec2 vUv;
 
 #ifdef SHADOWED
 uniform sampler2DShadow uShadowMap;
-in vec3 vShaded;
+FACET in vec3 vShaded;
 in vec3 vShadowPlace;
 
 float Sunshine() {
@@ -37,8 +43,8 @@ float Sunshine() {
 #ifdef LAMPLIT
 uniform int uLampCount;
 uniform vec4 uLamps[12];  // Place and 1 / range^2; energy and the cone's sharpness; axis and cosine.
-in vec3 vNormal;
-in vec3 vAlbedo;
+FACET in vec3 vNormal;
+FACET in vec3 vAlbedo;
 
 vec3 LampEnergy() {
   vec3 energy = vec3(0.0);
@@ -57,7 +63,7 @@ vec3 LampEnergy() {
 
 #ifdef GROUND
 uniform sampler2D uNoise;
-in vec3 vGround;
+FACET in vec3 vGround;
 
 vec3 GroundColor(float metres) {
   vec3 color = vGround;

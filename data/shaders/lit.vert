@@ -6,21 +6,28 @@ uniform vec2 uSurface;  // 1 when unlit; gloss, which counts only where GLOSSY i
 uniform vec4 uEmission;
 uniform vec4 uTextureFrame;
 
-out vec4 vSunlit;
+#ifdef GROUND
+// A facet of the ground shows the light and colour of its last corner all over.
+#define FACET flat
+#else
+#define FACET
+#endif
+
+FACET out vec4 vSunlit;
 out vec3 vPosition;
 #ifdef SHADOWED
-out vec3 vShaded;
+FACET out vec3 vShaded;
 out vec3 vShadowPlace;
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
 #ifdef LAMPLIT
-out vec3 vNormal;
-out vec3 vAlbedo;
+FACET out vec3 vNormal;
+FACET out vec3 vAlbedo;
 #endif
 #ifdef GROUND
-out vec3 vGround;
+FACET out vec3 vGround;
 #endif
 
 void main() {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kSceneryReach = 2600;  ///< Metres beyond the area that the scenery covers.
 constexpr float kSceneryCell = 80;
+/// Metres beyond the area out to which the scenery has its finest cells: as far as a view from the
+/// ground reaches.
+constexpr float kFineSceneryReach = 1500;
 constexpr float kPavingLift = 0.06f;
 constexpr int kPavingPiece = 30;  ///< Road points in one piece of paving.
 
@@ -93,13 +96,15 @@ engine::MeshPtr WaterMesh(const LandPlan& plan) {
 }
 
 /// Coarse land from the area's edge to the horizon, continuing its outskirts, in wedges round
-/// the area's centre.
+/// the area's centre. Its cells are twice as wide beyond `kFineSceneryReach`, and the land there
+/// is a mesh of its own, which only a view that reaches so far draws.
 List<engine::MeshPtr> SceneryMeshes(const LandPlan& plan) {
   const LandDescription& d = plan.description;
   if (d.outskirts == Outskirts::kSea) return {};
   const GroundColors& colors = GroundColorsOf(d.climate);
   const Vec2 min = d.area.Min() - kSceneryReach, max = d.area.Max() + kSceneryReach;
-  const int count = engine::RoundToInt((max.x - min.x) / kSceneryCell);
+  // Cells along each side, even so that the wide cells fit.
+  const glm::ivec2 count = 2 * glm::ivec2(glm::ceil((max - min) / (2 * kSceneryCell)));
   const auto heightAt = [&](Vec2 p) {
     const Vec2 edge = glm::clamp(p, d.area.Min(), d.area.Max());
     const float beyond = engine::Distance(edge, p);
@@ -109,19 +114,56 @@ List<engine::MeshPtr> SceneryMeshes(const LandPlan& plan) {
         d.outskirtsHeight * (0.6f + 0.8f * engine::FractalNoise(p / 600.0f, 3, d.seed + 9));
     return engine::Lerp(base, hills, engine::SmoothStep(0, 500, beyond));
   };
+  // The fine cells' span, in cells from `min`, on even lines.
+  const auto evenLine = [&](Vec2 p, bool up) {
+    const Vec2 cells = (p - min) / (2 * kSceneryCell);
+    return glm::clamp(2 * glm::ivec2(up ? glm::ceil(cells) : glm::floor(cells)), glm::ivec2(0),
+                      count);
+  };
+  const glm::ivec2 fineMin = evenLine(d.area.Min() - kFineSceneryReach, false);
+  const glm::ivec2 fineMax = evenLine(d.area.Max() + kFineSceneryReach, true);
+  const auto pointAt = [&](glm::ivec2 line) { return min + Vec2(line) * kSceneryCell; };
+  // A fine point midway along a wide cell's side lies on that side, so that no crack opens.
+  const auto cornerAt = [&](glm::ivec2 line) {
+    const auto beside = [&](int axis) {
+      const int across = 1 - axis;
+      return ((line[across] == fineMin[across] && fineMin[across] > 0) ||
+              (line[across] == fineMax[across] && fineMax[across] < count[across])) &&
+             line[axis] > fineMin[axis] && line[axis] < fineMax[axis] && line[axis] % 2 == 1;
+    };
+    const Vec2 p = pointAt(line);
+    for (const int axis : {0, 1}) {
+      if (!beside(axis)) continue;
+      glm::ivec2 step(0);
+      step[axis] = 1;
+      return AtHeight(p, (heightAt(pointAt(line - step)) + heightAt(pointAt(line + step))) / 2);
+    }
+    return AtHeight(p, heightAt(p));
+  };
   constexpr int kWedges = 8;
-  std::array<Shape, kWedges> wedges;
+  std::array<std::array<Shape, kWedges>, 2> wedges;  // Fine, then wide.
   const Vec2 middle = d.area.Centre();
-  for (int row = 0; row < count; ++row) {
-    for (int column = 0; column < count; ++column) {
-      const Vec2 a = min + Vec2(column, row) * kSceneryCell, b = a + Vec2(kSceneryCell);
-      const Vec2 centre = (a + b) / 2.0f;
-      if (d.area.Contains(centre)) continue;
-      const Vec2 out = centre - middle;
-      const float turn = std::atan2(out.y, out.x) / (2 * engine::kPi) + 0.5f;
-      Shape& wedge = wedges[std::min(static_cast<int>(turn * kWedges), kWedges - 1)];
-      wedge += Polygon({AtHeight(a, heightAt(a)), AtHeight({a.x, b.y}, heightAt({a.x, b.y})),
-                        AtHeight(b, heightAt(b)), AtHeight({b.x, a.y}, heightAt({b.x, a.y}))});
+  const auto addCell = [&](glm::ivec2 corner, int size) {
+    const Vec2 centre = pointAt(corner) + Vec2(size * kSceneryCell / 2);
+    if (d.area.Contains(centre)) return;
+    const Vec2 out = centre - middle;
+    const float turn = std::atan2(out.y, out.x) / (2 * engine::kPi) + 0.5f;
+    Shape& wedge = wedges[size - 1][std::min(static_cast<int>(turn * kWedges), kWedges - 1)];
+    wedge += Polygon({cornerAt(corner), cornerAt(corner + glm::ivec2(0, size)),
+                      cornerAt(corner + size), cornerAt(corner + glm::ivec2(size, 0))});
+  };
+  for (int row = 0; row < count.y; row += 2) {
+    for (int column = 0; column < count.x; column += 2) {
+      const glm::ivec2 corner(column, row);
+      const bool fine = glm::all(glm::greaterThanEqual(corner, fineMin)) &&
+                        glm::all(glm::lessThan(corner, fineMax));
+      if (!fine) {
+        addCell(corner, 2);
+        continue;
+      }
+      for (const glm::ivec2& part : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+        addCell(corner + part, 1);
+      }
     }
   }
   const auto paint = [&](Vec3 at, Vec3 normal) {
@@ -130,7 +172,11 @@ List<engine::MeshPtr> SceneryMeshes(const LandPlan& plan) {
     return Lerp(c, colors.rock, engine::SmoothStep(0.82f, 0.65f, normal.y));
   };
   List<engine::MeshPtr> meshes;
-  for (Shape& wedge : wedges) meshes.push_back(wedge.PaintCorners(paint).Share());
+  for (auto& ring : wedges) {
+    for (Shape& wedge : ring) {
+      if (!wedge.IsEmpty()) meshes.push_back(wedge.PaintCorners(paint).Share());
+    }
+  }
   return meshes;
 }
 

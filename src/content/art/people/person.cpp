@@ -7,7 +7,9 @@
 namespace art {
 namespace {
 
-constexpr float kFarDistance = 28;
+/// Beyond this a figure stands some 60 pixels tall in a picture 720 high, where the far mesh shows
+/// as much as the near one and its triangles are not so small.
+constexpr float kFarDistance = 20;
 constexpr float kDrawDistance = 420;
 
 /// A bone that the physics knows, with its capsule along the bone's own Y.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/art/land/land.h"
 
 #include "content/art/land/backdrop.h"
@@ -82,6 +84,68 @@ TEST(LandTest, PropsStandOnTheGroundAndCoverIsNeverFar) {
     for (const CoverSpot& spot : plan.cover)
       nearest = std::min(nearest, engine::Distance(OnPlan(spot.position), point));
     EXPECT_LT(nearest, 32) << point.x << ", " << point.y;
+  }
+}
+
+TEST(LandTest, TheSceneryIsCoarserFarAwayAndHasNoCracks) {
+  Land land(Sample(6));
+  const LandPlan& plan = land.Plan();
+  const engine::Rect& area = plan.description.area;
+  std::vector<std::array<Vec3, 3>> triangles;
+  for (const engine::MeshPtr& mesh : plan.scenery) {
+    for (int i = 0; i < mesh->TriangleCount(); ++i) {
+      triangles.push_back({mesh->vertices[mesh->indices[i * 3]].position,
+                           mesh->vertices[mesh->indices[i * 3 + 1]].position,
+                           mesh->vertices[mesh->indices[i * 3 + 2]].position});
+    }
+  }
+  ASSERT_GT(triangles.size(), 1000u);
+  // The triangles by the squares of 160 m that they touch.
+  constexpr float kSquare = 160;
+  std::map<std::pair<int, int>, std::vector<int>> squares;
+  int fine = 0;
+  int wide = 0;
+  for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
+    engine::Bounds bounds;
+    for (const Vec3& corner : triangles[i]) bounds.Add(corner);
+    for (int x = engine::FloorToInt(bounds.min.x / kSquare);
+         x <= engine::FloorToInt(bounds.max.x / kSquare); ++x) {
+      for (int z = engine::FloorToInt(bounds.min.z / kSquare);
+           z <= engine::FloorToInt(bounds.max.z / kSquare); ++z) {
+        squares[{x, z}].push_back(i);
+      }
+    }
+    const Vec2 centre = OnPlan(bounds.Centre());
+    const Vec2 outside = glm::abs(glm::clamp(centre, area.Min(), area.Max()) - centre);
+    const float beyond = std::max(outside.x, outside.y);
+    const float width = std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z);
+    if (beyond < 1400 || beyond > 1700) {
+      EXPECT_NEAR(width, beyond < 1400 ? 80 : 160, 0.01f) << centre.x << ", " << centre.y;
+    }
+    ++(width < 100 ? fine : wide);
+  }
+  EXPECT_GT(fine, 100);
+  EXPECT_GT(wide, 100);
+  // Every corner lies on each triangle that it touches from above, so no sky shows between them.
+  const auto heightOn = [](const std::array<Vec3, 3>& t, Vec2 p) -> std::optional<float> {
+    const Vec2 a = OnPlan(t[0]), b = OnPlan(t[1]), c = OnPlan(t[2]);
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float whole = cross(b - a, c - a);
+    const float u = cross(c - b, p - b) / whole, v = cross(a - c, p - c) / whole;
+    const float w = 1 - u - v;
+    if (std::min({u, v, w}) < -1e-4f) return std::nullopt;
+    return u * t[0].y + v * t[1].y + w * t[2].y;
+  };
+  for (const auto& triangle : triangles) {
+    for (const Vec3& corner : triangle) {
+      const auto& near =
+          squares[{engine::FloorToInt(corner.x / kSquare), engine::FloorToInt(corner.z / kSquare)}];
+      for (const int other : near) {
+        if (const auto height = heightOn(triangles[other], OnPlan(corner))) {
+          ASSERT_NEAR(*height, corner.y, 0.01f) << corner.x << ", " << corner.z;
+        }
+      }
+    }
   }
 }
 
