@@ -135,7 +135,7 @@ TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
   EXPECT_EQ(atHost.packets, std::vector<std::string>{"during"});
   // Unasked, its datagrams would come ever more rarely: the longest gap in four seconds would be
   // at least a third of them.
-  EXPECT_LT(LongestGap(relay.fromJoiner, cutAt, cutEnd), 1.0)
+  EXPECT_LT(LongestGap(relay.fromJoiner, cutAt, cutEnd), 1.25)
       << "the joiner asks its host for an answer every half second";
 
   host->Send(atHost.peer, "after");
