@@ -14,7 +14,7 @@ cases=("$@")
   cases=(drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds)
 
 cmake --preset release >/dev/null
-cmake --build build --target bench harrowmarch -j 2 >/dev/null
+cmake --build build --target bench game -j 2 >/dev/null
 
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 server=""

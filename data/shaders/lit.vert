@@ -2,7 +2,7 @@
 #include "view.glsl"
 #include "placement.glsl"
 
-uniform vec2 uSurface;  // 1 when unlit; gloss.
+uniform vec2 uSurface;  // 1 when unlit; gloss, which counts only where GLOSSY is defined.
 uniform vec4 uEmission;
 uniform vec4 uTextureFrame;
 
@@ -40,9 +40,12 @@ void main() {
   float facing = dot(normal, uToSun);
   vec3 ambient = mix(uGroundEnergy, uSkyEnergy, normal.y * 0.4 + 0.6) * (1.0 + 0.18 * facing);
   vec3 sun = uSunEnergy * max(facing, 0.0);
+  vec3 sunlit = albedo.rgb * mix(sqrt(ambient + sun), vec3(1.0), glow);
+#ifdef GLOSSY
   vec3 halfway = normalize(uToSun - normalize(vPosition));
   float highlight = uSurface.y * pow(max(dot(normal, halfway), 1e-4), 24.0);
-  vec3 sunlit = albedo.rgb * mix(sqrt(ambient + sun), vec3(1.0), glow) + sun * highlight;
+  sunlit += sun * highlight;
+#endif
   vSunlit = vec4(sunlit + uEmission.rgb, albedo.a);
 
 #ifdef SHADOWED

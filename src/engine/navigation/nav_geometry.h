@@ -30,6 +30,7 @@ struct BakedNavMesh {
   Vec3 origin;
   float tileSize = 1;
   std::vector<std::vector<unsigned char>> tiles;
+  bool isBundled = false;  ///< Whether the bundled file holds this mesh, read from it or written.
 };
 
 /// Uses every core; the result does not depend on how many there are.

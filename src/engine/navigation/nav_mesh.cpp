@@ -23,6 +23,8 @@ const std::shared_ptr<NavWorld>& NavSurface::World() {
   return *world_;
 }
 
+bool NavSurface::IsBundled() { return World()->IsBundled(); }
+
 std::optional<Vec3> SampleNavMesh(Vec3 point, float maxDistance) {
   const auto world = NavWorld::Current();
   const auto place = world ? world->Nearest(point, maxDistance) : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,13 +23,19 @@ class NavWorld;
 /// Gives its scene a navigation mesh over the static colliders (no trigger, no body) within its own
 /// top-level node. Small islands that nothing leads to, such as roofs, are left out.
 ///
-/// With a name, the first start bakes the mesh into the bundled file of that name, and later starts
-/// load it for as long as the colliders stay the same. Without a name it is baked at every start.
+/// With a name, the mesh is loaded from the bundled file of that name for as long as the colliders
+/// stay the same; otherwise the start bakes it and writes that file for the next time. The build
+/// bakes the game's own scenes' meshes beforehand (`navbake`). Without a name it is baked at every
+/// start.
 class NavSurface : public Component {
  public:
   explicit NavSurface(std::string name = {}, NavMeshSettings settings = {});
 
   void OnStart() override;
+
+  const std::string& Name() const { return name_; }
+  /// Whether the bundled file of its name holds the mesh that it uses. Starts the mesh.
+  bool IsBundled();
 
  private:
   friend class NavWorld;
@@ -39,6 +46,9 @@ class NavSurface : public Component {
   NavMeshSettings settings_;
   Transient<std::shared_ptr<NavWorld>> world_;
 };
+
+/// Where the mesh of that name is bundled.
+std::filesystem::path BundledNavMeshFile(const std::string& name);
 
 struct NavPath {
   PathStatus status = PathStatus::kInvalid;

@@ -61,7 +61,9 @@ bool Save(const BakedNavMesh& mesh, const std::filesystem::path& path, std::uint
   }
   file.close();
   if (file) std::filesystem::rename(draft, path, error);
-  return file && !error;
+  if (file && !error) return true;
+  std::filesystem::remove(draft, error);  // A draft that could not take the file's place.
+  return false;
 }
 
 }  // namespace
@@ -78,6 +80,10 @@ std::uint64_t NavGeometry::Fingerprint() const {
   return fingerprint.Value();
 }
 
+std::filesystem::path BundledNavMeshFile(const std::string& name) {
+  return BundledFile("navigation/" + name + ".navmesh");
+}
+
 BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
                                const std::function<void(std::vector<Vec3>&)>& addCorners) {
   const auto bake = [&] {
@@ -85,12 +91,16 @@ BakedNavMesh LoadOrBakeNavMesh(const std::string& name, NavGeometry& geometry,
     return BakeNavMesh(geometry);
   };
   if (name.empty()) return bake();
-  const std::filesystem::path path = BundledFile("navigation/" + name + ".navmesh");
+  const std::filesystem::path path = BundledNavMeshFile(name);
   const std::uint64_t fingerprint = geometry.Fingerprint();
-  if (auto mesh = Load(path, fingerprint)) return std::move(*mesh);
+  if (auto mesh = Load(path, fingerprint)) {
+    mesh->isBundled = true;
+    return std::move(*mesh);
+  }
   Log("Baking the navigation mesh \"{}\"", name);
   BakedNavMesh mesh = bake();
-  if (!Save(mesh, path, fingerprint)) LogWarning("Could not write {}", path.string());
+  mesh.isBundled = Save(mesh, path, fingerprint);
+  if (!mesh.isBundled) LogWarning("Could not write {}", path.string());
   return mesh;
 }
 

@@ -44,6 +44,7 @@ class NavWorld {
   bool IsLink(dtPolyRef polygon) const { return mesh_.getOffMeshConnectionByRef(polygon); }
   Ref<NavLink> LinkOf(dtPolyRef polygon) const;
   const List<Vec3>& Vertices() const { return vertices_; }
+  bool IsBundled() const { return baked_.isBundled; }
   dtNavMeshQuery* Query() { return &query_; }
   const dtQueryFilter* Filter() const { return &filter_; }
 

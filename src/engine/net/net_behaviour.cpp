@@ -33,7 +33,9 @@ void SyncedBase::RunHook(const void* value) {
 }
 
 void SyncedBase::MarkDirty() {
-  if (owner_) owner_->sync_->dirtyBits |= std::uint64_t{1} << index_;
+  if (!owner_) return;
+  owner_->sync_->dirtyBits |= std::uint64_t{1} << index_;
+  if (const Ref<NetIdentity>& identity = owner_->sync_->identity) identity->hasChanges_ = true;
 }
 
 NetIdentity::NetIdentity(const NetIdentity& source)
@@ -53,7 +55,10 @@ void NetIdentity::Attach(int netId, bool isServer) {
   isServer_ = isServer;
   behaviours_ = node().GetAll<NetBehaviour>();
   if (!isServer) return;
-  for (const Ref<NetBehaviour>& behaviour : behaviours_) behaviour->WatchVariables();
+  for (const Ref<NetBehaviour>& behaviour : behaviours_) {
+    behaviour->sync_->identity = *this;
+    behaviour->WatchVariables();
+  }
 }
 
 void NetIdentity::Tell(std::string_view during, void (NetBehaviour::*hook)()) {

@@ -37,6 +37,7 @@ class NetIdentity : public Component {
   friend class Client;
   friend class Server;
   friend class SpawnedObjects;
+  friend class SyncedBase;
 
   void Attach(int netId, bool isServer);
   void Tell(std::string_view during, void (NetBehaviour::*hook)());
@@ -50,6 +51,9 @@ class NetIdentity : public Component {
   bool isOwnedHere_ = false;
   bool isLocalPlayer_ = false;
   bool wasToldOfOwning_ = false;
+  /// On the server: a variable may have changed since the last sending. Set by the variables,
+  /// so that a frame's sending passes over the many objects that stand still.
+  bool hasChanges_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps, Vec3 e
   unsigned features = 0;
   if (item.bones.count > 0) features |= kSkinned;
   if (material.texture) features |= kTextured;
+  if (material.gloss > 0) features |= kGlossy;
   if (material.shading == Shading::kUnlit || !item.mesh) return features;
   if (item.isGround) features |= kGround;
   // Ground that lies wholly beyond the grain's reach would only pay for a grain it does not show.
@@ -29,7 +30,7 @@ unsigned FeaturesOf(const DrawItem& item, const std::vector<Lamp>& lamps, Vec3 e
 std::uint64_t SolidOrder(const DrawItem& item, const MeshBuffers* drawn, unsigned features) {
   const std::uint64_t mesh = drawn ? drawn->Number() : 0;
   const std::uint64_t material = reinterpret_cast<std::uintptr_t>(item.material) >> 4 & 0xfff;
-  return mesh << 40 | material << 28 | std::uint64_t{features} << 20 | item.isMirrored << 19 |
+  return mesh << 42 | material << 30 | std::uint64_t{features} << 20 | item.isMirrored << 19 |
          std::bit_cast<std::uint32_t>(item.distance) >> 12;
 }
 

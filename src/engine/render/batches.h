@@ -14,8 +14,9 @@ enum ShaderFeature : unsigned {
   kGround = 1 << 4,
   kWater = 1 << 5,
   kWideShadowFilter = 1 << 6,
-  kGrain = 1 << 7,  ///< The ground's fine grain, which fades out at `kGrainReach`.
-  kDepthOnly = 1 << 8,
+  kGrain = 1 << 7,   ///< The ground's fine grain, which fades out at `kGrainReach`.
+  kGlossy = 1 << 8,  ///< The sun's highlight, which most materials do not have.
+  kDepthOnly = 1 << 9,
 };
 
 /// Metres from the eye beyond which the ground shows no grain (as in lit.frag).

@@ -18,7 +18,8 @@ constexpr int kTrianglesInOnePart = 8000;
 
 /// By bit of `ShaderFeature`.
 constexpr std::string_view kFeatureNames[] = {
-    "SKINNED", "TEXTURED", "SHADOWED", "LAMPLIT", "GROUND", "WATER", "WIDE_SHADOW_FILTER", "GRAIN"};
+    "SKINNED", "TEXTURED",           "SHADOWED", "LAMPLIT", "GROUND",
+    "WATER",   "WIDE_SHADOW_FILTER", "GRAIN",    "GLOSSY"};
 
 ShaderProgram& UseProgram(unsigned features) {
   static std::array<ShaderProgram*, kDepthOnly * 2> programs{};

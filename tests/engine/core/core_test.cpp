@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <set>
+#include <stdexcept>
 
 #include "engine/core/bitmap.h"
 #include "engine/core/height_field.h"
+#include "engine/core/parallel.h"
 #include "engine/core/text.h"
 #include "support/frames.h"
 
@@ -105,6 +108,34 @@ TEST(Bitmap, APngComesBackTheSameWayUpAndABrokenOneIsRefused) {
   const std::string png = EncodePng(bitmap);
   EXPECT_EQ(DecodeBitmap(png).value().pixels, bitmap.pixels);
   EXPECT_FALSE(DecodeBitmap(png.substr(0, 40)));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(InParallel, EachItemIsWorkedOnceWhateverTheCount) {
+  for (const int count : {0, 1, 3, 1000}) {
+    std::vector<std::atomic<int>> visits(count);
+    InParallel(count, [&](int begin, int end) {
+      EXPECT_LT(begin, end) << "no empty slice";
+      for (int i = begin; i < end; ++i) ++visits[i];
+    });
+    for (int i = 0; i < count; ++i) EXPECT_EQ(visits[i], 1) << i << " of " << count;
+  }
+}
+
+TEST(InParallel, ASlicesFailureReachesTheCaller) {
+  try {
+    InParallel(64, [](int begin, int end) {
+      if (begin <= 40 && 40 < end) throw std::runtime_error("item 40");
+    });
+    ADD_FAILURE() << "nothing was thrown";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "item 40");
+  }
 }
 
 }  // namespace

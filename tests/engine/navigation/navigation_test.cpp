@@ -173,9 +173,12 @@ TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {
     surface = yard->Add<NavSurface>("TestYard");
     return NavMeshVertices().Count();
   };
+  EXPECT_FALSE(surface->IsBundled()) << "a mesh without a name is baked at every start";
   const int vertices = reload();
+  EXPECT_TRUE(surface->IsBundled());
   const auto written = std::filesystem::last_write_time(file);
   EXPECT_EQ(reload(), vertices);
+  EXPECT_TRUE(surface->IsBundled());
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
   AddBlock({9, 1, 9}, {3, 2, 3});
   const int blocked = reload();
@@ -187,6 +190,23 @@ TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {
   reload();
   EXPECT_NE(std::filesystem::last_write_time(file), rewritten);
   std::filesystem::remove(file);
+}
+
+TEST_F(Navigation, AMeshThatCannotBeWrittenIsStillUsedAndSaysSo) {
+  // A folder of that name stands where the file would go.
+  const std::filesystem::path file = BundledNavMeshFile("Unwritable");
+  std::filesystem::create_directories(file / "inside");
+  surface->Destroy();
+  RunFrames();
+  surface = yard->Add<NavSurface>("Unwritable");
+  RunFrames();
+  EXPECT_FALSE(surface->IsBundled());
+  EXPECT_GT(NavMeshVertices().Count(), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("Unwritable.navmesh."))
+        << "no draft is left behind: " << entry.path();
+  }
+  std::filesystem::remove_all(file);
 }
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST_F(Peers, AJoinerGetsObjectsStateAndCallsInOrderAndTakesItsOwnAwayWithIt) {
   EXPECT_EQ(FindAll<Walker>().Count(), 3);
 }
 
+TEST_F(Peers, AChangeTooSoonAfterTheLastReachesTheJoinerOnceItIsDueThoughNothingElseChanges) {
+  OtherProcess joiner([&] {
+    ASSERT_TRUE(manager->StartClient());
+    ASSERT_TRUE(EntersMap(2));
+    const auto statue = FindNode("Statue")->Get<Walker>();
+    EXPECT_TRUE(Eventually([&] { return statue->health == 70; }));
+  });
+  ASSERT_TRUE(manager->StartHost());
+  ASSERT_TRUE(EntersMap(2));
+  const auto statue = FindNode("Statue")->Get<Walker>();
+  statue->health = 80;
+  test::RunFrames();
+  // Within the least time between two sendings: it waits, and then goes without a further change.
+  statue->health = 70;
+  EXPECT_TRUE(joiner.Succeeds());
+}
+
 struct Refusal {
   const char* name;
   void (*prepareHost)(TestManager&);

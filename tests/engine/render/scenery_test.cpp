@@ -72,6 +72,19 @@ TEST_F(SceneryTest, TheSunCastsShadowsOfUnseenThingsAndLampsLightTheirRange) {
   EXPECT_EQ(PixelAt({1, 0, 5}), dark);
 }
 
+TEST_F(SceneryTest, OnlyAGlossySurfaceShowsTheSunsHighlight) {
+  // The sun is behind the eye, so the wall mirrors it, and the highlight is worked out at the
+  // corners: a small wall has it nearly whole.
+  const auto wall =
+      CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh({0.3f, 0.3f, 0.3f}));
+  CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  const Color32 matt = Pixel();
+  wall->OwnMaterial().gloss = 0.8f;
+  EXPECT_GT(Pixel().r, matt.r + 30);
+  wall->OwnMaterial().gloss = 0;
+  EXPECT_EQ(Pixel(), matt);
+}
+
 TEST_F(SceneryTest, ALevelGroupsShadowIsItsLastLevelsAndGoesWithTheLevelShown) {
   const auto wall = CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh());
   wall->node().SetLocalScale(10);

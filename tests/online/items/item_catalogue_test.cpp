@@ -5,7 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "online/framework/core/corvo.h"
 #include "online/framework/items/item_manager.h"
+#include "online/framework/network/game_network.h"
+#include "support/frames.h"
 
 namespace online {
 namespace {
@@ -45,6 +48,29 @@ TEST(ItemCatalogue, ALyingThingsReachHoldsAllOfItsModel) {
     }
     lying->Destroy();
   }
+}
+
+// A lying thing breathes to be seen among the grass; nobody watches a dedicated server, whose
+// things keep their first size.
+TEST(ItemCatalogue, ALyingThingPulsesInAGameAndStandsStillOnADedicatedServer) {
+  content::RegisterItemTemplates();
+  content::online::AddItemManager(CreateNode("Items"));
+  const Ref<Node> standIn = CreateNode("ServerNetwork");
+  standIn->SetActive(false);
+  Corvo::gameNetwork = standIn->Add<GameNetwork>();
+  for (const bool isDedicated : {false, true}) {
+    SCOPED_TRACE(isDedicated ? "on a dedicated server" : "in a game");
+    Corvo::gameNetwork->IsDedicatedServer = isDedicated;
+    const Ref<Node> lying = Instantiate(LoadTemplate(content::online::ItemTemplateName(0)));
+    const Ref<Node> model = lying->Find("Model");
+    ASSERT_TRUE(model);
+    test::RunFrames();
+    const Vec3 first = model->LocalScale();
+    test::Advance(0.5f);
+    EXPECT_EQ(model->LocalScale() != first, !isDedicated);
+    lying->Destroy();
+  }
+  Corvo::gameNetwork = nullptr;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -163,11 +164,25 @@ engine::MeshPtr PostsRound(const LandPlan& plan, const List<engine::TreeInstance
   const engine::Rect play{heart.x - kPlayMargin, heart.y - kPlayMargin,
                           heart.width + 2 * kPlayMargin, heart.height + 2 * kPlayMargin};
   constexpr Vec2 kCorners[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  // Each kind is looked up once, not for each of the plants.
+  std::array<const Plant*, static_cast<std::size_t>(PlantKind::kCount)> kinds{};
+  const auto plantOf = [&](const engine::TreeInstance& tree) -> const Plant& {
+    const Plant*& plant = kinds.at(static_cast<std::size_t>(tree.kind));
+    if (!plant) plant = &GetPlant(static_cast<PlantKind>(tree.kind), plan.description.climate);
+    return *plant;
+  };
+  const auto hasPost = [&](const engine::TreeInstance& tree) {
+    // Nobody walks the far outskirts.
+    return plantOf(tree).solidRadius > 0 && play.Contains(OnPlan(corner + tree.position));
+  };
+  // Counted first: the lists would otherwise be copied many times over as they grow.
+  const auto posts = static_cast<std::size_t>(std::ranges::count_if(plants, hasPost));
+  mesh.vertices.reserve(8 * posts);
+  mesh.indices.reserve(24 * posts);
   for (const engine::TreeInstance& tree : plants) {
-    const Plant& plant = GetPlant(static_cast<PlantKind>(tree.kind), plan.description.climate);
-    if (plant.solidRadius <= 0) continue;
+    if (!hasPost(tree)) continue;
+    const Plant& plant = plantOf(tree);
     const Vec3 base = corner + tree.position;
-    if (!play.Contains(OnPlan(base))) continue;  // Nobody walks the far outskirts.
     const float radius = plant.solidRadius * tree.scale, top = plant.solidHeight * tree.scale;
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (Vec2 side : kCorners) {

@@ -3,6 +3,7 @@
 
 #include "content/art/land/land_stages.h"
 #include "engine/core/noise.h"
+#include "engine/core/parallel.h"
 
 namespace art::land_stages {
 namespace {
@@ -171,11 +172,13 @@ void ShapeGround(LandPlan& plan) {
   const auto worldOf = [&](int column, int row) {
     return d.area.Min() + Vec2(column, row) * kCellSize;
   };
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      field->heights[field->Index(column, row)] = NaturalHeight(d, worldOf(column, row));
+  engine::InParallel(rows, [&](int firstRow, int endRow) {
+    for (int row = firstRow; row < endRow; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        field->heights[field->Index(column, row)] = NaturalHeight(d, worldOf(column, row));
+      }
     }
-  }
+  });
   // Terraces, at the natural height of their middles.
   for (const Terrace& terrace : d.layout.terraces) {
     const float level = NaturalHeight(d, terrace.centre);
@@ -267,45 +270,48 @@ void ColourGround(LandPlan& plan) {
   const LandDescription& d = plan.description;
   const GroundColors& colors = GroundColorsOf(d.climate);
   auto field = std::make_shared<engine::HeightField>(*plan.ground);
-  for (int row = 0; row < field->rows; ++row) {
-    for (int column = 0; column < field->columns; ++column) {
-      const Vec2 local = Vec2(column, row) * field->cellSize;
-      const Vec2 p = d.area.Min() + local;
-      const float height = field->heights[field->Index(column, row)];
-      // The slope from the neighbouring points, which is all that the colour needs.
-      const float cell = field->cellSize;
-      const float dx = field->heights[field->Index(column + 1, row)] -
-                       field->heights[field->Index(column - 1, row)];
-      const float dz = field->heights[field->Index(column, row + 1)] -
-                       field->heights[field->Index(column, row - 1)];
-      const float slope = 1 - 2 * cell / engine::Length(Vec3(dx, 2 * cell, dz));
-      const float rise =
-          engine::SmoothStep(0, std::max(d.relief, 1.0f) * 1.5f, height - d.waterLevel - 2);
-      Color c = Lerp(colors.low, colors.high, rise);
-      const float patch = engine::FractalNoise(p / 45.0f, 2, d.seed + 7);
-      c = Lerp(c, colors.patch, engine::SmoothStep(0.05f, 0.35f, patch));
-      // A mosaic of meadows, some lusher and some drier, that reads from high up.
-      const float meadow = engine::Noise(p / 140.0f, d.seed + 11);
-      // Stepped, so that meadows meet along edges as fields do when seen from the air.
-      const float stepped = std::round(meadow * 3) / 3;
-      c = c.Shaded(1 + 0.06f * meadow + 0.1f * stepped).WithAlpha(1);
-      c = Lerp(c, colors.dirt,
-               0.35f * engine::SmoothStep(0.35f, 0.6f, engine::Noise(p / 23.0f, d.seed + 12)));
-      const float woods = engine::FractalNoise(p / 220.0f, 2, d.seed + 5);
-      c = Lerp(c, colors.underWoods, 0.6f * engine::SmoothStep(0.25f, 0.45f, woods));
-      if (d.dunes > 0) c = Lerp(c, colors.crest, 0.6f * DuneCrest(d, p));
-      if (!d.riverbeds.empty()) {
-        const float bed = RiverbedShare(d, p);
-        if (bed > 0) c = Lerp(c, colors.dryBed.Shaded(1 + 0.05f * patch), bed);
+  engine::InParallel(field->rows, [&](int firstRow, int endRow) {
+    for (int row = firstRow; row < endRow; ++row) {
+      for (int column = 0; column < field->columns; ++column) {
+        const Vec2 local = Vec2(column, row) * field->cellSize;
+        const Vec2 p = d.area.Min() + local;
+        const float height = field->heights[field->Index(column, row)];
+        // The slope from the neighbouring points, which is all that the colour needs.
+        const float cell = field->cellSize;
+        const float dx = field->heights[field->Index(column + 1, row)] -
+                         field->heights[field->Index(column - 1, row)];
+        const float dz = field->heights[field->Index(column, row + 1)] -
+                         field->heights[field->Index(column, row - 1)];
+        const float slope = 1 - 2 * cell / engine::Length(Vec3(dx, 2 * cell, dz));
+        const float rise =
+            engine::SmoothStep(0, std::max(d.relief, 1.0f) * 1.5f, height - d.waterLevel - 2);
+        Color c = Lerp(colors.low, colors.high, rise);
+        const float patch = engine::FractalNoise(p / 45.0f, 2, d.seed + 7);
+        c = Lerp(c, colors.patch, engine::SmoothStep(0.05f, 0.35f, patch));
+        // A mosaic of meadows, some lusher and some drier, that reads from high up.
+        const float meadow = engine::Noise(p / 140.0f, d.seed + 11);
+        // Stepped, so that meadows meet along edges as fields do when seen from the air.
+        const float stepped = std::round(meadow * 3) / 3;
+        c = c.Shaded(1 + 0.06f * meadow + 0.1f * stepped).WithAlpha(1);
+        c = Lerp(c, colors.dirt,
+                 0.35f * engine::SmoothStep(0.35f, 0.6f, engine::Noise(p / 23.0f, d.seed + 12)));
+        const float woods = engine::FractalNoise(p / 220.0f, 2, d.seed + 5);
+        c = Lerp(c, colors.underWoods, 0.6f * engine::SmoothStep(0.25f, 0.45f, woods));
+        if (d.dunes > 0) c = Lerp(c, colors.crest, 0.6f * DuneCrest(d, p));
+        if (!d.riverbeds.empty()) {
+          const float bed = RiverbedShare(d, p);
+          if (bed > 0) c = Lerp(c, colors.dryBed.Shaded(1 + 0.05f * patch), bed);
+        }
+        c = Lerp(c, colors.rock, engine::SmoothStep(0.12f, 0.3f, slope));
+        const float shore = height - d.waterLevel;
+        c = Lerp(c, colors.beach, 1 - engine::SmoothStep(0.4f, 1.6f, shore));
+        if (shore < 0)
+          c = Lerp(colors.beach, colors.shallowWater.Shaded(0.7f),
+                   engine::SmoothStep(0, 3, -shore));
+        field->colors[field->Index(column, row)] = c;
       }
-      c = Lerp(c, colors.rock, engine::SmoothStep(0.12f, 0.3f, slope));
-      const float shore = height - d.waterLevel;
-      c = Lerp(c, colors.beach, 1 - engine::SmoothStep(0.4f, 1.6f, shore));
-      if (shore < 0)
-        c = Lerp(colors.beach, colors.shallowWater.Shaded(0.7f), engine::SmoothStep(0, 3, -shore));
-      field->colors[field->Index(column, row)] = c;
     }
-  }
+  });
   plan.ground = std::move(field);
 }
 

@@ -311,7 +311,7 @@ void AddWildLife(const Ref<engine::Node>& landRoot, const Ref<engine::Light>& su
   navigation.area = {{-kWildReach, -40, -kWildReach}, {kWildReach, 60, kWildReach}};
   navigation.cellSize = 0.5f;
   navigation.agentRadius = 0.45f;
-  landRoot->Add<engine::NavSurface>("", navigation);
+  landRoot->Add<engine::NavSurface>("Homestead", navigation);
   AddCar(Ground({-22, -8}) + Vec3(0, 0.1f, 0), 30, 0);
   AddCar(Ground({22, -34}) + Vec3(0, 0.1f, 0), -60, 1);
   AddDoorCourt(Ground({-24, 22}), 90);

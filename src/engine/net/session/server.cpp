@@ -64,7 +64,9 @@ void Server::Poll() {
 void Server::Flush() {
   std::vector<int> destroyed;
   for (const auto& [id, identity] : session_.objects.ById()) {
-    if (identity) identity->Guard("sending", [&] { SendChanges(*identity, true); });
+    if (identity && identity->hasChanges_) {
+      identity->Guard("sending", [&] { SendChanges(*identity, true); });
+    }
     if (!identity) destroyed.push_back(id);
   }
   for (const int id : destroyed) {
@@ -300,12 +302,15 @@ void Server::SendCall(NetBehaviour& behaviour, std::size_t call, const WireWrite
 }
 
 void Server::SendChanges(NetIdentity& identity, bool onlyDue) {
+  bool isAnyLeft = false;
   for (int index = 0; index < identity.behaviours_.Count(); ++index) {
     NetBehaviour* behaviour = identity.behaviours_[index].Get();
     if (!behaviour || behaviour->sync_->dirtyBits == 0) continue;
     const NetSchema& schema = behaviour->Schema();
-    if (onlyDue && Time::ExactRealNow() < behaviour->sync_->lastSent + schema.sendInterval)
+    if (onlyDue && Time::ExactRealNow() < behaviour->sync_->lastSent + schema.sendInterval) {
+      isAnyLeft = true;
       continue;
+    }
     behaviour->sync_->lastSent = Time::ExactRealNow();
     const std::uint64_t dirty = std::exchange(behaviour->sync_->dirtyBits, 0);
     WireWriter message(ToClient::kState, identity.netId_, index, dirty);
@@ -316,6 +321,7 @@ void Server::SendChanges(NetIdentity& identity, bool onlyDue) {
       if (!connection->IsLocal() && Sees(*connection, identity)) connection->Queue(message);
     }
   }
+  identity.hasChanges_ = isAnyLeft;
 }
 
 }  // namespace engine
