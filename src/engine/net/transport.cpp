@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/platform/meters.h"
 
 namespace engine {
@@ -17,7 +18,15 @@ namespace {
 constexpr double kConnectTimeout = 4.5;
 /// Milliseconds. Peers are pinged twice a second; a frame that stalls for longer is not expected.
 constexpr enet_uint32 kSilenceLimit = 5000;
+/// Milliseconds of silence after which, and between which, a peer is asked for an answer: as
+/// often as ENet pings a peer that has nothing waiting.
+constexpr enet_uint32 kPingAfterSilence = 500;
 constexpr std::size_t kLargestPacket = 1 << 20;
+/// Seconds without a turn of the network after which the log tells of it: past the ping interval,
+/// and well short of the silence that loses the peers.
+constexpr double kLongPause = 1;
+/// What a disconnection carries to the other end, so that its log can say why it was let go.
+enum Farewell : enet_uint32 { kClosing = 0, kFoundSilent = 1 };
 
 std::uint64_t userSent = 0;
 std::uint64_t totalReceived = 0;
@@ -31,7 +40,7 @@ class EnetTransport : public Transport {
 
   ~EnetTransport() override {
     Flush();
-    for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+    for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, kClosing);
   }
 
   bool Dial(const ENetAddress& address) {
@@ -47,6 +56,7 @@ class EnetTransport : public Transport {
       held_.pop_front();
       return first;
     }
+    NoteTurn();
     ENetEvent event;
     while (enet_host_service(host_.get(), &event, milliseconds) > 0) {
       if (auto translated = Translate(event)) return translated;
@@ -65,7 +75,8 @@ class EnetTransport : public Transport {
 
   void Disconnect(int peer) override {
     const auto entry = peers_.extract(peer);
-    if (entry) enet_peer_disconnect_later(entry.mapped(), 0);
+    if (entry) enet_peer_disconnect_later(entry.mapped(), kClosing);
+    Forget(peer);
   }
 
   void Flush() override {
@@ -74,6 +85,7 @@ class EnetTransport : public Transport {
   }
 
   void KeepAlive() override {
+    NoteTurn();
     ENetEvent event;
     while (enet_host_service(host_.get(), &event, 0) > 0) {
       if (auto translated = Translate(event)) held_.push_back(std::move(*translated));
@@ -102,11 +114,36 @@ class EnetTransport : public Transport {
     return 0;
   }
 
+  /// A peer hears nothing from this end while the network is not looked after.
+  void NoteTurn() {
+    const double now = WallSeconds();
+    if (lastTurn_ > 0 && now - lastTurn_ > kLongPause && !peers_.empty()) {
+      LogWarning("The network went {:.1f} s unanswered", now - lastTurn_);
+    }
+    lastTurn_ = now;
+  }
+
+  static std::string Describe(const ENetPeer* peer) {
+    char text[64] = "";
+    enet_address_get_host_ip(&peer->address, text, sizeof text);
+    return fmt::format("{}:{}", text, peer->address.port);
+  }
+
   std::optional<TransportEvent> Translate(const ENetEvent& event) {
     const int id = IdOf(event.peer);
+    const auto heard = heard_.find(id);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT && heard != heard_.end()) {
+      // ENet has cleared the peer by now: what was known of it is told from the notes.
+      LogWarning("Lost {}, {} ms after it was last heard: {}", heard->second.address,
+                 host_->serviceTime - heard->second.at,
+                 event.data == kFoundSilent ? "it heard nothing from here"
+                                            : "it left, or this end gave up resending to it");
+    }
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       event.peer->lastReceiveTime = host_->serviceTime;  // Else unset until the first ping returns.
-      return TransportEvent{TransportEvent::Kind::kConnected, id ? id : Admit(event.peer)};
+      const int connected = id ? id : Admit(event.peer);
+      heard_[connected] = {Describe(event.peer), host_->serviceTime};
+      return TransportEvent{TransportEvent::Kind::kConnected, connected};
     }
     TransportEvent translated{TransportEvent::Kind::kDisconnected, id};
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -115,6 +152,7 @@ class EnetTransport : public Transport {
       enet_packet_destroy(event.packet);
     } else {
       peers_.erase(id);
+      Forget(id);
     }
     return id ? std::optional(std::move(translated)) : std::nullopt;
   }
@@ -122,15 +160,40 @@ class EnetTransport : public Transport {
   /// ENet's own time-out is only looked at when it resends, which it does ever more rarely.
   std::optional<TransportEvent> DropSilentPeer() {
     for (auto [id, peer] : peers_) {
-      const bool isSilent = peer->state == ENET_PEER_STATE_CONNECTING
-                                ? WallSeconds() - dialledAt_ > kConnectTimeout
-                                : host_->serviceTime - peer->lastReceiveTime > kSilenceLimit;
-      if (!isSilent) continue;
-      enet_peer_disconnect_now(peer, 0);
+      const bool isConnecting = peer->state == ENET_PEER_STATE_CONNECTING;
+      const enet_uint32 silence = host_->serviceTime - peer->lastReceiveTime;
+      if (const auto heard = heard_.find(id); heard != heard_.end())
+        heard->second.at = peer->lastReceiveTime;
+      const bool isSilent =
+          isConnecting ? WallSeconds() - dialledAt_ > kConnectTimeout : silence > kSilenceLimit;
+      if (!isSilent) {
+        if (!isConnecting) AskAfter(id, peer, silence);
+        continue;
+      }
+      if (!isConnecting) LogWarning("Let {} go, silent for {} ms", Describe(peer), silence);
+      enet_peer_disconnect_now(peer, kFoundSilent);
       peers_.erase(id);
+      Forget(id);
       return TransportEvent{TransportEvent::Kind::kDisconnected, id};
     }
     return std::nullopt;
+  }
+
+  void Forget(int id) {
+    heard_.erase(id);
+    askedAt_.erase(id);
+  }
+
+  /// ENet pings only while nothing it sent waits for an answer, and resends what waits ever more
+  /// rarely: once a stalled frame or a few lost datagrams have stretched its timer, both ends can
+  /// wait on each other past the silence that loses a peer. A fresh ping each half second of
+  /// silence is answered as soon as it gets through.
+  void AskAfter(int id, ENetPeer* peer, enet_uint32 silence) {
+    if (silence < kPingAfterSilence) return;
+    enet_uint32& asked = askedAt_[id];
+    if (asked != 0 && host_->serviceTime - asked < kPingAfterSilence) return;
+    asked = host_->serviceTime;
+    enet_peer_ping(peer);
   }
 
   void CountBytes() {
@@ -143,6 +206,14 @@ class EnetTransport : public Transport {
   std::deque<TransportEvent> held_;  ///< Received while busy, for the next polls.
   int lastId_ = 0;
   double dialledAt_ = 0;
+  double lastTurn_ = 0;  ///< Wall seconds.
+  /// Of each connected peer: its address, and when it was last heard from as last looked at.
+  struct Heard {
+    std::string address;
+    enet_uint32 at = 0;
+  };
+  std::map<int, Heard> heard_;
+  std::map<int, enet_uint32> askedAt_;  ///< ENet's milliseconds, when each silent peer was pinged.
 };
 
 std::unique_ptr<EnetTransport> Open(const ENetAddress* address, int maxPeers) {

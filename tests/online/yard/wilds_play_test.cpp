@@ -89,13 +89,15 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   const Vec3 parked = Positions(host, "Car")[0];
   EXPECT_LT(Distance(Me(host), parked), 2) << "the host sits in the car";
 
-  // The host's physics moves the car, so the joiner's foot stays down for three seconds of the
-  // host's time, however far the joiner's own clock runs ahead of it or behind.
+  // The host's physics moves the car, so the joiner's foot stays down for two seconds of the
+  // host's time, however far the joiner's own clock runs ahead of it or behind. That is six or
+  // seven metres: a longer drive reaches the yard's side wall, and scraping along it the car ends
+  // pressed against it, or still moving when it should stand.
   joiner.Do("key W down");
-  host.Do("wait 3");
+  host.Do("wait 2");
   yard::Shoot(joiner, "driving", "WILDS_SHOTS");
   joiner.Do("key W up");
-  // Then the joiner brakes until the car stands, so that both can be asked where it is.
+  // Then the joiner brakes until the car stands, and holds it there while both are asked where.
   joiner.Do("key Space down");
   Vec3 drivenOnHost = Positions(host, "Car")[0];
   bool stands = false;
@@ -104,11 +106,11 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
     const Vec3 now = Positions(host, "Car")[0];
     stands = Distance(now, std::exchange(drivenOnHost, now)) < 0.02f;
   }
-  joiner.Do("key Space up");
   EXPECT_TRUE(stands) << "the brakes stopped the car";
   joiner.Do("wait 0.5");  // The host's last word on the car has reached the joiner.
   const Vec3 drivenOnJoiner = Positions(joiner, "Car")[0];
-  EXPECT_GT(Distance(drivenOnHost, parked), 6) << "the joiner drove the car";
+  joiner.Do("key Space up");
+  EXPECT_GT(Distance(drivenOnHost, parked), 3) << "the joiner drove the car";
   EXPECT_LT(Distance(drivenOnHost, drivenOnJoiner), 0.5f) << "both see it in one place";
   EXPECT_LT(Distance(Me(host), drivenOnHost), 2) << "the passenger rode along";
 

@@ -1,0 +1,149 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/net/peers.h"
+#include "engine/net/transport.h"
+
+namespace engine {
+namespace {
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+/// Stands between a joiner and its host on this machine. While cut, what the host sends the
+/// joiner is lost, and what the joiner sends still arrives; it notes when that came.
+class Relay {
+ public:
+  Relay(int port, int hostPort)
+      : joinerSide_(socket(AF_INET, SOCK_DGRAM, 0)), hostSide_(socket(AF_INET, SOCK_DGRAM, 0)) {
+    const sockaddr_in listening = Loopback(port);
+    const sockaddr_in host = Loopback(hostPort);
+    isOpen_ =
+        bind(joinerSide_, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0 &&
+        connect(hostSide_, reinterpret_cast<const sockaddr*>(&host), sizeof host) == 0;
+  }
+  ~Relay() {
+    close(joinerSide_);
+    close(hostSide_);
+  }
+
+  bool IsOpen() const { return isOpen_; }
+
+  void Pass() {
+    char buffer[4096];
+    socklen_t length = sizeof joiner_;
+    for (ssize_t size; (size = recvfrom(joinerSide_, buffer, sizeof buffer, MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr*>(&joiner_), &length)) >= 0;
+         length = sizeof joiner_) {
+      fromJoiner.push_back(WallSeconds());
+      send(hostSide_, buffer, size, 0);
+    }
+    for (ssize_t size; (size = recv(hostSide_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;) {
+      if (!isCut) {
+        sendto(joinerSide_, buffer, size, 0, reinterpret_cast<const sockaddr*>(&joiner_),
+               sizeof joiner_);
+      }
+    }
+  }
+
+  bool isCut = false;
+  std::vector<double> fromJoiner;  ///< Wall seconds of each datagram from the joiner.
+
+ private:
+  int joinerSide_;
+  int hostSide_;
+  sockaddr_in joiner_{};
+  bool isOpen_ = false;
+};
+
+/// The longest time in [from, to] with no datagram at all.
+double LongestGap(const std::vector<double>& times, double from, double to) {
+  double longest = 0;
+  double last = from;
+  for (const double time : times) {
+    if (time < from || time > to) continue;
+    longest = std::max(longest, time - last);
+    last = time;
+  }
+  return std::max(longest, to - last);
+}
+
+/// What one end has been told.
+struct Heard {
+  bool connected = false;
+  bool lost = false;
+  std::vector<std::string> packets;
+  int peer = 0;
+
+  void Take(Transport& transport) {
+    while (const std::optional<TransportEvent> event = transport.Poll()) {
+      peer = event->peer;
+      if (event->kind == TransportEvent::Kind::kConnected) connected = true;
+      if (event->kind == TransportEvent::Kind::kDisconnected) lost = true;
+      if (event->kind == TransportEvent::Kind::kReceived) packets.push_back(event->data);
+    }
+    transport.Flush();
+  }
+};
+
+// What the joiner sent waits for an answer that is lost, and ENet waits ever longer before it
+// sends it again, without pinging meanwhile: a joiner that has heard nothing from its host for a
+// few seconds would stay silent for seconds more after its host can be heard again, and let it go.
+TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
+  const int hostPort = FreePort();
+  const int relayPort = FreePort();
+  Relay relay(relayPort, hostPort);
+  ASSERT_TRUE(relay.IsOpen());
+  const std::unique_ptr<Transport> host = Listen(hostPort, 2);
+  const std::unique_ptr<Transport> joiner = Connect("127.0.0.1", relayPort);
+  ASSERT_TRUE(host && joiner);
+  Heard atHost;
+  Heard atJoiner;
+  const auto runFor = [&](double seconds, const std::function<bool()>& done = nullptr) {
+    for (const double end = WallSeconds() + seconds; WallSeconds() < end; usleep(2000)) {
+      relay.Pass();
+      atHost.Take(*host);
+      atJoiner.Take(*joiner);
+      if (done && done()) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(runFor(5, [&] { return atHost.connected && atJoiner.connected; }));
+  runFor(1);
+  // The joiner has just heard its host when the cut begins.
+  host->Send(atHost.peer, "before");
+  ASSERT_TRUE(runFor(2, [&] { return atJoiner.packets.size() == 1; }));
+
+  relay.isCut = true;
+  const double cutAt = WallSeconds();
+  joiner->Send(kOnlyPeer, "during");
+  constexpr double kCut = 4;  // Short of the five seconds that lose a peer.
+  runFor(kCut);
+  relay.isCut = false;
+  const double cutEnd = WallSeconds();
+  EXPECT_EQ(atHost.packets, std::vector<std::string>{"during"});
+  // Unasked, its datagrams would come ever more rarely: the longest gap in four seconds would be
+  // at least a third of them.
+  EXPECT_LT(LongestGap(relay.fromJoiner, cutAt, cutEnd), 1.25)
+      << "the joiner asks its host for an answer every half second";
+
+  host->Send(atHost.peer, "after");
+  EXPECT_TRUE(runFor(2, [&] { return atJoiner.packets.size() == 2; })) << "the host is heard";
+  runFor(3);
+  EXPECT_FALSE(atJoiner.lost) << "the joiner keeps its host";
+  EXPECT_FALSE(atHost.lost) << "and the host its joiner";
+}
+
+}  // namespace
+}  // namespace engine
