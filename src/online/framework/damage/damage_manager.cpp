@@ -147,7 +147,7 @@ void DamageManager::SpawnDeadBody() {
   // A dedicated server draws nothing, and each client lets its own body fall from the pose in
   // which it saw the character die. The server's would cost its physics a ragdoll's fall for each
   // death, in the seconds of a fight, for a body that no player sees.
-  if (Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer) return;
+  if (OnDedicatedServer()) return;
   const Ref<Node> body = Instantiate(DeadReplacement, node().Position(), Quat());
   OnDeadBodySpawned(body);
   CopyTransformsRecurse(node(), *body);

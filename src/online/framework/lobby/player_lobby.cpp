@@ -98,8 +98,7 @@ void PlayerLobby::SetupLocalPlayer() {
   if (std::exchange(isSetUp_, true)) return;
   if (RemoveButton) RemoveButton->interactable = false;
   if (IsServer()) SendReadyToBeginMessage();  // The host is always ready.
-  const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;
-  if (isDedicated) {
+  if (OnDedicatedServer()) {
     if (Corvo::dedicatedManager) {
       Debuger::Log("adding player lobby");
       Corvo::dedicatedManager->CurrentPlayerLobby = this;

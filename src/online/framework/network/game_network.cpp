@@ -411,4 +411,6 @@ void GameNetwork::OnRelayLost() {
   OpenMenuPanel("Home");
 }
 
+bool OnDedicatedServer() { return Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer; }
+
 }  // namespace online

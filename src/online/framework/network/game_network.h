@@ -124,4 +124,7 @@ class GameNetwork : public engine::LobbyManager {
   bool wasRefused_ = false;  ///< The last client error has been shown.
 };
 
+/// Whether this process is a match's dedicated server, which nobody watches or hears.
+bool OnDedicatedServer();
+
 }  // namespace online

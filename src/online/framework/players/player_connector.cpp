@@ -108,7 +108,7 @@ void PlayerConnector::OnFrame() {
   if (!IsLocalPlayer() || ConnectID == -1 || hasAsked_ || !Corvo::gameManager) return;
   GameManager& game = *Corvo::gameManager;
   game.PlayerNetID = ConnectID;
-  if (Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer && IsServer()) {
+  if (OnDedicatedServer() && IsServer()) {
     if (Corvo::dedicatedManager) Corvo::dedicatedManager->CurrentPlayer = this;
     return;
   }

@@ -99,8 +99,7 @@ void PlayerManager::findPlayerCharacter() {
 }
 
 void PlayerManager::OnFrame() {
-  const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;
-  if (isDedicated || !Corvo::gameManager || !Corvo::gameManager->IsPlaying) return;
+  if (OnDedicatedServer() || !Corvo::gameManager || !Corvo::gameManager->IsPlaying) return;
   if (!PlayingCharacter) findPlayerCharacter();
   const Ref<PlayerHUDCanvas> hud = Corvo::Hud;
   if (PlayingCharacter && PlayingCharacter->IsAlive) {

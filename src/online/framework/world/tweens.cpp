@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
-#include "online/framework/core/corvo.h"
 #include "online/framework/network/game_network.h"
 
 namespace online {
@@ -15,8 +14,7 @@ void ScaleTo::OnStart() {
   // Nobody watches a dedicated server, and a pulse of what holds no collider only shows: the
   // hundreds of items that lie about a battle map would cost its frame their tweens and nothing
   // more.
-  const bool isDedicated = Corvo::gameNetwork && Corvo::gameNetwork->IsDedicatedServer;
-  if (isDedicated && !node().GetInChildren<Collider>()) return;
+  if (OnDedicatedServer() && !node().GetInChildren<Collider>()) return;
   TweenScale(node(), to, duration, {.delay = delay, .loops = 2 * repeatCount, .pingPong = true});
 }
 
