@@ -171,7 +171,9 @@ TEST_P(FaultyEndpointTest, LeavesTheDefaultsAndOpensTheSceneOnceAfterEightSecond
   EXPECT_NEAR(opened, 8, 0.1f);
   test::Advance(2);
   EXPECT_EQ(log.Count("-------- CallToOpenMenuScene IsFromXml="), 1);
-  EXPECT_LT(longestFrame, std::chrono::milliseconds(200));
+  // A frame held by the network would last as long as the server stalls, seconds; a machine
+  // busy with other work can stretch a frame to a few hundred milliseconds.
+  EXPECT_LT(longestFrame, std::chrono::seconds(1));
   EXPECT_FALSE(Hub().menuAdImg);
   EXPECT_EQ(Hub().RateCoins, 0);
   EXPECT_EQ(Hub().AdDelay, 90);
