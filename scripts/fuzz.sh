@@ -18,6 +18,7 @@ cmake --preset fuzz >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "${JOBS:-2}"
 
 mkdir -p build-fuzz/crashes
+failed=()
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
@@ -26,9 +27,16 @@ for target in "${targets[@]}"; do
     build-fuzz/bin/fuzz/fuzz_"$target" -runs=0 "tests/fuzz/cases/$target" 2>&1 | tail -3
     continue
   fi
-  # Standard error is closed: the game logs every dropped peer there.
-  build-fuzz/bin/fuzz/fuzz_"$target" "$corpus" "tests/fuzz/cases/$target" \
+  # Standard error is closed: the game logs every dropped peer there. A crash, a leak or a
+  # timeout ends the target with a failure, which the run reports once every target has run.
+  if ! build-fuzz/bin/fuzz/fuzz_"$target" "$corpus" "tests/fuzz/cases/$target" \
     -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -close_fd_mask=2 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/crashes/"$target"- 2>&1 | grep -E '^(#|==|stat::|SUMMARY|artifact)' || true
+    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$target"- 2>&1 |
+    { grep -E '^(#|==|stat::|SUMMARY|artifact)' || true; }; then
+    failed+=("$target")
+  fi
 done
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "found a fault: ${failed[*]} (inputs in build-fuzz/crashes/)" >&2
+  exit 1
+fi
