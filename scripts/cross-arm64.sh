@@ -56,10 +56,13 @@ make_sysroot() {
     target=$(readlink "$link")
     ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$sysroot.new$target")" "$link"
   done < <(find "$sysroot.new" -type l -lname '/*' -print0)
+  sysroot_packages >"$sysroot.new/.packages"
+  rm -rf "$sysroot"
   mv "$sysroot.new" "$sysroot"
 }
 
-[ -d "$sysroot" ] || make_sysroot
+# The sysroot is made again when the list of libraries has changed since it was made.
+[ -d "$sysroot" ] && cmp -s <(sysroot_packages) "$sysroot/.packages" || make_sysroot
 
 [ -f build-arm64/build.ninja ] ||
   cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
