@@ -19,6 +19,8 @@ cmake --build build --target bench game -j 2 >/dev/null
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 server=""
 if [[ -z "${DISPLAY:-}" ]]; then
+  source scripts/setup.sh
+  install_missing_packages scripts/measure-packages.txt
   number=90
   while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
   display=:$number

@@ -10,17 +10,22 @@ install_missing_packages() {
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-      echo "These packages are missing: ${missing[*]}" >&2
-      echo "Install them as root, then run this again:" >&2
-      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
-      exit 1
+      ask_root_to_install "${missing[@]}"
     fi
     as_root=(sudo)
   fi
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
+  # A user whom sudo refuses is told what root has to install.
+  "${as_root[@]}" apt-get update || ask_root_to_install "${missing[@]}"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get install -y --no-install-recommends "${missing[@]}" || ask_root_to_install "${missing[@]}"
+}
+
+ask_root_to_install() {
+  echo "These packages are missing: $*" >&2
+  echo "Install them as root, then run this again:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends $*" >&2
+  exit 1
 }
 
 # Builds one target of the optimised configuration.

@@ -13,6 +13,7 @@ wait_limit=240          # seconds for any one step before it counts as a hang
 allowed_rise_kib=8192   # from the third match on, after the first maps and meshes are kept
 map=HarrowFields
 
+[ -f build/build.ninja ] || cmake --preset release >/dev/null
 cmake --build build --target harrowmarch-server playtest -j 2 >/dev/null
 bin=$PWD/build/bin
 work=$(mktemp -d)

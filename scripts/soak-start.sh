@@ -15,6 +15,7 @@ trap 'rm -rf "$logs"' EXIT
 
 # Builds the soldiers' tests, whose disabled suites play whole missions, and names their program.
 build_mission_tests() {
+  [ -f build/build.ninja ] || cmake --preset release >/dev/null
   cmake --build build --target offline_soldiers_tests -j 2 >/dev/null
   tests=build/bin/tests/offline_soldiers_tests
 }
