@@ -104,11 +104,12 @@ engine::Ref<YardManager> MatchYard() {
   return manager;
 }
 
-void PlayPackets(FuzzedBytes& input, ScriptedTransport& transport, int peer) {
+void PlayPackets(FuzzedBytes& input, ScriptedTransport& transport, std::span<const int> peers) {
   engine::FrameLoop::RunFrame(kFrameLength);
   while (!input.AtEnd()) {
-    if (input.TakeByte() % 2 == 0) {
-      transport.Receive(peer, input.TakePiece());
+    const std::uint8_t choice = input.TakeByte();
+    if (choice % 2 == 0) {
+      transport.Receive(peers[choice / 2 % peers.size()], input.TakePiece());
     } else {
       engine::FrameLoop::RunFrame(kFrameLength);
     }

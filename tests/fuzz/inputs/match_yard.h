@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/net/net_identity.h"
@@ -40,8 +41,12 @@ class YardManager : public engine::NetManager {
 engine::Ref<YardManager> MatchYard();
 
 /// Runs the session's frames while the transport is fed: each choice either delivers the next
-/// piece from `peer` or runs a frame. Then the session stops.
-void PlayPackets(FuzzedBytes& input, ScriptedTransport& transport, int peer);
+/// piece from one of `peers` (the choice picks which; the first when there is one) or runs a
+/// frame. Then the session stops.
+void PlayPackets(FuzzedBytes& input, ScriptedTransport& transport, std::span<const int> peers);
+inline void PlayPackets(FuzzedBytes& input, ScriptedTransport& transport, int peer) {
+  PlayPackets(input, transport, std::span<const int>(&peer, 1));
+}
 
 /// A packet of one message, with its length in front as the session frames them.
 std::string Framed(const engine::WireWriter& message);
