@@ -98,7 +98,11 @@ TEST_F(StorageTest, AKilledProcessLeavesWholePreferences) {
   };
   OpenDataFolder(folder);
   saveRound(0);
-  for (int attempt = 0; attempt < 40 || Stored()["first"] == Json(0); ++attempt) {
+  // Forty kills at moments spread over the child's rounds; on a busy machine a child may not
+  // finish its first round before it is killed, so the kills go on, later each time, until one
+  // round has reached the file.
+  bool aRoundReachedTheFile = false;
+  for (int attempt = 0; attempt < 40 || (!aRoundReachedTheFile && attempt < 400); ++attempt) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     for (int round = 1; child == 0; ++round) saveRound(round);
@@ -106,9 +110,10 @@ TEST_F(StorageTest, AKilledProcessLeavesWholePreferences) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     const Json stored = Stored();
-    ASSERT_TRUE(stored["first"].AsInt());
     ASSERT_EQ(stored["first"], stored["second"]);
+    aRoundReachedTheFile |= stored["first"] != Json(0);
   }
+  EXPECT_TRUE(aRoundReachedTheFile);
 }
 
 TEST_F(StorageTest, ABadSettingIsNamedOnceAndLeavesTheOthers) {
