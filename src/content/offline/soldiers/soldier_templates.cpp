@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "content/art/effects/effects.h"
+#include "content/art/gear/gun_sounds.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/soldiers/sky_divers.h"

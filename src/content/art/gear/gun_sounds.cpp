@@ -1,4 +1,4 @@
-#include "content/art/sounds/gun_sounds.h"
+#include "content/art/gear/gun_sounds.h"
 
 #include "content/art/sounds/sounds.h"
 
