@@ -4,11 +4,15 @@
 # their content each other's; the art kit includes only the engine, and nothing under src
 # includes the tools. Inside the games the layers point one way too: the offline arms over its
 # battle, the battle over the menu and the soldier brain; the online modes over the front end,
-# and both over the framework. Prints each include that points the wrong way.
+# and both over the framework; the content's folders stack as docs/architecture.md draws them.
+# Prints each include that points the wrong way.
 #   scripts/check-includes.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What the content of each game may include from outside its own folders.
+offline_below="content/art content/services offline services engine"
+online_below="content/art content/services online services engine"
 # A folder, and the folders under src that its files may include from.
 rules=(
   "src/engine engine"
@@ -24,8 +28,35 @@ rules=(
   "src/online/modes online/modes online/frontend online/framework services engine"
   "src/content content offline online services engine"
   "src/content/art content/art engine"
+  "src/content/art/modelling content/art/modelling engine"
+  "src/content/art/sounds content/art/sounds engine"
+  "src/content/art/gear content/art/gear content/art/modelling content/art/sounds engine"
+  "src/content/art/people content/art/people content/art/gear content/art/modelling
+    content/art/sounds engine"
+  "src/content/art/land content/art/land content/art/modelling engine"
+  "src/content/art/effects content/art/effects content/art/modelling engine"
+  "src/content/art/theme content/art/theme content/art/sounds engine"
   "src/content/offline content/offline content/art content/services offline services engine"
+  "src/content/offline/landscape content/offline/landscape $offline_below"
+  "src/content/offline/dressing content/offline/dressing content/offline/landscape $offline_below"
+  "src/content/offline/player content/offline/player $offline_below"
+  "src/content/offline/soldiers content/offline/soldiers content/offline/player
+    content/offline/landscape $offline_below"
+  "src/content/offline/squads content/offline/squads content/offline/soldiers
+    content/offline/player content/offline/landscape $offline_below"
+  "src/content/offline/arms content/offline/arms content/offline/player $offline_below"
+  "src/content/offline/ingame content/offline/ingame content/offline/soldiers
+    content/offline/player content/offline/dressing content/offline/landscape $offline_below"
+  "src/content/offline/menu content/offline/menu $offline_below"
   "src/content/online content/online content/art content/services online services engine"
+  "src/content/online/items content/online/items $online_below"
+  "src/content/online/player content/online/player content/online/items $online_below"
+  "src/content/online/bots content/online/bots content/online/player content/online/items
+    $online_below"
+  "src/content/online/wilds content/online/wilds content/online/player content/online/items
+    $online_below"
+  "src/content/online/maps content/online/maps content/online/bots content/online/wilds
+    content/online/player content/online/items $online_below"
   "src/content/services content offline online services engine"
   "src/apps apps content offline online services engine"
 )
@@ -34,8 +65,8 @@ ours=$(find src tools -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | paste -sd
 
 wrong=0
 for rule in "${rules[@]}"; do
-  read -r folder allowed <<<"$rule"
-  allowed_pattern=$(tr ' ' '|' <<<"$allowed")
+  read -r folder allowed <<<"$(tr '\n' ' ' <<<"$rule")"
+  allowed_pattern=$(tr -s ' ' '|' <<<"$allowed")
   while IFS= read -r line; do
     echo "$line"
     wrong=$((wrong + 1))

@@ -2,8 +2,8 @@
 
 #include "content/offline/arms/firing_range.h"
 #include "content/offline/ingame/ingame_scene.h"
+#include "content/offline/ingame/player_yard.h"
 #include "content/offline/menu/menu_scenes.h"
-#include "content/offline/player/player_yard.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "content/offline/soldiers/soldier_yard.h"
 #include "content/offline/squads/squad_yard.h"

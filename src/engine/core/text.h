@@ -11,6 +11,8 @@ namespace engine {
 
 /// The whole text must be the number, apart from white space around it.
 std::optional<int> ParseInt(std::string_view text);
+/// As `ParseInt`, with 0 for what is not a number: for fields of stored text.
+inline int ParseIntOr0(std::string_view text) { return ParseInt(text).value_or(0); }
 /// As `ParseInt`; infinities and NaN are refused.
 std::optional<float> ParseFloat(std::string_view text);
 

@@ -16,10 +16,11 @@ struct GunTuning {
 };
 
 inline constexpr int kShopGunCount = 15;
-inline constexpr int kLauncherIndex = 15;  ///< The rocket launcher, after the guns of the shop.
+/// The rocket launcher, after the guns of the shop.
+inline constexpr int kLauncherIndex = kShopGunCount;
 
 /// Prices rise with the rewards, so that a better gun can be bought every two or three missions.
-inline constexpr std::array<GunTuning, kShopGunCount + 1> kGuns = {{
+inline constexpr auto kGuns = std::to_array<GunTuning>({
     {.name = "Pipit", .price = 0, .damage = 14, .power = 22, .clip = 12},
     {.name = "Bailiff", .price = 600, .damage = 19, .power = 28, .clip = 8},
     {.name = "Midge", .price = 850, .damage = 12, .power = 34, .clip = 25},
@@ -36,6 +37,8 @@ inline constexpr std::array<GunTuning, kShopGunCount + 1> kGuns = {{
     {.name = "Heron", .price = 3300, .damage = 60, .power = 90, .clip = 5},
     {.name = "Longmarch", .price = 3500, .damage = 85, .power = 98, .clip = 5},
     {.name = "Launcher", .damage = 100, .power = 100, .clip = 1},
-}};
+});
+static_assert(kGuns.size() == kLauncherIndex + 1,
+              "a row for each gun of the shop and the launcher");
 
 }  // namespace offline::menu

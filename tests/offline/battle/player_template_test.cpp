@@ -1,7 +1,7 @@
 #include <set>
 
+#include "content/offline/ingame/mission_pool.h"
 #include "content/offline/player/first_person_player.h"
-#include "content/offline/player/mission_pool.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"

@@ -13,7 +13,7 @@ using enum WeaponFamily;
 constexpr Vec3 At(float z, float y, float x = 0) { return {x / 100, y / 100, z / 100}; }
 
 // clang-format off
-constexpr std::array<WeaponSpec, kWeaponCount> kSpecs = {{
+constexpr auto kSpecs = std::to_array<WeaponSpec>({
     // Name, family, action, sights,
     // left hand, muzzle, ejection port, sight, butt, magazine, action handle, reticle.
     {"Pipit", kPistol, kSlide, Sights::kNotch,
@@ -51,8 +51,9 @@ constexpr std::array<WeaponSpec, kWeaponCount> kSpecs = {{
     {.name = "Grenade", .family = kGrenade, .muzzle = At(0, 6)},
     {.name = "Knife", .family = kMelee, .muzzle = At(0, 25), .butt = At(0, -7)},
     {.name = "Axe", .family = kMelee, .leftHand = At(0, 12), .muzzle = At(13, 44), .butt = At(0, -12)},
-}};
+});
 // clang-format on
+static_assert(kSpecs.size() == kWeaponCount, "one spec for each weapon");
 
 constexpr auto kAllWeapons = [] {
   std::array<Weapon, kWeaponCount> weapons{};

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "content/art/gear/weapon_designs.h"
 #include "content/art/gear/weapon_parts.h"
 #include "engine/render/renderer.h"
@@ -11,11 +13,12 @@ namespace {
 
 using Design = void (*)(Gunsmith&);
 
-constexpr std::array<Design, kWeaponCount> kDesigns = {
-    designs::Pipit,    designs::Bailiff,   designs::Midge,  designs::Tinker, designs::Moth,
-    designs::Warden,   designs::Drover,    designs::Stoat,  designs::Reeve,  designs::Thresher,
-    designs::Flail,    designs::Millstone, designs::Harrow, designs::Heron,  designs::Longmarch,
-    designs::Launcher, designs::Grenade,   designs::Knife,  designs::Axe};
+constexpr auto kDesigns = std::to_array<Design>(
+    {designs::Pipit, designs::Bailiff, designs::Midge, designs::Tinker, designs::Moth,
+     designs::Warden, designs::Drover, designs::Stoat, designs::Reeve, designs::Thresher,
+     designs::Flail, designs::Millstone, designs::Harrow, designs::Heron, designs::Longmarch,
+     designs::Launcher, designs::Grenade, designs::Knife, designs::Axe});
+static_assert(kDesigns.size() == kWeaponCount, "one design for each weapon");
 
 WeaponShapes Build(Weapon weapon, Design design, bool fine) {
   Gunsmith gun(SpecOf(weapon), fine);

@@ -35,8 +35,10 @@ enum class Weapon {
   kAxe,
 };
 
-inline constexpr int kGunCount = 15;
-inline constexpr int kWeaponCount = 19;
+/// The guns are the weapons before the launcher.
+inline constexpr int kGunCount = static_cast<int>(Weapon::kLauncher);
+/// The axe is the last weapon; every table by weapon has this many rows.
+inline constexpr int kWeaponCount = static_cast<int>(Weapon::kAxe) + 1;
 
 enum class WeaponFamily {
   kPistol,

@@ -102,137 +102,183 @@ PropKind PropIn(Climate climate, PropKind kind) {
   return climate == Climate::kDesert && kind == PropKind::kHedge ? PropKind::kStoneWall : kind;
 }
 
-}  // namespace
+/// Lays out what stands and grows on a land, in one pass of its random numbers: what is in the way
+/// of anything more is marked on the way.
+class Dresser {
+ public:
+  explicit Dresser(LandPlan& plan)
+      : plan_(plan),
+        occupancy_(plan.description.area),
+        random_(static_cast<std::uint64_t>(plan.description.seed) * 7919 + 13),
+        corner_(plan.Corner()) {}
 
-void Dress(LandPlan& plan) {
-  const LandDescription& d = plan.description;
-  const Layout& layout = d.layout;
-  Occupancy occupancy(d.area);
-  engine::Random random(static_cast<std::uint64_t>(d.seed) * 7919 + 13);
-  const Vec3 corner = plan.Corner();
-  const auto addPlant = [&](PlantKind kind, Vec2 at, float scale, Color tint) {
-    const Vec3 world = plan.OnGround(at);
-    plan.plants.push_back({.kind = static_cast<int>(kind),
-                           .position = world - corner,
-                           .yaw = random.Range(0.0f, 360.0f),
-                           .scale = scale,
-                           .tint = tint});
-  };
+  void Dress() {
+    MarkClearings();
+    PlaceLaidOut();
+    SowPlots();
+    ScatterCover();
+    GrowWild();
+  }
 
-  for (const Road& road : plan.roads) {
-    for (Vec2 point : road.points) occupancy.MarkDisc(point, road.width / 2 + 1);
+ private:
+  void AddPlant(PlantKind kind, Vec2 at, float scale, Color tint) {
+    const Vec3 world = plan_.OnGround(at);
+    plan_.plants.push_back({.kind = static_cast<int>(kind),
+                            .position = world - corner_,
+                            .yaw = random_.Range(0.0f, 360.0f),
+                            .scale = scale,
+                            .tint = tint});
   }
-  for (const Terrace& terrace : layout.terraces)
-    occupancy.MarkDisc(terrace.centre, engine::Length(terrace.size) / 2);
-  for (const engine::Rect& clearing : d.clearings)
-    occupancy.MarkBox(clearing.Min(), clearing.Max());
-  for (Vec2 spot : layout.spareSpots) occupancy.MarkDisc(spot, 2);
 
-  plan.props.clear();
-  plan.plants.clear();
-  for (const PlannedProp& planned : layout.props) {
-    const Prop& prop = GetProp(PropIn(d.climate, planned.kind), planned.variant, d.climate);
-    plan.props.push_back(Place(plan, prop, planned.position, planned.yaw, planned.lift));
-    MarkProp(occupancy, plan.props.back());
+  /// Roads, terraces, clearings and spare spots are kept free.
+  void MarkClearings() {
+    const LandDescription& d = plan_.description;
+    const Layout& layout = plan_.description.layout;
+    for (const Road& road : plan_.roads) {
+      for (Vec2 point : road.points) occupancy_.MarkDisc(point, road.width / 2 + 1);
+    }
+    for (const Terrace& terrace : layout.terraces)
+      occupancy_.MarkDisc(terrace.centre, engine::Length(terrace.size) / 2);
+    for (const engine::Rect& clearing : d.clearings)
+      occupancy_.MarkBox(clearing.Min(), clearing.Max());
+    for (Vec2 spot : layout.spareSpots) occupancy_.MarkDisc(spot, 2);
   }
-  for (const PlannedPlant& planned : layout.plants) {
-    addPlant(PlantIn(d.climate, planned.kind), planned.position, random.Range(0.9f, 1.2f), kWhite);
-    occupancy.MarkDisc(planned.position, 1.5f);
+
+  /// The props and plants that the layout places itself.
+  void PlaceLaidOut() {
+    const LandDescription& d = plan_.description;
+    const Layout& layout = plan_.description.layout;
+    plan_.props.clear();
+    plan_.plants.clear();
+    for (const PlannedProp& planned : layout.props) {
+      const Prop& prop = GetProp(PropIn(d.climate, planned.kind), planned.variant, d.climate);
+      plan_.props.push_back(Place(plan_, prop, planned.position, planned.yaw, planned.lift));
+      MarkProp(occupancy_, plan_.props.back());
+    }
+    for (const PlannedPlant& planned : layout.plants) {
+      AddPlant(PlantIn(d.climate, planned.kind), planned.position, random_.Range(0.9f, 1.2f),
+               kWhite);
+      occupancy_.MarkDisc(planned.position, 1.5f);
+    }
   }
-  // Crops in rows along each field's own x.
-  for (const Plot& plot : layout.plots) {
-    // Nothing is sown in the desert: its plots lie bare.
-    const bool sown = d.climate != Climate::kDesert;
-    const bool wheat = sown && plot.surface == Surface::kWheat,
-               cabbages = sown && plot.surface == Surface::kCabbages;
-    if (wheat || cabbages) {
-      const float step = wheat ? 1.5f : 1.2f;
-      for (float x = -plot.size.x / 2 + step / 2; x < plot.size.x / 2; x += step) {
-        for (float z = -plot.size.y / 2 + step / 2; z < plot.size.y / 2;
-             z += step * (wheat ? 1 : 1.6f)) {
-          const Vec2 at = plot.centre + Turned({x, z}, plot.yaw);
-          if (!occupancy.IsTaken(at))
-            addPlant(wheat ? PlantKind::kWheat : PlantKind::kCabbages, at,
-                     random.Range(0.9f, 1.15f), kWhite);
+
+  void SowPlots() {
+    const LandDescription& d = plan_.description;
+    const Layout& layout = plan_.description.layout;
+    // Crops in rows along each field's own x.
+    for (const Plot& plot : layout.plots) {
+      // Nothing is sown in the desert: its plots lie bare.
+      const bool sown = d.climate != Climate::kDesert;
+      const bool wheat = sown && plot.surface == Surface::kWheat,
+                 cabbages = sown && plot.surface == Surface::kCabbages;
+      if (wheat || cabbages) {
+        const float step = wheat ? 1.5f : 1.2f;
+        for (float x = -plot.size.x / 2 + step / 2; x < plot.size.x / 2; x += step) {
+          for (float z = -plot.size.y / 2 + step / 2; z < plot.size.y / 2;
+               z += step * (wheat ? 1 : 1.6f)) {
+            const Vec2 at = plot.centre + Turned({x, z}, plot.yaw);
+            if (!occupancy_.IsTaken(at))
+              AddPlant(wheat ? PlantKind::kWheat : PlantKind::kCabbages, at,
+                       random_.Range(0.9f, 1.15f), kWhite);
+          }
         }
       }
+      occupancy_.MarkBox(plot.centre - engine::Length(plot.size) / 2 * 0.7f,
+                         plot.centre + engine::Length(plot.size) / 2 * 0.7f);
     }
-    occupancy.MarkBox(plot.centre - engine::Length(plot.size) / 2 * 0.7f,
-                      plot.centre + engine::Length(plot.size) / 2 * 0.7f);
   }
 
-  // Cover across the open heartland, never far from anywhere.
-  if (d.coverSpacing > 0) {
+  void ScatterCover() {
+    const LandDescription& d = plan_.description;
+    // Cover across the open heartland, never far from anywhere.
+    if (d.coverSpacing <= 0) return;
     const engine::Rect& heart = d.heartland;
     for (float z = heart.y + d.coverSpacing / 2; z < heart.y + heart.height; z += d.coverSpacing) {
       for (float x = heart.x + d.coverSpacing / 2; x < heart.x + heart.width; x += d.coverSpacing) {
         // A few tries for each cell, so that roads and yards leave no gaps in the cover.
         const auto isFree = [&](Vec2 p) {
-          return !occupancy.IsTaken(p) && plan.HeightAt(p) > d.waterLevel + 0.5f;
+          return !occupancy_.IsTaken(p) && plan_.HeightAt(p) > d.waterLevel + 0.5f;
         };
-        Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.35f);
+        Vec2 at = Vec2(x, z) + random_.InsideUnitCircle() * (d.coverSpacing * 0.35f);
         for (int attempt = 0; attempt < 6 && !isFree(at); ++attempt) {
-          at = Vec2(x, z) + random.InsideUnitCircle() * (d.coverSpacing * 0.5f);
+          at = Vec2(x, z) + random_.InsideUnitCircle() * (d.coverSpacing * 0.5f);
         }
         if (!isFree(at)) continue;
         const PropKind kind =
-            kCoverKinds[random.Range(0, static_cast<int>(std::size(kCoverKinds)))];
-        plan.props.push_back(Place(plan, GetProp(kind, random.Range(0, kPropVariants), d.climate),
-                                   at, random.Range(0.0f, 360.0f), 0));
-        MarkProp(occupancy, plan.props.back());
+            kCoverKinds[random_.Range(0, static_cast<int>(std::size(kCoverKinds)))];
+        plan_.props.push_back(Place(plan_,
+                                    GetProp(kind, random_.Range(0, kPropVariants), d.climate), at,
+                                    random_.Range(0.0f, 360.0f), 0));
+        MarkProp(occupancy_, plan_.props.back());
       }
     }
   }
 
-  // Woods, and what grows in the open.
-  const float threshold = 0.35f - d.woodland * 0.7f;
-  const bool green = d.climate == Climate::kGreen;
-  for (float z = d.area.y + kScatterStep / 2; z < d.area.y + d.area.height; z += kScatterStep) {
-    for (float x = d.area.x + kScatterStep / 2; x < d.area.x + d.area.width; x += kScatterStep) {
-      const Vec2 at = Vec2(x, z) + random.InsideUnitCircle() * (kScatterStep * 0.45f);
-      if (occupancy.IsTaken(at)) continue;
-      const float height = plan.HeightAt(at);
-      if (height < d.waterLevel + 0.4f) continue;
-      const float slope = 1 - plan.NormalAt(at).y;
-      const float woods = engine::FractalNoise(at / 220.0f, 2, d.seed + 5);
-      const Color tint = Color(random.Range(0.88f, 1.08f), random.Range(0.9f, 1.08f),
-                               random.Range(0.88f, 1.02f), 1);
-      if (slope > 0.35f) {
-        // Not on a cliff, where a crag would hang in the air off its face.
-        if (slope < kSteepestCrag && random.Chance(0.12f))
-          addPlant(PlantKind::kCrag, at, random.Range(0.8f, 1.6f), tint);
-        continue;
+  /// Woods, and what grows in the open, on a grid of spots across the whole area.
+  void GrowWild() {
+    const LandDescription& d = plan_.description;
+    for (float z = d.area.y + kScatterStep / 2; z < d.area.y + d.area.height; z += kScatterStep) {
+      for (float x = d.area.x + kScatterStep / 2; x < d.area.x + d.area.width; x += kScatterStep) {
+        GrowAt(Vec2(x, z) + random_.InsideUnitCircle() * (kScatterStep * 0.45f));
       }
-      if (woods > threshold) {
-        // Woods grow thicker toward their middles.
-        const int trees = woods > threshold + 0.1f ? 2 : 1;
-        for (int tree = 0; tree < trees; ++tree) {
-          const Vec2 spot = at + random.InsideUnitCircle() * (kScatterStep * 0.5f);
-          if (random.Chance(green ? 0.75f : 0.35f)) {
-            addPlant(TreeFor(d.climate, random.Value()), spot, random.Range(0.8f, 1.4f), tint);
-          } else if (random.Chance(0.4f)) {
-            addPlant(PlantKind::kBush, spot, random.Range(0.7f, 1.3f), tint);
-          }
-        }
-        continue;
-      }
-      // The open desert has a lone tree here and there, and scrub.
-      const float pick = random.Value();
-      const float trees = green ? 0.025f : 0.006f;
-      if (pick < trees)
-        addPlant(TreeFor(d.climate, random.Value()), at, random.Range(0.8f, 1.3f), tint);
-      else if (pick < (green ? 0.09f : 0.05f))
-        addPlant(PlantKind::kBush, at, random.Range(0.6f, 1.2f), tint);
-      else if (pick < 0.11f)
-        addPlant(PlantKind::kStones, at, random.Range(0.8f, 1.5f), kWhite);
-      else if (pick < 0.12f)
-        addPlant(PlantKind::kBoulder, at, random.Range(0.6f, 1.2f), kWhite);
-      else if (pick < (green ? 0.42f : 0.2f))
-        addPlant(PlantKind::kGrass, at, random.Range(0.8f, 1.4f), tint);
-      else if (green && pick < 0.47f)
-        addPlant(PlantKind::kFlowers, at, random.Range(0.8f, 1.2f), kWhite);
     }
   }
-}
+
+  void GrowAt(Vec2 at) {
+    const LandDescription& d = plan_.description;
+    const float threshold = 0.35f - d.woodland * 0.7f;
+    const bool green = d.climate == Climate::kGreen;
+    if (occupancy_.IsTaken(at)) return;
+    const float height = plan_.HeightAt(at);
+    if (height < d.waterLevel + 0.4f) return;
+    const float slope = 1 - plan_.NormalAt(at).y;
+    const float woods = engine::FractalNoise(at / 220.0f, 2, d.seed + 5);
+    const Color tint = Color(random_.Range(0.88f, 1.08f), random_.Range(0.9f, 1.08f),
+                             random_.Range(0.88f, 1.02f), 1);
+    if (slope > 0.35f) {
+      // Not on a cliff, where a crag would hang in the air off its face.
+      if (slope < kSteepestCrag && random_.Chance(0.12f))
+        AddPlant(PlantKind::kCrag, at, random_.Range(0.8f, 1.6f), tint);
+      return;
+    }
+    if (woods > threshold) {
+      // Woods grow thicker toward their middles.
+      const int trees = woods > threshold + 0.1f ? 2 : 1;
+      for (int tree = 0; tree < trees; ++tree) {
+        const Vec2 spot = at + random_.InsideUnitCircle() * (kScatterStep * 0.5f);
+        if (random_.Chance(green ? 0.75f : 0.35f)) {
+          AddPlant(TreeFor(d.climate, random_.Value()), spot, random_.Range(0.8f, 1.4f), tint);
+        } else if (random_.Chance(0.4f)) {
+          AddPlant(PlantKind::kBush, spot, random_.Range(0.7f, 1.3f), tint);
+        }
+      }
+      return;
+    }
+    // The open desert has a lone tree here and there, and scrub.
+    const float pick = random_.Value();
+    const float trees = green ? 0.025f : 0.006f;
+    if (pick < trees)
+      AddPlant(TreeFor(d.climate, random_.Value()), at, random_.Range(0.8f, 1.3f), tint);
+    else if (pick < (green ? 0.09f : 0.05f))
+      AddPlant(PlantKind::kBush, at, random_.Range(0.6f, 1.2f), tint);
+    else if (pick < 0.11f)
+      AddPlant(PlantKind::kStones, at, random_.Range(0.8f, 1.5f), kWhite);
+    else if (pick < 0.12f)
+      AddPlant(PlantKind::kBoulder, at, random_.Range(0.6f, 1.2f), kWhite);
+    else if (pick < (green ? 0.42f : 0.2f))
+      AddPlant(PlantKind::kGrass, at, random_.Range(0.8f, 1.4f), tint);
+    else if (green && pick < 0.47f)
+      AddPlant(PlantKind::kFlowers, at, random_.Range(0.8f, 1.2f), kWhite);
+  }
+
+  LandPlan& plan_;
+  Occupancy occupancy_;
+  engine::Random random_;
+  const Vec3 corner_;
+};
+
+}  // namespace
+
+void Dress(LandPlan& plan) { Dresser(plan).Dress(); }
 
 }  // namespace art::land_stages

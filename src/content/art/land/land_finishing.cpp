@@ -95,6 +95,107 @@ engine::MeshPtr WaterMesh(const LandPlan& plan) {
   return water.Share();
 }
 
+constexpr int kSceneryWedges = 8;
+/// The scenery's shapes: fine, then wide, each in wedges round the area's centre.
+using SceneryWedges = std::array<std::array<Shape, kSceneryWedges>, 2>;
+
+/// The scenery's square cells round the area, on lines counted from its corner `min_`: fine
+/// within `kFineSceneryReach`, and two lines wide beyond.
+class SceneryGrid {
+ public:
+  explicit SceneryGrid(const LandPlan& plan)
+      : plan_(plan),
+        d_(plan.description),
+        min_(d_.area.Min() - kSceneryReach),
+        max_(d_.area.Max() + kSceneryReach),
+        // Cells along each side, even so that the wide cells fit.
+        count_(2 * glm::ivec2(glm::ceil((max_ - min_) / (2 * kSceneryCell)))),
+        fineMin_(EvenLine(d_.area.Min() - kFineSceneryReach, false)),
+        fineMax_(EvenLine(d_.area.Max() + kFineSceneryReach, true)) {}
+
+  SceneryWedges Wedges() const {
+    SceneryWedges wedges;
+    for (int row = 0; row < count_.y; row += 2) {
+      for (int column = 0; column < count_.x; column += 2) {
+        const glm::ivec2 corner(column, row);
+        if (!IsFine(corner)) {
+          AddCell(wedges, corner, 2);
+          continue;
+        }
+        for (const glm::ivec2& part : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+          AddCell(wedges, corner + part, 1);
+        }
+      }
+    }
+    return wedges;
+  }
+
+ private:
+  float HeightAt(Vec2 p) const {
+    const Vec2 edge = glm::clamp(p, d_.area.Min(), d_.area.Max());
+    const float beyond = engine::Distance(edge, p);
+    const float base = plan_.HeightAt(edge);
+    if (d_.outskirts == Outskirts::kSouthCoast && p.y < d_.heartland.y)
+      return d_.waterLevel - 20.0f;
+    const float hills =
+        d_.outskirtsHeight * (0.6f + 0.8f * engine::FractalNoise(p / 600.0f, 3, d_.seed + 9));
+    return engine::Lerp(base, hills, engine::SmoothStep(0, 500, beyond));
+  }
+
+  /// The fine cells' span, in cells from `min_`, on even lines.
+  glm::ivec2 EvenLine(Vec2 p, bool up) const {
+    const Vec2 cells = (p - min_) / (2 * kSceneryCell);
+    return glm::clamp(2 * glm::ivec2(up ? glm::ceil(cells) : glm::floor(cells)), glm::ivec2(0),
+                      count_);
+  }
+
+  bool IsFine(glm::ivec2 corner) const {
+    return glm::all(glm::greaterThanEqual(corner, fineMin_)) &&
+           glm::all(glm::lessThan(corner, fineMax_));
+  }
+
+  Vec2 PointAt(glm::ivec2 line) const { return min_ + Vec2(line) * kSceneryCell; }
+
+  /// Whether the point lies midway along a wide cell's side that runs along `axis`.
+  bool IsBesideWideCell(glm::ivec2 line, int axis) const {
+    const int across = 1 - axis;
+    return ((line[across] == fineMin_[across] && fineMin_[across] > 0) ||
+            (line[across] == fineMax_[across] && fineMax_[across] < count_[across])) &&
+           line[axis] > fineMin_[axis] && line[axis] < fineMax_[axis] && line[axis] % 2 == 1;
+  }
+
+  /// A fine point midway along a wide cell's side lies on that side, so that no crack opens.
+  Vec3 CornerAt(glm::ivec2 line) const {
+    const Vec2 p = PointAt(line);
+    for (const int axis : {0, 1}) {
+      if (!IsBesideWideCell(line, axis)) continue;
+      glm::ivec2 step(0);
+      step[axis] = 1;
+      return AtHeight(p, (HeightAt(PointAt(line - step)) + HeightAt(PointAt(line + step))) / 2);
+    }
+    return AtHeight(p, HeightAt(p));
+  }
+
+  void AddCell(SceneryWedges& wedges, glm::ivec2 corner, int size) const {
+    const Vec2 centre = PointAt(corner) + Vec2(size * kSceneryCell / 2);
+    if (d_.area.Contains(centre)) return;
+    const Vec2 out = centre - d_.area.Centre();
+    const float turn = std::atan2(out.y, out.x) / (2 * engine::kPi) + 0.5f;
+    Shape& wedge =
+        wedges[size - 1][std::min(static_cast<int>(turn * kSceneryWedges), kSceneryWedges - 1)];
+    wedge += Polygon({CornerAt(corner), CornerAt(corner + glm::ivec2(0, size)),
+                      CornerAt(corner + size), CornerAt(corner + glm::ivec2(size, 0))});
+  }
+
+  const LandPlan& plan_;
+  const LandDescription& d_;
+  const Vec2 min_;
+  const Vec2 max_;
+  const glm::ivec2 count_;
+  const glm::ivec2 fineMin_;
+  const glm::ivec2 fineMax_;
+};
+
 /// Coarse land from the area's edge to the horizon, continuing its outskirts, in wedges round
 /// the area's centre. Its cells are twice as wide beyond `kFineSceneryReach`, and the land there
 /// is a mesh of its own, which only a view that reaches so far draws.
@@ -102,75 +203,12 @@ List<engine::MeshPtr> SceneryMeshes(const LandPlan& plan) {
   const LandDescription& d = plan.description;
   if (d.outskirts == Outskirts::kSea) return {};
   const GroundColors& colors = GroundColorsOf(d.climate);
-  const Vec2 min = d.area.Min() - kSceneryReach, max = d.area.Max() + kSceneryReach;
-  // Cells along each side, even so that the wide cells fit.
-  const glm::ivec2 count = 2 * glm::ivec2(glm::ceil((max - min) / (2 * kSceneryCell)));
-  const auto heightAt = [&](Vec2 p) {
-    const Vec2 edge = glm::clamp(p, d.area.Min(), d.area.Max());
-    const float beyond = engine::Distance(edge, p);
-    const float base = plan.HeightAt(edge);
-    if (d.outskirts == Outskirts::kSouthCoast && p.y < d.heartland.y) return d.waterLevel - 20.0f;
-    const float hills =
-        d.outskirtsHeight * (0.6f + 0.8f * engine::FractalNoise(p / 600.0f, 3, d.seed + 9));
-    return engine::Lerp(base, hills, engine::SmoothStep(0, 500, beyond));
-  };
-  // The fine cells' span, in cells from `min`, on even lines.
-  const auto evenLine = [&](Vec2 p, bool up) {
-    const Vec2 cells = (p - min) / (2 * kSceneryCell);
-    return glm::clamp(2 * glm::ivec2(up ? glm::ceil(cells) : glm::floor(cells)), glm::ivec2(0),
-                      count);
-  };
-  const glm::ivec2 fineMin = evenLine(d.area.Min() - kFineSceneryReach, false);
-  const glm::ivec2 fineMax = evenLine(d.area.Max() + kFineSceneryReach, true);
-  const auto pointAt = [&](glm::ivec2 line) { return min + Vec2(line) * kSceneryCell; };
-  // A fine point midway along a wide cell's side lies on that side, so that no crack opens.
-  const auto cornerAt = [&](glm::ivec2 line) {
-    const auto beside = [&](int axis) {
-      const int across = 1 - axis;
-      return ((line[across] == fineMin[across] && fineMin[across] > 0) ||
-              (line[across] == fineMax[across] && fineMax[across] < count[across])) &&
-             line[axis] > fineMin[axis] && line[axis] < fineMax[axis] && line[axis] % 2 == 1;
-    };
-    const Vec2 p = pointAt(line);
-    for (const int axis : {0, 1}) {
-      if (!beside(axis)) continue;
-      glm::ivec2 step(0);
-      step[axis] = 1;
-      return AtHeight(p, (heightAt(pointAt(line - step)) + heightAt(pointAt(line + step))) / 2);
-    }
-    return AtHeight(p, heightAt(p));
-  };
-  constexpr int kWedges = 8;
-  std::array<std::array<Shape, kWedges>, 2> wedges;  // Fine, then wide.
-  const Vec2 middle = d.area.Centre();
-  const auto addCell = [&](glm::ivec2 corner, int size) {
-    const Vec2 centre = pointAt(corner) + Vec2(size * kSceneryCell / 2);
-    if (d.area.Contains(centre)) return;
-    const Vec2 out = centre - middle;
-    const float turn = std::atan2(out.y, out.x) / (2 * engine::kPi) + 0.5f;
-    Shape& wedge = wedges[size - 1][std::min(static_cast<int>(turn * kWedges), kWedges - 1)];
-    wedge += Polygon({cornerAt(corner), cornerAt(corner + glm::ivec2(0, size)),
-                      cornerAt(corner + size), cornerAt(corner + glm::ivec2(size, 0))});
-  };
-  for (int row = 0; row < count.y; row += 2) {
-    for (int column = 0; column < count.x; column += 2) {
-      const glm::ivec2 corner(column, row);
-      const bool fine = glm::all(glm::greaterThanEqual(corner, fineMin)) &&
-                        glm::all(glm::lessThan(corner, fineMax));
-      if (!fine) {
-        addCell(corner, 2);
-        continue;
-      }
-      for (const glm::ivec2& part : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
-        addCell(corner + part, 1);
-      }
-    }
-  }
   const auto paint = [&](Vec3 at, Vec3 normal) {
     const float patch = engine::FractalNoise(OnPlan(at) / 300.0f, 2, d.seed + 3);
     Color c = Lerp(colors.high, colors.underWoods, engine::SmoothStep(-0.1f, 0.35f, patch));
     return Lerp(c, colors.rock, engine::SmoothStep(0.82f, 0.65f, normal.y));
   };
+  SceneryWedges wedges = SceneryGrid(plan).Wedges();
   List<engine::MeshPtr> meshes;
   for (auto& ring : wedges) {
     for (Shape& wedge : ring) {

@@ -37,7 +37,13 @@ struct ClipPlan {
   std::function<Pose(float)> pose;
 };
 
-ClipPlan PlanOf(Motion motion, Hold hold) {
+/// What a motion that has none of its own plays.
+ClipPlan Resting(Hold hold) {
+  return {1, true, [=](float t) { return Idle(t, hold, false); }};
+}
+
+/// Standing, moving on foot, and leaving and meeting the ground.
+ClipPlan GroundPlan(Motion motion, Hold hold) {
   using enum Motion;
   const auto forward = [=](Motion gait) {
     return ClipPlan{posing::GaitOf(gait).cycle, true, [=](float t) {
@@ -67,6 +73,15 @@ ClipPlan PlanOf(Motion motion, Hold hold) {
       return {1, true, [=](float t) { return Fall(t, hold); }};
     case kLand:
       return {0.4f, false, [=](float t) { return Land(t, hold); }};
+    default:
+      return Resting(hold);
+  }
+}
+
+/// Using what is held, and being hurt.
+ClipPlan ActionPlan(Motion motion, Hold hold) {
+  using enum Motion;
+  switch (motion) {
     case kFire: {
       const float length = hold == Hold::kLauncher ? 0.5f
                            : hold == Hold::kMelee  ? 0.7f
@@ -94,6 +109,15 @@ ClipPlan PlanOf(Motion motion, Hold hold) {
       return {0.7f, false, [=](float t) { return Dodge(t, hold, -1); }};
     case kDodgeRight:
       return {0.7f, false, [=](float t) { return Dodge(t, hold, 1); }};
+    default:
+      return Resting(hold);
+  }
+}
+
+/// Behind cover, and over and across what is in the way.
+ClipPlan CoverPlan(Motion motion, Hold hold) {
+  using enum Motion;
+  switch (motion) {
     case kCoverHide:
       return {3, true, [=](float t) { return CoverHide(t, hold); }};
     case kCoverLeanLeft:
@@ -104,6 +128,15 @@ ClipPlan PlanOf(Motion motion, Hold hold) {
       return {1.2f, false, [=](float t) { return Vault(t, hold); }};
     case kLeap:
       return {1.2f, false, [=](float t) { return Leap(t, hold); }};
+    default:
+      return Resting(hold);
+  }
+}
+
+/// From the plane's door to the canopy, and in a seat.
+ClipPlan SkyAndSeatPlan(Motion motion, Hold hold) {
+  using enum Motion;
+  switch (motion) {
     case kDoorway:
       return {3, true, Doorway};
     case kExitJump:
@@ -128,8 +161,17 @@ ClipPlan PlanOf(Motion motion, Hold hold) {
       return {4, true, [=](float t) { return Sit(t, hold); }};
     case kDrive:
       return {3, true, Drive};
+    default:
+      return Resting(hold);
   }
-  return {1, true, [=](float t) { return Idle(t, hold, false); }};
+}
+
+ClipPlan PlanOf(Motion motion, Hold hold) {
+  if (motion <= Motion::kLand) return GroundPlan(motion, hold);
+  if (motion <= Motion::kDodgeRight) return ActionPlan(motion, hold);
+  if (motion <= Motion::kLeap) return CoverPlan(motion, hold);
+  if (motion <= Motion::kDrive) return SkyAndSeatPlan(motion, hold);
+  return Resting(hold);
 }
 
 engine::ClipPtr Make(Motion motion, Hold hold) {

@@ -2,8 +2,8 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/effects/firing_effects.h"
+#include "content/art/gear/gun_sounds.h"
 #include "content/art/gear/view_model.h"
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/arms/arms_animation.h"
 #include "content/offline/arms/arms_weapons.h"

@@ -4,12 +4,12 @@
 
 #include "content/offline/dressing/level_dressing.h"
 #include "content/offline/ingame/ingame_hud.h"
+#include "content/offline/ingame/mission_pool.h"
 #include "content/offline/ingame/mission_tables.h"
 #include "content/offline/ingame/sky_drop.h"
 #include "content/offline/ingame/tutorial_overlays.h"
 #include "content/offline/landscape/battlefield.h"
 #include "content/offline/player/first_person_player.h"
-#include "content/offline/player/mission_pool.h"
 #include "content/offline/soldiers/mission_soldiers.h"
 #include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"

@@ -137,12 +137,8 @@ void AddMinimap(Ref<Node> body, Ref<playercontroller> player, engine::TexturePtr
   player->Mapset = icon;
 }
 
-}  // namespace
-
-PlayerParts BuildPlayer(const PlayerOptions& options) {
-  // A mission scene opened without the menu before it still finds a new player's grenades and
-  // launcher shots in the store; stored values are left as they are.
-  offline::menu::Upgradepage::Initializedata();
+/// The body that walks, with its controller, its sounds and the damage of each gun.
+Ref<playercontroller> AddBody(const PlayerOptions& options) {
   const Ref<Node> body = engine::CreateNode("Player", options.position);
   body->SetTag("Player");
   body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
@@ -166,10 +162,11 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   for (const offline::menu::GunTuning& gun : offline::menu::kGuns) {
     player->WeaponDamagevalues.push_back(gun.damage);
   }
+  return player;
+}
 
-  const Ref<Node> eye = AddCameraRig(body, player);
-  eye->SetTag("MainCamera");
-  player->mycamera = eye;
+/// The look camera, which turns with the finger or the mouse.
+Ref<engine::Camera> AddLook(Ref<Node> eye) {
   const auto look = eye->Add<engine::Camera>();
   look->nearClip = 0.1f;
   look->cullingMask = kWorldLayers;
@@ -180,7 +177,11 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   turning->_minYAngle = -70;
   turning->_maxYAngle = 70;
   turning->turnSmoothing = 18;  // Close behind the finger, yet free of the steps' jitter.
+  return look;
+}
 
+/// Draws the gun and the arms over the world, on their own layer.
+Ref<engine::Camera> AddGunCamera(Ref<Node> eye) {
   const Ref<Node> gunCamera = eye->AddChild("GunCamera");
   const auto weapon = gunCamera->Add<engine::Camera>();
   weapon->fieldOfView = art::kViewModelFieldOfView;
@@ -190,14 +191,22 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   weapon->clear = engine::Camera::Clear::kDepthOnly;
   weapon->cullingMask = engine::Layers(kFirstPersonLayer);
   weapon->drawsFog = false;
+  return weapon;
+}
 
+void AddRayGuns(Ref<Node> eye) {
   const auto rays = eye->Add<offline::battle::raycastfire>();
   rays->impactnormal = ImpactMarkTemplate();
   rays->impactnormalparticle = ImpactPuffTemplate();
   rays->BloodPart2 = BloodTemplate();
   // Beside the straight ray, a second one strays a little and marks what it meets.
   eye->Add<offline::battle::RayCastFire_Assault>()->impactnormal = ImpactMarkTemplate();
+}
 
+/// The shop's guns under the sway of the weapon root, and the launcher.
+void AddGuns(Ref<playercontroller> player, Ref<Node> eye, Ref<engine::Camera> look,
+             Ref<engine::Camera> weapon) {
+  const Ref<Node> body = Ref<Node>(player->node());
   const Ref<Node> weaponRoot = eye->AddChild("WeaponRoot");
   weaponRoot->Add<engine::Animator>(art::ViewSwayGraph("speed"));
   player->weaponRoot = weaponRoot;
@@ -208,16 +217,33 @@ PlayerParts BuildPlayer(const PlayerOptions& options) {
   const auto launcher = eye->Add<offline::battle::RocketLauncher>();
   launcher->rocket = RocketTemplate();
   launcher->launchPoint = launcherMuzzle;
+}
 
-  AddGrenadeThrow(eye, weaponRoot, player);
+void TakeMoveStick(Ref<Node> stick, Ref<playercontroller> player) {
+  const auto joystick = stick->GetOrAdd<offline::battle::Virtualjoystick>();
+  const Ref<Node> knob = stick->Find("Knob");
+  if (knob) joystick->Joystickimage = knob->Get<engine::Image>();
+  player->_Joystickinput = joystick;
+}
+
+}  // namespace
+
+PlayerParts BuildPlayer(const PlayerOptions& options) {
+  // A mission scene opened without the menu before it still finds a new player's grenades and
+  // launcher shots in the store; stored values are left as they are.
+  offline::menu::Upgradepage::Initializedata();
+  const Ref<playercontroller> player = AddBody(options);
+  const Ref<Node> body = Ref<Node>(player->node());
+  const Ref<Node> eye = AddCameraRig(body, player);
+  eye->SetTag("MainCamera");
+  player->mycamera = eye;
+  const Ref<engine::Camera> look = AddLook(eye);
+  const Ref<engine::Camera> weapon = AddGunCamera(eye);
+  AddRayGuns(eye);
+  AddGuns(player, eye, look, weapon);
+  AddGrenadeThrow(eye, player->weaponRoot, player);
   AddMinimap(body, player, options.map);
-
-  if (const Ref<Node> stick = options.moveStick) {
-    const auto joystick = stick->GetOrAdd<offline::battle::Virtualjoystick>();
-    const Ref<Node> knob = stick->Find("Knob");
-    if (knob) joystick->Joystickimage = knob->Get<engine::Image>();
-    player->_Joystickinput = joystick;
-  }
+  if (const Ref<Node> stick = options.moveStick) TakeMoveStick(stick, player);
 
   const Ref<Node> killCam = body->AddChild("KillCamSet");
   killCam->SetActive(false);

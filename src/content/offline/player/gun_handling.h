@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/art/gear/weapons.h"
+#include "offline/menu/gun_table.h"
 
 /// How each of the player's guns handles: the shop's table gives price, damage and clip; this one
 /// gives what the hands feel.
@@ -22,7 +23,7 @@ struct GunHandling {
   float reloadSeconds = 1.35f;
 };
 
-inline constexpr std::array<GunHandling, 15> kGunHandling = {{
+inline constexpr auto kGunHandling = std::to_array<GunHandling>({
     {.weapon = art::Weapon::kPipit, .shotDelay = 0.2f, .aimFieldOfView = 50},
     {.weapon = art::Weapon::kBailiff, .shotDelay = 0.32f, .aimFieldOfView = 50},
     {.weapon = art::Weapon::kMidge, .shotDelay = 0.1f, .aimFieldOfView = 50},
@@ -52,6 +53,16 @@ inline constexpr std::array<GunHandling, 15> kGunHandling = {{
      .reloadSeconds = 2.2f},
     {.weapon = art::Weapon::kHeron, .clipDriven = true, .aimFieldOfView = 20},
     {.weapon = art::Weapon::kLongmarch, .clipDriven = true, .aimFieldOfView = 14},
-}};
+});
+
+// Shop gun i is the art kit's gun i: one handling for each, in the kit's order.
+static_assert(offline::menu::kShopGunCount == art::kGunCount);
+static_assert(kGunHandling.size() == offline::menu::kShopGunCount);
+static_assert([] {
+  for (std::size_t i = 0; i < kGunHandling.size(); ++i) {
+    if (kGunHandling[i].weapon != static_cast<art::Weapon>(i)) return false;
+  }
+  return true;
+}());
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/offline/player/player_guns.h"
 
 #include "content/art/effects/effects.h"
+#include "content/art/gear/gun_sounds.h"
 #include "content/art/gear/view_clips.h"
 #include "content/art/gear/view_model.h"
 #include "content/art/modelling/mesh_cache.h"
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/player/gun_handling.h"

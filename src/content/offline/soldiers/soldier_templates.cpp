@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "content/art/effects/effects.h"
+#include "content/art/gear/gun_sounds.h"
 #include "content/art/modelling/mesh_cache.h"
 #include "content/art/modelling/palette.h"
 #include "content/art/modelling/solids.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
 #include "content/offline/player/first_person_player.h"
 #include "content/offline/soldiers/sky_divers.h"
@@ -219,8 +219,29 @@ float DamageMultiplierOf(std::string_view bone) {
   return 1;
 }
 
-void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
-  const art::Hold hold = HoldOf(kind.weapon);
+/// What a soldier's scripts are wired to: its animated figure and its gun's muzzle.
+struct SoldierFigure {
+  Ref<Node> bodyNode;
+  Ref<engine::Animator> animator;
+  art::Person person;
+  Ref<Node> muzzle;
+  Ref<engine::AudioSource> gunSource;
+};
+
+/// The scripts of a soldier's brain, all on its root.
+struct SoldierScripts {
+  Ref<ostrel::BaseScript> brain;
+  Ref<ostrel::HealthScript> health;
+  Ref<ostrel::GunScript> gun;
+  Ref<ostrel::RotateToAimGunScript> aim;
+  Ref<ostrel::SoundScript> voice;
+  Ref<ostrel::AnimationScript> body;
+  Ref<ostrel::CoverFinderScript> coverFinder;  ///< Of a tactical soldier only.
+  Ref<ostrel::TargetScript> eyes;
+};
+
+/// How it walks the navigation mesh, and the voice on its root.
+void AddWalking(Ref<Node> root) {
   const auto agent = root->Add<engine::NavAgent>();
   agent->radius = 0.35f;
   agent->height = art::kPersonHeight;
@@ -229,7 +250,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   agent->autoTraverseLinks = false;
   agent->stoppingDistance = kStoppingDistance;
   root->Add<engine::AudioSource>()->spatial = true;
+}
 
+SoldierFigure AddFigure(Ref<Node> root, const SoldierKind& kind) {
+  const art::Hold hold = HoldOf(kind.weapon);
   const Ref<Node> bodyNode = root->AddChild("Body");
   bodyNode->SetLayer(kSoldierLayer);
   const auto animator = bodyNode->Add<engine::Animator>(SoldierAnimator(hold, kind.runSpeed));
@@ -240,7 +264,10 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   const auto gunSource = muzzle->Add<engine::AudioSource>();
   gunSource->spatial = true;
   gunSource->maxDistance = 250;
+  return {bodyNode, animator, person, muzzle, gunSource};
+}
 
+SoldierScripts AddScripts(Ref<Node> root, const SoldierKind& kind) {
   const auto brain = root->Add<ostrel::BaseScript>();
   const auto health = root->Add<ostrel::HealthScript>();
   const auto gun = root->Add<ostrel::GunScript>();
@@ -251,106 +278,137 @@ void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
   if (kind.type == AIType::Tactical) coverFinder = root->Add<ostrel::CoverFinderScript>();
   // The eyes come last: they register with the controller, which refreshes every brain at once.
   const auto eyes = root->Add<ostrel::TargetScript>();
+  return {brain, health, gun, aim, voice, body, coverFinder, eyes};
+}
 
-  brain->gunScript = gun;
-  brain->audioScript = voice;
-  brain->headLookScript = aim;
-  brain->animationScript = body;
-  brain->coverFinderScript = coverFinder;
-  brain->myAIType = kind.type;
+void WireBrain(const SoldierScripts& soldier, const SoldierKind& kind) {
+  soldier.brain->gunScript = soldier.gun;
+  soldier.brain->audioScript = soldier.voice;
+  soldier.brain->headLookScript = soldier.aim;
+  soldier.brain->animationScript = soldier.body;
+  soldier.brain->coverFinderScript = soldier.coverFinder;
+  soldier.brain->myAIType = kind.type;
   // Those who take cover lean round its corners, or rise over it, to fire.
-  brain->useAdvancedCover = kind.type == AIType::Tactical;
-  brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
-  brain->wanderDiameter = 16;
-  brain->runSpeed = kind.runSpeed;
-  brain->sprintSpeed = art::kSprintSpeed;
-  brain->alertSpeed = 3;
-  brain->idleSpeed = art::kWalkSpeed;
-  brain->dodgingSpeed = 5;
-  brain->minDistToTargetIfNotInCover = 12;
-  brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
+  soldier.brain->useAdvancedCover = kind.type == AIType::Tactical;
+  soldier.brain->myIdleBehaviour = ostrel::BaseScript::IdleBehaviour::Wander;
+  soldier.brain->wanderDiameter = 16;
+  soldier.brain->runSpeed = kind.runSpeed;
+  soldier.brain->sprintSpeed = art::kSprintSpeed;
+  soldier.brain->alertSpeed = 3;
+  soldier.brain->idleSpeed = art::kWalkSpeed;
+  soldier.brain->dodgingSpeed = 5;
+  soldier.brain->minDistToTargetIfNotInCover = 12;
+  soldier.brain->grenadePoolIndex = ostrel::pool::kFirstGrenade;
   // The grenade leaves the hand where the throwing arm lets go, and the throw ends with its clip.
-  brain->grenadeDelay = art::kThrowReleaseTime;
-  brain->remainingAnimDelay = kThrowLength - art::kThrowReleaseTime;
-  brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
+  soldier.brain->grenadeDelay = art::kThrowReleaseTime;
+  soldier.brain->remainingAnimDelay = kThrowLength - art::kThrowReleaseTime;
+  soldier.brain->origAgentStoppingDist = kStoppingDistance;  // What leaving cover restores.
+}
 
-  health->health = kind.health;
+void WireHealth(const SoldierScripts& soldier, const SoldierKind& kind,
+                const SoldierFigure& figure) {
+  soldier.health->health = kind.health;
   // Shields stop no damage here: they measure suppression. A hit drains them and keeps the
   // soldier down behind its cover until they have grown back, and it then fires from there again.
-  health->shields = kSuppressionShields;
-  health->timeBeforeShieldRegen = kSuppressedSeconds;
-  health->myAIBaseScript = brain;
-  health->myTargetScript = eyes;
-  health->rotateToAimGunScript = aim;
-  health->animator = animator;
-  health->gunScript = gun;
-  health->staggerThreshhold = 12;
-  health->staggerOdds = 0.3f;
-  for (const Ref<engine::RigidBody>& part : person.bodies) health->rigidbodies.push_back(part);
-  for (const Ref<engine::Collider>& part : person.hitBoxes) {
-    health->collidersToEnable.push_back(part);
+  soldier.health->shields = kSuppressionShields;
+  soldier.health->timeBeforeShieldRegen = kSuppressedSeconds;
+  soldier.health->myAIBaseScript = soldier.brain;
+  soldier.health->myTargetScript = soldier.eyes;
+  soldier.health->rotateToAimGunScript = soldier.aim;
+  soldier.health->animator = figure.animator;
+  soldier.health->gunScript = soldier.gun;
+  soldier.health->staggerThreshhold = 12;
+  soldier.health->staggerOdds = 0.3f;
+  for (const Ref<engine::RigidBody>& part : figure.person.bodies)
+    soldier.health->rigidbodies.push_back(part);
+  for (const Ref<engine::Collider>& part : figure.person.hitBoxes) {
+    soldier.health->collidersToEnable.push_back(part);
     Node& bone = part->node();
     bone.SetTag("HitBox");
     const auto box = bone.Add<ostrel::HitBox>();
-    box->myScript = health;
+    box->myScript = soldier.health;
     box->damageMultiplyer = DamageMultiplierOf(bone.Name());
   }
+}
 
-  gun->myAIBaseScript = brain;
-  gun->animationScript = body;
-  gun->audioSource = gunSource;
-  gun->bulletObject = root;  // A switch: the bullets come from the pool.
-  gun->muzzleFlash = root;
-  gun->muzzleFlashSpawn = muzzle;
-  gun->bulletSpawn = muzzle;
-  gun->grenadeSpawn = person.leftHandSocket;
-  gun->bulletSound = art::ShotSoundOf(kind.weapon);
-  gun->reloadSound = art::ReloadSoundOf(kind.weapon);
-  gun->rateOfFire = kind.rateOfFire;
-  gun->shotsPerBurst = kind.shotsPerBurst;
-  gun->pelletsPerShot = kind.pelletsPerShot;
-  gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
-  gun->inaccuracy = kind.inaccuracy;
-  gun->bulletsUntilReload = 30;
-  gun->soundRadius = 40;
+void WireGun(Ref<Node> root, const SoldierScripts& soldier, const SoldierKind& kind,
+             const SoldierFigure& figure) {
+  soldier.gun->myAIBaseScript = soldier.brain;
+  soldier.gun->animationScript = soldier.body;
+  soldier.gun->audioSource = figure.gunSource;
+  soldier.gun->bulletObject = root;  // A switch: the bullets come from the pool.
+  soldier.gun->muzzleFlash = root;
+  soldier.gun->muzzleFlashSpawn = figure.muzzle;
+  soldier.gun->bulletSpawn = figure.muzzle;
+  soldier.gun->grenadeSpawn = figure.person.leftHandSocket;
+  soldier.gun->bulletSound = art::ShotSoundOf(kind.weapon);
+  soldier.gun->reloadSound = art::ReloadSoundOf(kind.weapon);
+  soldier.gun->rateOfFire = kind.rateOfFire;
+  soldier.gun->shotsPerBurst = kind.shotsPerBurst;
+  soldier.gun->pelletsPerShot = kind.pelletsPerShot;
+  soldier.gun->maxRoundsPerVolley = kind.maxRoundsPerVolley;
+  soldier.gun->inaccuracy = kind.inaccuracy;
+  soldier.gun->bulletsUntilReload = 30;
+  soldier.gun->soundRadius = 40;
   if (kind.oddsToThrowGrenade > 0) {
-    gun->secondaryFireObject = root;
-    gun->oddsToSecondaryFire = kind.oddsToThrowGrenade;
+    soldier.gun->secondaryFireObject = root;
+    soldier.gun->oddsToSecondaryFire = kind.oddsToThrowGrenade;
   }
+}
 
-  aim->spineBone = person[art::Bone::kSpine];
-  aim->bulletSpawnTransform = muzzle;
-  aim->useHighQualityAiming = true;
-  aim->maximumRotationAngles = {70, 90, 30};
+void WireAim(const SoldierScripts& soldier, const SoldierFigure& figure) {
+  soldier.aim->spineBone = figure.person[art::Bone::kSpine];
+  soldier.aim->bulletSpawnTransform = figure.muzzle;
+  soldier.aim->useHighQualityAiming = true;
+  soldier.aim->maximumRotationAngles = {70, 90, 30};
+}
 
-  voice->audioSource = root->Get<engine::AudioSource>();
-  voice->damagedAudio = Calls(art::Sfx::kCallHurt);
-  voice->suppressedAudio = Calls(art::Sfx::kCallHurt);
-  voice->deathAudio = Calls(art::Sfx::kCallDeath);
-  voice->spottedTargetAudio = Calls(art::Sfx::kCallSpotted);
-  voice->coverAudio = Calls(art::Sfx::kCallCover);
-  voice->reloadAudio = Calls(art::Sfx::kCallCover);
+void WireVoice(Ref<Node> root, const SoldierScripts& soldier) {
+  soldier.voice->audioSource = root->Get<engine::AudioSource>();
+  soldier.voice->damagedAudio = Calls(art::Sfx::kCallHurt);
+  soldier.voice->suppressedAudio = Calls(art::Sfx::kCallHurt);
+  soldier.voice->deathAudio = Calls(art::Sfx::kCallDeath);
+  soldier.voice->spottedTargetAudio = Calls(art::Sfx::kCallSpotted);
+  soldier.voice->coverAudio = Calls(art::Sfx::kCallCover);
+  soldier.voice->reloadAudio = Calls(art::Sfx::kCallCover);
+}
 
-  body->myBaseScript = brain;
-  body->myAIBodyTransform = bodyNode;
-  body->gunScript = gun;
-  body->animator = animator;
-  body->rotateGunScript = aim;
-  body->vaultAnimationLength = 1.2f;
-  body->leapAnimationLength = 1.2f;
+void WireBody(const SoldierScripts& soldier, const SoldierFigure& figure) {
+  soldier.body->myBaseScript = soldier.brain;
+  soldier.body->myAIBodyTransform = figure.bodyNode;
+  soldier.body->gunScript = soldier.gun;
+  soldier.body->animator = figure.animator;
+  soldier.body->rotateGunScript = soldier.aim;
+  soldier.body->vaultAnimationLength = 1.2f;
+  soldier.body->leapAnimationLength = 1.2f;
+}
 
-  if (coverFinder) {
-    coverFinder->minCoverDistFromEnemy = 8;
-    coverFinder->maxCoverDistFromEnemy = 45;
-    coverFinder->defendingDist = 30;
-  }
+void WireCoverFinder(ostrel::CoverFinderScript& coverFinder) {
+  coverFinder.minCoverDistFromEnemy = 8;
+  coverFinder.maxCoverDistFromEnemy = 45;
+  coverFinder.defendingDist = 30;
+}
 
-  AddMissionParts(root, kind, animator, muzzle);
+void WireEyes(const SoldierScripts& soldier, const SoldierFigure& figure) {
+  soldier.eyes->myAIBaseScript = soldier.brain;
+  soldier.eyes->eyeTransform = figure.person.headSocket;
+  soldier.eyes->targetObjectTransform = figure.person.chestSocket;
+  soldier.eyes->myLOSTarget = figure.person.chestSocket;
+}
 
-  eyes->myAIBaseScript = brain;
-  eyes->eyeTransform = person.headSocket;
-  eyes->targetObjectTransform = person.chestSocket;
-  eyes->myLOSTarget = person.chestSocket;
+void BuildSoldier(Ref<Node> root, const SoldierKind& kind) {
+  AddWalking(root);
+  const SoldierFigure figure = AddFigure(root, kind);
+  const SoldierScripts scripts = AddScripts(root, kind);
+  WireBrain(scripts, kind);
+  WireHealth(scripts, kind, figure);
+  WireGun(root, scripts, kind, figure);
+  WireAim(scripts, figure);
+  WireVoice(root, scripts);
+  WireBody(scripts, figure);
+  if (scripts.coverFinder) WireCoverFinder(*scripts.coverFinder);
+  AddMissionParts(root, kind, figure.animator, figure.muzzle);
+  WireEyes(scripts, figure);
 }
 
 std::string TemplateName(int index) { return fmt::format("Character{}", index); }

@@ -6,11 +6,11 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/effects/firing_effects.h"
+#include "content/art/gear/gun_sounds.h"
 #include "content/art/gear/items.h"
 #include "content/art/gear/view_clips.h"
 #include "content/art/gear/view_model.h"
 #include "content/art/modelling/mesh_cache.h"
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/sounds.h"
 #include "content/online/items/item_catalogue.h"
 #include "engine/audio/audio_source.h"

@@ -12,7 +12,6 @@ inline constexpr std::string_view kRedMesaScene = "RedMesa";
 inline constexpr std::string_view kSupplyCrateTemplate = "SupplyCrate";
 inline constexpr std::string_view kBattleRulesTemplate = "BattleRoyaleRules";
 inline constexpr std::string_view kTroopPlaneTemplate = "TroopPlane";
-inline constexpr std::string_view kKillBadgeTemplate = "KillBadge";
 
 /// Farmland between villages and a depot, where a match lasts six to ten minutes.
 engine::SceneDefinition HarrowFieldsScene();
@@ -27,9 +26,5 @@ engine::TexturePtr RedMesaMinimap();
 
 /// Makes the battle templates known to `LoadTemplate` and spawnable.
 void RegisterBattleTemplates();
-
-/// What a character needs to ride and to come down from the plane: its driver, its sky-diving
-/// and a folded parachute over the shoulders.
-void AddRiding(engine::Ref<engine::Node> root);
 
 }  // namespace content

@@ -16,11 +16,8 @@
 #include "engine/scene/scene.h"
 #include "online/framework/chat/chat_log.h"
 #include "online/framework/players/players_manager.h"
-#include "online/framework/score/gui_kill_badge_manager.h"
 #include "online/framework/score/score_manager.h"
 #include "online/framework/vehicles/airplane.h"
-#include "online/framework/vehicles/character_driver.h"
-#include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/vehicles/seat.h"
 #include "online/modes/air_drop.h"
 #include "online/modes/battle_royale_game_play.h"
@@ -38,8 +35,6 @@ constexpr float kRingHeight = 600;  ///< Metres of the rings' walls, from well b
 constexpr int kPlaneSeats = 16;     ///< One for each place in the lobby.
 constexpr float kSeatSpacing = 0.9f;
 constexpr Vec3 kFirstSeat{-0.8f, -1.3f, -6.5f};  ///< Of the two benches along the hold.
-constexpr Vec3 kShoulders{0, 1.45f, -0.1f};      ///< Where the parachute's lines meet.
-constexpr float kParachuteUpForce = 48;          ///< Leaves about 7 m/s of a 55 m/s fall.
 
 /// The crate's node is scaled up and its parts scaled back down, so that its scale, which spreads
 /// its items, reaches past its sides: they land by it, not under it.
@@ -135,16 +130,6 @@ void BuildSupplyCrate(Ref<engine::Node> root) {
   }
 }
 
-/// One line of the kill feed, right-aligned under the top right corner.
-void BuildKillBadge(Ref<engine::Node> root) {
-  const auto shape = root->Add<engine::Widget>();
-  shape->SetAnchors({1, 1}, {1, 1});
-  shape->SetSizeDelta({420, 30});
-  const auto badge = root->Add<::online::GUIKillBadge>();
-  badge->KillText = ui::HudLabel(root, "KillText").Fill();
-  badge->KillText->horizontal = engine::Align::kEnd;
-}
-
 void BuildRules(Ref<engine::Node> root) {
   root->Add<engine::NetIdentity>();
   root->Add<::online::PlayersManager>();
@@ -168,20 +153,9 @@ void RegisterBattleTemplates() {
   engine::RegisterTemplate(std::string(kSupplyCrateTemplate), BuildSupplyCrate);
   engine::RegisterTemplate(std::string(kTroopPlaneTemplate), BuildTroopPlane);
   engine::RegisterTemplate(std::string(kBattleRulesTemplate), BuildRules);
-  engine::RegisterTemplate(std::string(kKillBadgeTemplate), BuildKillBadge);
   engine::Network::RegisterSpawnable(std::string(kTroopPlaneTemplate));
   engine::Network::RegisterSpawnable(std::string(kSupplyCrateTemplate));
   engine::Network::RegisterSpawnable(std::string(kBattleRulesTemplate));
-}
-
-void AddRiding(Ref<engine::Node> root) {
-  root->Add<::online::CharacterDriver>();
-  const auto diving = root->Add<::online::CharacterSkyDriving>();
-  diving->UpForce = kParachuteUpForce;
-  const Ref<engine::Node> canopy = root->AddChild("Parachute", kShoulders);
-  canopy->Add<engine::MeshRenderer>(art::ParachuteMesh(0));
-  canopy->SetActive(false);
-  diving->Parachute = canopy;
 }
 
 }  // namespace content

@@ -5,7 +5,6 @@
 #include "content/art/theme/hud.h"
 #include "content/art/theme/theme.h"
 #include "content/online/items/inventory_screen.h"
-#include "content/online/maps/battle_maps.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "online/framework/chat/chat_log.h"
@@ -239,6 +238,16 @@ class CountdownHint : public Component {
   }
 };
 
+/// One line of the kill feed, right-aligned under the top right corner.
+void BuildKillBadge(Ref<Node> root) {
+  const auto shape = root->Add<Widget>();
+  shape->SetAnchors({1, 1}, {1, 1});
+  shape->SetSizeDelta({420, 30});
+  const auto badge = root->Add<::online::GUIKillBadge>();
+  badge->KillText = ui::HudLabel(root, "KillText").Fill();
+  badge->KillText->horizontal = Align::kEnd;
+}
+
 /// What the match rules fill in: the broadcast line, the countdown to the plane, the counts of
 /// those alive and of this player's kills, and the kill feed under the small map.
 void AddRulesTexts(Ref<Node> root, Hud hud) {
@@ -266,7 +275,7 @@ void AddRulesTexts(Ref<Node> root, Hud hud) {
   const auto feed =
       ui::Group(view, "KillFeed").FillHeight(24, 280).Width(440).At(ui::kRight, {24, 0});
   hud.KillFeed = feed.Frame()->Add<::online::GUIKillBadgeManager>();
-  hud.KillFeed->killBadge = LoadTemplate(kKillBadgeTemplate);
+  hud.KillFeed->killBadge = Template("KillBadge", BuildKillBadge);
 }
 
 /// A key and what it does, over the world: bold light text with a shadow on a dark glass chip,

@@ -1,6 +1,7 @@
 #include "content/online/player/player_template.h"
 
 #include "content/art/gear/scope_overlay.h"
+#include "content/art/gear/vehicles.h"
 #include "content/art/people/motions.h"
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
@@ -8,9 +9,9 @@
 #include "content/art/theme/pictures.h"
 #include "content/online/items/held_items.h"
 #include "content/online/items/item_catalogue.h"
-#include "content/online/maps/battle_maps.h"
 #include "engine/input/input.h"
 #include "engine/net/net_identity.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/player_character.h"
 #include "online/framework/control/character_foot_step.h"
@@ -21,6 +22,8 @@
 #include "online/framework/items/world_items.h"
 #include "online/framework/survival/character_animation.h"
 #include "online/framework/survival/character_living.h"
+#include "online/framework/vehicles/character_driver.h"
+#include "online/framework/vehicles/character_sky_driving.h"
 #include "online/framework/weapons/fps_ray_active.h"
 
 namespace content::online {
@@ -41,6 +44,8 @@ constexpr float kMouseOrbitSpeed = 12;
 /// Metres within which another fighter counts as near, so that the pose goes out at the full
 /// rate: as far as one sees another's steps and jumps, not just arm's length.
 constexpr float kNearFighters = 150;
+constexpr Vec3 kShoulders{0, 1.45f, -0.1f};  ///< Where the parachute's lines meet.
+constexpr float kParachuteUpForce = 48;      ///< Leaves about 7 m/s of a 55 m/s fall.
 
 struct BodyState {
   const char* name;
@@ -143,6 +148,18 @@ Ref<::online::FPSCamera> AddCameraRig(Ref<Node> root) {
   camera->FPSItemView = eye->AddChild("FPSItemView");
   camera->RayPointer = rig->AddChild("RayPointer");
   return camera;
+}
+
+/// What a character needs to ride and to come down from the plane: its driver, its sky-diving
+/// and a folded parachute over the shoulders.
+void AddRiding(Ref<Node> root) {
+  root->Add<::online::CharacterDriver>();
+  const auto diving = root->Add<::online::CharacterSkyDriving>();
+  diving->UpForce = kParachuteUpForce;
+  const Ref<Node> canopy = root->AddChild("Parachute", kShoulders);
+  canopy->Add<MeshRenderer>(art::ParachuteMesh(0));
+  canopy->SetActive(false);
+  diving->Parachute = canopy;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "online/framework/core/data_manager.h"
 
-#include <charconv>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
@@ -11,21 +9,14 @@
 #include "online/framework/log/debuger.h"
 
 namespace online {
-namespace {
-
-int NumberOr0(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-}  // namespace
 
 std::string PlayerInfo::ToString() const { return fmt::format("{}|{}|{}", Coins, Grade, Exp); }
 
 PlayerInfo PlayerInfo::Parse(const std::string& text) {
   const engine::List<std::string> parts = engine::Split(text, '|');
-  const auto part = [&](std::size_t i) { return i < parts.size() ? NumberOr0(parts[i]) : 0; };
+  const auto part = [&](std::size_t i) {
+    return i < parts.size() ? engine::ParseIntOr0(parts[i]) : 0;
+  };
   return {part(0), part(1), part(2)};
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::size_t kSections = 6;
 
-int NumberOr0(const std::string& text) { return engine::ParseInt(text).value_or(0); }
-
 const std::string& At(const engine::List<std::string>& list, std::size_t index) {
   static const std::string empty;
   return index < list.size() ? list[index] : empty;
@@ -104,10 +102,10 @@ void PlayersManager::ReadData(const std::string& data) {
   for (std::size_t i = 0; i < kSections; ++i) fields[i] = engine::Split(parts[i], ',');
   for (std::size_t i = 0; i < fields[0].size(); ++i) {
     if (fields[0][i].empty()) continue;
-    PlayerList.push_back({.ID = NumberOr0(fields[0][i]),
-                          .Score = NumberOr0(At(fields[2], i)),
+    PlayerList.push_back({.ID = engine::ParseIntOr0(fields[0][i]),
+                          .Score = engine::ParseIntOr0(At(fields[2], i)),
                           .Team = At(fields[1], i),
-                          .Dead = NumberOr0(At(fields[3], i)),
+                          .Dead = engine::ParseIntOr0(At(fields[3], i)),
                           .Name = At(fields[4], i)});
   }
   for (const std::string& team : fields[5]) {

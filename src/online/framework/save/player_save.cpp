@@ -27,10 +27,8 @@ constexpr std::string_view kPlayers = "PLAYERS";
 std::string NameKey(const std::string& key) { return "CHARACTER_" + key; }
 std::string IndexKey(const std::string& key) { return "CharacterIndex_" + key; }
 
-int NumberOr0(const std::string& text) { return engine::ParseInt(text).value_or(0); }
-
 std::uint8_t ByteOr0(const std::string& text) {
-  const int value = NumberOr0(text);
+  const int value = engine::ParseIntOr0(text);
   return value >= 0 && value <= 255 ? static_cast<std::uint8_t>(value) : 0;
 }
 
@@ -184,7 +182,7 @@ PlayerSaveData PlayerSave::GetSaveDataFromText(const std::string& text) {
   return {.UID = part(0),
           .ItemData = part(2),
           .EquipData = part(3),
-          .FPSItemIndex = NumberOr0(part(4)),
+          .FPSItemIndex = engine::ParseIntOr0(part(4)),
           .PlayerName = part(1),
           .CharacterKey = part(10),
           .Position = part(5),

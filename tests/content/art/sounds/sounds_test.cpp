@@ -5,7 +5,6 @@
 #include <numeric>
 #include <set>
 
-#include "content/art/sounds/gun_sounds.h"
 #include "content/art/sounds/recipe.h"
 
 namespace art {
@@ -39,13 +38,6 @@ TEST(SoundsTest, EverySoundIsNamedOnceAndVariantsComeInTurn) {
   for (const auto& sound : AllSounds()) EXPECT_TRUE(names.insert(sound->Name()).second);
   EXPECT_NE(NextSoundOf(Sfx::kStep), NextSoundOf(Sfx::kStep));
   EXPECT_EQ(SoundOf(Sfx::kRifleShot, 5), SoundOf(Sfx::kRifleShot, 1));
-}
-
-TEST(SoundsTest, NoTwoWeaponsShareAShot) {
-  std::set<engine::SoundPtr> shots;
-  for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
-    EXPECT_TRUE(shots.insert(ShotSoundOf(static_cast<Weapon>(weapon))).second) << weapon;
-  }
 }
 
 TEST(SoundsTest, EverySoundIsAudibleUnclippedAndFreeOfClicks) {

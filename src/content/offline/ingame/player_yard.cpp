@@ -1,4 +1,4 @@
-#include "content/offline/player/player_yard.h"
+#include "content/offline/ingame/player_yard.h"
 
 #include "content/art/gear/fixtures.h"
 #include "content/art/land/daylight.h"
@@ -7,9 +7,9 @@
 #include "content/art/modelling/solids.h"
 #include "content/art/theme/theme.h"
 #include "content/offline/ingame/ingame_hud.h"
+#include "content/offline/ingame/mission_pool.h"
 #include "content/offline/ingame/mission_tables.h"
 #include "content/offline/player/first_person_player.h"
-#include "content/offline/player/mission_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"

@@ -1,4 +1,6 @@
-#include "content/art/sounds/gun_sounds.h"
+#include "content/art/gear/gun_sounds.h"
+
+#include <array>
 
 #include "content/art/sounds/sounds.h"
 
@@ -14,7 +16,7 @@ struct GunSounds {
   Sfx reload;
 };
 
-constexpr std::array<GunSounds, kWeaponCount> kSounds = {{
+constexpr auto kSounds = std::to_array<GunSounds>({
     {kPistolShot, 0, kPistolReload},          // Pipit
     {kPistolShot, 1, kPistolReload},          // Bailiff
     {kSmgShot, 2, kSmgReload},                // Midge
@@ -34,7 +36,8 @@ constexpr std::array<GunSounds, kWeaponCount> kSounds = {{
     {kGrenadeThrow, 0, kDraw},
     {kMeleeSwing, 2, kDraw},  // Knife
     {kMeleeSwing, 1, kDraw},  // Axe
-}};
+});
+static_assert(kSounds.size() == kWeaponCount, "sounds for each weapon");
 
 const GunSounds& SoundsOf(Weapon weapon) { return kSounds.at(static_cast<int>(weapon)); }
 

@@ -1,4 +1,4 @@
-#include "content/offline/player/mission_pool.h"
+#include "content/offline/ingame/mission_pool.h"
 
 #include "content/art/effects/effects.h"
 #include "content/art/gear/weapons.h"
