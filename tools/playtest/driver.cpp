@@ -66,10 +66,11 @@ void Driver::RunFrame() {
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   if (drawsEveryFrame_) {
-    // As in the window, a frame's pixels are waited for when the next one starts drawing.
+    // As in the window, a whole frame's screen is waited for when the next one starts drawing,
+    // and that of a frame whose world is late as soon as it is handed over.
     engine::FrameLoop::RunFrame(seconds, [this] {
-      engine::Graphics::Finish();
-      drawn_ = engine::Graphics::DrawFrame();
+      engine::Graphics::WaitForScreen();
+      drawn_ = engine::Graphics::DrawFrameWorldLate(engine::Graphics::WaitForScreen);
     });
   } else {
     engine::FrameLoop::RunFrame(seconds);

@@ -82,9 +82,11 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
   if (event.type == SDL_FINGERUP) InputFeed::FingerUp(id, position);
 }
 
-/// A drawn frame is shown when the next one starts drawing, or as soon as long work holds the
-/// thread before that. Showing waits until every pixel is done; meanwhile the game's thread runs
-/// the next frame's logic, where it would otherwise wait for a software rasteriser's threads.
+/// A whole drawn frame is shown when the next one starts drawing, or as soon as long work holds the
+/// thread before that. Showing waits until every pixel handed over is done; meanwhile the game's
+/// thread runs the next frame's logic, where it would otherwise wait for a software rasteriser's
+/// threads. A frame whose world is late is shown as soon as its screen is handed over, before its
+/// world, which showing would otherwise wait for.
 class FrameInWaiting {
  public:
   explicit FrameInWaiting(Window& window) : window_(window) {}
@@ -125,8 +127,13 @@ void Play(Window& window) {
     FrameLoop::RunFrame(seconds, [&window, &waiting] {
       waiting.Show();
       if (!window.IsShowing()) return;
-      Graphics::DrawFrame();
-      waiting.Drawn();
+      bool isShown = false;
+      Graphics::DrawFrameWorldLate([&waiting, &isShown] {
+        waiting.Drawn();
+        waiting.Show();
+        isShown = true;
+      });
+      if (!isShown) waiting.Drawn();
     });
   }
   WaitingFrame() = nullptr;

@@ -74,28 +74,37 @@ void ClearToBlack(GLuint framebuffer) {
 
 }  // namespace
 
-DrawStats CameraStack::Draw(GLuint screen, int width, int height) {
+DrawStats CameraStack::DrawWorld(int width, int height, bool late) {
+  ++frame_;
   const bool multisampled = CurrentQuality().antiAliasing == AntiAliasing::kMultisample;
+  if (late) newestScene_ = (newestScene_ + 1) % static_cast<int>(scenes_.size());
+  std::optional<Framebuffer>& scene = scenes_[newestScene_];
+  picture_ = {newestScene_, width, height, QualityLevel(), false};
   DrawStats stats;
-  bool sceneIsBegun = false;
   for (Camera* camera : CamerasInOrder()) {
     if (!camera->TakeTurn()) continue;
     if (camera->target) {
       const Framebuffer* target = camera->target->Target();
-      if (target) stats += DrawCamera(*camera, target->Name());
-      drawnShadows_.reset();
+      if (target) stats += DrawCamera(*camera, target->Name(), late);
+      sharedShadows_.reset();
       continue;
     }
-    if (!std::exchange(sceneIsBegun, true)) {
-      Fit(scene_, width, height, multisampled ? kSamples : 0);
-      if (!HidesScreen(*camera)) ClearToBlack(scene_->Name());
+    if (!std::exchange(picture_->isBegun, true)) {
+      Fit(scene, width, height, multisampled ? kSamples : 0);
+      if (!HidesScreen(*camera)) ClearToBlack(scene->Name());
     }
-    stats += DrawCamera(*camera, scene_->Name());
+    stats += DrawCamera(*camera, scene->Name(), late);
   }
-  drawnShadows_.reset();
-  if (sceneIsBegun) return stats += Resolve(screen, width, height);
-  ClearToBlack(screen);
+  sharedShadows_.reset();
   return stats;
+}
+
+std::optional<CameraStack::Picture> CameraStack::LastPicture(int width, int height) const {
+  if (!picture_ || picture_->width != width || picture_->height != height ||
+      picture_->quality != QualityLevel()) {
+    return std::nullopt;
+  }
+  return picture_;
 }
 
 Lighting CameraStack::LightingFor(const Camera& camera, const View& view) {
@@ -115,36 +124,66 @@ Lighting CameraStack::LightingFor(const Camera& camera, const View& view) {
   return lighting;
 }
 
-DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer) {
+ShadowMaps CameraStack::ChooseShadowMaps(const Camera& camera, std::optional<ShadowVolume>& shadows,
+                                         bool late) {
+  // What a camera adds to a picture, such as the gun in the hand, stands in that world's shadows.
+  if (camera.clear == Camera::Clear::kDepthOnly && sharedShadows_) {
+    if (shadows) shadows = heldShadows_[*sharedShadows_]->volume;
+    return {.read = *sharedShadows_};
+  }
+  if (!shadows) return {};
+  const auto isLast = [&](const std::optional<HeldShadows>& held) {
+    return held && held->camera == camera.Id() && held->frame + 1 == frame_ &&
+           held->volume.mapSize == shadows->mapSize;
+  };
+  const int last =
+      static_cast<int>(std::ranges::find_if(heldShadows_, isLast) - heldShadows_.begin());
+  const int next = last == 0 ? 1 : 0;
+  heldShadows_[next] = {*shadows, camera.Id(), frame_};
+  if (late && last < Painter::kShadowMaps) {
+    shadows = heldShadows_[last]->volume;
+    sharedShadows_ = last;
+    return {.drawn = next, .read = last};
+  }
+  sharedShadows_ = next;
+  return {.drawn = next, .read = next};
+}
+
+DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer, bool late) {
   const PaintTarget target = TargetOf(camera, framebuffer);
   if (target.viewport.width <= 0 || target.viewport.height <= 0) return {};
   const View view = ViewOf(camera);
   Lighting lighting = LightingFor(camera, view);
-  // What a camera adds to a picture, such as the gun in the hand, stands in that world's shadows.
-  const bool addsToPicture = camera.clear == Camera::Clear::kDepthOnly && drawnShadows_;
-  if (lighting.shadows && addsToPicture) lighting.shadows = drawnShadows_;
-  if (lighting.shadows) drawnShadows_ = lighting.shadows;
+  const std::optional<ShadowVolume> casting = lighting.shadows;
+  const ShadowMaps maps = ChooseShadowMaps(camera, lighting.shadows, late);
 
-  queue_.Begin(view, lighting.shadows, !addsToPicture);
+  queue_.Begin(view, lighting.shadows, maps.drawn ? casting : std::nullopt);
   const std::vector<Renderer*>& renderers = RunningList<Renderer>::All();
   for (Renderer* renderer : renderers) {
     if (HasLayer(camera.cullingMask, renderer->node().Layer())) renderer->SubmitIfShown(queue_);
   }
   if (Camera::World() == camera) SubmitDebugMarkers(queue_);
-  DrawStats stats = painter_.Paint(queue_, lighting, target, !addsToPicture);
+  DrawStats stats = painter_.Paint(queue_, lighting, target, maps);
   if (camera.screenMaterial) stats += PaintScreenMaterial(*camera.screenMaterial);
   return stats;
 }
 
-DrawStats CameraStack::Resolve(GLuint screen, int width, int height) {
+DrawStats CameraStack::Show(GLuint screen, const std::optional<Picture>& picture) {
+  if (!picture || !picture->isBegun) {
+    ClearToBlack(screen);
+    return {};
+  }
+  const int width = picture->width;
+  const int height = picture->height;
+  const Framebuffer& scene = *scenes_.at(picture->scene);
   switch (CurrentQuality().antiAliasing) {
     case AntiAliasing::kOff:
-      Blit(scene_->Name(), screen, width, height);
+      Blit(scene.Name(), screen, width, height);
       return {};
     case AntiAliasing::kMultisample:
       // Samples resolve only into the same format, which a window's need not be.
       Fit(resolved_, width, height, 0);
-      Blit(scene_->Name(), resolved_->Name(), width, height);
+      Blit(scene.Name(), resolved_->Name(), width, height);
       Blit(resolved_->Name(), screen, width, height);
       return {};
     case AntiAliasing::kEdgeBlur:
@@ -155,7 +194,7 @@ DrawStats CameraStack::Resolve(GLuint screen, int width, int height) {
   ShaderProgram& program = ShaderProgram::Get("screen.vert", "edge_blur.frag");
   program.Use();
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scene_->ColorTexture());
+  glBindTexture(GL_TEXTURE_2D, scene.ColorTexture());
   DrawScreenTriangle();
   glBindTexture(GL_TEXTURE_2D, 0);
   return {1, 1};

@@ -5,21 +5,54 @@
 
 namespace engine {
 
-/// Draws the running cameras: first those with targets, then those of the screen, by depth.
+/// Draws the running cameras: first those with targets, then those of the screen, by depth, into
+/// a picture of the world, which is then laid on the screen. Pictures and shadow maps take turns
+/// between two, so that the world can be drawn while the last picture is still being shaded.
 class CameraStack {
  public:
-  /// Leaves the finished picture in `screen`, a framebuffer of that size.
-  DrawStats Draw(GLuint screen, int width, int height);
+  /// A picture of the world.
+  struct Picture {
+    int scene;  ///< Which of the two.
+    int width;
+    int height;
+    int quality;
+    bool isBegun;  ///< Some camera drew into it.
+  };
+
+  /// Draws the cameras into a picture. With `late`, that is the other picture than the last, which
+  /// is still to be shown, and a view reads the shadow map that its camera drew in the frame
+  /// before, where there is one, while this frame's map is drawn for the next: moving shadows are a
+  /// frame later than the world, and nothing waits for the map just drawn.
+  DrawStats DrawWorld(int width, int height, bool late);
+  /// The picture drawn last, if it can be shown on a screen of that size at the quality of now.
+  std::optional<Picture> LastPicture(int width, int height) const;
+  /// Lays a picture on `screen`, a framebuffer of its size: black for none.
+  DrawStats Show(GLuint screen, const std::optional<Picture>& picture);
+  /// A scene has gone: its picture is not to be shown.
+  void Forget() { picture_.reset(); }
 
  private:
-  DrawStats DrawCamera(const Camera& camera, GLuint framebuffer);
+  /// One of the painter's shadow maps, as drawn.
+  struct HeldShadows {
+    ShadowVolume volume;
+    std::uint64_t camera;
+    std::uint64_t frame;
+  };
+  DrawStats DrawCamera(const Camera& camera, GLuint framebuffer, bool late);
   Lighting LightingFor(const Camera& camera, const View& view);
-  DrawStats Resolve(GLuint screen, int width, int height);
+  /// Which map a camera's view reads and which one it draws into, and the shadows that it reads.
+  ShadowMaps ChooseShadowMaps(const Camera& camera, std::optional<ShadowVolume>& shadows,
+                              bool late);
 
   DrawQueue queue_;
   Painter painter_;
-  std::optional<ShadowVolume> drawnShadows_;  ///< What the painter's shadow map holds.
-  std::optional<Framebuffer> scene_;
+  std::array<std::optional<HeldShadows>, Painter::kShadowMaps> heldShadows_;
+  /// The map that a camera which adds to a picture reads, such as the gun in the hand.
+  std::optional<int> sharedShadows_;
+  std::uint64_t frame_ = 0;
+  std::array<std::optional<Framebuffer>, 2> scenes_;
+  int newestScene_ = 0;
+  std::optional<Picture> picture_;  ///< The last one drawn.
   std::optional<Framebuffer> resolved_;
 };
 

@@ -19,19 +19,21 @@ Vec3 Skinned(const Vertex& vertex, std::span<const MatrixRows> bones) {
 
 }  // namespace
 
-void DrawQueue::Begin(const View& view, const std::optional<ShadowVolume>& shadows, bool casters) {
+void DrawQueue::Begin(const View& view, const std::optional<ShadowVolume>& shadows,
+                      const std::optional<ShadowVolume>& casting) {
   BeginUnculled(view);
   frustum_ = Frustum(view.ClipFromRelative(), view.eye);
   hasShadows_ = shadows.has_value();
-  wantsCasters_ = hasShadows_ && casters;
+  casting_ = casting;
   if (shadows) shadowFrustum_ = Frustum(shadows->ClipFromRelative(view.eye), view.eye);
+  if (casting) castingFrustum_ = Frustum(casting->ClipFromRelative(view.eye), view.eye);
 }
 
 void DrawQueue::BeginUnculled(const View& view) {
   view_ = view;
   frustum_ = {};
   hasShadows_ = false;
-  wantsCasters_ = false;
+  casting_.reset();
   Restrict(true, true);
   items_.clear();
   bones_.clear();
@@ -46,9 +48,9 @@ void DrawQueue::Add(DrawItem item, const Mat4& world) {
 
   item.isSeen = mayBeSeen_ && frustum_.Touches(item.bounds);
   item.inShadowVolume = hasShadows_ && shadowFrustum_.Touches(item.bounds);
-  item.castsShadow = item.castsShadow && mayCast_ && wantsCasters_ && item.inShadowVolume &&
-                     !IsBlended(item) && item.material->shading != Shading::kWater &&
-                     !item.material->isDecal;
+  item.castsShadow = item.castsShadow && mayCast_ && casting_ &&
+                     castingFrustum_.Touches(item.bounds) && !IsBlended(item) &&
+                     item.material->shading != Shading::kWater && !item.material->isDecal;
   if (!item.isSeen && !item.castsShadow) return;
   item.placement = Relative(world);
   item.isMirrored = volume < 0;

@@ -44,15 +44,19 @@ struct DrawItem {
 /// Collects what one view shows and what casts shadows into it. It needs no graphics.
 class DrawQueue {
  public:
-  /// Empties it. Shadows that are already drawn need no `casters`.
-  void Begin(const View& view, const std::optional<ShadowVolume>& shadows, bool casters);
+  /// Empties it. What is seen reads the shadows of `shadows`; casters are gathered for the map of
+  /// `casting`, which may be another, to be read later, or none where the shadows are drawn
+  /// already.
+  void Begin(const View& view, const std::optional<ShadowVolume>& shadows,
+             const std::optional<ShadowVolume>& casting);
   /// The same with nothing left out for being out of sight.
   void BeginUnculled(const View& view);
 
   const View& GetView() const { return view_; }
+  /// The shadows whose casters it gathers.
+  const std::optional<ShadowVolume>& Casting() const { return casting_; }
   bool Wants(const Bounds& bounds, bool castsShadow) const {
-    return frustum_.Touches(bounds) ||
-           (castsShadow && wantsCasters_ && shadowFrustum_.Touches(bounds));
+    return frustum_.Touches(bounds) || (castsShadow && casting_ && castingFrustum_.Touches(bounds));
   }
 
   /// Leaves out what is out of sight, clear or scaled to nothing.
@@ -79,8 +83,9 @@ class DrawQueue {
   View view_;
   Frustum frustum_;
   Frustum shadowFrustum_;
+  Frustum castingFrustum_;
   bool hasShadows_ = false;
-  bool wantsCasters_ = false;
+  std::optional<ShadowVolume> casting_;
   bool mayBeSeen_ = true;
   bool mayCast_ = true;
   std::vector<DrawItem> items_;

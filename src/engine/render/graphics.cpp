@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera_stack.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene_loader.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "Sw
 struct GraphicsState {
   std::optional<CameraStack> cameras;  ///< There once started.
   bool isOffScreen = false;
+  bool isSoftware = false;
+  GLsync screenDone = nullptr;  ///< After the last screen's pass.
   std::optional<Framebuffer> offScreen;
   glm::ivec2 drawnSize;
   std::deque<std::function<DrawStats()>> overlays;
@@ -44,9 +47,13 @@ void Start() {
 
   const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto isCard = [card](std::string_view name) { return card.find(name) != card.npos; };
-  SuggestQualityLevel(std::ranges::any_of(kSoftwareRasterisers, isCard) ? 1 : 2);
+  State().isSoftware = std::ranges::any_of(kSoftwareRasterisers, isCard);
+  SuggestQualityLevel(State().isSoftware ? 1 : 2);
   glDisable(GL_DITHER);
   State().cameras.emplace();
+  const auto forget = [] { State().cameras->Forget(); };
+  SceneUnloaded().Add(forget);
+  SceneLoaded().Add(forget);
   Log("Drawing with {}", card);
 }
 
@@ -60,6 +67,37 @@ void BeginScreenPass() {
   }
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+/// Makes the off-screen target fit, and returns whether there is a screen to draw.
+bool BeginFrame() {
+  GraphicsState& state = State();
+  const int width = Screen::width;
+  const int height = Screen::height;
+  if (!Graphics::IsStarted() || width <= 0 || height <= 0) return false;
+  if (state.isOffScreen && state.drawnSize != glm::ivec2(width, height)) {
+    state.offScreen.emplace(width, height);
+  }
+  state.drawnSize = {width, height};
+  MeshBuffers::Sweep();
+  GlObject::CollectGarbage();
+  return true;
+}
+
+/// A picture of the world and the overlays of now.
+DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
+  GraphicsState& state = State();
+  BeginScreenPass();
+  DrawStats stats = state.cameras->Show(ScreenFramebuffer(), picture);
+  for (std::size_t i = 0; i < state.overlays.size(); ++i) {
+    BeginScreenPass();
+    Guarded("an overlay", [&] { stats += state.overlays[i](); });
+  }
+  BeginScreenPass();
+  if (state.screenDone) glDeleteSync(state.screenDone);
+  state.screenDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  return stats;
 }
 
 }  // namespace
@@ -80,25 +118,32 @@ void Graphics::StartOffScreen() {
 bool Graphics::IsStarted() { return State().cameras.has_value(); }
 
 DrawStats Graphics::DrawFrame() {
-  GraphicsState& state = State();
-  const int width = Screen::width;
-  const int height = Screen::height;
-  if (!IsStarted() || width <= 0 || height <= 0) return {};
-  if (state.isOffScreen && state.drawnSize != glm::ivec2(width, height)) {
-    state.offScreen.emplace(width, height);
-  }
-  state.drawnSize = {width, height};
-  MeshBuffers::Sweep();
-  GlObject::CollectGarbage();
-
+  if (!BeginFrame()) return {};
+  CameraStack& cameras = *State().cameras;
   BeginScreenPass();
-  DrawStats stats = state.cameras->Draw(ScreenFramebuffer(), width, height);
-  for (std::size_t i = 0; i < state.overlays.size(); ++i) {
-    BeginScreenPass();
-    Guarded("an overlay", [&] { stats += state.overlays[i](); });
-  }
+  DrawStats stats = cameras.DrawWorld(Screen::width, Screen::height, false);
+  return stats += DrawScreen(cameras.LastPicture(Screen::width, Screen::height));
+}
+
+DrawStats Graphics::DrawFrameWorldLate(const std::function<void()>& screenDrawn) {
+  GraphicsState& state = State();
+  const std::optional<CameraStack::Picture> shown =
+      state.cameras ? state.cameras->LastPicture(Screen::width, Screen::height) : std::nullopt;
+  if (!state.isSoftware || !shown || !BeginFrame()) return DrawFrame();
+  // Drawn first, the screen waits only for the last world's pixels, and never for this one's.
+  DrawStats stats = DrawScreen(shown);
+  if (screenDrawn) screenDrawn();
+  BeginScreenPass();
+  stats += state.cameras->DrawWorld(Screen::width, Screen::height, true);
   BeginScreenPass();
   return stats;
+}
+
+void Graphics::WaitForScreen() {
+  GLsync& done = State().screenDone;
+  if (!done) return;
+  glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(done, nullptr));
 }
 
 void Graphics::Finish() {

@@ -33,8 +33,17 @@ class Graphics {
   static void StartOffScreen();
   static bool IsStarted();
 
-  /// Draws every camera and then the overlays, at the size of `Screen`.
+  /// Draws every camera and then the overlays, at the size of `Screen`: a whole frame.
   static DrawStats DrawFrame();
+  /// The same with the world a frame late, on a software rasteriser: its threads shade only what
+  /// the game's thread has handed over, and reading a picture waits until they have shaded all of
+  /// it. The screen shows the world drawn by the last call under the overlays of now, and
+  /// `screenDrawn` runs when it is handed over, to show it; then this frame's world is handed over,
+  /// to be shaded while the next frame is prepared. A frame after a change of size, quality or
+  /// scene is whole and runs no `screenDrawn`, as is every frame on a graphics card.
+  static DrawStats DrawFrameWorldLate(const std::function<void()>& screenDrawn = {});
+  /// Waits until the screen drawn last is done, as showing it does.
+  static void WaitForScreen();
   /// Waits until the card has finished all that it was given, for timing.
   static void Finish();
   /// The frame that was drawn last.

@@ -71,10 +71,10 @@ void Lighting::ChooseLamps(const View& view) {
   if (lamps.size() > kMostLamps) lamps.resize(kMostLamps);
 }
 
-void UploadViewBlock(const View& view, const Lighting& lighting) {
+void UploadViewBlock(const View& view, const Lighting& lighting,
+                     const std::optional<ShadowVolume>& shadows) {
   static StreamBuffer buffer;
   const Environment& environment = lighting.environment;
-  const std::optional<ShadowVolume>& shadows = lighting.shadows;
   const ViewBlock block{view.ClipFromRelative(),
                         shadows ? shadows->ClipFromRelative(view.eye) : Mat4(1),
                         Vec4(view.eye, std::fmod(Time::ExactNow(), kClockPeriod)),

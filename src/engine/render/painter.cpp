@@ -63,7 +63,7 @@ void Clear(const PaintTarget& target) {
 }  // namespace
 
 DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
-                         const PaintTarget& target, bool drawShadows) {
+                         const PaintTarget& target, ShadowMaps maps) {
   // Painting a texture may take a picture, which would overwrite what is uploaded below.
   for (const DrawItem& item : queue.Items()) {
     if (item.isSeen && item.material->texture) item.material->texture->Upload();
@@ -73,7 +73,6 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
   stats_ = {};
   batches_.Build(queue, lighting.lamps);
   UploadGeometry();
-  UploadViewBlock(queue.GetView(), lighting);
   BindTexture(NoiseTexture(), kNoiseUnit);
 
   glDisable(GL_BLEND);
@@ -82,8 +81,14 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  if (lighting.shadows && drawShadows) PaintShadowMap(lighting.shadows->mapSize);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.Name());
+  const bool drawsShadows = queue.Casting() && maps.drawn;
+  if (drawsShadows) {
+    // The map drawn may be for other shadows than those that the view reads.
+    UploadViewBlock(queue.GetView(), lighting, queue.Casting());
+    PaintShadowMap(*maps.drawn, queue.Casting()->mapSize);
+  }
+  if (!drawsShadows || *maps.drawn != maps.read) UploadViewBlock(queue.GetView(), lighting);
+  glBindTexture(GL_TEXTURE_2D, shadowMaps_.at(maps.read).texture.Name());
 
   Clear(target);
   glPolygonOffset(-1, -4);
@@ -115,19 +120,21 @@ void Painter::UploadGeometry() {
                          batches_.instances.size() * sizeof(Batches::Instance));
 }
 
-void Painter::PaintShadowMap(int size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.Name());
-  if (std::exchange(shadowMapSize_, size) != size) {
-    shadowMap_ = AllocateTexture(size, size, GL_DEPTH_COMPONENT16, GL_LINEAR);
+void Painter::PaintShadowMap(int map, int size) {
+  ShadowMap& shadowMap = shadowMaps_.at(map);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer.Name());
+  if (std::exchange(shadowMap.size, size) != size) {
+    shadowMap.texture = AllocateTexture(size, size, GL_DEPTH_COMPONENT16, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Name(),
-                           0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                           shadowMap.texture.Name(), 0);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size, size);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_POLYGON_OFFSET_FILL);
   for (const Batch& batch : batches_.casters) Draw(UseProgram(batch.features), batch);
+  glFlush();  // Shaded while the view is prepared.
 }
 
 void Painter::PaintSky() {

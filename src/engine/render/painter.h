@@ -14,16 +14,27 @@ struct PaintTarget {
   bool sky = false;
 };
 
+/// Which of a painter's two shadow maps a call draws its queue's casters into, if any, and which
+/// one its view reads. A map that was drawn before is read without waiting, where reading the one
+/// just drawn waits until a software rasteriser's threads have drawn it.
+struct ShadowMaps {
+  std::optional<int> drawn;
+  int read = 0;
+};
+
 /// Turns queues into pixels, with alpha premultiplied.
 class Painter {
  public:
-  /// With `drawShadows` false, the shadows of the last call that drew some are used again.
+  static constexpr int kShadowMaps = 2;
+
+  /// The map read holds the shadows of `lighting.shadows`; the one drawn gets those of
+  /// `queue.Casting()`.
   DrawStats Paint(const DrawQueue& queue, const Lighting& lighting, const PaintTarget& target,
-                  bool drawShadows);
+                  ShadowMaps maps);
 
  private:
   void UploadGeometry();
-  void PaintShadowMap(int size);
+  void PaintShadowMap(int map, int size);
   void PaintSky();
   void PaintBatch(const Batch& batch, bool blended);
   void SetLamps(ShaderProgram& program, const Bounds& bounds) const;
@@ -35,9 +46,12 @@ class Painter {
   Batches batches_;
   MeshBuffers quadBuffers_{batches_.quads, true};
   StreamBuffer instanceBuffer_;
-  GlObject shadowFramebuffer_{GlObject::Kind::kFramebuffer};
-  GlObject shadowMap_;
-  int shadowMapSize_ = 0;
+  struct ShadowMap {
+    GlObject framebuffer{GlObject::Kind::kFramebuffer};
+    GlObject texture;
+    int size = 0;
+  };
+  std::array<ShadowMap, kShadowMaps> shadowMaps_;
 };
 
 /// Lays a material over the viewport.

@@ -139,13 +139,14 @@ Bitmap RenderPicture(Ref<Node> model, const PictureOptions& options) {
   HoldInDepth(view, whole);
   const Lighting lighting = StudioLighting(*model, framed, options);
   DrawQueue queue;
-  queue.Begin(view, lighting.shadows, true);
+  queue.Begin(view, lighting.shadows, lighting.shadows);
   for (Renderer* renderer : renderers) renderer->SubmitIfShown(queue);
 
   GlObject::CollectGarbage();
   const SavedGlState saved;
   const Framebuffer film(area.width, area.height);
-  Immortal<Painter>().Paint(queue, lighting, {film.Name(), area, options.background}, true);
+  Immortal<Painter>().Paint(queue, lighting, {film.Name(), area, options.background},
+                            {.drawn = 0, .read = 0});
   return Shrink(ReadPixels(area.width, area.height), factor);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_loader.h"
 #include "stage.h"
 
 namespace engine {
@@ -25,6 +26,75 @@ TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraSaysAtEveryQuality) {
     EXPECT_TRUE(Looks(Pixel(0.25f, 0.625f), kBlack)) << level;
   }
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+bool DrawsWithSoftware() {
+  const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return card.find("llvmpipe") != card.npos || card.find("softpipe") != card.npos;
+}
+
+TEST_F(DrawingTest, ALateWorldIsTheLastOneUnderTheOverlaysOfNowAndAnyChangeDrawsAWholeFrame) {
+  if (!DrawsWithSoftware()) GTEST_SKIP() << "only a software rasteriser draws the world late";
+  const auto square = AddSquare({0, 0, 2});
+  square->OwnMaterial().color = kRed;
+  const auto corner = std::make_shared<Color>(kBlue);
+  Graphics::AddOverlay([corner] {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 8);
+    glClearColor(corner->r, corner->g, corner->b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return DrawStats();
+  });
+  int shown = 0;
+  const auto drawLate = [&] {
+    Graphics::DrawFrameWorldLate([&] { ++shown; });
+    const Bitmap screen = Graphics::ReadScreen();
+    return std::pair(screen.At(kSide / 2, kSide / 2), screen.At(2, 2));
+  };
+  const auto looks = [](std::pair<Color32, Color32> screen, Color world, Color overlay) {
+    return Looks(screen.first, world) && Looks(screen.second, overlay);
+  };
+  EXPECT_TRUE(looks(drawLate(), kRed, kBlue)) << "the first frame is whole";
+  EXPECT_EQ(shown, 0);
+  square->OwnMaterial().color = kGreen;
+  *corner = kWhite;
+  EXPECT_TRUE(looks(drawLate(), kRed, kWhite));
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(looks(drawLate(), kGreen, kWhite));
+  EXPECT_TRUE(Looks(Pixel(), kGreen)) << "a whole frame between late ones";
+
+  const auto changesDrawWhole = [&](const std::function<void()>& change) {
+    Color& color = square->OwnMaterial().color;
+    color = color == kRed ? kGreen : kRed;
+    const Color now = color;
+    change();
+    shown = 0;
+    return looks(drawLate(), now, kWhite) && shown == 0;
+  };
+  EXPECT_TRUE(changesDrawWhole([] { Screen::width = kSide + 8; }));
+  EXPECT_TRUE(changesDrawWhole([] { Screen::width = kSide; }));
+  EXPECT_TRUE(changesDrawWhole([] { SetQualityLevel(QualityLevel() == 0 ? 1 : 0); }));
+  for (const int level : {0, 1}) {
+    SetQualityLevel(level);
+    drawLate();
+    square->OwnMaterial().color = kBlue;
+    EXPECT_TRUE(Looks(drawLate().first, kRed)) << level;
+    EXPECT_TRUE(Looks(drawLate().first, kBlue)) << level;
+    square->OwnMaterial().color = kRed;
+    drawLate();
+  }
+
+  // The new scene's world is shown at once, never the old one's under the new overlays.
+  SetSceneList({{"Next", [] {
+                   const auto next = CreateNode("Camera")->Add<Camera>();
+                   next->clear = Camera::Clear::kColor;
+                   next->backgroundColor = kBlue;
+                 }}});
+  LoadScene(0);
+  test::RunFrames();
+  shown = 0;
+  EXPECT_TRUE(looks(drawLate(), kBlue, kWhite));
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(DrawingTest, ScaleZeroHidesAndANegativeScaleMirrorsWithoutTurningInsideOut) {

@@ -111,7 +111,7 @@ TEST(GroundPatchesTest, OnlySidesTowardsGroundOfAnotherCoarsenessOrNoneHangSkirt
        {std::tuple(Vec3(-480, 60, -480), 20.0f, 45.0f), {Vec3(0, 30, 0), 10.0f, 200.0f}}) {
     DrawQueue queue;
     queue.Begin(View{.eye = eye, .rotation = Euler(pitch, yaw, 0), .farClip = 2000}, std::nullopt,
-                false);
+                std::nullopt);
     const Material material;
     patches.Submit(queue, {.material = &material, .isGround = true}, origin);
 

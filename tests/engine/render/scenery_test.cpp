@@ -72,6 +72,33 @@ TEST_F(SceneryTest, TheSunCastsShadowsOfUnseenThingsAndLampsLightTheirRange) {
   EXPECT_EQ(PixelAt({1, 0, 5}), dark);
 }
 
+TEST_F(SceneryTest, ShadowsReadFromTheLastFramesMapFallWhereTheyDidThen) {
+  CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh())->node().SetLocalScale(10);
+  CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  const auto caster = AddSquare({2, 0, -5});
+  const auto shadowAt = [&](float x) {
+    const Bitmap screen = Graphics::ReadScreen();
+    const auto at = [&](Vec3 world) {
+      const Vec3 place = camera->WorldToViewportPoint(world);
+      return screen.At(place.x * kSide, place.y * kSide).r;
+    };
+    return at({x, 0, 5}) + 60 < at({0.5f, 0, 5});
+  };
+  Graphics::DrawFrame();
+  // The camera's move takes the shadows' ball with it: a view that read the last map through the
+  // ball of now would find the shadow a step aside.
+  camera->node().SetPosition({1.5f, 0, 0});
+  caster->node().SetPosition({1.5f + 2, 0, -5});
+  Graphics::DrawFrameWorldLate();
+  Graphics::DrawFrameWorldLate();
+  EXPECT_TRUE(shadowAt(2)) << "the map before the caster's move";
+  Graphics::DrawFrameWorldLate();
+  EXPECT_TRUE(shadowAt(1.5f + 2));
+  caster->node().SetPosition({-2, 0, -5});
+  Graphics::DrawFrame();
+  EXPECT_TRUE(shadowAt(-2)) << "a whole frame reads the map of now";
+}
+
 TEST_F(SceneryTest, OnlyAGlossySurfaceShowsTheSunsHighlight) {
   // The sun is behind the eye, so the wall mirrors it, and the highlight is worked out at the
   // corners: a small wall has it nearly whole.
@@ -183,7 +210,7 @@ TEST_F(SceneryTest, ATerrainShowsItsMapAndTheTreesThatItHasNow) {
 
 TEST_F(SceneryTest, GroundHasItsGrainWhereAnyOfItIsWithinTheGrainsReach) {
   DrawQueue queue;
-  queue.Begin(View{.farClip = 1000}, std::nullopt, false);
+  queue.Begin(View{.farClip = 1000}, std::nullopt, std::nullopt);
   const std::vector<MeshPtr> meshes = {SquareMesh(), SquareMesh(), SquareMesh()};
   // From the eye along the view: near, reaching into it from beyond, and wholly beyond.
   const std::pair<float, float> spans[] = {
