@@ -91,6 +91,8 @@ runs=$(grep -c '^monkey seed' "$logs/all" || true)
 echo "game minutes in each scene:" $(sed -n 's/^  scenes: //p' "$logs/all" | tr ',' '\n' |
   awk 'NF == 3 { s[$1] += $2 } END { for (n in s) printf "%s %.1f\n", n, s[n] / 60 }' |
   sort -k2 -nr | paste -sd ',' | sed 's/,/, /g')
+echo "offline missions played:" $(sed -n 's/^  missions: //p' "$logs/all" | tr ',' '\n' |
+  tr -d ' ' | sort -un | paste -sd ' ')
 findings=$(grep -c -E '^(FAULT|NO WAY OUT|FAILURE|HANG|CRASH)' "$logs/all" || true)
 notes=$(grep -c '^note: ' "$logs/all" || true)
 echo "$played game minutes in $runs runs, $((SECONDS - start)) s; $findings findings, $notes notes"

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/offline/ingame/ingame_scene.h"
 #include "content/online/frontend/online_scenes.h"
 #include "engine/platform/preferences.h"
 #include "offline/menu/mission_rewards.h"
+#include "offline/menu/missionselectionpage.h"
 #include "offline/menu/upgradepage.h"
 #include "online/framework/core/character_manager.h"
 #include "online/framework/core/data_manager.h"
@@ -44,6 +46,11 @@ void WriteOpenProfile(const std::filesystem::path& folder) {
   if (!engine::Preferences::Save()) {
     throw playtest::Failure("cannot store the open profile in " + folder.string());
   }
+}
+
+int MissionOf(std::string_view scene) {
+  return scene == content::IngameScene().name ? offline::menu::Missionselectionpage::chosenMission
+                                              : 0;
 }
 
 bool IsMap(std::string_view scene) {

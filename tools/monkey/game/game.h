@@ -12,6 +12,9 @@ namespace monkey::game {
 /// everything: every mission, gun, map and character open, and coins to spend in both games.
 void WriteOpenProfile(const std::filesystem::path& folder);
 
+/// The offline mission that a scene plays, or 0 for a scene that plays none.
+int MissionOf(std::string_view scene);
+
 /// Whether the scene is a map that the online front end hosts matches on.
 bool IsMap(std::string_view scene);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "content/application.h"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<monkey::Finding> findings;
   monkey::Figures figures;
+  std::set<int> missions;  // The offline missions played.
   // A map is played in a match, which only the front end starts, and it may be locked.
   const bool hosts = monkey::game::IsMap(scene);
   try {
@@ -199,12 +201,12 @@ int main(int argc, char** argv) {
       status.Set(action, place);
       if (traces) fmt::print("      {}\n", action);
     };
-    if (traces) {
-      player.onArrival = [](const monkey::Place& place, double seconds) {
-        fmt::print("  {:7.1f} s  {}: {} [{}]\n", seconds, place.scene, place.page,
-                   engine::Join(place.widgets, ", "));
-      };
-    }
+    player.onArrival = [traces, &missions](const monkey::Place& place, double seconds) {
+      if (const int mission = monkey::game::MissionOf(place.scene)) missions.insert(mission);
+      if (!traces) return;
+      fmt::print("  {:7.1f} s  {}: {} [{}]\n", seconds, place.scene, place.page,
+                 engine::Join(place.widgets, ", "));
+    };
     player.Play();
     findings = player.Findings();
     if (!shots.empty() && !findings.empty() && findings.back().kind == "no way out") {
@@ -219,6 +221,11 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fflush(stderr);
   PrintFigures(options, scene.empty() ? game.scenes.front().name : scene, figures, wallSeconds);
+  if (!missions.empty()) {
+    std::vector<std::string> numbers;
+    for (const int mission : missions) numbers.push_back(std::to_string(mission));
+    fmt::print("  missions: {}\n", engine::Join(numbers, ", "));
+  }
   // A scene reached only by naming it has no pages around it, nor the exit prompt that the first
   // scene sets up: closing the window is its way out. Its dead ends are noted, and pass. A hosted
   // map has its match's pages, whose dead ends are as real as anywhere.
