@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Plays the game at random, from a seed, for GAME-MINUTES of game time in all: half from the
-# application's first scene wherever its pages lead, half shared among the scenes that those runs
-# never reached, each started on its own. Reports every crash, hang, fault and page without a way
-# out, with the seed and the actions that led to it, and the game time that each scene had. A scene
-# started on its own has no way out but closing the window: its dead ends are notes.
+# application's first scene wherever its pages lead, every other run on a profile that owns
+# everything; half shared among the scenes that those runs never reached, each started on its own
+# (a map in a match hosted from the front end, on such a profile). Reports every crash, hang, fault
+# and page without a way out, with the seed and the actions that led to it, and the game time that
+# each scene had. A scene started on its own has no way out but closing the window: its dead ends
+# are notes, except those in a hosted map's match.
 # With --sanitize it plays the build with the address and undefined-behaviour sanitizers.
 #   scripts/soak-monkey.sh [-j JOBS] [--sanitize] [SEED] [GAME-MINUTES]
 source "$(dirname "$0")/soak-start.sh"
@@ -25,13 +27,14 @@ monkey=$folder/bin/monkey
 
 # Plays one share: new seeds in turn until its game time is spent, since the game may quit.
 play() {
-  local name=$1 scene=$2 seed=$3 seconds=$4 logs=$5 monkey=$6
+  local name=$1 scene=$2 seed=$3 seconds=$4 logs=$5 monkey=$6 profile=$7
   local left=$seconds run=0
   while awk "BEGIN { exit !($left > 1) }"; do
     local out="$logs/$name.$run.out"
     local status=0
     "$monkey" --seed "$seed" --minutes "$(awk "BEGIN { print $left / 60 }")" \
-      ${scene:+--scene "$scene"} >"$out" 2>"$logs/$name.$run.log" || status=$?
+      ${scene:+--scene "$scene"} $([ "$profile" = open ] && echo --open) \
+      >"$out" 2>"$logs/$name.$run.log" || status=$?
     local played
     played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$out")
     if [ "$status" -gt 128 ]; then
@@ -57,8 +60,11 @@ start=$SECONDS
 boot_seconds=$((minutes * 30))
 boot_runs=$(((boot_seconds + longest_run * 60 - 1) / (longest_run * 60)))
 for ((i = 0; i < boot_runs; ++i)); do
-  echo "boot$i" "\"\"" $((seed * 1000 + i)) $((boot_seconds / boot_runs)) "$logs" "$monkey"
-done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6"' _ |
+  profile=new
+  if ((i % 2)); then profile=open; fi
+  echo "boot$i" "\"\"" $((seed * 1000 + i)) $((boot_seconds / boot_runs)) "$logs" "$monkey" \
+    "$profile"
+done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6" "$7"' _ |
   tee "$logs/boot.report" >/dev/null
 
 # The scenes that the pages led to count as reached; every other one is started by itself.
@@ -69,8 +75,8 @@ mapfile -t others < <("$monkey" --list-scenes | grep -vxF -e "$first" -e "$reach
 if [ "${#others[@]}" -gt 0 ]; then
   share=$(((minutes * 60 - boot_seconds) / ${#others[@]}))
   for ((i = 0; i < ${#others[@]}; ++i)); do
-    echo "scene$i" "${others[$i]}" $((seed * 1000 + 100 + i)) "$share" "$logs" "$monkey"
-  done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6"' _ |
+    echo "scene$i" "${others[$i]}" $((seed * 1000 + 100 + i)) "$share" "$logs" "$monkey" new
+  done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6" "$7"' _ |
     tee "$logs/scenes.report" >/dev/null
 fi
 
@@ -82,6 +88,11 @@ echo "scenes started by themselves: ${others[*]:-none}"
 played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$logs/all" |
   awk '{ s += $1 } END { printf "%.1f", s / 60 }')
 runs=$(grep -c '^monkey seed' "$logs/all" || true)
+echo "game minutes in each scene:" $(sed -n 's/^  scenes: //p' "$logs/all" | tr ',' '\n' |
+  awk 'NF == 3 { s[$1] += $2 } END { for (n in s) printf "%s %.1f\n", n, s[n] / 60 }' |
+  sort -k2 -nr | paste -sd ',' | sed 's/,/, /g')
+echo "offline missions played:" $(sed -n 's/^  missions: //p' "$logs/all" | tr ',' '\n' |
+  tr -d ' ' | sort -un | paste -sd ' ')
 findings=$(grep -c -E '^(FAULT|NO WAY OUT|FAILURE|HANG|CRASH)' "$logs/all" || true)
 notes=$(grep -c '^note: ' "$logs/all" || true)
 echo "$played game minutes in $runs runs, $((SECONDS - start)) s; $findings findings, $notes notes"

@@ -51,11 +51,19 @@ constexpr NamedKey kKeys[] = {
     {Key::kT, "T"},
     {Key::kY, "Y"},
     {Key::kP, "P"},
+    {Key::kH, "H"},
+    {Key::kV, "V"},
+    {Key::kN, "N"},
     {Key::k1, "1"},
     {Key::k2, "2"},
     {Key::k3, "3"},
     {Key::k4, "4"},
     {Key::k5, "5"},
+    {Key::k6, "6"},
+    {Key::k7, "7"},
+    {Key::k8, "8"},
+    {Key::k9, "9"},
+    {Key::k0, "0"},
     {Key::kLeft, "Left"},
     {Key::kRight, "Right"},
     {Key::kUp, "Up"},
@@ -140,11 +148,11 @@ void Monkey::Play() {
 void Monkey::Act() {
   // Shares of the actions, in the order of the table below. A new scene is played for a while
   // before its buttons have much of a turn, or a fight would end at the first pause button.
-  static constexpr float kShares[] = {45, 6, 10, 22, 7, 3, 7};
-  static constexpr float kLingeringShares[] = {3, 4, 12, 50, 20, 1, 10};
+  static constexpr float kShares[] = {45, 6, 10, 22, 7, 3, 7, 2};
+  static constexpr float kLingeringShares[] = {3, 4, 12, 50, 20, 1, 10, 3};
   static constexpr void (Monkey::*kActions[])() = {
       &Monkey::TapWidget, &Monkey::TapAnywhere, &Monkey::Drag, &Monkey::PressKey,
-      &Monkey::MoveMouse, &Monkey::TypeText,    &Monkey::Rest};
+      &Monkey::MoveMouse, &Monkey::TypeText,    &Monkey::Rest, &Monkey::TurnWheel};
   const std::span<const float> shares{GameSeconds() < lingersUntil_ ? kLingeringShares : kShares};
   float pick = random_.Range(0.0f, std::reduce(shares.begin(), shares.end()));
   for (std::size_t i = 0; i < shares.size(); ++i) {
@@ -213,6 +221,13 @@ void Monkey::MoveMouse() {
   const Vec2 delta = random_.InsideUnitCircle() * 40.0f;
   Note(fmt::format("move the mouse by {:.0f} {:.0f} {} times", delta.x, delta.y, moves));
   for (int i = 0; i < moves; ++i) driver_.MoveMouse(delta);
+}
+
+void Monkey::TurnWheel() {
+  const int turns = random_.Range(1, 6);
+  const float notches = random_.Chance(0.5f) ? 1.0f : -1.0f;
+  Note(fmt::format("turn the wheel by {:+.0f} {} times", notches, turns));
+  for (int i = 0; i < turns; ++i) driver_.Scroll(notches);
 }
 
 void Monkey::TypeText() {

@@ -81,6 +81,7 @@ class Monkey {
   void MoveMouse();
   void TypeText();
   void Rest();
+  void TurnWheel();
 
   /// One of `count`, more likely one not yet in `tried`, which it joins.
   int Choose(int count, std::set<int>& tried);

@@ -161,24 +161,24 @@ class MapPlayer {
     return std::nullopt;
   }
 
+  /// What the line beside the bars shows of the thing in hand: its name, and a gun's rounds.
+  bool InHand(const std::string& item) {
+    const std::string shown = Text("AmmoText");
+    return shown == item || shown.starts_with(item + "  ");
+  }
+
   /// From the inventory page: takes the item into its place, then into the hands, as the line
-  /// beside the bars shows.
+  /// beside the bars shows. The row's button always takes its thing in hand, so one tap does.
   bool Hold(const std::string& item, std::string_view row) {
-    // Already in hand, with its count beside it: a toggle would put it away.
-    if (Text("AmmoText").starts_with(item + "  ")) return true;
+    if (InHand(item)) return true;
     Press("Tab");
     if (const auto slot = Widget("Slot", item)) Do(fmt::format("tap Use {}", slot->first));
-    for (int tries = 0; tries < 2; ++tries) {
-      Do("wait 0.3");
-      Do(fmt::format("tap {}/Toggle", row));
-      Do("wait 0.3");
-      Press("Tab");
-      Do("wait 0.5");
-      if (Text("AmmoText").starts_with(item)) return true;
-      Press("Tab");  // The toggle was on already, and went off.
-    }
+    Do("wait 0.3");
+    Do(fmt::format("tap {}/Toggle", row));
+    Do("wait 0.3");
     Press("Tab");
-    return false;
+    Do("wait 0.5");
+    return InHand(item);
   }
 
   /// On an open box's page: drags that many of the item from the player's side onto the box's.

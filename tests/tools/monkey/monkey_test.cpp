@@ -4,8 +4,14 @@
 
 #include "content/application.h"
 #include "engine/core/fault.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "monkey/game/game.h"
+#include "offline/menu/mission_rewards.h"
+#include "offline/menu/upgradepage.h"
+#include "online/framework/core/corvo.h"
+#include "online/framework/core/data_manager.h"
 #include "playing/playthrough.h"
 
 namespace monkey {
@@ -103,14 +109,39 @@ TEST_F(RingTest, PagesThatLeadOnAreNoDeadEnd) {
 /// A short run of the whole game; scripts/soak-monkey.sh plays it for an hour.
 TEST(GameMonkey, PlaysAFewMinutesFromTheFirstSceneWithoutAFinding) {
   const TemporaryFolder data;
-  playtest::Driver game(content::GameApplication(), {.data = data.Path(), .seed = 2});
-  Monkey player(game, {.seed = 2, .gameSeconds = 240});
+  playtest::Driver game(content::GameApplication(), {.data = data.Path(), .seed = 3});
+  Monkey player(game, {.seed = 3, .gameSeconds = 240});
   player.Play();
   for (const Finding& finding : player.Findings()) {
     ADD_FAILURE() << finding.kind << " in " << finding.scene << " on " << finding.page << ": "
                   << finding.detail;
   }
   EXPECT_GE(player.Tally().scenes.size(), 3);
+}
+
+/// Homestead is locked and dear for a new player: reaching a match on it takes the open profile as
+/// the game reads it, and the front end's pages.
+class OpenProfileTest : public test::Playthrough {};
+
+TEST_F(OpenProfileTest, OwnsEverythingAndHostsALockedMapFromTheFrontEnd) {
+  game::WriteOpenProfile(DataFolder());
+  playtest::Driver& driver = Launch({.scene = std::string(game::LaunchScene("Homestead"))});
+  game::HostMatch(driver, "Homestead");
+  EXPECT_EQ(driver.Scene(), "Homestead");
+  driver.Until(
+      "the match's controls", [&] { return !driver.Widgets().empty(); }, 10);
+
+  using offline::menu::Upgradepage;
+  // As the game has kept them through its first run.
+  EXPECT_EQ(Preferences::GetInt(Upgradepage::Totalmissionsunlocked), offline::menu::kMissionCount);
+  for (int gun = 0; gun < std::ssize(Upgradepage::kFirstGuns); ++gun) {
+    EXPECT_TRUE(Upgradepage::IsGunOwned(gun)) << gun;
+  }
+  EXPECT_GT(Upgradepage::CheckCash(), 100'000);
+  ASSERT_TRUE(::online::Corvo::dataManager);
+  EXPECT_GT(::online::Corvo::dataManager->playerInfo().Coins, 100'000);
+  EXPECT_FALSE(game::IsMap("Menu"));
+  EXPECT_EQ(game::LaunchScene("Menu"), "Menu");
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "content/application.h"
 #include "engine/app/real_time.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
+#include "monkey/game/game.h"
 #include "monkey/monkey.h"
 
 namespace {
@@ -143,11 +146,16 @@ int main(int argc, char** argv) {
   double hangSeconds = 30;
   bool listsScenes = false;
   bool traces = false;
+  bool opens = false;
   std::filesystem::path shots;
   CLI::App line("Plays the game at random from a seed, and reports faults, hangs and dead ends.");
   line.add_option("--seed", options.seed, "The seed of the game and of the player");
   line.add_option("--minutes", minutes, "Game minutes to play")->check(CLI::Range(0.0, 1e4));
-  line.add_option("--scene", scene, "The first scene, in place of the application's own");
+  line.add_option("--scene", scene,
+                  "The first scene, in place of the application's own; a map is hosted from the "
+                  "front end, as a player starts a match on it");
+  line.add_flag("--open", opens,
+                "Start from a profile that owns every mission, gun, map and character");
   line.add_option("--stuck", options.stuckSeconds,
                   "Game seconds on one place, all tried, that make a dead end");
   line.add_option("--hang", hangSeconds, "Seconds without a frame that make a hang");
@@ -166,6 +174,7 @@ int main(int argc, char** argv) {
   engine::CatchEndSignals();
   CatchCrashes();
 
+  const engine::TemporaryFolder data;  // Outlives the game, which stores into it as it ends.
   std::optional<playtest::Driver> driver;
   std::atomic<const playtest::Driver*> running = nullptr;
   const Watchdog watchdog(
@@ -177,20 +186,27 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<monkey::Finding> findings;
   monkey::Figures figures;
+  std::set<int> missions;  // The offline missions played.
+  // A map is played in a match, which only the front end starts, and it may be locked.
+  const bool hosts = monkey::game::IsMap(scene);
   try {
-    driver.emplace(game, playtest::Options{.scene = scene, .seed = options.seed});
+    if (opens || hosts) monkey::game::WriteOpenProfile(data.Path());
+    driver.emplace(game, playtest::Options{.data = data.Path(),
+                                           .scene = std::string(monkey::game::LaunchScene(scene)),
+                                           .seed = options.seed});
     running = &*driver;
+    if (hosts) monkey::game::HostMatch(*driver, scene);
     monkey::Monkey player(*driver, options);
     player.onAction = [traces](const std::string& action, const monkey::Place& place) {
       status.Set(action, place);
       if (traces) fmt::print("      {}\n", action);
     };
-    if (traces) {
-      player.onArrival = [](const monkey::Place& place, double seconds) {
-        fmt::print("  {:7.1f} s  {}: {} [{}]\n", seconds, place.scene, place.page,
-                   engine::Join(place.widgets, ", "));
-      };
-    }
+    player.onArrival = [traces, &missions](const monkey::Place& place, double seconds) {
+      if (const int mission = monkey::game::MissionOf(place.scene)) missions.insert(mission);
+      if (!traces) return;
+      fmt::print("  {:7.1f} s  {}: {} [{}]\n", seconds, place.scene, place.page,
+                 engine::Join(place.widgets, ", "));
+    };
     player.Play();
     findings = player.Findings();
     if (!shots.empty() && !findings.empty() && findings.back().kind == "no way out") {
@@ -205,10 +221,16 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fflush(stderr);
   PrintFigures(options, scene.empty() ? game.scenes.front().name : scene, figures, wallSeconds);
+  if (!missions.empty()) {
+    std::vector<std::string> numbers;
+    for (const int mission : missions) numbers.push_back(std::to_string(mission));
+    fmt::print("  missions: {}\n", engine::Join(numbers, ", "));
+  }
   // A scene reached only by naming it has no pages around it, nor the exit prompt that the first
-  // scene sets up: closing the window is its way out. Its dead ends are noted, and pass.
-  const auto isBare = [&scene](const monkey::Finding& finding) {
-    return !scene.empty() && finding.kind == "no way out";
+  // scene sets up: closing the window is its way out. Its dead ends are noted, and pass. A hosted
+  // map has its match's pages, whose dead ends are as real as anywhere.
+  const auto isBare = [&](const monkey::Finding& finding) {
+    return !scene.empty() && finding.kind == "no way out" && !(hosts && finding.scene == scene);
   };
   for (monkey::Finding& finding : findings) {
     if (isBare(finding))

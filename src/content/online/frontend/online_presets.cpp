@@ -135,6 +135,12 @@ void FillLevelPresets(::online::LevelManager& levels) {
   levels.LevelIsLocked.resize(levels.LevelPresets.size());
 }
 
+std::vector<std::string_view> MapScenes() {
+  std::vector<std::string_view> scenes;
+  for (const MapTuning& map : kMaps) scenes.push_back(map.scene);
+  return scenes;
+}
+
 void FillCharacterPresets(::online::CharacterManager& characters) {
   for (std::size_t i = 0; i < art::kPlayerOutfits.size(); ++i) {
     const engine::SpritePtr portrait = Portrait(art::kPlayerOutfits[i]);

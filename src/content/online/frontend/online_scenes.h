@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
 
@@ -29,6 +32,8 @@ void RegisterOnlineTemplates();
 void RegisterCharacterTemplates();
 /// The maps and the characters that a match can be played with.
 void FillLevelPresets(::online::LevelManager& levels);
+/// The scenes of those maps, in the order of the front end's list.
+std::vector<std::string_view> MapScenes();
 void FillCharacterPresets(::online::CharacterManager& characters);
 
 }  // namespace content

@@ -1,0 +1,80 @@
+#include "monkey/game/game.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/offline/ingame/ingame_scene.h"
+#include "content/online/frontend/online_scenes.h"
+#include "engine/platform/preferences.h"
+#include "offline/menu/mission_rewards.h"
+#include "offline/menu/missionselectionpage.h"
+#include "offline/menu/upgradepage.h"
+#include "online/framework/core/character_manager.h"
+#include "online/framework/core/data_manager.h"
+#include "online/framework/core/preference_keys.h"
+
+namespace monkey::game {
+namespace {
+
+constexpr int kCoins = 1'000'000;
+constexpr float kPageSeconds = 20;
+constexpr float kMapSeconds = 90;
+
+}  // namespace
+
+void WriteOpenProfile(const std::filesystem::path& folder) {
+  using offline::menu::Upgradepage;
+  using online::Common;
+  std::filesystem::create_directories(folder);
+  engine::Preferences::Open(folder / "preferences.json");
+  // The offline game: its first run stores the rest of its keys as it always does.
+  engine::Preferences::SetInt(Upgradepage::Totalmissionsunlocked, offline::menu::kMissionCount);
+  engine::Preferences::SetString(Upgradepage::Gunsunlocked,
+                                 std::string(Upgradepage::kFirstGuns.size(), '1'));
+  engine::Preferences::SetInt(Upgradepage::Totalcash, kCoins);
+  // The online game: a profile past its first game, or the coins would be reset to none.
+  engine::Preferences::SetInt(Common::ST_FirstGame, 1);
+  engine::Preferences::SetString(Common::ST_PlayerInfo,
+                                 online::PlayerInfo{.Coins = kCoins, .Grade = 1}.ToString());
+  engine::Preferences::SetString(Common::ST_LevelState,
+                                 std::string(content::MapScenes().size(), '1'));
+  engine::Preferences::SetString(Common::ST_CharacterState,
+                                 std::string(online::CharacterManager::kMostPresets, '1'));
+  if (!engine::Preferences::Save()) {
+    throw playtest::Failure("cannot store the open profile in " + folder.string());
+  }
+}
+
+int MissionOf(std::string_view scene) {
+  return scene == content::IngameScene().name ? offline::menu::Missionselectionpage::chosenMission
+                                              : 0;
+}
+
+bool IsMap(std::string_view scene) {
+  const std::vector<std::string_view> maps = content::MapScenes();
+  return std::ranges::find(maps, scene) != maps.end();
+}
+
+std::string_view LaunchScene(std::string_view scene) {
+  return IsMap(scene) ? content::kFrontEndScene : scene;
+}
+
+void HostMatch(playtest::Driver& driver, std::string_view scene) {
+  const std::vector<std::string_view> maps = content::MapScenes();
+  const auto map = std::ranges::find(maps, scene);
+  if (map == maps.end()) throw playtest::Failure(fmt::format("{} is no map", scene));
+  driver.TapWhenReady("EnterHomePage", kPageSeconds);
+  // A new profile has no character yet, and its first is made at once.
+  driver.TapWhenReady("ChangeCharacter", kPageSeconds);
+  driver.TapWhenReady("SelectMap", kPageSeconds);
+  driver.UntilWidget("LevelItem", kPageSeconds);
+  driver.Tap("LevelItem", static_cast<int>(map - maps.begin()));
+  driver.TapWhenReady("Button(Select)", kPageSeconds);
+  driver.TapWhenReady("StartSinglePlayer", kPageSeconds);
+  driver.UntilScene(scene, kMapSeconds);
+}
+
+}  // namespace monkey::game
