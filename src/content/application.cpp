@@ -45,9 +45,10 @@ void SetUpGame() {
 
 void SetUpServer() {
   SetUpGame();
-  // Nobody sees the poses: the hit boxes on the bones need them only to within a frame, and the
-  // animation of a hundred fighters was a quarter of the server's frame.
-  engine::Animator::SetStride(2);
+  // Nobody sees the poses, and the animation of a hundred fighters was a quarter of the server's
+  // frame. Each body is posed every fourth frame, and at once before a shot or a blast near it is
+  // judged against its hit boxes, which so see the pose of the last frame.
+  engine::Animator::SetStride(4);
 }
 
 }  // namespace

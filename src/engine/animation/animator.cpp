@@ -5,6 +5,16 @@
 #include "engine/scene/running_set.h"
 
 namespace engine {
+namespace {
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 along = to - from;
+  const float squared = Dot(along, along);
+  const float t = squared > 0 ? Clamp01(Dot(point - from, along) / squared) : 0;
+  return Distance(point, from + along * t);
+}
+
+}  // namespace
 
 class AnimatorSystem : public RunningSet<Animator> {
  public:
@@ -13,8 +23,8 @@ class AnimatorSystem : public RunningSet<Animator> {
       const std::uint64_t frame = Time::FrameCount();
       ForEach("animation", [&](Animator& each) {
         each.owedSeconds_ += (each.useRealTime ? Time::RealDelta() : Time::Delta()) * each.speed;
-        if ((frame + each.turn_) % stride != 0) return;
-        each.Advance(std::exchange(each.owedSeconds_, 0.0f));
+        if (!each.sendsMessages_ && (frame + each.turn_) % stride != 0) return;
+        each.CatchUp();
       });
     });
   }
@@ -30,8 +40,15 @@ void Animator::SetGraph(AnimatorGraphPtr graph) {
   skeleton_.reset();
   layers_.clear();
   graph_ = std::move(graph);
+  sendsMessages_ = false;
   if (!graph_) return;
-  for (const AnimatorLayer& layer : graph_->layers) layers_.emplace_back(layer);
+  for (const AnimatorLayer& layer : graph_->layers) {
+    layers_.emplace_back(layer);
+    for (const AnimatorState& state : layer.states) {
+      sendsMessages_ |= state.clip && !state.clip->events.empty();
+      for (const BlendPoint& point : state.blend) sendsMessages_ |= !point.clip->events.empty();
+    }
+  }
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -102,6 +119,17 @@ void Animator::OnEnable() {
 }
 
 void Animator::SetStride(int frames) { Immortal<AnimatorSystem>().stride = std::max(frames, 1); }
+
+void Animator::CatchUpNear(Vec3 from, Vec3 to, float reach) {
+  if (Immortal<AnimatorSystem>().stride == 1) return;  // None owes a frame.
+  Immortal<AnimatorSystem>().ForEach("animation", [&](Animator& each) {
+    if (each.owedSeconds_ != 0 && DistanceToSegment(each.node().Position(), from, to) <= reach) {
+      each.CatchUp();
+    }
+  });
+}
+
+void Animator::CatchUp() { Advance(std::exchange(owedSeconds_, 0.0f)); }
 
 void Animator::OnDisable() {
   Immortal<AnimatorSystem>().Remove(*this);
