@@ -47,8 +47,9 @@ void SetUpServer() {
   SetUpGame();
   // Nobody sees the poses, and the animation of a hundred fighters was a quarter of the server's
   // frame. Each body is posed every fourth frame, and at once before a shot or a blast near it is
-  // judged against its hit boxes, which so see the pose of the last frame.
-  engine::Animator::SetStride(4);
+  // judged against its hit boxes, which so see the pose of the last frame. What the held items'
+  // clips set off (a reload's end, a throw) comes within two frames, as before.
+  engine::Animator::SetStride(4, 2);
 }
 
 }  // namespace

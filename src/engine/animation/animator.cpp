@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+
 #include "engine/core/immortal.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/running_set.h"
@@ -23,13 +25,14 @@ class AnimatorSystem : public RunningSet<Animator> {
       const std::uint64_t frame = Time::FrameCount();
       ForEach("animation", [&](Animator& each) {
         each.owedSeconds_ += (each.useRealTime ? Time::RealDelta() : Time::Delta()) * each.speed;
-        if (!each.sendsMessages_ && (frame + each.turn_) % stride != 0) return;
+        if ((frame + each.turn_) % (each.sendsMessages_ ? messageStride : stride) != 0) return;
         each.CatchUp();
       });
     });
   }
 
   int stride = 1;
+  int messageStride = 1;       ///< For an animator whose clips send messages.
   std::uint64_t lastTurn = 0;  ///< Given to each animator as it starts, in order.
 };
 
@@ -118,7 +121,11 @@ void Animator::OnEnable() {
   system.Add(*this);
 }
 
-void Animator::SetStride(int frames) { Immortal<AnimatorSystem>().stride = std::max(frames, 1); }
+void Animator::SetStride(int frames, int withMessages) {
+  AnimatorSystem& system = Immortal<AnimatorSystem>();
+  system.stride = std::max(frames, 1);
+  system.messageStride = std::clamp(withMessages, 1, system.stride);
+}
 
 void Animator::CatchUpNear(Vec3 from, Vec3 to, float reach) {
   if (Immortal<AnimatorSystem>().stride == 1) return;  // None owes a frame.

@@ -51,10 +51,10 @@ class Animator : public Component {
 
   /// Each animator then moves its tree once every `frames` frames, by the time since it last did,
   /// and they take turns, so that each frame carries its share. For a process that nobody watches,
-  /// where a pose one frame old does no harm; 1, every frame, is the default.
-  /// An animator whose clips send messages moves every frame all the same, so that they come on
-  /// time.
-  static void SetStride(int frames);
+  /// where a pose a few frames old does no harm; 1, every frame, is the default. One whose clips
+  /// send messages moves every `withMessages` frames (at most `frames`), so that what they set off
+  /// comes no later than that.
+  static void SetStride(int frames, int withMessages = 1);
   /// Every animator whose node lies within `reach` metres of the segment, and that has not moved
   /// since the last frame, moves now by the time it owes: what is then judged against its tree,
   /// such as a shot against the hit boxes on its bones, finds the pose of the last frame, as with
