@@ -45,9 +45,11 @@ void SetUpGame() {
 
 void SetUpServer() {
   SetUpGame();
-  // Nobody sees the poses: the hit boxes on the bones need them only to within a frame, and the
-  // animation of a hundred fighters was a quarter of the server's frame.
-  engine::Animator::SetStride(2);
+  // Nobody sees the poses, and the animation of a hundred fighters was a quarter of the server's
+  // frame. Each body is posed every fourth frame, and at once before a shot or a blast near it is
+  // judged against its hit boxes, which so see the pose of the last frame. What the held items'
+  // clips set off (a reload's end, a throw) comes within two frames, as before.
+  engine::Animator::SetStride(4, 2);
 }
 
 }  // namespace

@@ -1,10 +1,22 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+
 #include "engine/core/immortal.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/running_set.h"
 
 namespace engine {
+namespace {
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 along = to - from;
+  const float squared = Dot(along, along);
+  const float t = squared > 0 ? Clamp01(Dot(point - from, along) / squared) : 0;
+  return Distance(point, from + along * t);
+}
+
+}  // namespace
 
 class AnimatorSystem : public RunningSet<Animator> {
  public:
@@ -13,13 +25,14 @@ class AnimatorSystem : public RunningSet<Animator> {
       const std::uint64_t frame = Time::FrameCount();
       ForEach("animation", [&](Animator& each) {
         each.owedSeconds_ += (each.useRealTime ? Time::RealDelta() : Time::Delta()) * each.speed;
-        if ((frame + each.turn_) % stride != 0) return;
-        each.Advance(std::exchange(each.owedSeconds_, 0.0f));
+        if ((frame + each.turn_) % (each.sendsMessages_ ? messageStride : stride) != 0) return;
+        each.CatchUp();
       });
     });
   }
 
   int stride = 1;
+  int messageStride = 1;       ///< For an animator whose clips send messages.
   std::uint64_t lastTurn = 0;  ///< Given to each animator as it starts, in order.
 };
 
@@ -30,8 +43,15 @@ void Animator::SetGraph(AnimatorGraphPtr graph) {
   skeleton_.reset();
   layers_.clear();
   graph_ = std::move(graph);
+  sendsMessages_ = false;
   if (!graph_) return;
-  for (const AnimatorLayer& layer : graph_->layers) layers_.emplace_back(layer);
+  for (const AnimatorLayer& layer : graph_->layers) {
+    layers_.emplace_back(layer);
+    for (const AnimatorState& state : layer.states) {
+      sendsMessages_ |= state.clip && !state.clip->events.empty();
+      for (const BlendPoint& point : state.blend) sendsMessages_ |= !point.clip->events.empty();
+    }
+  }
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -101,7 +121,22 @@ void Animator::OnEnable() {
   system.Add(*this);
 }
 
-void Animator::SetStride(int frames) { Immortal<AnimatorSystem>().stride = std::max(frames, 1); }
+void Animator::SetStride(int frames, int withMessages) {
+  AnimatorSystem& system = Immortal<AnimatorSystem>();
+  system.stride = std::max(frames, 1);
+  system.messageStride = std::clamp(withMessages, 1, system.stride);
+}
+
+void Animator::CatchUpNear(Vec3 from, Vec3 to, float reach) {
+  if (Immortal<AnimatorSystem>().stride == 1) return;  // None owes a frame.
+  Immortal<AnimatorSystem>().ForEach("animation", [&](Animator& each) {
+    if (each.owedSeconds_ != 0 && DistanceToSegment(each.node().Position(), from, to) <= reach) {
+      each.CatchUp();
+    }
+  });
+}
+
+void Animator::CatchUp() { Advance(std::exchange(owedSeconds_, 0.0f)); }
 
 void Animator::OnDisable() {
   Immortal<AnimatorSystem>().Remove(*this);

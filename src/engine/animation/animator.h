@@ -51,8 +51,15 @@ class Animator : public Component {
 
   /// Each animator then moves its tree once every `frames` frames, by the time since it last did,
   /// and they take turns, so that each frame carries its share. For a process that nobody watches,
-  /// where a pose one frame old does no harm; 1, every frame, is the default.
-  static void SetStride(int frames);
+  /// where a pose a few frames old does no harm; 1, every frame, is the default. One whose clips
+  /// send messages moves every `withMessages` frames (at most `frames`), so that what they set off
+  /// comes no later than that.
+  static void SetStride(int frames, int withMessages = 1);
+  /// Every animator whose node lies within `reach` metres of the segment, and that has not moved
+  /// since the last frame, moves now by the time it owes: what is then judged against its tree,
+  /// such as a shot against the hit boxes on its bones, finds the pose of the last frame, as with
+  /// a stride of 1.
+  static void CatchUpNear(Vec3 from, Vec3 to, float reach);
 
  private:
   friend class AnimatorSystem;
@@ -61,6 +68,8 @@ class Animator : public Component {
   /// Whether any layer took one.
   bool TakeTransitions();
   void Advance(float seconds);
+  /// By the time owed since the last advance.
+  void CatchUp();
 
   AnimatorGraphPtr graph_;
   AnimatorParameters parameters_;
@@ -68,6 +77,7 @@ class Animator : public Component {
   std::optional<Skeleton> skeleton_;  ///< Bound in the first frame, when the tree is whole.
   float owedSeconds_ = 0;             ///< Since the last advance.
   std::uint64_t turn_ = 0;            ///< Of the frames of a stride, the one where it advances.
+  bool sendsMessages_ = false;        ///< Some clip of the graph has events.
 };
 
 }  // namespace engine

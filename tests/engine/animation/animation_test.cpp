@@ -143,22 +143,31 @@ TEST_F(Animation, ACopyDrivesItsOwnBonesAndSwitchingOffStartsAfresh) {
   EXPECT_TRUE(copy->IsInState("A"));
 }
 
-TEST_F(Animation, WithAStrideAnimatorsTakeTurnsAndKeepTheirTimeAndEvents) {
-  const auto playReload = [](Ref<Node> root) {
+TEST_F(Animation, WithAStrideAnimatorsTakeTurnsAndKeepTheirTime) {
+  const auto playLift = [](Ref<Node> root) {
     root->AddChild("Arm");
-    return root->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Reload()}}}}}));
+    Clip lift = *Reload();
+    lift.events.clear();
+    return root->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Share(lift)}}}}}));
   };
   const Ref<Node> other = CreateNode("Other");
-  playReload(body);
-  playReload(other);
+  const Ref<Node> clicking = CreateNode("Clicking");
+  const Ref<Node> clickingArm = clicking->AddChild("Arm");
+  const Ref<ClickCounter> clicks = clicking->Add<ClickCounter>();
+  clicking->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Reload()}}}}}));
+  playLift(body);
+  playLift(other);
   const Ref<Node> otherArm = other->FindDescendant("Arm");
   Animator::SetStride(2);
   RunFrames(2);  // Each binds its tree in its first turn.
   for (int frame = 0; frame < 4; ++frame) {
-    const Vec2 before(arm->LocalPosition().x, otherArm->LocalPosition().x);
+    const Vec3 before(arm->LocalPosition().x, otherArm->LocalPosition().x,
+                      clickingArm->LocalPosition().x);
     RunFrames();
-    const Vec2 after(arm->LocalPosition().x, otherArm->LocalPosition().x);
+    const Vec3 after(arm->LocalPosition().x, otherArm->LocalPosition().x,
+                     clickingArm->LocalPosition().x);
     EXPECT_NE(before.x == after.x, before.y == after.y) << "one of them moves in each frame";
+    EXPECT_NE(before.z, after.z) << "one whose clip sends messages moves in every frame";
   }
   Advance(0.5f);
   const float frame = 10 * Time::Delta();  // The arm's metres in a frame.
@@ -166,7 +175,37 @@ TEST_F(Animation, WithAStrideAnimatorsTakeTurnsAndKeepTheirTimeAndEvents) {
   Advance(0.6f);
   Animator::SetStride(1);
   EXPECT_NEAR(arm->LocalPosition().x, 10, 1e-3f) << "no time is lost between the turns";
-  EXPECT_EQ(counter->clicks, 2);
+  EXPECT_EQ(clicks->clicks, 2);
+}
+
+TEST_F(Animation, CatchingUpNearASegmentGivesThePoseOfEveryFrame) {
+  const auto lifting = [](std::string name, Vec3 at) {
+    const Ref<Node> root = CreateNode(std::move(name));
+    root->SetPosition(at);
+    Clip lift = *Reload();
+    lift.events.clear();
+    root->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Share(lift)}}}}}));
+    return root->AddChild("Arm");
+  };
+  // Two within 3 m of the segment, two beyond it; each pair takes different turns.
+  const Ref<Node> arms[] = {lifting("A", {-8, 0, 2}), lifting("B", {4, 0, -2}),
+                            lifting("C", {0, 0, 3.5f}), lifting("D", {14, 0, 0})};
+  RunFrames();  // Each binds its tree and moves by the first frame.
+  Animator::SetStride(4);
+  int lagging = 0;
+  for (int frame = 2; frame < 14; ++frame) {
+    RunFrames();
+    Animator::CatchUpNear({-10, 1, 0}, {10, 1, 0}, 3);
+    const float everyFrame = 10 * frame * Time::Delta();  // The arm's metres by now.
+    EXPECT_NEAR(arms[0]->LocalPosition().x, everyFrame, 1e-4f);
+    EXPECT_NEAR(arms[1]->LocalPosition().x, everyFrame, 1e-4f);
+    for (const int far : {2, 3}) {
+      EXPECT_LE(arms[far]->LocalPosition().x, everyFrame + 1e-4f);
+      lagging += arms[far]->LocalPosition().x < everyFrame - 1e-4f;
+    }
+  }
+  Animator::SetStride(1);
+  EXPECT_GT(lagging, 12) << "those beyond the reach wait for their turns";
 }
 
 TEST_F(Animation, ASmoothLoopPassesItsKeysWithoutOvershootOrSeam) {

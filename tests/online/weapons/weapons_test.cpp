@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/widget.h"
 #include "online/framework/control/fps_controller.h"
 #include "online/framework/hud/crosshair.h"
@@ -82,6 +83,29 @@ TEST_F(Armoury, AShotNeverHitsTheShootersOwnBodyAndAnEmptyRayReportsNothing) {
   const Ref<HitCounter> own = shooter->node().Find("Chest")->Add<HitCounter>();
   EXPECT_FALSE(shooter->rayActive->ShootRay({0, 1.3f, -1}, kForward, 4, 30, 9, 10, 5, 3, 1, 0));
   EXPECT_EQ(own->hits, 0);
+}
+
+TEST_F(Armoury, AShotFindsABodyWhereItStoodInTheLastFrameThoughItIsPosedOnlyEveryFourth) {
+  const auto shooter = SpawnShooter("me", 1);
+  // A chest that crosses the line of fire, 2 m a second: 3 cm a frame, more than its width.
+  const Ref<Node> runner = CreateNode("Runner", {0, 0, 5});
+  const Ref<Node> chest = runner->AddChild("Chest");
+  chest->Add<BoxCollider>(Vec3(0.02f, 0.5f, 0.5f));
+  const Ref<HitCounter> hits = chest->Add<HitCounter>();
+  const ClipPtr run = Share(Clip{.name = "Run",
+                                 .smooth = false,
+                                 .tracks = {{"Chest", {{0, {-1, 1.5f, 0}}, {1, {1, 1.5f, 0}}}}}});
+  runner->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Run", run}}}}}));
+  test::RunFrames();  // It binds its tree and moves by the first frame.
+  Animator::SetStride(4);
+  constexpr int kShots = 12;
+  for (int frame = 2; frame < kShots + 2; ++frame) {
+    test::RunFrames();
+    const float x = -1 + 2 * frame * Time::Delta();  // Where every frame's pose has the chest.
+    shooter->rayActive->ShootRay({x, 1.5f, 0}, kForward, 1, 0, 0, 10, 20, 1, 1, 0);
+  }
+  Animator::SetStride(1);
+  EXPECT_EQ(hits->hits, kShots);
 }
 
 struct Refill {

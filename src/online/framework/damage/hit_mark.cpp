@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
@@ -12,6 +13,10 @@
 namespace online {
 
 using namespace engine;
+
+void HitMark::PoseBodiesNear(Vec3 from, Vec3 to, float reach) {
+  Animator::CatchUpNear(from, to, reach + kBodyReach);
+}
 
 void HitMark::OnCreate() { node().SetLayer(HitboxPhysicLayer); }
 

@@ -10,6 +10,15 @@ namespace online {
 class HitMark : public engine::Component {
  public:
   static constexpr float kHitEffectLife = 3;  ///< Seconds.
+  /// Metres from the foot of an animated body to the farthest of its hit boxes, with room.
+  static constexpr float kBodyReach = 2.5f;
+  /// Metres of a shot's line that are looked along for bodies, for a shot without an end.
+  static constexpr float kLongestLine = 10000;
+
+  /// Before a shot or a blast is judged from `from` to `to`, or within `reach` of them: the hit
+  /// boxes of the bodies near it stand as in the last frame, wherever the bodies' animation runs
+  /// at a stride.
+  static void PoseBodiesNear(engine::Vec3 from, engine::Vec3 to, float reach = 0);
 
   engine::Ref<DamageManager> DamageManage;
   engine::Ref<ArmorSlot> Armor;     ///< Optional: the slot whose armour protects this part.

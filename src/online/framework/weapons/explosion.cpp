@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "online/framework/damage/damage_package.h"
+#include "online/framework/damage/hit_mark.h"
 
 namespace online {
 
@@ -12,6 +13,7 @@ using namespace engine;
 void Explosion::OnStart() {
   const Vec3 centre = node().Position();
   const std::uint8_t team = IgnoreTeam ? *OwnerTeam : std::uint8_t{0};
+  HitMark::PoseBodiesNear(centre, centre, Radius);
   for (const Ref<Collider>& collider :
        OverlapSphere(centre, Radius, kAllLayers, Triggers::kIgnore)) {
     const Vec3 toward = collider->node().Position() - centre;

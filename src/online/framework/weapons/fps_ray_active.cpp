@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "online/framework/damage/damage_package.h"
+#include "online/framework/damage/hit_mark.h"
 #include "online/framework/log/debuger.h"
 
 namespace online {
@@ -44,6 +45,8 @@ bool FPSRayActive::Shoot(Vec3 origin, Vec3 direction, std::uint8_t num, std::uin
   bool hitAny = false;
   for (const Vec3& way : PelletDirections(direction, num, spread, seed)) {
     int hits = 0;
+    HitMark::PoseBodiesNear(origin,
+                            origin + Normalize(way) * std::min(size, HitMark::kLongestLine));
     // Shots pass through the reach boxes of items and through every other trigger.
     for (const RayHit& hit : RaycastAll(origin, way, size, kRaycastLayers, Triggers::kIgnore)) {
       Node& target = *hit.colliderNode;
@@ -89,6 +92,7 @@ bool FPSRayActive::ShootSingleRayTest(Vec3 origin, Vec3 direction, std::uint8_t 
 }
 
 bool FPSRayActive::ShootRayOnce(Vec3 origin, Vec3 direction, int id, std::uint8_t team) {
+  HitMark::PoseBodiesNear(origin, origin + Normalize(direction) * HitMark::kLongestLine);
   const std::optional<RayHit> hit =
       Raycast(origin, direction, kInfinity, kRaycastLayers, Triggers::kIgnore);
   if (!hit || IsOwn(*hit->colliderNode)) return false;
@@ -103,6 +107,7 @@ bool FPSRayActive::ShootRayOnce(Vec3 origin, Vec3 direction, int id, std::uint8_
 bool FPSRayActive::ChooseOverlap(Vec3 origin, Vec3 forward, std::uint8_t damage, float size,
                                  float dot, int id, std::uint8_t team, bool tells) {
   bool hitAny = false;
+  HitMark::PoseBodiesNear(origin, origin, size);
   for (const Ref<Collider>& collider : OverlapSphere(origin, size)) {
     Node& target = collider->node();
     if (IsOwn(target)) continue;
