@@ -8,6 +8,7 @@
 #include "content/application.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/meters.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_loader.h"
 #include "offline/menu/missionselectionpage.h"
 #include "offline/menu/upgradepage.h"
@@ -21,6 +22,7 @@ constexpr int kMissions = 30;
 constexpr int kMaps = 4;
 constexpr double kBudgetMs = 1500;
 constexpr double kLongestLoadMs = 60'000;
+constexpr double kLongestWaitMs = 250;
 constexpr float kSettle = 1;  ///< Seconds on the page before the press.
 
 double WallMilliseconds() {
@@ -39,6 +41,7 @@ void TimeLoadTo(playtest::Driver& game, const std::string& what,
   game.FollowWallClock(true);
   const double start = WallMilliseconds();
   std::optional<double> asked, askedCpu;
+  engine::FrameLoop::TakeLongestWait();
   int frames = 0;
   for (bool arrived = false; !arrived; ++frames) {
     arrived = isThere() && !engine::IsSceneLoading() && game.Scene() != before;
@@ -58,6 +61,9 @@ void TimeLoadTo(playtest::Driver& game, const std::string& what,
   bench::Report("  from the frame that asks for the load", end - asked.value(), 0);
   bench::Report("  game thread's processor time from then",
                 engine::ThreadCpuMilliseconds() - askedCpu.value(), 0);
+  // A peer lets one go that stays silent for seconds; a slow device takes many times as long.
+  bench::Report("  the longest the network waited for its turn",
+                engine::FrameLoop::TakeLongestWait() * 1000, kLongestWaitMs);
 }
 
 /// A mission chosen from the mission list, with every mission open.

@@ -195,11 +195,17 @@ Answer Shot(Driver& driver, Arguments& arguments) {
 
 Answer Statistics(Driver& driver, Arguments&) {
   const Stats stats = driver.TakeStats();
-  return {{"faults", stats.faults},         {"nodes", stats.nodes},
-          {"frames", stats.frames},         {"frame_ms_mean", stats.wall.mean},
-          {"frame_ms_p99", stats.wall.p99}, {"frame_ms_max", stats.wall.max},
-          {"cpu_ms_mean", stats.cpu.mean},  {"cpu_ms_p99", stats.cpu.p99},
-          {"cpu_ms_max", stats.cpu.max},    {"bytes_sent", stats.bytesSent}};
+  return {{"faults", stats.faults},
+          {"nodes", stats.nodes},
+          {"frames", stats.frames},
+          {"frame_ms_mean", stats.wall.mean},
+          {"frame_ms_p99", stats.wall.p99},
+          {"frame_ms_max", stats.wall.max},
+          {"cpu_ms_mean", stats.cpu.mean},
+          {"cpu_ms_p99", stats.cpu.p99},
+          {"cpu_ms_max", stats.cpu.max},
+          {"bytes_sent", stats.bytesSent},
+          {"network_wait_ms_max", stats.longestNetworkWaitMs}};
 }
 
 struct Command {

@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include <chrono>
+#include <future>
 #include <numeric>
 
 #include "engine/core/screen.h"
@@ -246,8 +247,14 @@ ShotStats Driver::Shot(const std::filesystem::path& file) {
   std::error_code ignored;  // Saving says when the folder is of no use.
   std::filesystem::create_directories(file.parent_path(), ignored);
   engine::FrameLoop::KeepResponsive();
-  if (!engine::SavePng(picture, file)) throw Failure("cannot write " + file.string());
-  engine::FrameLoop::KeepResponsive();
+  // Encoding the whole screen takes a third of a second, and several seconds on a slow device:
+  // it goes on beside the network's turns, which a peer would otherwise miss.
+  std::future<bool> saved =
+      std::async(std::launch::async, [&picture, &file] { return engine::SavePng(picture, file); });
+  while (saved.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+    engine::FrameLoop::KeepResponsive();
+  }
+  if (!saved.get()) throw Failure("cannot write " + file.string());
   return {drawn.triangles, drawn.drawCalls, drawMs};
 }
 
@@ -258,7 +265,8 @@ Stats Driver::TakeStats() {
           .frames = static_cast<int>(wallMs_.size()),
           .wall = Summarise(std::exchange(wallMs_, {})),
           .cpu = Summarise(std::exchange(cpuMs_, {})),
-          .bytesSent = sent - std::exchange(bytesReported_, sent)};
+          .bytesSent = sent - std::exchange(bytesReported_, sent),
+          .longestNetworkWaitMs = engine::FrameLoop::TakeLongestWait() * 1000};
 }
 
 void Driver::Quit() {

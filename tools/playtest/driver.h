@@ -67,6 +67,8 @@ struct Stats {
   FrameTimes wall;
   FrameTimes cpu;
   std::uint64_t bytesSent = 0;
+  double longestNetworkWaitMs =
+      0;  ///< Between two turns of the network, a frame's or a busy one's.
 };
 
 /// Plays the real application without a window. It can do what a player can and look at the

@@ -100,6 +100,7 @@ void NetBehaviour::Dispatch(NetSchema::MethodKey key, const WireWriter& argument
   if (call == calls.end()) throw Fault("raised a method that " + Type().name + " does not declare");
   const auto index = static_cast<std::size_t>(call - calls.begin());
   const Session& session = Session::Instance();
+  if (Identity().hasLeft_) return;
 
   if (call->kind == kRpc || call->kind == kTargetRpc) {
     if (!session.server) return LogError("RPC function {} called on client.", call->name);

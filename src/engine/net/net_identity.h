@@ -35,6 +35,7 @@ class NetIdentity : public Component {
 
  private:
   friend class Client;
+  friend class NetBehaviour;
   friend class Server;
   friend class SpawnedObjects;
   friend class SyncedBase;
@@ -51,6 +52,9 @@ class NetIdentity : public Component {
   bool isOwnedHere_ = false;
   bool isLocalPlayer_ = false;
   bool wasToldOfOwning_ = false;
+  /// Its session has ended, or its peer has left the scene, and it is being destroyed with them:
+  /// what it raises in the rest of that frame reaches nobody, and is dropped without a word.
+  bool hasLeft_ = false;
   /// On the server: a variable may have changed since the last sending. Set by the variables,
   /// so that a frame's sending passes over the many objects that stand still.
   bool hasChanges_ = false;

@@ -29,6 +29,13 @@ constexpr double kBusyTurn = 0.02;
 using Clock = std::chrono::steady_clock;
 /// When the network was last looked after, by a frame or by the work done while busy.
 Clock::time_point lastTurn;
+/// The longest time between two such turns since it was last taken.
+Clock::duration longestWait{};
+
+void NoteTurn(Clock::time_point now) {
+  if (lastTurn != Clock::time_point{}) longestWait = std::max(longestWait, now - lastTurn);
+  lastTurn = now;
+}
 
 bool quitRequested = false;
 /// The thread that runs the frames; until the first frame, the one that started the program.
@@ -58,7 +65,7 @@ void FrameLoop::RunFrame(float realSeconds, const std::function<void()>& draw) {
   RunStage(Stage::kInput);
   RunStage(Stage::kPointers);
   RunStage(Stage::kNetwork);
-  lastTurn = Clock::now();
+  NoteTurn(Clock::now());
 
   Time::delta_ = std::min(realSeconds, kLongestFrame) * Time::scale_;
   Time::now_ += Time::delta_;
@@ -113,8 +120,12 @@ void FrameLoop::KeepResponsive() {
   if (std::this_thread::get_id() != frameThread) return;
   const Clock::time_point now = Clock::now();
   if (now - lastTurn < std::chrono::duration<double>(kBusyTurn)) return;
-  lastTurn = now;
+  NoteTurn(now);
   RunStage(Stage::kWhileBusy);
+}
+
+double FrameLoop::TakeLongestWait() {
+  return std::chrono::duration<double>(std::exchange(longestWait, {})).count();
 }
 
 void FrameLoop::RequestQuit() {

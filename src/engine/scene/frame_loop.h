@@ -35,6 +35,9 @@ class FrameLoop {
   /// answers to its peers, goes on. Cheap, and nothing in a frame that keeps its pace. Game
   /// objects hear nothing of it. From another thread it does nothing.
   static void KeepResponsive();
+  /// Seconds: the longest that the network went unattended since the last call, from one of its
+  /// turns (a frame's, or one of the work done while busy) to the next. Then it counts again.
+  static double TakeLongestWait();
   /// Asks whoever runs the frames to stop after this one.
   static void RequestQuit();
   static bool IsQuitRequested();

@@ -13,6 +13,12 @@ using testing::ElementsAre;
 
 List<std::string> TakeJournal() { return std::exchange(journal, {}); }
 
+/// Reports where it stands every frame, as a player's character does, until it is destroyed.
+class Restless : public Component {
+ public:
+  void OnFrame() override { node().Get<Walker>()->Raise(&Walker::CmdHurt, 0, "step"); }
+};
+
 TEST_F(Peers, OnTheHostACommandRunsAtOnceAndItsRpcWaitsForThePoll) {
   ASSERT_TRUE(manager->StartSoloHost());
   ASSERT_TRUE(EntersMap(1));
@@ -23,9 +29,14 @@ TEST_F(Peers, OnTheHostACommandRunsAtOnceAndItsRpcWaitsForThePoll) {
   test::RunFrames();
   EXPECT_THAT(journal, ElementsAre("Walker ouch at 90"));
 
+  // What the stopped session leaves behind for the rest of a frame raises nothing.
+  Own<Walker>()->node().Add<Restless>();
+  test::RunFrames(2);
+  const test::LogCapture log;
   manager->Stop();
   test::RunFrames();
   EXPECT_EQ(CurrentSceneName(), "Lobby");
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
   ASSERT_TRUE(manager->StartSoloHost());
   EXPECT_TRUE(EntersMap(1));
 }
@@ -167,9 +178,13 @@ TEST_F(Peers, AKilledHostIsNoticedAndTheJoinerReturnsToTheLobby) {
   });
   ASSERT_TRUE(manager->StartClient());
   ASSERT_TRUE(EntersMap(2));
+  Own<Walker>()->node().Add<Restless>();
+  test::RunFrames(2);
+  const test::LogCapture log;
   host.Kill();
   EXPECT_TRUE(Eventually([] { return CurrentSceneName() == "Lobby"; }, 10));
   EXPECT_FALSE(Network::IsClientActive());
+  EXPECT_EQ(log.Count("called on"), 0) << "the own character stops reporting with the session";
 }
 
 TEST_F(Peers, AHostHeldForSecondsByLongWorkKeepsItsJoiner) {

@@ -1,4 +1,8 @@
 #include "engine/scene/frame_loop.h"
+
+#include <chrono>
+#include <thread>
+
 #include "support/frames.h"
 
 namespace engine {
@@ -139,6 +143,23 @@ TEST(Pose, ReparentingKeepsTheWorldPoseAndScaleZeroGivesNoNaN) {
   parent->SetLocalScale(0);
   child->SetPosition({9, 9, 9});
   EXPECT_TRUE(IsNear(child->Position(), {1, 2, 3}));
+}
+
+TEST(NetworkTurns, TheLongestWaitRunsFromTurnToTurnAndTheWorkDoneWhileBusyEndsIt) {
+  const auto hold = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  test::RunFrames();
+  FrameLoop::TakeLongestWait();
+  hold(60);
+  test::RunFrames();
+  EXPECT_GE(FrameLoop::TakeLongestWait(), 0.06);
+  // Long work that turns the network halfway through: two waits of half the length.
+  hold(35);
+  FrameLoop::KeepResponsive();
+  hold(35);
+  test::RunFrames();
+  const double split = FrameLoop::TakeLongestWait();
+  EXPECT_GE(split, 0.035);
+  EXPECT_LT(split, 0.065);
 }
 
 }  // namespace

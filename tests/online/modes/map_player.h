@@ -56,6 +56,10 @@ class MapPlayer {
     launched_ = true;
     Do("until widget HostGame 10");
     name = Text("NameLabel");
+    // A window draws from the launch on, and its first pictures start the drawing and compile most
+    // of what later ones need, which takes seconds on a slow device. A test player draws only
+    // when asked: it draws once here, before it has a peer to keep answering.
+    Do("shot " + (folder_.Path() / "front-end.png").string());
   }
   /// Ends the game's process as a crash or a power cut would.
   void Kill() {

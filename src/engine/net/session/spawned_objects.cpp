@@ -32,7 +32,9 @@ void SpawnedObjects::Add(NetIdentity& identity, int netId, bool isServer) {
 
 void SpawnedObjects::DestroyAll() {
   for (const auto& [id, identity] : std::exchange(byId_, {})) {
-    if (identity) identity->node().Destroy();
+    if (!identity) continue;
+    identity->hasLeft_ = true;
+    identity->node().Destroy();
   }
 }
 
