@@ -1,6 +1,7 @@
 #include "offline/ostrel/combat_behaviours.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "offline/ostrel/animation_script.h"
 #include "offline/ostrel/controller_script.h"
@@ -38,9 +39,16 @@ void ChargeTarget::Initiate() {
 
 void ChargeTarget::AICycle() {
   if (!baseScript) return;
-  if (baseScript->keyTransform) {
-    targetVector = baseScript->keyTransform->Position();
-  } else if (baseScript->targetTransform) {
+  const Ref<Node>& key = baseScript->keyTransform;
+  const Ref<Node>& target = baseScript->targetTransform;
+  // A body is never run into, for the soldier's arms would shove it along: one that it fights is
+  // charged as any target is, and one that it only heads for is stood off as closely.
+  if (key && !(target && target->IsWithin(key))) {
+    const bool closeToABody = key->Get<engine::Collider>() &&
+                              engine::SqrDistance(myTransform->Position(), key->Position()) <=
+                                  minDistToTargetIfNotInCover;
+    targetVector = closeToABody ? myTransform->Position() : key->Position();
+  } else if (target) {
     targetVector = ChargeRule(*baseScript, *myTransform, minDistToTargetIfNotInCover, layerMask);
   }
 }

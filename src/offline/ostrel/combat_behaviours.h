@@ -5,7 +5,8 @@
 /// What a soldier does while it engages.
 namespace ostrel {
 
-/// Runs at its target, and stands once it is close with a clear view.
+/// Runs at its target, and stands once it is close with a clear view. A key comes first: it runs
+/// there instead, and stands once close if the key is a body.
 class ChargeTarget : public CustomAIBehaviour {
  public:
   void Initiate() override;

@@ -25,20 +25,45 @@ void MarkVault(Vec3 at) {
   vault->Add<TacticalNavLink>()->animtype = TacticalNavLink::AnimType::Vault;
 }
 
-TEST_F(Brain, ABerserkerRunsAtItsTargetAndStandsOnceCloseWithAClearView) {
-  const Soldier berserker = AddSoldier({0, 0, 0}, 1, {2}, Type(AIType::Berserker));
-  const Soldier enemy = AddSoldier({0, 0, 30}, 2, {1});
+TEST_F(Brain, ABerserkerStandsOffWhatItChargesRatherThanRunIntoIt) {
+  // What each heads for, side by side: its target alone, a key that is its target's own figure, or
+  // a key that is a bystander's body while the target is off to the side. Each is stood off a few
+  // metres away, well short of the arm's length that would shove a body along.
+  struct Charge {
+    Soldier berserker;
+    Ref<Node> goal;
+  };
+  List<Charge> charges;
+  for (int lane = 0; lane < 3; ++lane) {
+    const float x = 40.0f * (lane - 1);
+    const int team = 1 + 2 * lane;
+    const Ref<Node> bystander = engine::CreateNode("Bystander", {x, 0, 10});
+    bystander->SetLayer(kFighterLayer);
+    bystander->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
+    const Vec3 enemyAt = lane == 2 ? Vec3(x + 15, 0, -20) : Vec3(x, 0, 10);
+    const Soldier berserker = AddSoldier({x, 0, -20}, team, {team + 1}, Type(AIType::Berserker));
+    const Soldier enemy = AddSoldier(enemyAt, team + 1, {team});
+    if (lane == 1) berserker.brain->keyTransform = enemy.bodyNode;
+    if (lane == 2) berserker.brain->keyTransform = bystander;
+    charges.push_back({berserker, lane == 2 ? bystander : enemy.bodyNode});
+  }
   Begin();
-  berserker.eyes->CheckForLOSAwareness(true);
-  ASSERT_TRUE(berserker.brain->engaging);
-  EXPECT_TRUE(berserker.brain->currentBehaviour.As<ChargeTarget>());
+  for (const Charge& charge : charges) {
+    charge.berserker.eyes->CheckForLOSAwareness(true);
+    ASSERT_TRUE(charge.berserker.brain->engaging);
+    EXPECT_TRUE(charge.berserker.brain->currentBehaviour.As<ChargeTarget>());
+  }
+  const auto standing = [](const Charge& charge) {
+    return engine::Distance(charge.berserker.root->Position(), charge.goal->Position());
+  };
   ASSERT_TRUE(AdvanceUntil(
-      [&] { return engine::Distance(berserker.root->Position(), enemy.root->Position()) < 5.5f; },
+      [&] { return std::ranges::all_of(charges, [&](auto& c) { return standing(c) < 5.5f; }); },
       15));
   Advance(2);
-  const float standing = engine::Distance(berserker.root->Position(), enemy.root->Position());
-  EXPECT_GT(standing, 3.5f);
-  EXPECT_LT(standing, 5.5f);
+  for (int lane = 0; lane < 3; ++lane) {
+    EXPECT_GT(standing(charges[lane]), 3.5f) << "lane " << lane;
+    EXPECT_LT(standing(charges[lane]), 5.5f) << "lane " << lane;
+  }
 }
 
 TEST_F(Brain, ACustomTypeKeepsItsIdleBehaviourWhileEngaging) {

@@ -191,13 +191,16 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], 2);
 }
 
-TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
+/// A seed of the whole game, for a player who only stands where it lands.
+class StandingStill : public SoldiersPlaythrough, public testing::WithParamInterface<int> {};
+
+TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   // The soldiers of two teams fight each other as well as the player. Now and then (one seed in
   // twenty) they kill each other off before they have downed a player who only stands three
   // times, and the mission ends as its rules say, for lack of enemies to reach the target: that
-  // failure is checked as such. In this seed no soldier walks into the player: one that does
-  // shoves it along the ground, metres away from where it stood.
-  Driver& game = StartMission(1, 2);
+  // failure is checked as such. Soldiers come close, fighting it or each other round it, and none
+  // shoves it along the ground.
+  Driver& game = StartMission(1, GetParam());
   DropIn(game);
   const engine::Json before = StoredPreferences();
   const Vec3 standing = game.Camera().position;
@@ -216,7 +219,7 @@ TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFai
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
     ++offers;
     EXPECT_TRUE(game.Shows("You are down"));
-    // Soldiers that crowd in may have shoved it a little before it fell.
+    // Soldiers that dart past may have brushed it a little before it fell.
     const Vec3 fell = game.Camera().position;
     EXPECT_TRUE(IsNear(fell, standing, 2)) << "it fell where it stood";
     ReviveByVideo(game);
@@ -224,6 +227,7 @@ TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFai
     EXPECT_TRUE(IsNear(game.Camera().position, fell, 0.5f)) << "back up where it fell";
   }
   ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
+  EXPECT_TRUE(IsNear(game.Camera().position, standing, 2)) << "it stood its ground to the end";
   if (game.Shows("Too few enemies")) {
     EXPECT_LT(UIcontrol::Numberofenemiesalive, 1) << "failed for lack of soldiers, with none left";
     EXPECT_LT(UIcontrol::Noofenemieskilled, UIcontrol::Leveltarget);
@@ -239,6 +243,10 @@ TEST_F(SoldiersPlaythrough, APlayerWhoStandsStillIsFoundShotRevivedByVideoAndFai
   EXPECT_EQ(stored[Upgradepage::Totalmissionsunlocked], before[Upgradepage::Totalmissionsunlocked]);
   EXPECT_EQ(game.TakeStats().faults, 0);
 }
+
+// Seed 4 brings a soldier that charges the player itself, seed 8 one that runs at it while
+// fighting another soldier.
+INSTANTIATE_TEST_SUITE_P(Seeds, StandingStill, testing::Values(1, 4, 8));
 
 TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
   Driver& game = Launch({.scene = "Ingame1"});
