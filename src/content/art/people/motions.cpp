@@ -166,11 +166,54 @@ ClipPlan SkyAndSeatPlan(Motion motion, Hold hold) {
   }
 }
 
+/// Every motion is named here, so that one left out of the groups fails the build.
 ClipPlan PlanOf(Motion motion, Hold hold) {
-  if (motion <= Motion::kLand) return GroundPlan(motion, hold);
-  if (motion <= Motion::kDodgeRight) return ActionPlan(motion, hold);
-  if (motion <= Motion::kLeap) return CoverPlan(motion, hold);
-  if (motion <= Motion::kDrive) return SkyAndSeatPlan(motion, hold);
+  using enum Motion;
+  switch (motion) {
+    case kRelaxedIdle:
+    case kAimIdle:
+    case kMenuIdle:
+    case kCrouchIdle:
+    case kProneIdle:
+    case kWalk:
+    case kRun:
+    case kSprint:
+    case kCrouchWalk:
+    case kCrawl:
+    case kJump:
+    case kFall:
+    case kLand:
+      return GroundPlan(motion, hold);
+    case kFire:
+    case kReload:
+    case kProneFire:
+    case kProneReload:
+    case kThrow:
+    case kMelee:
+    case kHit:
+    case kStagger:
+    case kDodgeLeft:
+    case kDodgeRight:
+      return ActionPlan(motion, hold);
+    case kCoverHide:
+    case kCoverLeanLeft:
+    case kCoverLeanRight:
+    case kVault:
+    case kLeap:
+      return CoverPlan(motion, hold);
+    case kDoorway:
+    case kExitJump:
+    case kGlide:
+    case kDive:
+    case kFlare:
+    case kGlideLeft:
+    case kGlideRight:
+    case kOpenCanopy:
+    case kCanopy:
+    case kSit:
+    case kDrive:
+      return SkyAndSeatPlan(motion, hold);
+  }
   return Resting(hold);
 }
 
