@@ -146,10 +146,6 @@ void Graphics::WaitForScreen() {
   glDeleteSync(std::exchange(done, nullptr));
 }
 
-void Graphics::Finish() {
-  if (IsStarted()) glFinish();
-}
-
 Bitmap Graphics::ReadScreen() {
   if (State().drawnSize.x == 0) return {};
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());

@@ -44,8 +44,6 @@ class Graphics {
   static DrawStats DrawFrameWorldLate(const std::function<void()>& screenDrawn = {});
   /// Waits until the screen drawn last is done, as showing it does.
   static void WaitForScreen();
-  /// Waits until the card has finished all that it was given, for timing.
-  static void Finish();
   /// The frame that was drawn last.
   static Bitmap ReadScreen();
 

@@ -42,8 +42,5 @@ Vec3 EnergyOf(Color color);
 /// Gives the shaders what "view.glsl" declares, with the shadows of `shadows`.
 void UploadViewBlock(const View& view, const Lighting& lighting,
                      const std::optional<ShadowVolume>& shadows);
-inline void UploadViewBlock(const View& view, const Lighting& lighting) {
-  UploadViewBlock(view, lighting, lighting.shadows);
-}
 
 }  // namespace engine

@@ -87,7 +87,9 @@ DrawStats Painter::Paint(const DrawQueue& queue, const Lighting& lighting,
     UploadViewBlock(queue.GetView(), lighting, queue.Casting());
     PaintShadowMap(*maps.drawn, queue.Casting()->mapSize);
   }
-  if (!drawsShadows || *maps.drawn != maps.read) UploadViewBlock(queue.GetView(), lighting);
+  if (!drawsShadows || *maps.drawn != maps.read) {
+    UploadViewBlock(queue.GetView(), lighting, lighting.shadows);
+  }
   glBindTexture(GL_TEXTURE_2D, shadowMaps_.at(maps.read).texture.Name());
 
   Clear(target);
