@@ -16,6 +16,17 @@ float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
   return Distance(point, from + along * t);
 }
 
+/// Calls `use` with each clip of the graph's states and blends.
+template <typename Use>
+void ForEachClip(const AnimatorGraph& graph, const Use& use) {
+  for (const AnimatorLayer& layer : graph.layers) {
+    for (const AnimatorState& state : layer.states) {
+      if (state.clip) use(*state.clip);
+      for (const BlendPoint& point : state.blend) use(*point.clip);
+    }
+  }
+}
+
 }  // namespace
 
 class AnimatorSystem : public RunningSet<Animator> {
@@ -45,13 +56,8 @@ void Animator::SetGraph(AnimatorGraphPtr graph) {
   graph_ = std::move(graph);
   sendsMessages_ = false;
   if (!graph_) return;
-  for (const AnimatorLayer& layer : graph_->layers) {
-    layers_.emplace_back(layer);
-    for (const AnimatorState& state : layer.states) {
-      sendsMessages_ |= state.clip && !state.clip->events.empty();
-      for (const BlendPoint& point : state.blend) sendsMessages_ |= !point.clip->events.empty();
-    }
-  }
+  for (const AnimatorLayer& layer : graph_->layers) layers_.emplace_back(layer);
+  ForEachClip(*graph_, [this](const Clip& clip) { sendsMessages_ |= !clip.events.empty(); });
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -147,12 +153,7 @@ void Animator::OnDisable() {
 
 void Animator::BindSkeleton() {
   skeleton_.emplace();
-  for (const AnimatorLayer& layer : graph_->layers) {
-    for (const AnimatorState& state : layer.states) {
-      if (state.clip) skeleton_->Bind(*state.clip, node());
-      for (const BlendPoint& point : state.blend) skeleton_->Bind(*point.clip, node());
-    }
-  }
+  ForEachClip(*graph_, [this](const Clip& clip) { skeleton_->Bind(clip, node()); });
   for (int i = 0; i < layers_.Count(); ++i) {
     layers_[i].mask = skeleton_->Mask(graph_->layers[i].mask, node());
   }
