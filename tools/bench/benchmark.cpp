@@ -3,15 +3,14 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 
-#include "engine/core/fault.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/meters.h"
 #include "engine/scene/frame_loop.h"
+#include "playtest/driver.h"
 
 namespace bench {
 
@@ -47,16 +46,7 @@ void Report(std::string_view what, double value, std::string_view unit, double b
 }
 
 bool InOwnProcess(const std::function<void()>& work) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    engine::Guarded("the benchmark", work);
-    engine::FrameLoop::Shutdown();
-    std::fflush(stdout);
-    std::_Exit(engine::FaultCount() == 0 ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  return playtest::InOwnProcess("the benchmark", work);
 }
 
 namespace {

@@ -2,14 +2,12 @@
 // that no player's first load of a mission or a map has to. A mesh that is still current is only
 // checked; the game bakes one again by itself when its colliders have changed since.
 //   navbake
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <set>
 
 #include "content/application.h"
+#include "content/offline/ingame/ingame_scene.h"
 #include "content/offline/landscape/battlefield.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -21,7 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kMissionScene = "Ingame1";
 /// The maps whose scenes name their navigation mesh.
 constexpr std::array<std::string_view, 3> kMapScenes = {"HarrowFields", "RedMesa", "Homestead"};
 constexpr float kLongestStart = 300;  ///< Seconds of game time.
@@ -37,7 +34,7 @@ std::vector<Job> Jobs() {
   std::set<std::string_view> places;
   for (int mission = 1; mission <= content::kBattlefieldMissions; ++mission) {
     if (places.insert(content::GroundOfMission(mission).placeName).second) {
-      jobs.push_back({std::string(kMissionScene), mission});
+      jobs.push_back({content::IngameScene().name, mission});
     }
   }
   for (const std::string_view scene : kMapScenes) jobs.push_back({std::string(scene)});
@@ -66,26 +63,13 @@ void Bake(const Job& job) {
   std::printf("%s: %.1f s\n", file.filename().c_str(), took.count());
 }
 
-/// Game classes keep statics, so each scene starts in a process of its own.
-bool InOwnProcess(const Job& job) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    engine::Guarded("the bake", [&job] { Bake(job); });
-    engine::FrameLoop::Shutdown();
-    std::fflush(stdout);
-    std::_Exit(engine::FaultCount() == 0 ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
-}
-
 }  // namespace
 
 int main() {
   bool allBaked = true;
   for (const Job& job : Jobs()) {
-    if (InOwnProcess(job)) continue;
+    // Game classes keep statics, so each scene starts in a process of its own.
+    if (playtest::InOwnProcess("the bake", [&job] { Bake(job); })) continue;
     engine::LogError("The navigation mesh of {} (mission {}) was not baked", job.scene,
                      job.mission);
     allBaked = false;

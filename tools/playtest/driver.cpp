@@ -1,9 +1,14 @@
 #include "playtest/driver.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <numeric>
 
+#include "engine/core/fault.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/input/input_feed.h"
@@ -302,6 +307,19 @@ std::string Driver::DescribeScreen() const {
   std::vector<std::string> names;
   for (const engine::PressableWidget& widget : Widgets()) names.push_back(widget.name);
   return fmt::format("the scene \"{}\" offers [{}]", Scene(), engine::Join(names, ", "));
+}
+
+bool InOwnProcess(std::string_view what, const std::function<void()>& work) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    engine::Guarded(what, work);
+    engine::FrameLoop::Shutdown();
+    std::fflush(stdout);
+    std::_Exit(engine::FaultCount() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 }  // namespace playtest

@@ -158,4 +158,8 @@ class Driver {
   std::atomic<std::uint64_t> framesRun_ = 0;
 };
 
+/// Runs `work`, named `what` in a report of its failure, in a child process, since the game's
+/// classes keep statics; false when it failed or counted a fault.
+bool InOwnProcess(std::string_view what, const std::function<void()>& work);
+
 }  // namespace playtest
