@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,25 +54,29 @@ int MissionOf(std::string_view scene) {
                                               : 0;
 }
 
-bool IsMap(std::string_view scene) {
+/// The scene's place in the front end's list of maps, if it is a map.
+std::optional<int> MapIndex(std::string_view scene) {
   const std::vector<std::string_view> maps = content::MapScenes();
-  return std::ranges::find(maps, scene) != maps.end();
+  const auto map = std::ranges::find(maps, scene);
+  if (map == maps.end()) return std::nullopt;
+  return static_cast<int>(map - maps.begin());
 }
+
+bool IsMap(std::string_view scene) { return MapIndex(scene).has_value(); }
 
 std::string_view LaunchScene(std::string_view scene) {
   return IsMap(scene) ? content::kFrontEndScene : scene;
 }
 
 void HostMatch(playtest::Driver& driver, std::string_view scene) {
-  const std::vector<std::string_view> maps = content::MapScenes();
-  const auto map = std::ranges::find(maps, scene);
-  if (map == maps.end()) throw playtest::Failure(fmt::format("{} is no map", scene));
+  const std::optional<int> map = MapIndex(scene);
+  if (!map) throw playtest::Failure(fmt::format("{} is no map", scene));
   driver.TapWhenReady("EnterHomePage", kPageSeconds);
   // A new profile has no character yet, and its first is made at once.
   driver.TapWhenReady("ChangeCharacter", kPageSeconds);
   driver.TapWhenReady("SelectMap", kPageSeconds);
   driver.UntilWidget("LevelItem", kPageSeconds);
-  driver.Tap("LevelItem", static_cast<int>(map - maps.begin()));
+  driver.Tap("LevelItem", *map);
   driver.TapWhenReady("Button(Select)", kPageSeconds);
   driver.TapWhenReady("StartSinglePlayer", kPageSeconds);
   driver.UntilScene(scene, kMapSeconds);
