@@ -26,9 +26,9 @@ constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "Sw
 
 /// Gives finished screens to a `show` on a thread of its own, with a context that shares the
 /// game's objects. A software rasteriser's threads shade what every context hands over in one
-/// order, and reading pixels waits for all of it, so a screen is read only once its fence has
-/// passed: the read then waits at most for the few parts of the next world handed over meanwhile,
-/// and the game's thread waits for none of it.
+/// order, and reading pixels waits until they have shaded all that was handed over before the read
+/// began. So a screen is read as soon as it is handed over, before the next world is: the read
+/// then waits only for the screen, on this thread, and the game's thread for none of it.
 class Presenter {
  public:
   Presenter(EGLDisplay display, EGLContext context, std::function<void(const ScreenPixels&)> show)
@@ -43,14 +43,14 @@ class Presenter {
     thread_.join();
   }
 
-  /// `done` passes once `texture`'s pixels are drawn; the presenter deletes it.
+  /// `done` passes once `texture`'s pixels are drawn; the presenter deletes it. Returns once the
+  /// presenter has begun to read them, if it is not still showing a screen before.
   void Post(GLuint texture, glm::ivec2 size, GLsync done) {
-    {
-      const std::scoped_lock lock(mutex_);
-      jobs_.push_back({texture, size, done});
-      ++posted_;
-    }
+    std::unique_lock lock(mutex_);
+    jobs_.push_back({texture, size, done});
+    const std::uint64_t posted = ++posted_;
     changed_.notify_all();
+    changed_.wait(lock, [&] { return read_ >= posted || shown_ + 1 < posted; });
   }
 
   /// Waits until no more than `pending` posted screens are still to be shown.
@@ -87,13 +87,23 @@ class Presenter {
       changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) break;
       const Job job = jobs_.front();
+      ++read_;
+      changed_.notify_all();
       lock.unlock();
-      glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
-      glDeleteSync(job.done);
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.texture,
                              0);
       bytes.resize(static_cast<std::size_t>(job.size.x) * job.size.y * 4);
-      glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
+      const auto read = [&] {
+        glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
+      };
+      read();
+      // Read before its fence, the screen is whole only if the read waited for it, as it does on
+      // the rasterisers that this thread serves; otherwise it is read again.
+      if (glClientWaitSync(job.done, 0, 0) == GL_TIMEOUT_EXPIRED) {
+        glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
+        read();
+      }
+      glDeleteSync(job.done);
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       Guarded("showing a screen", [&] { show_({bytes.data(), job.size.x, job.size.y}); });
       lock.lock();
@@ -113,6 +123,7 @@ class Presenter {
   std::condition_variable changed_;
   std::deque<Job> jobs_;
   std::uint64_t posted_ = 0;
+  std::uint64_t read_ = 0;  ///< Of the posted screens, those whose reading has begun.
   std::uint64_t shown_ = 0;
   bool stopping_ = false;
   std::thread thread_;  ///< Last, to start once the rest is there.
