@@ -93,7 +93,14 @@ class FrameInWaiting {
  public:
   explicit FrameInWaiting(Window& window) : window_(window) {}
 
-  void Drawn() { drawn_.emplace_back(Graphics::ScreensDrawn(), CurrentSceneName()); }
+  void Drawn() {
+    drawn_.emplace_back(Graphics::ScreensDrawn(), CurrentSceneName());
+    // A scene's first screen is waited for, once, so that the log tells when it was shown.
+    if (window_.ShowsPixels() && drawn_.back().second != shownScene_) {
+      Graphics::WaitForScreen();
+      Show();
+    }
+  }
 
   void Show() {
     if (drawn_.empty()) return;
