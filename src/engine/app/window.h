@@ -11,7 +11,8 @@ namespace engine {
 
 struct ScreenPixels;
 
-/// The game's window and its OpenGL ES 3 context. It feeds `Input` and follows `Screen`'s wishes.
+/// The game's window and, but on a software rasteriser, its OpenGL ES 3 context. It feeds `Input`
+/// and follows `Screen`'s wishes.
 class Window {
  public:
   /// Throws `StartupError`.

@@ -59,11 +59,6 @@ class Presenter {
     changed_.wait(lock, [&] { return posted_ - shown_ <= pending; });
   }
 
-  std::uint64_t Posted() {
-    const std::scoped_lock lock(mutex_);
-    return posted_;
-  }
-
   std::uint64_t Shown() {
     const std::scoped_lock lock(mutex_);
     return shown_;
