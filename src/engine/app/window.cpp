@@ -195,6 +195,10 @@ Window::~Window() { Graphics::StopShowingScreens(); }
 /// thread of its own once its pixels are done. Showing what is drawn into the window's own context
 /// would hold the game's thread until then, and with it the next frame's drawing.
 void Window::StartShowingPixels() {
+  if (!SDL_GetWindowSurface(window_.get())) {
+    Log("The window shows what is drawn into it: it takes no pixels ({})", SDL_GetError());
+    return;
+  }
   SDL_GL_MakeCurrent(window_.get(), nullptr);
   try {
     Graphics::StartOffScreen();
