@@ -50,8 +50,8 @@ class Graphics {
 
   /// Drawing off-screen on a software rasteriser: from now on each screen drawn is given to `show`
   /// as soon as its pixels are done, on a thread of its own, while the game's thread goes on
-  /// drawing; a frame waits only until the screen before last has been shown. Returns false,
-  /// changing nothing, where it cannot.
+  /// drawing; a frame waits only until that thread has begun to read its screen and has shown the
+  /// one before last. Returns false, changing nothing, where it cannot.
   static bool ShowScreensBy(std::function<void(const ScreenPixels&)> show);
   /// Waits until every screen drawn has been shown, and stops giving them to `show`.
   static void StopShowingScreens();
