@@ -72,9 +72,15 @@ void Driver::RunFrame() {
   const double wallStart = WallMilliseconds();
   const double cpuStart = engine::ThreadCpuMilliseconds();
   if (drawsEveryFrame_) {
-    // As in the window, a whole frame's screen is waited for when the next one starts drawing,
-    // and that of a frame whose world is late as soon as it is handed over.
+    // As in the window: where the renderer's thread takes each screen once it is done, the frame
+    // waits only for the screen before last; otherwise a whole frame's screen is waited for when
+    // the next one starts drawing, and that of a frame whose world is late as soon as it is handed
+    // over.
     engine::FrameLoop::RunFrame(seconds, [this] {
+      if (showsScreens_) {
+        drawn_ = engine::Graphics::DrawFrameWorldLate();
+        return;
+      }
       engine::Graphics::WaitForScreen();
       drawn_ = engine::Graphics::DrawFrameWorldLate(engine::Graphics::WaitForScreen);
     });
@@ -231,7 +237,17 @@ void Driver::FollowWallClock(bool follows) {
 }
 
 void Driver::DrawEveryFrame(bool draws) {
-  if (draws) engine::Graphics::StartOffScreen();
+  if (draws) {
+    engine::Graphics::StartOffScreen();
+    // Each screen goes into memory as a window's surface takes it on a software rasteriser.
+    if (!showsScreens_) {
+      showsScreens_ = engine::Graphics::ShowScreensBy(
+          [rows = std::vector<std::uint8_t>()](const engine::ScreenPixels& screen) mutable {
+            rows.resize(static_cast<std::size_t>(screen.width) * screen.height * 4);
+            screen.CopyTopRowFirst(rows.data(), screen.width * 4);
+          });
+    }
+  }
   drawsEveryFrame_ = draws;
 }
 

@@ -123,8 +123,8 @@ class Driver {
   std::vector<engine::Vec3> Route(engine::Vec3 from, engine::Vec3 to) const;
   /// Saves the screen as a PNG.
   ShotStats Shot(const std::filesystem::path& file);
-  /// From now on draws every frame off-screen and waits for the drawing to finish, so that a
-  /// frame's wall time is what a player waits for it.
+  /// From now on draws every frame off-screen and shows it as a window does, waiting for the
+  /// drawing as a window waits for it, so that a frame's wall time is what a player waits for it.
   void DrawEveryFrame(bool draws);
   /// From now on each frame's game time is the wall time since the one before, at least a
   /// refresh of a display, as in a window: the game's own waits then take as long as a player's.
@@ -147,6 +147,7 @@ class Driver {
   std::optional<engine::TemporaryFolder> temporaryData_;
   float speed_;
   bool drawsEveryFrame_ = false;
+  bool showsScreens_ = false;  ///< The renderer's thread takes each screen once it is done.
   bool followsWallClock_ = false;
   engine::DrawStats drawn_;
   engine::FrameClock clock_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "engine/app/application.h"
@@ -86,24 +87,39 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
 /// thread before that. Showing waits until every pixel handed over is done; meanwhile the game's
 /// thread runs the next frame's logic, where it would otherwise wait for a software rasteriser's
 /// threads. A frame whose world is late is shown as soon as its screen is handed over, before its
-/// world, which showing would otherwise wait for.
+/// world, which showing would otherwise wait for. Where the renderer shows screens itself, this
+/// only follows which of them have been shown.
 class FrameInWaiting {
  public:
   explicit FrameInWaiting(Window& window) : window_(window) {}
 
-  void Drawn() { scene_ = CurrentSceneName(); }
+  void Drawn() {
+    drawn_.emplace_back(Graphics::ScreensDrawn(), CurrentSceneName());
+    // A scene's first screen is waited for, once, so that the log tells when it was shown.
+    if (window_.ShowsPixels() && drawn_.back().second != shownScene_) {
+      Graphics::WaitForScreen();
+      Show();
+    }
+  }
 
   void Show() {
-    if (!scene_) return;
-    window_.Present();
-    // The log says when a player first sees each scene, which is what a load is timed by.
-    if (shownScene_ != *scene_) Log("Showing \"{}\"", shownScene_ = *scene_);
-    scene_.reset();
+    if (drawn_.empty()) return;
+    if (!window_.ShowsPixels()) {
+      window_.Present();
+      drawn_.erase(drawn_.begin(), drawn_.end() - 1);
+    }
+    const std::uint64_t shown = Graphics::ScreensShown();
+    for (; !drawn_.empty() && drawn_.front().first <= shown; drawn_.pop_front()) {
+      // The log says when a player first sees each scene, which is what a load is timed by.
+      const std::string& scene = drawn_.front().second;
+      if (shownScene_ != scene) Log("Showing \"{}\"", shownScene_ = scene);
+    }
   }
 
  private:
   Window& window_;
-  std::optional<std::string> scene_;  ///< Of the frame drawn and not yet shown.
+  /// The frames drawn and not yet shown: how many screens there were with each, and its scene.
+  std::deque<std::pair<std::uint64_t, std::string>> drawn_;
   std::string shownScene_;
 };
 
@@ -150,6 +166,8 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The renderer calls the system's EGL and OpenGL ES libraries.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // Pixels given to the window's surface go straight to the display, not through a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game on");
   if (!HasRealDisplay()) throw StartupError("There is no display to open the game on");
 }
@@ -166,17 +184,68 @@ Window::Window(const std::string& title, int width, int height)
   if (!context_) Fail("The game needs OpenGL ES 3, which this display does not offer");
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
   SDL_GL_SetSwapInterval(1);
+  if (Graphics::CurrentContextIsSoftware()) StartShowingPixels();
   SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
   SDL_StartTextInput();
 }
 
+Window::~Window() { Graphics::StopShowingScreens(); }
+
+/// A software rasteriser draws into memory, and the renderer gives the window each screen from a
+/// thread of its own once its pixels are done. Showing what is drawn into the window's own context
+/// would hold the game's thread until then, and with it the next frame's drawing.
+void Window::StartShowingPixels() {
+  if (!SDL_GetWindowSurface(window_.get())) {
+    Log("The window shows what is drawn into it: it takes no pixels ({})", SDL_GetError());
+    return;
+  }
+  SDL_GL_MakeCurrent(window_.get(), nullptr);
+  try {
+    Graphics::StartOffScreen();
+  } catch (const StartupError& error) {
+    Log("The window shows what is drawn into it: {}", error.what());
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    return;
+  }
+  if (!Graphics::ShowScreensBy([this](const ScreenPixels& screen) { Show(screen); })) {
+    throw StartupError("The game cannot show what it draws off-screen in this window.");
+  }
+  context_.reset();
+  showsPixels_ = true;
+}
+
+void Window::Show(const ScreenPixels& screen) {
+  const std::scoped_lock lock(surfaceMutex_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return;
+  const Uint32 format = surface->format->format;
+  auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+  if (surface->w == screen.width && surface->h == screen.height &&
+      (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+    screen.CopyTopRowFirst(rows, surface->pitch);
+  } else {
+    // A screen drawn before a resize is shown from the window's upper left corner.
+    const int width = std::min(surface->w, screen.width);
+    for (int y = 0; y < std::min(surface->h, screen.height); ++y) {
+      const std::uint8_t* row =
+          screen.bytes + static_cast<std::ptrdiff_t>(screen.height - 1 - y) * screen.width * 4;
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, row, screen.width * 4, format,
+                        rows + static_cast<std::ptrdiff_t>(y) * surface->pitch, surface->pitch);
+    }
+  }
+  SDL_UpdateWindowSurface(window_.get());
+}
+
 void Window::ReadEvents() {
+  const std::scoped_lock lock(surfaceMutex_);
   FollowWishes();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::Present() {
+  if (!showsPixels_) SDL_GL_SwapWindow(window_.get());
+}
 
 bool Window::IsShowing() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct SDL_Window;
@@ -8,16 +9,24 @@ union SDL_Event;
 
 namespace engine {
 
-/// The game's window and its OpenGL ES 3 context. It feeds `Input` and follows `Screen`'s wishes.
+struct ScreenPixels;
+
+/// The game's window and, but on a software rasteriser, its OpenGL ES 3 context. It feeds `Input`
+/// and follows `Screen`'s wishes.
 class Window {
  public:
   /// Throws `StartupError`.
   Window(const std::string& title, int width, int height);
+  Window(const Window&) = delete;
+  ~Window();
 
   /// Once before each frame.
   void ReadEvents();
-  /// Shows the frame that was drawn.
+  /// Shows the frame that was drawn. Where the renderer shows screens itself, does nothing.
   void Present();
+  /// Whether the renderer gives the window each screen's pixels as it is done, rather than the
+  /// window showing what is drawn into its own context.
+  bool ShowsPixels() const { return showsPixels_; }
 
   bool IsShowing() const;
   /// Seconds between two pictures of the display that it is on.
@@ -34,6 +43,9 @@ class Window {
   void HandleMouseMotion(const SDL_Event& event);
   void SetFocus(bool focused);
   void FollowWishes();
+  void StartShowingPixels();
+  /// On the renderer's thread.
+  void Show(const ScreenPixels& screen);
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
@@ -41,6 +53,9 @@ class Window {
   bool focused_ = true;
   bool fullScreen_ = false;
   bool mouseCaptured_ = false;
+  bool showsPixels_ = false;
+  /// Held while events can change the window's surface, and while a screen goes into it.
+  std::mutex surfaceMutex_;
 };
 
 }  // namespace engine

@@ -4,7 +4,11 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -15,14 +19,122 @@
 namespace engine {
 namespace {
 
+/// Blue, green, red and alpha, which a context with "GL_EXT_read_format_bgra" reads pixels as.
+constexpr GLenum kBgra = 0x80E1;
+
 constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+
+/// Gives finished screens to a `show` on a thread of its own, with a context that shares the
+/// game's objects. A software rasteriser's threads shade what every context hands over in one
+/// order, and reading pixels waits until they have shaded all that was handed over before the read
+/// began. So a screen is read as soon as it is handed over, before the next world is: the read
+/// then waits only for the screen, on this thread, and the game's thread for none of it.
+class Presenter {
+ public:
+  Presenter(EGLDisplay display, EGLContext context, std::function<void(const ScreenPixels&)> show)
+      : display_(display), context_(context), show_(std::move(show)), thread_([this] { Run(); }) {}
+
+  ~Presenter() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  /// `done` passes once `texture`'s pixels are drawn; the presenter deletes it. Returns once the
+  /// presenter has begun to read them, if it is not still showing a screen before.
+  void Post(GLuint texture, glm::ivec2 size, GLsync done) {
+    std::unique_lock lock(mutex_);
+    jobs_.push_back({texture, size, done});
+    const std::uint64_t posted = ++posted_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return read_ >= posted || shown_ + 1 < posted; });
+  }
+
+  /// Waits until no more than `pending` posted screens are still to be shown.
+  void WaitUntilPending(std::uint64_t pending) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return posted_ - shown_ <= pending; });
+  }
+
+  std::uint64_t Shown() {
+    const std::scoped_lock lock(mutex_);
+    return shown_;
+  }
+
+ private:
+  struct Job {
+    GLuint texture;
+    glm::ivec2 size;
+    GLsync done;
+  };
+
+  void Run() {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bytes;
+    for (std::unique_lock lock(mutex_);;) {
+      changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) break;
+      const Job job = jobs_.front();
+      ++read_;
+      changed_.notify_all();
+      lock.unlock();
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.texture,
+                             0);
+      bytes.resize(static_cast<std::size_t>(job.size.x) * job.size.y * 4);
+      const auto read = [&] {
+        glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
+      };
+      read();
+      // Read before its fence, the screen is whole only if the read waited for it, as it does on
+      // the rasterisers that this thread serves; otherwise it is read again.
+      if (glClientWaitSync(job.done, 0, 0) == GL_TIMEOUT_EXPIRED) {
+        glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
+        read();
+      }
+      glDeleteSync(job.done);
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+      Guarded("showing a screen", [&] { show_({bytes.data(), job.size.x, job.size.y}); });
+      lock.lock();
+      jobs_.pop_front();
+      ++shown_;
+      changed_.notify_all();
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+  }
+
+  EGLDisplay display_;
+  EGLContext context_;
+  std::function<void(const ScreenPixels&)> show_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> jobs_;
+  std::uint64_t posted_ = 0;
+  std::uint64_t read_ = 0;  ///< Of the posted screens, those whose reading has begun.
+  std::uint64_t shown_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;  ///< Last, to start once the rest is there.
+};
 
 struct GraphicsState {
   std::optional<CameraStack> cameras;  ///< There once started.
   bool isOffScreen = false;
   bool isSoftware = false;
   GLsync screenDone = nullptr;  ///< After the last screen's pass.
-  std::optional<Framebuffer> offScreen;
+  /// Off-screen, the screen; while a presenter shows them, two in turn, one drawn while the other
+  /// is shown.
+  std::array<std::optional<Framebuffer>, 2> offScreen;
+  int screenTurn = 0;
+  std::optional<Presenter> presenter;
+  std::uint64_t screensDrawn = 0;
   glm::ivec2 drawnSize;
   std::deque<std::function<DrawStats()>> overlays;
 };
@@ -46,8 +158,7 @@ void Start() {
   ShaderProgram::Get("lit.vert", "lit.frag");
 
   const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const auto isCard = [card](std::string_view name) { return card.find(name) != card.npos; };
-  State().isSoftware = std::ranges::any_of(kSoftwareRasterisers, isCard);
+  State().isSoftware = Graphics::CurrentContextIsSoftware();
   SuggestQualityLevel(State().isSoftware ? 1 : 2);
   glDisable(GL_DITHER);
   State().cameras.emplace();
@@ -57,7 +168,10 @@ void Start() {
   Log("Drawing with {}", card);
 }
 
-GLuint ScreenFramebuffer() { return State().offScreen ? State().offScreen->Name() : 0; }
+GLuint ScreenFramebuffer() {
+  const std::optional<Framebuffer>& screen = State().offScreen[State().screenTurn];
+  return screen ? screen->Name() : 0;
+}
 
 void BeginScreenPass() {
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
@@ -75,8 +189,18 @@ bool BeginFrame() {
   const int width = Screen::width;
   const int height = Screen::height;
   if (!Graphics::IsStarted() || width <= 0 || height <= 0) return false;
+  if (state.presenter) {
+    // The screen drawn now goes where the one before last was, which has to be shown first.
+    state.presenter->WaitUntilPending(1);
+    state.screenTurn = 1 - state.screenTurn;
+  }
   if (state.isOffScreen && state.drawnSize != glm::ivec2(width, height)) {
-    state.offScreen.emplace(width, height);
+    if (state.presenter) state.presenter->WaitUntilPending(0);
+    for (std::optional<Framebuffer>& screen : state.offScreen) screen.reset();
+    state.offScreen[state.screenTurn].emplace(width, height);
+  }
+  if (state.isOffScreen && !state.offScreen[state.screenTurn]) {
+    state.offScreen[state.screenTurn].emplace(width, height);
   }
   state.drawnSize = {width, height};
   MeshBuffers::Sweep();
@@ -94,9 +218,15 @@ DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
     Guarded("an overlay", [&] { stats += state.overlays[i](); });
   }
   BeginScreenPass();
-  if (state.screenDone) glDeleteSync(state.screenDone);
-  state.screenDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (state.screenDone) glDeleteSync(std::exchange(state.screenDone, nullptr));
+  const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+  ++state.screensDrawn;
+  if (state.presenter) {
+    state.presenter->Post(state.offScreen[state.screenTurn]->ColorTexture(), state.drawnSize, done);
+  } else {
+    state.screenDone = done;
+  }
   return stats;
 }
 
@@ -116,6 +246,41 @@ void Graphics::StartOffScreen() {
 }
 
 bool Graphics::IsStarted() { return State().cameras.has_value(); }
+
+bool Graphics::CurrentContextIsSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view card = name ? name : "";
+  const auto isCard = [card](std::string_view name) { return card.find(name) != card.npos; };
+  return std::ranges::any_of(kSoftwareRasterisers, isCard);
+}
+
+bool Graphics::DrawsWorldLate() { return State().isSoftware; }
+
+bool Graphics::ShowScreensBy(std::function<void(const ScreenPixels&)> show) {
+  GraphicsState& state = State();
+  if (!state.isOffScreen || !state.isSoftware || state.presenter) return false;
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (extensions.find("GL_EXT_read_format_bgra") == extensions.npos) return false;
+  constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLContext context =
+      eglCreateContext(display, EGL_NO_CONFIG_KHR, eglGetCurrentContext(), kAttributes);
+  if (!context) return false;
+  state.presenter.emplace(display, context, std::move(show));
+  return true;
+}
+
+void Graphics::StopShowingScreens() {
+  if (!State().presenter) return;
+  State().presenter->WaitUntilPending(0);
+  State().presenter.reset();
+}
+
+std::uint64_t Graphics::ScreensDrawn() { return State().screensDrawn; }
+
+std::uint64_t Graphics::ScreensShown() {
+  return State().presenter ? State().presenter->Shown() : State().screensDrawn;
+}
 
 DrawStats Graphics::DrawFrame() {
   if (!BeginFrame()) return {};
@@ -140,6 +305,7 @@ DrawStats Graphics::DrawFrameWorldLate(const std::function<void()>& screenDrawn)
 }
 
 void Graphics::WaitForScreen() {
+  if (State().presenter) return State().presenter->WaitUntilPending(0);
   GLsync& done = State().screenDone;
   if (!done) return;
   glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
@@ -152,6 +318,14 @@ Bitmap Graphics::ReadScreen() {
   Bitmap bitmap = ReadPixels(State().drawnSize.x, State().drawnSize.y);
   for (Color32& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
+}
+
+void ScreenPixels::CopyTopRowFirst(std::uint8_t* rows, int pitch) const {
+  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * pitch,
+                bytes + static_cast<std::size_t>(height - 1 - y) * rowBytes, rowBytes);
+  }
 }
 
 void Graphics::AddOverlay(std::function<DrawStats()> draw) {

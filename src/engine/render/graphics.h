@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -24,6 +25,16 @@ struct DrawStats {
   }
 };
 
+/// A drawn screen's pixels, the bottom row first, each four bytes: blue, green, red and one unused.
+struct ScreenPixels {
+  const std::uint8_t* bytes = nullptr;
+  int width = 0;
+  int height = 0;
+
+  /// Into `rows` of `pitch` bytes each, the top row first.
+  void CopyTopRowFirst(std::uint8_t* rows, int pitch) const;
+};
+
 /// The way to the graphics card. Everything else in the engine works without it.
 class Graphics {
  public:
@@ -32,6 +43,21 @@ class Graphics {
   /// Draws into memory, with no display. Does nothing when started. Throws `StartupError`.
   static void StartOffScreen();
   static bool IsStarted();
+  /// Whether the context that is current draws with a software rasteriser. Needs none started.
+  static bool CurrentContextIsSoftware();
+  /// Whether `DrawFrameWorldLate` draws the world a frame late, as on a software rasteriser.
+  static bool DrawsWorldLate();
+
+  /// Drawing off-screen on a software rasteriser: from now on each screen drawn is given to `show`
+  /// as soon as its pixels are done, on a thread of its own, while the game's thread goes on
+  /// drawing; a frame waits only until that thread has begun to read its screen and has shown the
+  /// one before last. Returns false, changing nothing, where it cannot.
+  static bool ShowScreensBy(std::function<void(const ScreenPixels&)> show);
+  /// Waits until every screen drawn has been shown, and stops giving them to `show`.
+  static void StopShowingScreens();
+  /// How many screens have been drawn, and how many of them have been given to `show`.
+  static std::uint64_t ScreensDrawn();
+  static std::uint64_t ScreensShown();
 
   /// Draws every camera and then the overlays, at the size of `Screen`: a whole frame.
   static DrawStats DrawFrame();
@@ -42,7 +68,8 @@ class Graphics {
   /// to be shaded while the next frame is prepared. A frame after a change of size, quality or
   /// scene is whole and runs no `screenDrawn`, as is every frame on a graphics card.
   static DrawStats DrawFrameWorldLate(const std::function<void()>& screenDrawn = {});
-  /// Waits until the screen drawn last is done, as showing it does.
+  /// Waits until the screen drawn last is done, as showing it does, or, while screens go to a
+  /// `show`, until it has been shown.
   static void WaitForScreen();
   /// The frame that was drawn last.
   static Bitmap ReadScreen();

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/gl.h"
@@ -47,13 +48,9 @@ TEST_F(DrawingTest, EdgeSmoothingSoftensEdgesAndStopsAtTheSidesOfThePicture) {
   EXPECT_LT(smooth[1].r, 230) << "the edge is softened";
 }
 
-bool DrawsWithSoftware() {
-  const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return card.find("llvmpipe") != card.npos || card.find("softpipe") != card.npos;
-}
-
 TEST_F(DrawingTest, ALateWorldIsTheLastOneUnderTheOverlaysOfNowAndAnyChangeDrawsAWholeFrame) {
-  if (!DrawsWithSoftware()) GTEST_SKIP() << "only a software rasteriser draws the world late";
+  if (!Graphics::DrawsWorldLate())
+    GTEST_SKIP() << "only a software rasteriser draws the world late";
   const auto square = AddSquare({0, 0, 2});
   square->OwnMaterial().color = kRed;
   const auto corner = std::make_shared<Color>(kBlue);
@@ -114,6 +111,68 @@ TEST_F(DrawingTest, ALateWorldIsTheLastOneUnderTheOverlaysOfNowAndAnyChangeDraws
   shown = 0;
   EXPECT_TRUE(looks(drawLate(), kBlue, kWhite));
   EXPECT_EQ(shown, 0);
+}
+
+/// A screen as a window's surface takes it, the top row first, in the order red, green, blue.
+Bitmap TopRowFirst(const ScreenPixels& screen) {
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(screen.width) * screen.height * 4);
+  screen.CopyTopRowFirst(rows.data(), screen.width * 4);
+  Bitmap bitmap(screen.width, screen.height);
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      const std::uint8_t* pixel = &rows[(static_cast<std::size_t>(y) * screen.width + x) * 4];
+      Color32& to = bitmap.At(x, screen.height - 1 - y);
+      to.r = pixel[2];
+      to.g = pixel[1];
+      to.b = pixel[0];
+      to.a = 255;
+    }
+  }
+  return bitmap;
+}
+
+TEST_F(DrawingTest, EachScreenIsShownWholeAndInTurnWhileTheNextIsDrawn) {
+  std::mutex mutex;
+  std::vector<Bitmap> shown;
+  // Showing is slower than drawing, as in a window on a busy machine.
+  const bool shows = Graphics::ShowScreensBy([&](const ScreenPixels& screen) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::scoped_lock lock(mutex);
+    shown.push_back(TopRowFirst(screen));
+  });
+  if (!shows) GTEST_SKIP() << "only a software rasteriser shows its screens as pixels";
+  const auto square = AddSquare({0, 0, 2});
+  Graphics::AddOverlay([] {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 4);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return DrawStats();
+  });
+  std::vector<Bitmap> drawn;
+  for (const Color color : {kRed, kGreen, kRed, kBlue, kGreen, kWhite}) {
+    square->OwnMaterial().color = color;
+    if (color == kBlue) Screen::width = kSide + 8;
+    Graphics::DrawFrameWorldLate();
+    EXPECT_LE(Graphics::ScreensDrawn() - Graphics::ScreensShown(), 2u)
+        << "a frame waits for the screen before last";
+    drawn.push_back(Graphics::ReadScreen());
+  }
+  Graphics::StopShowingScreens();
+  ASSERT_EQ(shown.size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(shown[i].width, drawn[i].width) << i;
+    EXPECT_EQ(shown[i].height, drawn[i].height) << i;
+    EXPECT_TRUE(std::ranges::equal(shown[i].pixels, drawn[i].pixels, [](Color32 a, Color32 b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    })) << i;
+  }
+  // The overlay lies along the bottom, as drawn, and the late world is the frame before's.
+  EXPECT_TRUE(Looks(shown[2].At(2, 2), kBlue));
+  EXPECT_TRUE(Looks(shown[2].At(2, kSide - 2), kBlack));
+  EXPECT_TRUE(Looks(shown[2].At(kSide / 2, kSide / 2), kGreen));
+  EXPECT_EQ(shown[3].width, kSide + 8);
+  EXPECT_EQ(Graphics::ScreensShown(), Graphics::ScreensDrawn());
 }
 
 TEST_F(DrawingTest, ScaleZeroHidesAndANegativeScaleMirrorsWithoutTurningInsideOut) {
