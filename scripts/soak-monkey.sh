@@ -21,8 +21,7 @@ minutes=${2:-60}
 # One run from the first scene plays at most this long, so that several seeds have their turn.
 longest_run=5
 
-[ -d "$folder" ] || cmake --preset "$preset" >/dev/null
-cmake --build "$folder" --target monkey -j 2 >/dev/null
+build --preset "$preset" monkey >/dev/null
 monkey=$folder/bin/monkey
 
 # Plays one share: new seeds in turn until its game time is spent, since the game may quit.
