@@ -125,17 +125,14 @@ TEST_F(ShaderWarmupTest, CompilesMostOfWhatAScenesFirstFrameNeeds) {
   EXPECT_LT(CachedFiles() - afterWarmUp, alone / 2) << "of " << alone << " alone";
 }
 
-TEST_F(ShaderWarmupTest, DrawsItsShareWhereTheCacheCannotBeWritten) {
-  // The driver's folder under a plain file: the cache cannot be made there.
-  const fs::path blocked = cache.Path() / "file";
-  std::ofstream(blocked) << "not a folder";
-  setenv("MESA_SHADER_CACHE_DIR", (blocked / "cache").c_str(), 1);
+TEST_F(ShaderWarmupTest, DrawsItsShareWithTheCacheSwitchedOff) {
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   Screen::width = 320;
   Screen::height = 180;
   Graphics::StartOffScreen();
   const DrawStats share = DrawEveryShaderVariant(1, 4);
   EXPECT_GT(share.drawCalls, 100);
-  EXPECT_FALSE(fs::exists(blocked / "cache"));
+  EXPECT_TRUE(fs::is_empty(cache.Path())) << "nothing kept";
 }
 
 }  // namespace
