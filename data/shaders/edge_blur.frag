@@ -1,6 +1,7 @@
 // Anti-aliasing without samples: softens each pixel towards its two neighbours across the edge that
 // it lies on, by as much as that edge stands out. It reads whole texels only, which a software
-// rasteriser does far more cheaply than filtered ones.
+// rasteriser does far more cheaply than filtered ones: the scene is sampled with nearest filtering,
+// and clamped to its edges by the sampler.
 uniform sampler2D uScene;
 
 out vec4 oColor;
@@ -9,13 +10,12 @@ void main() {
   const vec3 kBrightness = vec3(0.35, 0.5, 0.15);
   const float kGain = 4.0;
   const float kMostBlend = 0.5;  // Of the two neighbours' mean.
-  ivec2 last = textureSize(uScene, 0) - 1;
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  vec3 centre = texelFetch(uScene, at, 0).rgb;
-  vec3 vertical = texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb +
-                  texelFetch(uScene, max(at - ivec2(0, 1), 0), 0).rgb;
-  vec3 horizontal = texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb +
-                    texelFetch(uScene, max(at - ivec2(1, 0), 0), 0).rgb;
+  vec2 at = gl_FragCoord.xy / vec2(textureSize(uScene, 0));
+  vec3 centre = texture(uScene, at).rgb;
+  vec3 vertical =
+      textureOffset(uScene, at, ivec2(0, 1)).rgb + textureOffset(uScene, at, ivec2(0, -1)).rgb;
+  vec3 horizontal =
+      textureOffset(uScene, at, ivec2(1, 0)).rgb + textureOffset(uScene, at, ivec2(-1, 0)).rgb;
   float middle = dot(centre, kBrightness) * 2.0;
   float acrossRows = abs(dot(vertical, kBrightness) - middle);
   float acrossColumns = abs(dot(horizontal, kBrightness) - middle);

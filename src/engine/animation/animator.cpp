@@ -134,11 +134,16 @@ void Animator::SetStride(int frames, int withMessages) {
 }
 
 void Animator::CatchUpNear(Vec3 from, Vec3 to, float reach) {
-  if (Immortal<AnimatorSystem>().stride == 1) return;  // None owes a frame.
+  CatchUpNear(from, std::span(&to, 1), reach);
+}
+
+void Animator::CatchUpNear(Vec3 from, std::span<const Vec3> ends, float reach) {
+  if (Immortal<AnimatorSystem>().stride == 1 || ends.empty()) return;  // None owes a frame.
   Immortal<AnimatorSystem>().ForEach("animation", [&](Animator& each) {
-    if (each.owedSeconds_ != 0 && DistanceToSegment(each.node().Position(), from, to) <= reach) {
-      each.CatchUp();
-    }
+    if (each.owedSeconds_ == 0) return;
+    const Vec3 position = each.node().Position();
+    const auto isNear = [&](Vec3 to) { return DistanceToSegment(position, from, to) <= reach; };
+    if (std::ranges::any_of(ends, isNear)) each.CatchUp();
   });
 }
 

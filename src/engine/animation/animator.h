@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/animation/animator_graph.h"
@@ -60,6 +61,8 @@ class Animator : public Component {
   /// such as a shot against the hit boxes on its bones, finds the pose of the last frame, as with
   /// a stride of 1.
   static void CatchUpNear(Vec3 from, Vec3 to, float reach);
+  /// The same for the segments from `from` to each of `ends`, in one pass over the animators.
+  static void CatchUpNear(Vec3 from, std::span<const Vec3> ends, float reach);
 
  private:
   friend class AnimatorSystem;

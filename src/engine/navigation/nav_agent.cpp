@@ -9,11 +9,16 @@ namespace engine {
 namespace {
 
 constexpr int kPlansPerFrame = 3;
-/// Once the frame's searches have looked at this many polygons, the next waits for the next
-/// frame: a long search costs as much as many short ones, and three in one frame stall it.
-constexpr std::uint64_t kPolygonsSearchedPerFrame = 2048;
+/// Route searches look at no more polygons than this in a frame: a long search goes on in the
+/// next, while its walker keeps to the path that it has.
+constexpr int kPolygonsSearchedPerFrame = 512;
 constexpr int kFramesPerShortening = 30;
-constexpr float kLongestSlide = 1.5f;  ///< Metres. A node that was moved further is placed anew.
+/// A walker looks for the next corner afresh once in this many frames, the walkers taking turns,
+/// and whenever the corner or the stop that it last saw comes within its stopping and braking
+/// distances and `kFreshLookDistance` more.
+constexpr int kFramesPerLook = 4;
+constexpr float kFreshLookDistance = 1;  ///< Metres.
+constexpr float kLongestSlide = 1.5f;    ///< Metres. A node that was moved further is placed anew.
 constexpr float kArrivalDistance = 0.03f;
 constexpr float kLinkReach = 0.25f;
 constexpr float kNoticeDistance =
@@ -40,25 +45,66 @@ class NavAgentSystem : public RunningSet<NavAgent> {
   List<Ref<NavAgent>> awaitingPlans;
 
  private:
+  /// The route search under way, which may last for several frames.
+  struct Search {
+    Ref<NavAgent> agent;
+    std::shared_ptr<NavWalker> walker;
+    Vec3 goal;
+  };
+
   void AdvanceAll() {
     crowd.clear();
     ForEach("navigation", [this](NavAgent& agent) {
       if (agent.FollowNode()) crowd.push_back({agent.Walker().Position(), &agent});
     });
-    std::uint64_t searched = 0;
-    for (int left = kPlansPerFrame;
-         left > 0 && searched < kPolygonsSearchedPerFrame && !awaitingPlans.empty();) {
+    Plan();
+    if (Time::Delta() > 0) ForEach("navigation", [](NavAgent& agent) { agent.Advance(); });
+  }
+
+  void Plan() {
+    int left = kPolygonsSearchedPerFrame;
+    for (int plans = kPlansPerFrame; plans > 0 && left > 0;) {
+      if (!search_ && !BeginSearch()) return;
+      const Search& search = *search_;
+      // One switched off, moved far or told to stop wants it no longer.
+      if (!search.agent || !search.agent->IsPathPending() ||
+          search.agent->state_->walker != search.walker) {
+        search_.reset();
+        continue;
+      }
+      NavWorld& world = search.walker->World();
+      bool isDone = false;
+      left -= world.ContinueRoute(left, isDone);
+      if (!isDone) return;
+      // A goal changed meanwhile has its own search to come; until then this route serves.
+      const bool isStale = search.agent->state_->goal != search.goal;
+      search.agent->TakePath(search.walker->Follow(world.FinishRoute()), isStale);
+      search_.reset();
+      --plans;
+    }
+  }
+
+  bool BeginSearch() {
+    while (!awaitingPlans.empty()) {
       const Ref<NavAgent> agent = awaitingPlans.front();
       awaitingPlans.RemoveAt(0);
       if (!agent || !agent->IsPathPending() || !agent->state_->walker) continue;
-      const NavWorld& world = agent->Walker().World();
-      const std::uint64_t before = world.PolygonsSearched();
-      agent->Plan();
-      searched += world.PolygonsSearched() - before;
-      --left;
+      NavWorld& world = agent->Walker().World();
+      const Vec3 goal = agent->state_->goal;
+      const auto place = world.Nearest(goal, kInfinity);
+      if (!place) {
+        agent->Walker().ClearPath();
+        agent->TakePath(PathStatus::kInvalid, false);
+        continue;
+      }
+      world.BeginRoute(agent->Walker().Place(), *place);
+      search_ = Search{agent, agent->state_->walker, goal};
+      return true;
     }
-    if (Time::Delta() > 0) ForEach("navigation", [](NavAgent& agent) { agent.Advance(); });
+    return false;
   }
+
+  std::optional<Search> search_;
 };
 
 NavAgent::NavAgent() = default;
@@ -141,12 +187,12 @@ bool NavAgent::FollowNode() {
   return place.has_value();
 }
 
-void NavAgent::Plan() {
+void NavAgent::TakePath(PathStatus status, bool isStale) {
   State& state = *state_;
-  state.isPending = false;
+  if (!isStale) state.isPending = false;
   state.plannedFrom = Walker().Position();
-  state.status = Walker().Plan(state.goal);
-  state.hasPath = state.status != PathStatus::kInvalid;
+  state.status = status;
+  state.hasPath = status != PathStatus::kInvalid;
 }
 
 void NavAgent::Advance() {
@@ -166,8 +212,14 @@ void NavAgent::Advance() {
 
 void NavAgent::FollowPath() {
   State& state = *state_;
-  if ((Time::FrameCount() + Id()) % kFramesPerShortening == 0) Walker().Shorten();
-  const NavWalker::Outlook ahead = Walker().LookAhead();
+  const std::uint64_t turn = Time::FrameCount() + Id();
+  if (turn % kFramesPerShortening == 0) Walker().Shorten();
+  std::optional<NavWalker::Outlook> seen;
+  if (turn % kFramesPerLook != 0) {
+    const float braking = Square(speed) / (2 * std::max(acceleration, 0.01f));
+    seen = Walker().LookedAhead(stoppingDistance + braking + kFreshLookDistance);
+  }
+  const NavWalker::Outlook ahead = seen ? *seen : Walker().LookAhead();
   const float stride = Length(state.velocity) * Time::Delta();
   if (ahead.stopsAtLink && ahead.distanceToStop <= kLinkReach + stride) {
     state.link = Walker().Cross(ahead.link);

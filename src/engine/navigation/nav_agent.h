@@ -94,7 +94,9 @@ class NavAgent : public Component {
   NavWalker& Walker() const { return *state_->walker; }
   /// Takes over any move that others gave the node. Returns whether the agent is on a mesh.
   bool FollowNode();
-  void Plan();
+  /// Its walker has taken the route searched for it. Unless the goal has changed since the search
+  /// began, the agent waits for no other.
+  void TakePath(PathStatus status, bool isStale);
   void Advance();
   void FollowPath();
   void Arrive();

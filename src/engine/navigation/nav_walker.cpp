@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <span>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -11,6 +12,22 @@ using glm::value_ptr;
 constexpr int kCornersInSight = 4;
 constexpr int kPolygonsInSight = 32;  ///< Of the corridor, where the next corners are sought.
 constexpr float kShortcutRange = 60;
+
+/// Cuts out each stretch that comes back to a polygon passed before.
+void DropLoops(std::vector<dtPolyRef>& polygons) {
+  std::unordered_map<dtPolyRef, std::size_t> indexOf;
+  std::vector<dtPolyRef> kept;
+  for (const dtPolyRef polygon : polygons) {
+    if (const auto seen = indexOf.find(polygon); seen != indexOf.end()) {
+      for (std::size_t i = seen->second + 1; i < kept.size(); ++i) indexOf.erase(kept[i]);
+      kept.resize(seen->second + 1);
+    } else {
+      indexOf[polygon] = kept.size();
+      kept.push_back(polygon);
+    }
+  }
+  polygons = std::move(kept);
+}
 
 }  // namespace
 
@@ -32,22 +49,61 @@ void NavWalker::SlideTo(Vec3 point) {
 }
 
 PathStatus NavWalker::Plan(Vec3 goal) {
-  ClearPath();
   const auto place = world_->Nearest(goal, kInfinity);
-  if (!place) return PathStatus::kInvalid;
-  const NavWorld::Route route = world_->FindRoute(Place(), *place);
-  corridor_.setCorridor(value_ptr(route.end), route.polygons.data(),
-                        static_cast<int>(route.polygons.size()));
+  if (!place) {
+    ClearPath();
+    return PathStatus::kInvalid;
+  }
+  return Follow(world_->FindRoute(Place(), *place));
+}
+
+PathStatus NavWalker::Follow(NavWorld::Route route) {
+  ClearPath();
+  std::vector<dtPolyRef>& polygons = route.polygons;
+  const dtPolyRef here = corridor_.getFirstPoly();
+  if (const auto passed = std::ranges::find(polygons, here); passed != polygons.end()) {
+    polygons.erase(polygons.begin(), passed);
+  } else {
+    // It has left the route's first polygons behind: the way back onto the route goes first.
+    const NavWorld::Route back = world_->FindRoute(Place(), {polygons.front(), route.start});
+    if (back.isPartial) {
+      route = world_->FindRoute(Place(), {polygons.back(), route.end});
+    } else {
+      polygons.insert(polygons.begin(), back.polygons.begin(), back.polygons.end() - 1);
+      DropLoops(polygons);
+    }
+  }
+  const int count = std::min(static_cast<int>(polygons.size()), NavWorld::kLongestPath);
+  corridor_.setCorridor(value_ptr(route.end), polygons.data(), count);
   Shorten();
-  return route.isPartial ? PathStatus::kPartial : PathStatus::kComplete;
+  const bool isPartial = route.isPartial || count < std::ssize(polygons);
+  return isPartial ? PathStatus::kPartial : PathStatus::kComplete;
 }
 
 void NavWalker::ClearPath() {
+  outlook_.reset();
   const NavWorld::Place place = Place();
   corridor_.reset(place.polygon, value_ptr(place.point));
 }
 
+std::optional<NavWalker::Outlook> NavWalker::LookedAhead(float farther) const {
+  if (!outlook_) return std::nullopt;
+  const Vec3 position = Position();
+  Outlook outlook = *outlook_;
+  outlook.distanceToStop -= Length(Flat(position - lookedFrom_));
+  const bool isFar =
+      outlook.distanceToStop > farther && Length(Flat(outlook.corner - position)) > farther;
+  if (!isFar) return std::nullopt;
+  return outlook;
+}
+
 NavWalker::Outlook NavWalker::LookAhead() {
+  lookedFrom_ = Position();
+  outlook_ = See();
+  return *outlook_;
+}
+
+NavWalker::Outlook NavWalker::See() const {
   // The funnel passes over a portal that the walker stands on, and so over a link that starts
   // under its feet, leaving it to walk at the link's far end through the wall. A link that leaves
   // the walker's own polygon is the next stop, and the way to it is straight, that polygon being
@@ -90,6 +146,7 @@ NavWalker::Outlook NavWalker::LookAhead() {
 }
 
 void NavWalker::Shorten() {
+  outlook_.reset();
   const List<Vec3> corners =
       world_->Corners(Position(), End(), corridor_.getPath(), corridor_.getPathCount());
   for (int i = 2; i < std::min(corners.Count(), kCornersInSight + 1); ++i) {
@@ -113,6 +170,7 @@ bool NavWalker::HasLinkAhead() const {
 }
 
 std::optional<LinkCrossing> NavWalker::Cross(dtPolyRef link) {
+  outlook_.reset();
   LinkCrossing crossing{world_->LinkOf(link)};
   dtPolyRef passed[2];
   if (!corridor_.moveOverOffmeshConnection(link, passed, value_ptr(crossing.from),

@@ -2,6 +2,8 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <optional>
+
 #include "engine/navigation/nav_world.h"
 
 namespace engine {
@@ -28,8 +30,14 @@ class NavWalker {
   void SlideTo(Vec3 point);
 
   PathStatus Plan(Vec3 goal);
+  /// Takes a route searched from where the walker stood, though it may have walked on since.
+  PathStatus Follow(NavWorld::Route route);
   void ClearPath();
   Outlook LookAhead();
+  /// The last `LookAhead`, from where the walker now stands, while the corner and the stop it saw
+  /// both lie more than `farther` metres away: heading for a corner that far off, the walker sees
+  /// the same one a frame later. None once the path has changed since.
+  std::optional<Outlook> LookedAhead(float farther) const;
   /// Straightens the corridor where a far corner has come into view.
   void Shorten();
   float RemainingDistance() const;
@@ -38,8 +46,12 @@ class NavWalker {
   std::optional<LinkCrossing> Cross(dtPolyRef link);
 
  private:
+  Outlook See() const;
+
   std::shared_ptr<NavWorld> world_;
   dtPathCorridor corridor_;
+  std::optional<Outlook> outlook_;  ///< Of the last `LookAhead` on the present path.
+  Vec3 lookedFrom_;
 };
 
 }  // namespace engine

@@ -76,7 +76,8 @@ void NavWorld::AddTiles() {
     const int size = static_cast<int>(tile.size());
     succeeded = succeeded && dtStatusSucceed(mesh_.addTile(tile.data(), size, 0, 0, nullptr));
   }
-  if (!succeeded || dtStatusFailed(query_.init(&mesh_, kSearchNodes))) {
+  if (!succeeded || dtStatusFailed(query_.init(&mesh_, kSearchNodes)) ||
+      dtStatusFailed(slicedQuery_.init(&mesh_, kSearchNodes))) {
     throw Fault("the navigation mesh could not be set up");
   }
 }
@@ -158,12 +159,41 @@ std::optional<NavWorld::Place> NavWorld::Nearest(Vec3 point, float maxDistance) 
 }
 
 NavWorld::Route NavWorld::FindRoute(const Place& from, const Place& to) {
-  Route route{std::vector<dtPolyRef>(kLongestPath), to.point};
+  std::vector<dtPolyRef> polygons(kLongestPath);
   int count = 0;
   query_.findPath(from.polygon, to.polygon, value_ptr(from.point), value_ptr(to.point), &filter_,
-                  route.polygons.data(), &count, kLongestPath);
+                  polygons.data(), &count, kLongestPath);
   polygonsSearched_ += query_.getNodePool()->getNodeCount();
-  route.polygons.resize(count);
+  polygons.resize(count);
+  return Finish(std::move(polygons), from, to);
+}
+
+void NavWorld::BeginRoute(const Place& from, const Place& to) {
+  slicedFrom_ = from;
+  slicedTo_ = to;
+  slicedQuery_.initSlicedFindPath(from.polygon, to.polygon, value_ptr(from.point),
+                                  value_ptr(to.point), &filter_);
+}
+
+int NavWorld::ContinueRoute(int polygons, bool& done) {
+  int searched = 0;
+  const dtStatus status = slicedQuery_.updateSlicedFindPath(std::max(polygons, 1), &searched);
+  polygonsSearched_ += searched;
+  done = !dtStatusInProgress(status);
+  return searched;
+}
+
+NavWorld::Route NavWorld::FinishRoute() {
+  std::vector<dtPolyRef> polygons(kLongestPath);
+  int count = 0;
+  slicedQuery_.finalizeSlicedFindPath(polygons.data(), &count, kLongestPath);
+  polygons.resize(count);
+  return Finish(std::move(polygons), slicedFrom_, slicedTo_);
+}
+
+NavWorld::Route NavWorld::Finish(std::vector<dtPolyRef> polygons, const Place& from,
+                                 const Place& to) {
+  Route route{std::move(polygons), to.point, false, from.point};
   while (!route.polygons.empty() && IsLink(route.polygons.back())) route.polygons.pop_back();
   if (route.polygons.empty()) route.polygons.push_back(from.polygon);
   route.isPartial = route.polygons.back() != to.polygon;

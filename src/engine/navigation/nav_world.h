@@ -25,6 +25,7 @@ class NavWorld {
     std::vector<dtPolyRef> polygons;
     Vec3 end;  ///< The goal, or as near to it as the route comes.
     bool isPartial = false;
+    Vec3 start;  ///< Where the search began.
   };
 
   /// Of the scene's `NavSurface`, loaded on first use. Null without one.
@@ -34,6 +35,12 @@ class NavWorld {
 
   std::optional<Place> Nearest(Vec3 point, float maxDistance);
   Route FindRoute(const Place& from, const Place& to);
+  /// The same search, made a share at a time, over as many calls as it takes: the route found is
+  /// the one that `FindRoute` finds. One such search at a time; beginning another drops it.
+  void BeginRoute(const Place& from, const Place& to);
+  /// Looks at up to `polygons` more and returns how many it did; `done` once the search has ended.
+  int ContinueRoute(int polygons, bool& done);
+  Route FinishRoute();
   /// Polygons that the route searches have looked at, all told: what they cost.
   std::uint64_t PolygonsSearched() const { return polygonsSearched_; }
   /// The corners of the shortest way through the polygons, `from` included.
@@ -57,6 +64,7 @@ class NavWorld {
   float AreaOf(const std::vector<dtPolyRef>& island) const;
   void DropSmallIslands();
   void ListVertices();
+  Route Finish(std::vector<dtPolyRef> polygons, const Place& from, const Place& to);
 
   Ref<Node> root_;
   LayerMask groundLayers_ = 0;
@@ -64,6 +72,9 @@ class NavWorld {
   BakedNavMesh baked_;  ///< `mesh_` works in its tiles' memory.
   dtNavMesh mesh_;
   dtNavMeshQuery query_;
+  dtNavMeshQuery slicedQuery_;  ///< Its own nodes, so that other searches leave it be.
+  Place slicedFrom_{};
+  Place slicedTo_{};
   std::uint64_t polygonsSearched_ = 0;
   dtQueryFilter filter_;
   List<Vec3> vertices_;

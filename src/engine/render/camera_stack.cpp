@@ -195,6 +195,8 @@ DrawStats CameraStack::Show(GLuint screen, const std::optional<Picture>& picture
   program.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene.ColorTexture());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   DrawScreenTriangle();
   glBindTexture(GL_TEXTURE_2D, 0);
   return {1, 1};

@@ -25,6 +25,7 @@ void DrawQueue::Begin(const View& view, const std::optional<ShadowVolume>& shado
   frustum_ = Frustum(view.ClipFromRelative(), view.eye);
   hasShadows_ = shadows.has_value();
   casting_ = casting;
+  castsIntoShadows_ = shadows && casting && *shadows == *casting;
   if (shadows) shadowFrustum_ = Frustum(shadows->ClipFromRelative(view.eye), view.eye);
   if (casting) castingFrustum_ = Frustum(casting->ClipFromRelative(view.eye), view.eye);
 }
@@ -33,6 +34,7 @@ void DrawQueue::BeginUnculled(const View& view) {
   view_ = view;
   frustum_ = {};
   hasShadows_ = false;
+  castsIntoShadows_ = false;
   casting_.reset();
   Restrict(true, true);
   items_.clear();
@@ -48,8 +50,10 @@ void DrawQueue::Add(DrawItem item, const Mat4& world) {
 
   item.isSeen = mayBeSeen_ && frustum_.Touches(item.bounds);
   item.inShadowVolume = hasShadows_ && shadowFrustum_.Touches(item.bounds);
-  item.castsShadow = item.castsShadow && mayCast_ && casting_ &&
-                     castingFrustum_.Touches(item.bounds) && !IsBlended(item) &&
+  const auto inCasting = [&] {
+    return castsIntoShadows_ ? item.inShadowVolume : castingFrustum_.Touches(item.bounds);
+  };
+  item.castsShadow = item.castsShadow && mayCast_ && casting_ && inCasting() && !IsBlended(item) &&
                      item.material->shading != Shading::kWater && !item.material->isDecal;
   if (!item.isSeen && !item.castsShadow) return;
   item.placement = Relative(world);

@@ -85,6 +85,7 @@ class DrawQueue {
   Frustum shadowFrustum_;
   Frustum castingFrustum_;
   bool hasShadows_ = false;
+  bool castsIntoShadows_ = false;  ///< The casting volume is the one that is read.
   std::optional<ShadowVolume> casting_;
   bool mayBeSeen_ = true;
   bool mayCast_ = true;

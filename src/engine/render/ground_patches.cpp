@@ -184,7 +184,6 @@ void GroundPatches::Submit(DrawQueue& queue, const DrawItem& model, Vec3 origin)
       mesh =
           Share(BuildMesh(*field_, patch->column, patch->row, patch->stride, patch->error, skirts));
     }
-    patch->lastUse = views_;
     DrawItem item = model;
     item.mesh = &MeshBuffers::Of(mesh);
     item.bounds = {patch->bounds.min + origin, patch->bounds.max + origin};
@@ -247,7 +246,7 @@ bool GroundPatches::NeedsSkirt(const Patch& patch, Side side) const {
 }
 
 void GroundPatches::DropUnused(Patch& patch) const {
-  if (views_ - patch.lastUse > kViewsBeforeDropping) patch.meshes = {};
+  if (views_ - patch.shownIn > kViewsBeforeDropping) patch.meshes = {};
   for (Patch& child : patch.children) DropUnused(child);
 }
 

@@ -35,8 +35,8 @@ class GroundPatches {
     Bounds bounds;
     float error = 0;  ///< Metres by which it strays from the field at most.
     std::array<MeshPtr, kAllSides + 1> meshes;  ///< By the mask of its skirts.
-    int lastUse = 0;
-    int shownIn = -1;  ///< The last view that drew it.
+    /// The last view that drew it, and so the last to use its meshes.
+    int shownIn = -1;
     int splitIn = -1;  ///< The last view that drew its children in its place.
     std::vector<Patch> children;
   };

@@ -68,6 +68,7 @@ struct ShadowVolume {
 
   Mat4 ClipFromRelative(Vec3 eye) const;
   float TexelSize() const { return 2 * radius / mapSize; }
+  bool operator==(const ShadowVolume&) const = default;
 
   Vec3 centre;
   float radius;

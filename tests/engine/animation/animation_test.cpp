@@ -187,25 +187,35 @@ TEST_F(Animation, CatchingUpNearASegmentGivesThePoseOfEveryFrame) {
     root->Add<Animator>(Share(AnimatorGraph{{{.states = {{"Reload", Share(lift)}}}}}));
     return root->AddChild("Arm");
   };
-  // Two within 3 m of the segment, two beyond it; each pair takes different turns.
-  const Ref<Node> arms[] = {lifting("A", {-8, 0, 2}), lifting("B", {4, 0, -2}),
-                            lifting("C", {0, 0, 3.5f}), lifting("D", {14, 0, 0})};
-  RunFrames();  // Each binds its tree and moves by the first frame.
-  Animator::SetStride(4);
-  int lagging = 0;
-  for (int frame = 2; frame < 14; ++frame) {
-    RunFrames();
-    Animator::CatchUpNear({-10, 1, 0}, {10, 1, 0}, 3);
-    const float everyFrame = 10 * frame * Time::Delta();  // The arm's metres by now.
-    EXPECT_NEAR(arms[0]->LocalPosition().x, everyFrame, 1e-4f);
-    EXPECT_NEAR(arms[1]->LocalPosition().x, everyFrame, 1e-4f);
-    for (const int far : {2, 3}) {
-      EXPECT_LE(arms[far]->LocalPosition().x, everyFrame + 1e-4f);
-      lagging += arms[far]->LocalPosition().x < everyFrame - 1e-4f;
+  // The segment from -10 to 10 on X, alone or as two from the middle, as a shot's pellets fan out.
+  const Vec3 ends[] = {{-10, 1, 0}, {10, 1, 0}};
+  const std::function<void()> ways[] = {[] {
+                                          Animator::CatchUpNear({-10, 1, 0}, {10, 1, 0}, 3);
+                                        },
+                                        [&] {
+                                          Animator::CatchUpNear({0, 1, 0}, ends, 3);
+                                        }};
+  for (const std::function<void()>& catchUp : ways) {
+    // Two within 3 m of the segment, two beyond it; each pair takes different turns.
+    const Ref<Node> arms[] = {lifting("A", {-8, 0, 2}), lifting("B", {4, 0, -2}),
+                              lifting("C", {0, 0, 3.5f}), lifting("D", {14, 0, 0})};
+    RunFrames();  // Each binds its tree and moves by the first frame.
+    Animator::SetStride(4);
+    int lagging = 0;
+    for (int frame = 2; frame < 14; ++frame) {
+      RunFrames();
+      catchUp();
+      const float everyFrame = 10 * frame * Time::Delta();  // The arm's metres by now.
+      EXPECT_NEAR(arms[0]->LocalPosition().x, everyFrame, 1e-4f);
+      EXPECT_NEAR(arms[1]->LocalPosition().x, everyFrame, 1e-4f);
+      for (const int far : {2, 3}) {
+        EXPECT_LE(arms[far]->LocalPosition().x, everyFrame + 1e-4f);
+        lagging += arms[far]->LocalPosition().x < everyFrame - 1e-4f;
+      }
     }
+    Animator::SetStride(1);
+    EXPECT_GT(lagging, 12) << "those beyond the reach wait for their turns";
   }
-  Animator::SetStride(1);
-  EXPECT_GT(lagging, 12) << "those beyond the reach wait for their turns";
 }
 
 TEST_F(Animation, ASmoothLoopPassesItsKeysWithoutOvershootOrSeam) {

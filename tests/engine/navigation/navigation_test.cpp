@@ -100,6 +100,32 @@ TEST_F(Navigation, AWalkerStandingRightOnTheStartOfALinkSeesTheLinkAhead) {
   }
 }
 
+TEST_F(Navigation, AWalkerReusesItsLastLookOnlyWhileTheCornerAndTheStopAreFar) {
+  AddBlock({0, 1.5f, 0}, {12, 3, 4});
+  RunFrames();
+  const auto world = NavWorld::Current();
+  NavWalker walker(world, *world->Nearest({0, 0, -20}, kInfinity));
+  EXPECT_FALSE(walker.LookedAhead(1)) << "nothing seen yet";
+  ASSERT_EQ(walker.Plan({0, 0, 20}), PathStatus::kComplete);
+  const NavWalker::Outlook first = walker.LookAhead();
+  ASSERT_GT(first.distanceToStop, 30);  // The stop is in sight from the start.
+  const Vec3 corner = first.corner;
+  walker.SlideTo(walker.Position() + Normalize(Flat(corner - walker.Position())));
+  const std::optional<NavWalker::Outlook> again = walker.LookedAhead(2);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(IsNear(again->corner, corner, 1e-4f));
+  EXPECT_NEAR(again->distanceToStop, first.distanceToStop - 1, 0.05f) << "less the metre walked";
+  EXPECT_NEAR(again->distanceToStop, walker.LookAhead().distanceToStop, 0.05f);
+  const float toCorner = Length(Flat(corner - walker.Position()));
+  EXPECT_FALSE(walker.LookedAhead(toCorner + 0.1f)) << "the corner is near";
+  walker.Shorten();
+  EXPECT_FALSE(walker.LookedAhead(1)) << "the path has changed since";
+  walker.LookAhead();
+  ASSERT_TRUE(walker.LookedAhead(1));
+  walker.Plan({0, 0, -10});
+  EXPECT_FALSE(walker.LookedAhead(1)) << "a new path";
+}
+
 TEST_F(Navigation, AGoalBehindAWallGivesAPartialPathAndOneInASolidSnapsOutside) {
   AddBlock({0, 2, 0}, {120, 4, 0.4f});
   AddBlock({20, 2, -20}, {6, 4, 6});
@@ -152,17 +178,53 @@ TEST_F(Navigation, LongSearchesAreSpreadOverFramesAndShortOnesShareOne) {
   const auto pending = [&] {
     return std::ranges::count_if(agents, [](const auto& agent) { return agent->IsPathPending(); });
   };
+  const auto world = NavWorld::Current();
   for (const auto& agent : agents) agent->SetDestination({56, 0, 56});
   RunFrames();
-  EXPECT_EQ(pending(), 2) << "one long search fills a frame";
-  RunFrames(2);
+  EXPECT_EQ(pending(), 3) << "a long search goes on in the next frame";
+  int frames = 1;
+  for (; pending() > 0 && frames < 60; ++frames) {
+    const std::uint64_t before = world->PolygonsSearched();
+    RunFrames();
+    EXPECT_LE(world->PolygonsSearched() - before, 600) << "a frame's share, and a way back";
+  }
   EXPECT_EQ(pending(), 0);
+  EXPECT_GT(frames, 3);
   for (const auto& agent : agents) {
-    EXPECT_GT(agent->RemainingDistance(), 150);
-    agent->SetDestination(agent->node().Position() + Vec3(0, 0, 1.5f));
+    const Vec3 from = agent->node().Position();
+    const List<Vec3> atOnce = FindNavPath(from, {56, 0, 56}).corners;
+    float length = 0;
+    for (int i = 1; i < atOnce.Count(); ++i) length += Distance(atOnce[i - 1], atOnce[i]);
+    EXPECT_NEAR(agent->RemainingDistance(), length, 1) << "the route of a search made at once";
+    agent->SetDestination(from + Vec3(0, 0, 1.5f));
   }
   RunFrames();
   EXPECT_EQ(pending(), 0) << "three short ones share a frame";
+}
+
+TEST_F(Navigation, AWalkerThatWalkedOnDuringASearchTakesItsRouteFromWhereItIs) {
+  for (float x = -54; x <= 54; x += 4) {
+    for (float z = -54; z <= 54; z += 4) AddBlock({x, 1, z}, {1, 2, 1});
+  }
+  RunFrames();
+  const auto world = NavWorld::Current();
+  const Vec3 goal(56, 0, 56);
+  for (const Vec3& walked : {Vec3(0.5f, 0, 0.5f), Vec3(-4, 0, -4)}) {  // Along the route, and back.
+    NavWalker walker(world, *world->Nearest({-40, 0, -40}, kInfinity));
+    world->BeginRoute(walker.Place(), *world->Nearest(goal, kInfinity));
+    for (bool isDone = false; !isDone;) world->ContinueRoute(100, isDone);
+    walker.SlideTo(walker.Position() + walked);
+    const Vec3 here = walker.Position();
+    ASSERT_TRUE(IsNear(here, Vec3(-40, 0, -40) + walked, 0.05f));
+    EXPECT_EQ(walker.Follow(world->FinishRoute()), PathStatus::kComplete);
+    const List<Vec3> atOnce = FindNavPath(here, goal).corners;
+    float length = 0;
+    for (int i = 1; i < atOnce.Count(); ++i) length += Distance(atOnce[i - 1], atOnce[i]);
+    EXPECT_NEAR(walker.RemainingDistance(), length, 1) << walked.x;
+    const Vec3 step = Normalize(Flat(walker.LookAhead().corner - here)) * 0.2f;
+    walker.SlideTo(here + step);
+    EXPECT_TRUE(IsNear(walker.Position(), here + step, 0.01f)) << walked.x << ": not put back";
+  }
 }
 
 TEST_F(Navigation, ABundledMeshIsReusedUntilItsCollidersChange) {

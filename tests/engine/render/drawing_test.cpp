@@ -28,6 +28,25 @@ TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraSaysAtEveryQuality) {
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+TEST_F(DrawingTest, EdgeSmoothingSoftensEdgesAndStopsAtTheSidesOfThePicture) {
+  // White over the left half of the screen, from its left side: columns 0 to 31.
+  AddSquare({-0.5f, 0, 1});
+  const auto row = [&](int level) {
+    SetQualityLevel(level);
+    Graphics::DrawFrame();
+    const Bitmap screen = Graphics::ReadScreen();
+    return std::array{screen.At(0, kSide / 2), screen.At(kSide / 2 - 1, kSide / 2),
+                      screen.At(kSide - 1, kSide / 2)};
+  };
+  const auto sharp = row(0);
+  EXPECT_TRUE(Looks(sharp[1], kWhite));
+  const auto smooth = row(1);
+  EXPECT_TRUE(Looks(smooth[0], kWhite)) << "the left side is not blended with the right";
+  EXPECT_TRUE(Looks(smooth[2], kBlack)) << "the right side is not blended with the left";
+  EXPECT_GT(smooth[1].r, 128);
+  EXPECT_LT(smooth[1].r, 230) << "the edge is softened";
+}
+
 bool DrawsWithSoftware() {
   const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return card.find("llvmpipe") != card.npos || card.find("softpipe") != card.npos;

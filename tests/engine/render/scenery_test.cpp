@@ -230,6 +230,30 @@ TEST_F(SceneryTest, GroundHasItsGrainWhereAnyOfItIsWithinTheGrainsReach) {
   }
 }
 
+TEST_F(SceneryTest, ShadowsAreCastByWhatIsInTheVolumeBeingDrawnWhicheverIsRead) {
+  const ShadowVolume here({0, 0, 0}, 10, Quat(), 512);
+  const ShadowVolume there({100, 0, 0}, 10, Quat(), 512);
+  const MeshPtr mesh = SquareMesh();
+  for (const auto& [read, casting] :
+       {std::pair(here, here), std::pair(here, there), std::pair(there, here)}) {
+    DrawQueue queue;
+    queue.Begin(View{.farClip = 1000}, read, casting);
+    for (const float x : {0.0f, 100.0f}) {
+      queue.Add({.mesh = &MeshBuffers::Of(mesh),
+                 .bounds = {{x - 1, -1, -1}, {x + 1, 1, 1}},
+                 .castsShadow = true});
+    }
+    int casters = 0;
+    for (const DrawItem& item : queue.Items()) {
+      const bool inCasting = std::abs(item.bounds.Centre().x - casting.centre.x) < 50;
+      EXPECT_EQ(item.castsShadow, inCasting) << read.centre.x << " " << casting.centre.x;
+      EXPECT_EQ(item.inShadowVolume, std::abs(item.bounds.Centre().x - read.centre.x) < 50);
+      casters += item.castsShadow;
+    }
+    EXPECT_EQ(casters, 1);
+  }
+}
+
 TEST_F(SceneryTest, DebugMarkersLastOneFrameAndOnlyWhenSwitchedOn) {
   DebugLine({-1, 0, 2}, {1, 0, 2}, kRed);
   EXPECT_TRUE(Looks(Pixel(), kBlack));

@@ -18,6 +18,10 @@ void HitMark::PoseBodiesNear(Vec3 from, Vec3 to, float reach) {
   Animator::CatchUpNear(from, to, reach + kBodyReach);
 }
 
+void HitMark::PoseBodiesNear(Vec3 from, std::span<const Vec3> ends) {
+  Animator::CatchUpNear(from, ends, kBodyReach);
+}
+
 void HitMark::OnCreate() { node().SetLayer(HitboxPhysicLayer); }
 
 void HitMark::OnStart() {

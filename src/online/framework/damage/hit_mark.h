@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "online/framework/damage/armor_slot.h"
 #include "online/framework/damage/damage_manager.h"
 
@@ -19,6 +21,8 @@ class HitMark : public engine::Component {
   /// boxes of the bodies near it stand as in the last frame, wherever the bodies' animation runs
   /// at a stride.
   static void PoseBodiesNear(engine::Vec3 from, engine::Vec3 to, float reach = 0);
+  /// The same for the lines from `from` to each of `ends`, such as the pellets of one shot.
+  static void PoseBodiesNear(engine::Vec3 from, std::span<const engine::Vec3> ends);
 
   engine::Ref<DamageManager> DamageManage;
   engine::Ref<ArmorSlot> Armor;     ///< Optional: the slot whose armour protects this part.

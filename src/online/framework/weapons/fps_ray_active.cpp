@@ -43,10 +43,14 @@ bool FPSRayActive::Shoot(Vec3 origin, Vec3 direction, std::uint8_t num, std::uin
                          std::uint8_t seed, std::uint8_t damage, float size, int hitmax, int id,
                          std::uint8_t team, std::string_view message, bool checksTags) {
   bool hitAny = false;
-  for (const Vec3& way : PelletDirections(direction, num, spread, seed)) {
+  const List<Vec3> ways = PelletDirections(direction, num, spread, seed);
+  std::vector<Vec3> ends;
+  for (const Vec3& way : ways)
+    ends.push_back(origin + Normalize(way) * std::min(size, HitMark::kLongestLine));
+  // The bodies near any pellet's line are posed once, before the first pellet is judged.
+  HitMark::PoseBodiesNear(origin, ends);
+  for (const Vec3& way : ways) {
     int hits = 0;
-    HitMark::PoseBodiesNear(origin,
-                            origin + Normalize(way) * std::min(size, HitMark::kLongestLine));
     // Shots pass through the reach boxes of items and through every other trigger.
     for (const RayHit& hit : RaycastAll(origin, way, size, kRaycastLayers, Triggers::kIgnore)) {
       Node& target = *hit.colliderNode;
