@@ -14,8 +14,7 @@ shift || true
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(relay host client xml json records preferences)
 
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "${JOBS:-2}"
+CMAKE_BUILD_PARALLEL_LEVEL=${JOBS:-2} build --preset fuzz "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/crashes
 failed=()

@@ -8,18 +8,17 @@
 # other work. Pictures go to bench-shots/, and the whole output to bench-shots/figures.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/setup.sh
 
 cases=("$@")
 [[ ${#cases[@]} -gt 0 ]] ||
   cases=(drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds)
 
-cmake --preset release >/dev/null
-cmake --build build --target bench game -j 2 >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} build bench game >/dev/null
 
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 server=""
 if [[ -z "${DISPLAY:-}" ]]; then
-  source scripts/setup.sh
   install_missing_packages scripts/measure-packages.txt
   number=90
   while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done

@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 install_missing_packages scripts/screenshots-packages.txt
 
-[ -f build/build.ninja ] || cmake --preset release >/dev/null
-cmake --build build --target playtest bench game -j 2 >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} build playtest bench game >/dev/null
 
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 shots=$(mktemp -d)

@@ -28,8 +28,16 @@ ask_root_to_install() {
   exit 1
 }
 
-# Builds one target of the optimised configuration.
+# Builds targets of a configuration, configuring it the first time: the optimised one in build/,
+# or with `--preset NAME` first that preset's (sanitize: build-sanitize/).
+#   build [--preset NAME] TARGET...
 build() {
-  [ -f build/build.ninja ] || cmake --preset release
-  cmake --build --preset release --target "$1"
+  local preset=release folder=build
+  if [ "${1:-}" = --preset ]; then
+    preset=$2
+    shift 2
+  fi
+  [ "$preset" = release ] || folder=build-$preset
+  [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
+  cmake --build --preset "$preset" --target "$@"
 }

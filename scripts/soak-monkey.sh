@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game at random, from a seed, for GAME-MINUTES of game time in all: half from the
 # application's first scene wherever its pages lead, every other run on a profile that owns
-# everything; half shared among the scenes that those runs never reached, each started on its own
-# (a map in a match hosted from the front end, on such a profile). Reports every crash, hang, fault
-# and page without a way out, with the seed and the actions that led to it, and the game time that
-# each scene had. A scene started on its own has no way out but closing the window: its dead ends
-# are notes, except those in a hosted map's match.
+# everything up to a mission that its seed chooses; half shared among the scenes and the offline
+# missions that those runs never reached, each started on its own (a map in a match hosted from the
+# front end, a mission opened through the menu's mission list, on such a profile). Reports every
+# crash, hang, fault and page without a way out, with the seed and the actions that led to it, and
+# the game time that each scene had. A scene started on its own has no way out but closing the
+# window: its dead ends are notes, except those in a hosted map's match or an opened mission.
 # With --sanitize it plays the build with the address and undefined-behaviour sanitizers.
 #   scripts/soak-monkey.sh [-j JOBS] [--sanitize] [SEED] [GAME-MINUTES]
 source "$(dirname "$0")/soak-start.sh"
@@ -21,8 +22,7 @@ minutes=${2:-60}
 # One run from the first scene plays at most this long, so that several seeds have their turn.
 longest_run=5
 
-[ -d "$folder" ] || cmake --preset "$preset" >/dev/null
-cmake --build "$folder" --target monkey -j 2 >/dev/null
+build --preset "$preset" monkey >/dev/null
 monkey=$folder/bin/monkey
 
 # Plays one share: new seeds in turn until its game time is spent, since the game may quit.
@@ -32,8 +32,11 @@ play() {
   while awk "BEGIN { exit !($left > 1) }"; do
     local out="$logs/$name.$run.out"
     local status=0
+    # A share named "mission N" opens that offline mission through the menu.
+    local start=(${scene:+--scene "$scene"})
+    [[ "$scene" = mission\ * ]] && start=(--mission "${scene#mission }")
     "$monkey" --seed "$seed" --minutes "$(awk "BEGIN { print $left / 60 }")" \
-      ${scene:+--scene "$scene"} $([ "$profile" = open ] && echo --open) \
+      "${start[@]}" $([ "$profile" = open ] && echo --open) \
       >"$out" 2>"$logs/$name.$run.log" || status=$?
     local played
     played=$(sed -n 's/^monkey seed .*: \([0-9.]*\) game s in.*/\1/p' "$out")
@@ -72,10 +75,14 @@ reached=$(sed -n 's/^  scenes: //p' "$logs/boot.report" | tr ',' '\n' |
   sed 's/^ *\([^ ]*\) .*/\1/' | sort -u)
 first=$("$monkey" --list-scenes | head -n 1)
 mapfile -t others < <("$monkey" --list-scenes | grep -vxF -e "$first" -e "$reached" || true)
+# So are the offline missions that they never played, each opened through the menu.
+played=$(sed -n 's/^  missions: //p' "$logs/boot.report" | tr ',' '\n' | tr -d ' ' | sort -u)
+mapfile -t -O "${#others[@]}" others < <("$monkey" --list-missions | grep -vxF -e "$played" |
+  sed 's/^/mission /' || true)
 if [ "${#others[@]}" -gt 0 ]; then
   share=$(((minutes * 60 - boot_seconds) / ${#others[@]}))
   for ((i = 0; i < ${#others[@]}; ++i)); do
-    echo "scene$i" "${others[$i]}" $((seed * 1000 + 100 + i)) "$share" "$logs" "$monkey" new
+    echo "scene$i" "\"${others[$i]}\"" $((seed * 1000 + 100 + i)) "$share" "$logs" "$monkey" new
   done | xargs -P "$jobs" -L 1 bash -c 'play "$1" "$2" "$3" "$4" "$5" "$6" "$7"' _ |
     tee "$logs/scenes.report" >/dev/null
 fi

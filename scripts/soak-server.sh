@@ -6,6 +6,7 @@
 #   scripts/soak-server.sh [MATCHES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/setup.sh
 
 matches=${1:-20}
 bots=8
@@ -13,8 +14,7 @@ wait_limit=240          # seconds for any one step before it counts as a hang
 allowed_rise_kib=8192   # from the third match on, after the first maps and meshes are kept
 map=HarrowFields
 
-[ -f build/build.ninja ] || cmake --preset release >/dev/null
-cmake --build build --target harrowmarch-server playtest -j 2 >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} build harrowmarch-server playtest >/dev/null
 bin=$PWD/build/bin
 work=$(mktemp -d)
 server_pid=

@@ -3,6 +3,9 @@
 # folder for the logs that goes at the end, and the test program that plays the missions.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
+# Two compilers at a time, unless told otherwise, so that a soak can start beside other work.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 
 jobs=3
 if [ "${1:-}" = -j ]; then
@@ -15,7 +18,6 @@ trap 'rm -rf "$logs"' EXIT
 
 # Builds the soldiers' tests, whose disabled suites play whole missions, and names their program.
 build_mission_tests() {
-  [ -f build/build.ninja ] || cmake --preset release >/dev/null
-  cmake --build build --target offline_soldiers_tests -j 2 >/dev/null
+  build offline_soldiers_tests >/dev/null
   tests=build/bin/tests/offline_soldiers_tests
 }

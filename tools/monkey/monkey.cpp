@@ -197,8 +197,12 @@ void Monkey::Drag() {
   Vec2 point = !widgets.empty() && random_.Chance(0.5f)
                    ? widgets[random_.Range(0, std::ssize(widgets))].screenRect.Centre()
                    : AnyPoint();
-  const Vec2 step = random_.InsideUnitCircle() * random_.Range(5.0f, 60.0f);
-  const int steps = random_.Range(3, 25);
+  // Half are swipes along a list's row or column, as a player scrolls a list to what lies beyond.
+  const bool swipes = random_.Chance(0.5f);
+  const Vec2 step = swipes ? (random_.Chance(0.5f) ? Vec2(1, 0) : Vec2(0, 1)) *
+                                 (random_.Chance(0.5f) ? 1.0f : -1.0f) * random_.Range(20.0f, 60.0f)
+                           : random_.InsideUnitCircle() * random_.Range(5.0f, 60.0f);
+  const int steps = swipes ? random_.Range(5, 15) : random_.Range(3, 25);
   Note(fmt::format("drag from {:.0f} {:.0f} by {:.0f} {:.0f} in {} steps", point.x, point.y, step.x,
                    step.y, steps));
   driver_.TouchDown(kFinger, point);

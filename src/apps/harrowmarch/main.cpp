@@ -1,3 +1,11 @@
-#include "content/application.h"
+#include <cstdlib>
 
-int main() { return engine::RunInWindow(content::GameApplication()); }
+#include "content/application.h"
+#include "engine/render/shader_warmup.h"
+
+int main(int argc, char** argv) {
+  if (argc == 5 && argv[1] == engine::kWarmUpArgument) {
+    return engine::WarmUpShaders(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+  }
+  return engine::RunInWindow(content::GameApplication());
+}

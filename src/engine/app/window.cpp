@@ -18,6 +18,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_loader.h"
 
@@ -329,6 +330,7 @@ int RunInWindow(const Application& application) {
     LoadFonts();
     if (!OpenSpeakers()) OpenAudioDevice();
     StartApplication(application);
+    WarmUpShadersInBackground();
     Play(window);
     return 0;
   } catch (const StartupError& error) {

@@ -49,6 +49,11 @@ fs::path DefaultDataFolder() {
   return (chosen.empty() ? PathFromEnvironment("HOME") / ".local/share" : chosen) / "harrowmarch";
 }
 
+fs::path DefaultCacheFolder() {
+  const fs::path chosen = PathFromEnvironment("XDG_CACHE_HOME");
+  return (chosen.empty() ? PathFromEnvironment("HOME") / ".cache" : chosen) / "harrowmarch";
+}
+
 fs::path LogFileIn(const fs::path& folder) { return folder / "harrowmarch.log"; }
 
 void OpenDataFolder(const fs::path& folder) {

@@ -6,6 +6,8 @@ namespace engine {
 
 /// The platform's place for this game's preferences, settings and log.
 std::filesystem::path DefaultDataFolder();
+/// The platform's place for what this game keeps only to save time, which may be lost.
+std::filesystem::path DefaultCacheFolder();
 /// Reads the preferences and settings in that folder and starts its log file.
 void OpenDataFolder(const std::filesystem::path& folder);
 /// Empty until one is opened.

@@ -204,10 +204,14 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   DropIn(game);
   const engine::Json before = StoredPreferences();
   const Vec3 standing = game.Camera().position;
+  const auto body = [&] { return game.Objects("playercontroller").at(0).position; };
+  const Vec3 stood = body();
+  float drift = 0;
   int offers = 0;
   bool crossedAWall = false;
   float nearest = 1000;
   const auto lookAround = [&] {
+    drift = std::max(drift, engine::Distance(engine::Flat(body()), engine::Flat(stood)));
     crossedAWall = crossedAWall || !game.Objects("Parkour").empty();
     for (const playtest::ObjectView& soldier : game.Objects("AIproperties")) {
       nearest = std::min(nearest, engine::Distance(soldier.position, standing));
@@ -219,7 +223,6 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
     ++offers;
     EXPECT_TRUE(game.Shows("You are down"));
-    // Soldiers that dart past may have brushed it a little before it fell.
     const Vec3 fell = game.Camera().position;
     EXPECT_TRUE(IsNear(fell, standing, 2)) << "it fell where it stood";
     ReviveByVideo(game);
@@ -236,6 +239,7 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
     EXPECT_EQ(offers, 2) << "the third death fails at once";
   }
   EXPECT_LT(nearest, 60) << "the soldiers came for it";
+  EXPECT_LT(drift, 0.1f) << "no soldier pushed it along the ground, the nearest at " << nearest;
   EXPECT_TRUE(crossedAWall) << "over the farm's walls and fences, by vault or leap";
   game.Wait(6);
   const engine::Json stored = StoredPreferences();

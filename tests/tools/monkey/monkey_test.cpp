@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/application.h"
@@ -124,7 +126,7 @@ TEST(GameMonkey, PlaysAFewMinutesFromTheFirstSceneWithoutAFinding) {
 class OpenProfileTest : public test::Playthrough {};
 
 TEST_F(OpenProfileTest, OwnsEverythingAndHostsALockedMapFromTheFrontEnd) {
-  game::WriteOpenProfile(DataFolder());
+  game::WriteOpenProfile(DataFolder(), offline::menu::kMissionCount);
   playtest::Driver& driver = Launch({.scene = std::string(game::LaunchScene("Homestead"))});
   game::HostMatch(driver, "Homestead");
   EXPECT_EQ(driver.Scene(), "Homestead");
@@ -142,6 +144,28 @@ TEST_F(OpenProfileTest, OwnsEverythingAndHostsALockedMapFromTheFrontEnd) {
   EXPECT_GT(::online::Corvo::dataManager->playerInfo().Coins, 100'000);
   EXPECT_FALSE(game::IsMap("Menu"));
   EXPECT_EQ(game::LaunchScene("Menu"), "Menu");
+}
+
+/// A profile that has come as far as a mission, as a player who plays it: the mission list opens
+/// on it, and the pages lead into it.
+TEST_F(OpenProfileTest, OpensTheLastMissionOpenThroughTheMenu) {
+  game::WriteOpenProfile(DataFolder(), 12);
+  playtest::Driver& driver = Launch({.scene = game::MissionMenuScene()});
+  game::OpenLastMission(driver);
+  EXPECT_EQ(game::MissionOf(driver.Scene()), 12);
+}
+
+TEST(LastMissionOpen, ComesToEveryMissionOverTheSeedsOfASoak) {
+  // A soak's runs take seeds one or two apart.
+  for (const std::uint64_t step : {1ul, 2ul}) {
+    std::set<int> missions;
+    for (std::uint64_t seed = 1000; seed < 1000 + 200 * step; seed += step) {
+      missions.insert(game::LastMissionOpen(seed));
+    }
+    EXPECT_EQ(std::ssize(missions), offline::menu::kMissionCount) << "seeds " << step << " apart";
+    EXPECT_EQ(*missions.begin(), 1);
+    EXPECT_EQ(*missions.rbegin(), offline::menu::kMissionCount);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -9,8 +10,13 @@
 namespace monkey::game {
 
 /// Stores, in the data folder's preferences and as the game stores them, a profile that owns
-/// everything: every mission, gun, map and character open, and coins to spend in both games.
-void WriteOpenProfile(const std::filesystem::path& folder);
+/// everything but the later missions: every gun, map and character open, coins to spend in both
+/// games, and the missions open up to `lastMission`, as a player who has come that far. The
+/// mission list opens on the last one open, so the missions played follow it.
+void WriteOpenProfile(const std::filesystem::path& folder, int lastMission);
+
+/// The last mission open on a profile of a seed, which differs from one seed to the next.
+int LastMissionOpen(std::uint64_t seed);
 
 /// The offline mission that a scene plays, or 0 for a scene that plays none.
 int MissionOf(std::string_view scene);
@@ -20,6 +26,14 @@ bool IsMap(std::string_view scene);
 
 /// The scene to launch in place of `scene`: the front end for a map, which hosts its match.
 std::string_view LaunchScene(std::string_view scene);
+
+/// The scene that `OpenLastMission` starts from: the offline game's menu.
+std::string MissionMenuScene();
+
+/// From the offline menu, launched on an open profile: through the pages to the mission list,
+/// which opens on the last mission open, and into that one, as a player taps. Throws
+/// `playtest::Failure` when a page or the mission never comes.
+void OpenLastMission(playtest::Driver& driver);
 
 /// From the front end, launched on an open profile: chooses the map and plays it alone, as a
 /// player taps through the pages, and waits until the match's scene has loaded. Throws

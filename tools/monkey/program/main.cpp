@@ -17,6 +17,7 @@
 #include "engine/platform/files.h"
 #include "monkey/game/game.h"
 #include "monkey/monkey.h"
+#include "offline/menu/mission_rewards.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   bool listsScenes = false;
   bool traces = false;
   bool opens = false;
+  int mission = 0;
   std::filesystem::path shots;
   CLI::App line("Plays the game at random from a seed, and reports faults, hangs and dead ends.");
   line.add_option("--seed", options.seed, "The seed of the game and of the player");
@@ -155,15 +157,29 @@ int main(int argc, char** argv) {
                   "The first scene, in place of the application's own; a map is hosted from the "
                   "front end, as a player starts a match on it");
   line.add_flag("--open", opens,
-                "Start from a profile that owns every mission, gun, map and character");
+                "Start from a profile that owns every gun, map and character, and the missions "
+                "up to one that the seed chooses");
+  line.add_option("--mission", mission,
+                  "Start from the offline menu on a profile that owns everything up to this "
+                  "mission, and open it through the mission list")
+      ->check(CLI::Range(1, offline::menu::kMissionCount))
+      ->excludes("--scene");
   line.add_option("--stuck", options.stuckSeconds,
                   "Game seconds on one place, all tried, that make a dead end");
   line.add_option("--hang", hangSeconds, "Seconds without a frame that make a hang");
   line.add_flag("--trace", traces, "Print each place on arrival, and each action");
   line.add_option("--shots", shots, "A folder for a picture of each dead end");
   line.add_flag("--list-scenes", listsScenes, "Print the game's scenes and end");
+  bool listsMissions = false;
+  line.add_flag("--list-missions", listsMissions,
+                "Print the numbers of the offline missions and end");
   CLI11_PARSE(line, argc, argv);
 
+  if (listsMissions) {
+    for (int number = 1; number <= offline::menu::kMissionCount; ++number)
+      fmt::print("{}\n", number);
+    return 0;
+  }
   const engine::Application game = content::GameApplication();
   if (listsScenes) {
     for (const engine::SceneDefinition& definition : game.scenes)
@@ -189,13 +205,19 @@ int main(int argc, char** argv) {
   std::set<int> missions;  // The offline missions played.
   // A map is played in a match, which only the front end starts, and it may be locked.
   const bool hosts = monkey::game::IsMap(scene);
+  // A chosen mission is opened through the menu, and counts as a scene started by itself.
+  if (mission > 0) scene = monkey::game::MissionMenuScene();
   try {
-    if (opens || hosts) monkey::game::WriteOpenProfile(data.Path());
+    if (opens || hosts || mission > 0) {
+      monkey::game::WriteOpenProfile(
+          data.Path(), mission > 0 ? mission : monkey::game::LastMissionOpen(options.seed));
+    }
     driver.emplace(game, playtest::Options{.data = data.Path(),
                                            .scene = std::string(monkey::game::LaunchScene(scene)),
                                            .seed = options.seed});
     running = &*driver;
     if (hosts) monkey::game::HostMatch(*driver, scene);
+    if (mission > 0) monkey::game::OpenLastMission(*driver);
     monkey::Monkey player(*driver, options);
     player.onAction = [traces](const std::string& action, const monkey::Place& place) {
       status.Set(action, place);
@@ -228,9 +250,12 @@ int main(int argc, char** argv) {
   }
   // A scene reached only by naming it has no pages around it, nor the exit prompt that the first
   // scene sets up: closing the window is its way out. Its dead ends are noted, and pass. A hosted
-  // map has its match's pages, whose dead ends are as real as anywhere.
+  // map has its match's pages, and a mission opened through the menu its fight's, whose dead ends
+  // are as real as anywhere.
   const auto isBare = [&](const monkey::Finding& finding) {
-    return !scene.empty() && finding.kind == "no way out" && !(hosts && finding.scene == scene);
+    const bool isPlayed = (hosts && finding.scene == scene) ||
+                          (mission > 0 && monkey::game::MissionOf(finding.scene) > 0);
+    return !scene.empty() && finding.kind == "no way out" && !isPlayed;
   };
   for (monkey::Finding& finding : findings) {
     if (isBare(finding))

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/graphics.h"
+
+/// A driver may compile a shader program anew for each state that it is drawn in, as a software
+/// rasteriser does, and keep what it compiles in a cache on disk for later runs. After the shaders
+/// or the driver change, the first scene that draws a kind of surface waits for its compilation.
+/// The warm-up draws every kind once, off the screen and before a player waits on it, so that the
+/// cache holds them all.
+namespace engine {
+
+/// Draws, in the present scene, a small stage with a surface of each kind that the painter tells
+/// apart (skinned or not, textured in each way, glossy, unlit, ground near and far, water, decals,
+/// opaque and blended), with and without the sun's shadows, in and out of a lamp's reach, and over
+/// it a starry sky, the screen's materials, the pages' shapes and text, and a model's picture, at
+/// the present quality level. Of `parts` processes that share the work, this is `part` (from 0).
+/// It needs started graphics, and takes its nodes away.
+DrawStats DrawEveryShaderVariant(int part = 0, int parts = 1);
+
+/// The argument that starts a warm-up process: `PROGRAM --warm-up-shaders LEVEL PART PARTS`.
+inline constexpr std::string_view kWarmUpArgument = "--warm-up-shaders";
+
+/// The whole of one warm-up process: starts graphics off the screen at quality `level` and draws
+/// its part. Returns the process's exit status.
+int WarmUpShaders(int level, int part, int parts);
+
+/// Starts the warm-up a few seconds from now, in a few processes at the lowest priority that run
+/// this program again, unless the driver's cache is switched off or this build has warmed it for
+/// this driver, cache and quality level before. It needs started graphics.
+void WarmUpShadersInBackground();
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/shader_warmup.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/noise.h"
+#include "engine/platform/files.h"
+#include "engine/render/gl.h"
+#include "engine/render/terrain.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The driver's cache in a folder of this process's own, which must be chosen before graphics
+/// start: each test runs in a process of its own.
+class ShaderWarmupTest : public testing::Test {
+ protected:
+  ShaderWarmupTest() { setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1); }
+
+  /// The files in the cache, once its writer, which works beside the drawing, has caught up.
+  int CachedFiles() const {
+    glFinish();
+    int count = -1;
+    for (int quiet = 0; quiet < 4;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      int now = 0;
+      std::error_code error;
+      for (const auto& entry : fs::recursive_directory_iterator(cache.Path(), error)) {
+        now += entry.is_regular_file() && entry.path().filename() != "index";
+      }
+      quiet = now == count ? quiet + 1 : 0;
+      count = now;
+    }
+    return count;
+  }
+
+  static bool CachesShaders() {
+    const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    if (off && (std::string_view(off) == "true" || std::string_view(off) == "1")) return false;
+    const std::string_view card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return card.find("llvmpipe") != card.npos;
+  }
+
+  TemporaryFolder cache;
+};
+
+/// What a scene of the game draws: a soldier, gear with a texture and a highlight, ground with its
+/// map, water and a glass pane, under the sun's shadows and by a lamp, under a starry sky.
+void BuildScene() {
+  const auto camera = CreateNode("Camera")->Add<Camera>();
+  camera->clear = Camera::Clear::kSky;
+  camera->farClip = 1000;
+  CreateNode("Sun", kZero, Euler(40, 20, 0))->Add<Light>(Light::Kind::kSun);
+  CreateNode("Lamp", {1, 0, 4})->Add<Light>()->range = 4;
+  SceneEnvironment().starlight = 1;
+  const TexturePtr texture = Texture::FromBitmap(Bitmap(32, 32));
+  const auto body = CreateNode("Soldier", {-1, 0, 5});
+  body->Add<SkinnedMeshRenderer>(SquareMesh())->Bind({body->AddChild("Bone")});
+  CreateNode("Gear", {1, 0, 4})
+      ->Add<MeshRenderer>(SquareMesh(), Share(Material{.gloss = 0.6f, .texture = texture}));
+  CreateNode("Glass", {0, 1, 3})
+      ->Add<MeshRenderer>(SquareMesh(), Share(Material{.color = {1, 1, 1, 0.4f}}));
+  CreateNode("Pond", {0, -1, 6})
+      ->Add<MeshRenderer>(SquareMesh(),
+                          Share(Material{.shading = Shading::kWater, .blend = Blend::kAlpha}));
+  auto field = std::make_shared<HeightField>(17, 17, 2);
+  for (int i = 0; i < 17 * 17; ++i) field->heights[i] = FractalNoise(Vec2(i % 17, i / 17), 2);
+  const auto land = CreateNode("Land", {-16, -2, 0})->Add<Terrain>(std::move(field));
+  land->groundMap = texture;
+}
+
+/// How many programs a scene's first frame compiles into an empty cache of its own, counted in a
+/// process of its own, which starts graphics afresh.
+int CompiledByTheSceneAlone() {
+  const pid_t child = fork();
+  if (child == 0) {
+    const TemporaryFolder alone;
+    setenv("MESA_SHADER_CACHE_DIR", alone.Path().c_str(), 1);
+    Graphics::StartOffScreen();
+    BuildScene();
+    Graphics::DrawFrame();
+    glFinish();
+    int count = 0;
+    for (int quiet = 0, last = -1; quiet < 4; last = count) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      count = 0;
+      std::error_code error;
+      for (const auto& entry : fs::recursive_directory_iterator(alone.Path(), error)) {
+        count += entry.is_regular_file() && entry.path().filename() != "index";
+      }
+      quiet = count == last ? quiet + 1 : 0;
+    }
+    std::_Exit(std::min(count, 255));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ShaderWarmupTest, CompilesMostOfWhatAScenesFirstFrameNeeds) {
+  Screen::width = 320;
+  Screen::height = 180;
+  const int alone = CompiledByTheSceneAlone();
+  Graphics::StartOffScreen();
+  if (!CachesShaders()) GTEST_SKIP() << "a driver without llvmpipe's cache of shaders";
+  ASSERT_GT(alone, 10) << "the scene alone compiles its programs";
+  const DrawStats warmed = DrawEveryShaderVariant();
+  EXPECT_GT(warmed.drawCalls, 500);
+  const int afterWarmUp = CachedFiles();
+  EXPECT_GT(afterWarmUp, 4 * alone) << "the warm-up filled the cache with every kind";
+
+  BuildScene();
+  EXPECT_GT(Graphics::DrawFrame().drawCalls, 6);
+  // Some of its drawings are still compiled anew, though the warm-up draws their programs in the
+  // same states; the driver keys them on something that it does not reproduce.
+  EXPECT_LT(CachedFiles() - afterWarmUp, alone / 2) << "of " << alone << " alone";
+}
+
+TEST_F(ShaderWarmupTest, DrawsItsShareWithTheCacheSwitchedOff) {
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  Screen::width = 320;
+  Screen::height = 180;
+  Graphics::StartOffScreen();
+  const DrawStats share = DrawEveryShaderVariant(1, 4);
+  EXPECT_GT(share.drawCalls, 100);
+  EXPECT_TRUE(fs::is_empty(cache.Path())) << "nothing kept";
+}
+
+}  // namespace
+}  // namespace engine
