@@ -7,13 +7,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/core/height_field.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
@@ -183,13 +183,6 @@ DrawStats DrawFrames() {
   return stats;
 }
 
-std::string ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 /// Changes with the driver, this build of the program, its shaders, the quality level and the
 /// cache that the driver is told to use.
 std::string Fingerprint() {
@@ -208,7 +201,8 @@ std::string Fingerprint() {
   std::ranges::sort(shaders);
   std::size_t sources = 0;
   for (const fs::path& file : shaders) {
-    sources = sources * 31 + std::hash<std::string>()(file.filename().string() + ReadWhole(file));
+    sources = sources * 31 +
+              std::hash<std::string>()(file.filename().string() + ReadFile(file).value_or(""));
   }
   const char* cache = std::getenv("MESA_SHADER_CACHE_DIR");
   text << sources << ' ' << QualityLevel() << ' ' << (cache ? cache : "");
@@ -282,9 +276,7 @@ void WarmUpShadersInBackground() {
   if (IsSwitchedOn("MESA_SHADER_CACHE_DISABLE") || IsSwitchedOn("MESA_GLSL_CACHE_DISABLE")) return;
   const std::string stamp = Fingerprint();
   const fs::path stampFile = StampFile();
-  std::string written;
-  std::ifstream(stampFile) >> written;
-  if (written == stamp) return;
+  if (ReadFile(stampFile) == stamp + '\n') return;
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return;
@@ -315,7 +307,7 @@ void WarmUpShadersInBackground() {
     if (!done) return;
     std::error_code ignored;
     fs::create_directories(stampFile.parent_path(), ignored);
-    std::ofstream(stampFile) << stamp << '\n';
+    (void)ReplaceFile(stampFile, stamp + '\n');
   }).detach();
 }
 
