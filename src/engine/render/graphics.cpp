@@ -197,7 +197,6 @@ bool BeginFrame() {
   if (state.isOffScreen && state.drawnSize != glm::ivec2(width, height)) {
     if (state.presenter) state.presenter->WaitUntilPending(0);
     for (std::optional<Framebuffer>& screen : state.offScreen) screen.reset();
-    state.offScreen[state.screenTurn].emplace(width, height);
   }
   if (state.isOffScreen && !state.offScreen[state.screenTurn]) {
     state.offScreen[state.screenTurn].emplace(width, height);
