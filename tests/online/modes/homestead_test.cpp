@@ -201,7 +201,8 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   ASSERT_TRUE(joiner.WalkTo(kCar + Vec3(2, 0, 0), 1.2f));
   joiner.LookAt(kCar + Vec3(0, joiner.Me().y + 1.2f, 0));
   joiner.Press("F");
-  const auto atTheWheel = [&] { return Distance(joiner.Me(), joiner.Positions("Car")[0]) < 2; };
+  // Seated, the joiner is half a metre from the car's middle; beside it, two or more.
+  const auto atTheWheel = [&] { return Distance(joiner.Me(), joiner.Positions("Car")[0]) < 1; };
   ASSERT_TRUE(joiner.WaitFor(atTheWheel, 3)) << "the joiner sits at the wheel";
   ASSERT_TRUE(host.WalkTo(kCar + Vec3(2, 0, 1), 1.2f));
   host.LookAt(kCar + Vec3(0, host.Me().y + 1.2f, 0));
@@ -209,14 +210,19 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   host.Do("wait 2");
   const Vec3 parked = host.Positions("Car")[0];
   ASSERT_LT(Distance(host.Me(), parked), 2) << "the host sits in the car";
-  // The host's physics moves the car: the joiner's foot stays down for four seconds of the host's
-  // time, however far the joiner's own clock runs ahead of it or behind. Then the joiner brakes
-  // until the host has the car standing, and holds it there while both are asked where it is.
+  // The host's physics moves the car: the joiner's foot stays down until the host has seen the car
+  // go seven metres, however far the joiner's own clock runs ahead of the host's or behind and
+  // however late its word reaches the host. Then the joiner brakes until the host has the car
+  // standing, and holds it there while both are asked where it is.
   joiner.Do("key W down");
-  host.Do("wait 4");
-  joiner.Snap("driving");
+  float gone = 0;
+  for (int look = 0; look < 100 && gone < 7; ++look) {
+    host.Do("wait 0.1");
+    gone = Distance(host.Positions("Car")[0], parked);
+  }
   joiner.Do("key W up");
   joiner.Do("key Space down");
+  joiner.Snap("driving");
   Vec3 driven = host.Positions("Car")[0];
   bool stands = false;
   for (int look = 0; look < 40 && !stands; ++look) {
