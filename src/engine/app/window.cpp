@@ -208,7 +208,8 @@ Window::~Window() { Graphics::StopShowingScreens(); }
 
 /// A software rasteriser draws into memory, and the renderer gives the window each screen from a
 /// thread of its own once its pixels are done. Showing what is drawn into the window's own context
-/// would hold the game's thread until then, and with it the next frame's drawing.
+/// would hold the game's thread until then, and with it the next frame's drawing. Returns whether
+/// the window now shows them; where it cannot, a context of its own is left as it was.
 bool Window::StartShowingPixels() {
   if (!SDL_GetWindowSurface(window_.get())) {
     Log("The window shows what is drawn into it: it takes no pixels ({})", SDL_GetError());

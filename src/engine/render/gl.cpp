@@ -161,7 +161,11 @@ void ShaderProgram::Use() {
 }
 
 void ShaderProgram::Set(std::string_view uniform, int value) {
-  if (linksAnewOnUse) integers_.insert_or_assign(std::string(uniform), value);
+  if (const auto kept = integers_.find(uniform); kept != integers_.end()) {
+    kept->second = value;
+  } else {
+    integers_.emplace(uniform, value);
+  }
   glUniform1i(Location(uniform), value);
 }
 

@@ -96,7 +96,7 @@ class ShaderProgram {
   std::string files_[2];
   std::string defines_;
   std::map<std::string, GLint, std::less<>> locations_;
-  /// Set while programs are linked anew on use.
+  /// The integers set on it, to set again on a program linked anew.
   std::map<std::string, int, std::less<>> integers_;
 };
 
