@@ -177,15 +177,29 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, int width, int height)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-  AskForGles3();
-  window_.reset(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-  if (!context_) Fail("The game needs OpenGL ES 3, which this display does not offer");
+  const auto open = [&](Uint32 flags) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height,
+                                   flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  };
+  // Where drawing is done by a software rasteriser the window only shows pixels, and making it a
+  // context of its own would take a tenth of a second of the launch for nothing.
+  if (Graphics::PrepareSoftwareOffScreen()) {
+    open(0);
+    if (!window_ || !StartShowingPixels()) {
+      window_.reset();
+      Graphics::ForgetPreparedOffScreen();
+    }
+  }
+  if (!window_) {
+    AskForGles3();
+    open(SDL_WINDOW_OPENGL);
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) Fail("The game needs OpenGL ES 3, which this display does not offer");
+    SDL_GL_SetSwapInterval(1);
+    if (Graphics::CurrentContextIsSoftware()) StartShowingPixels();
+  }
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
-  SDL_GL_SetSwapInterval(1);
-  if (Graphics::CurrentContextIsSoftware()) StartShowingPixels();
   SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
   SDL_StartTextInput();
 }
@@ -194,25 +208,27 @@ Window::~Window() { Graphics::StopShowingScreens(); }
 
 /// A software rasteriser draws into memory, and the renderer gives the window each screen from a
 /// thread of its own once its pixels are done. Showing what is drawn into the window's own context
-/// would hold the game's thread until then, and with it the next frame's drawing.
-void Window::StartShowingPixels() {
+/// would hold the game's thread until then, and with it the next frame's drawing. Returns whether
+/// the window now shows them; where it cannot, a context of its own is left as it was.
+bool Window::StartShowingPixels() {
   if (!SDL_GetWindowSurface(window_.get())) {
     Log("The window shows what is drawn into it: it takes no pixels ({})", SDL_GetError());
-    return;
+    return false;
   }
-  SDL_GL_MakeCurrent(window_.get(), nullptr);
+  if (context_) SDL_GL_MakeCurrent(window_.get(), nullptr);
   try {
     Graphics::StartOffScreen();
   } catch (const StartupError& error) {
     Log("The window shows what is drawn into it: {}", error.what());
-    SDL_GL_MakeCurrent(window_.get(), context_.get());
-    return;
+    if (context_) SDL_GL_MakeCurrent(window_.get(), context_.get());
+    return false;
   }
   if (!Graphics::ShowScreensBy([this](const ScreenPixels& screen) { Show(screen); })) {
     throw StartupError("The game cannot show what it draws off-screen in this window.");
   }
   context_.reset();
   showsPixels_ = true;
+  return true;
 }
 
 void Window::Show(const ScreenPixels& screen) {

@@ -44,7 +44,7 @@ class Window {
   void HandleMouseMotion(const SDL_Event& event);
   void SetFocus(bool focused);
   void FollowWishes();
-  void StartShowingPixels();
+  bool StartShowingPixels();
   /// On the renderer's thread.
   void Show(const ScreenPixels& screen);
 

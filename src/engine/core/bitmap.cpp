@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,52 @@ Color SampleBilinear(const Bitmap& bitmap, float u, float v) {
   const Color upper =
       Lerp(bitmap.At(left, top).ToColor(), bitmap.At(right, top).ToColor(), x - left);
   return Lerp(lower, upper, y - bottom);
+}
+
+Bitmap HalveBitmap(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  if (bitmap.width <= 0 || bitmap.height <= 0) return half;
+  // Along one side, the two source pixels that each target pixel's centre falls between, and how
+  // far along from the first: exactly half way when the side is even.
+  struct Tap {
+    int first;
+    int second;
+    float along;
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> result(to);
+    for (int i = 0; i < to; ++i) {
+      const float place = std::clamp((i + 0.5f) * from / to - 0.5f, 0.0f, from - 1.0f);
+      const int first = static_cast<int>(place);
+      result[i] = {first, std::min(first + 1, from - 1), place - first};
+    }
+    return result;
+  };
+  const std::vector<Tap> across = taps(bitmap.width, half.width);
+  const std::vector<Tap> up = taps(bitmap.height, half.height);
+  const auto channel = [](Color32 pixel, int i) {
+    return static_cast<float>(i == 0 ? pixel.r : i == 1 ? pixel.g : i == 2 ? pixel.b : pixel.a);
+  };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Tap& h = across[x];
+      const Tap& v = up[y];
+      const Color32 corners[] = {bitmap.At(h.first, v.first), bitmap.At(h.second, v.first),
+                                 bitmap.At(h.first, v.second), bitmap.At(h.second, v.second)};
+      std::uint8_t blended[4];
+      for (int i = 0; i < 4; ++i) {
+        const float lower = std::lerp(channel(corners[0], i), channel(corners[1], i), h.along);
+        const float upper = std::lerp(channel(corners[2], i), channel(corners[3], i), h.along);
+        blended[i] = static_cast<std::uint8_t>(std::lerp(lower, upper, v.along) + 0.5f);
+      }
+      Color32& pixel = half.At(x, y);
+      pixel.r = blended[0];
+      pixel.g = blended[1];
+      pixel.b = blended[2];
+      pixel.a = blended[3];
+    }
+  }
+  return half;
 }
 
 void BleedIntoClearPixels(Bitmap& bitmap) {

@@ -26,6 +26,10 @@ struct Bitmap {
 /// Blends the four pixels round a point given in 0..1 across and up, clamped to the edges.
 Color SampleBilinear(const Bitmap& bitmap, float u, float v);
 
+/// The next smaller level of a mipmap: each side halved, rounded down but at least 1, and each
+/// pixel the linear blend of the source at its centre, as a graphics card makes the level.
+Bitmap HalveBitmap(const Bitmap& bitmap);
+
 /// Gives each clear pixel beside one with any cover the colour of the first such neighbour (left,
 /// right, below, above, then the corners) at no cover, so that filtering draws no dark rim.
 void BleedIntoClearPixels(Bitmap& bitmap);

@@ -37,6 +37,7 @@ constexpr ObjectCalls kObjectCalls[] = {{glGenBuffers, glDeleteBuffers},
                                         {glGenRenderbuffers, glDeleteRenderbuffers}};
 
 int objectCount = 0;
+bool linksAnewOnUse = false;
 
 std::string ReadShader(std::string_view name) {
   constexpr std::string_view kInclude = "#include \"";
@@ -136,8 +137,36 @@ ShaderProgram& ShaderProgram::Get(std::string_view vertexFile, std::string_view 
                                   std::string_view defines) {
   auto& programs = Immortal<std::map<std::string, ShaderProgram>>();
   ShaderProgram& found = programs[fmt::format("{} {} {}", vertexFile, fragmentFile, defines)];
-  if (!found.program_) found.program_ = Link(vertexFile, fragmentFile, defines);
+  if (!found.program_) {
+    found.program_ = Link(vertexFile, fragmentFile, defines);
+    found.files_[0] = vertexFile;
+    found.files_[1] = fragmentFile;
+    found.defines_ = defines;
+  }
   return found;
+}
+
+void ShaderProgram::SetLinkedAnewOnUse(bool anew) { linksAnewOnUse = anew; }
+
+void ShaderProgram::Use() {
+  if (linksAnewOnUse) {
+    glDeleteProgram(program_);
+    program_ = Link(files_[0], files_[1], defines_);
+    locations_.clear();
+    glUseProgram(program_);
+    for (const auto& [uniform, value] : integers_) glUniform1i(Location(uniform), value);
+    return;
+  }
+  glUseProgram(program_);
+}
+
+void ShaderProgram::Set(std::string_view uniform, int value) {
+  if (const auto kept = integers_.find(uniform); kept != integers_.end()) {
+    kept->second = value;
+  } else {
+    integers_.emplace(uniform, value);
+  }
+  glUniform1i(Location(uniform), value);
 }
 
 GLint ShaderProgram::Location(std::string_view uniform) {

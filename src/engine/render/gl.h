@@ -70,12 +70,20 @@ class ShaderProgram {
   static ShaderProgram& Get(std::string_view vertexFile, std::string_view fragmentFile,
                             std::string_view defines = "");
 
-  void Use() const { glUseProgram(program_); }
+  /// A software rasteriser keeps a compiled copy of a program for each state that it is drawn in,
+  /// on disk under the program's code as it stands when the copy is made; and making a copy
+  /// changes that code. So a state met after another in one process is kept under a different
+  /// name from the same state met first, and a game that finds every state compiled meets each
+  /// one first. While this is on, each `Use` links the program anew, so that every drawing meets
+  /// its state first; the integers set on it, such as its texture units, are set again.
+  static void SetLinkedAnewOnUse(bool anew);
+
+  void Use();
   /// -1 for a uniform that the shaders do not use, which is harmless to set.
   GLint Location(std::string_view uniform);
 
   /// These need the program to be in use.
-  void Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+  void Set(std::string_view uniform, int value);
   void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
   void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
@@ -85,7 +93,11 @@ class ShaderProgram {
 
  private:
   GLuint program_ = 0;
+  std::string files_[2];
+  std::string defines_;
   std::map<std::string, GLint, std::less<>> locations_;
+  /// The integers set on it, to set again on a program linked anew.
+  std::map<std::string, int, std::less<>> integers_;
 };
 
 /// Whole pixels, from the lower left corner.

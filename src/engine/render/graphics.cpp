@@ -150,6 +150,20 @@ bool MakeSurfacelessContext() {
   return context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
 }
 
+/// The context made by `PrepareSoftwareOffScreen`, current and not yet started on.
+bool& IsPrepared() {
+  static bool prepared = false;
+  return prepared;
+}
+
+void ReleaseCurrentContext() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLContext context = eglGetCurrentContext();
+  if (context == EGL_NO_CONTEXT) return;
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display, context);
+}
+
 void Start() {
   GLint version = 0;
   glGetIntegerv(GL_MAJOR_VERSION, &version);
@@ -237,11 +251,29 @@ void Graphics::StartInWindow() {
 
 void Graphics::StartOffScreen() {
   if (IsStarted()) return;
-  if (!MakeSurfacelessContext()) {
+  if (!std::exchange(IsPrepared(), false) && !MakeSurfacelessContext()) {
     throw StartupError("Drawing without a display needs Mesa's EGL with OpenGL ES 3.");
   }
   State().isOffScreen = true;
   Start();
+}
+
+bool Graphics::PrepareSoftwareOffScreen() {
+  if (IsStarted()) return false;
+  if (IsPrepared()) return true;
+  if (!MakeSurfacelessContext()) {
+    ReleaseCurrentContext();
+    return false;
+  }
+  if (!CurrentContextIsSoftware()) {
+    ReleaseCurrentContext();
+    return false;
+  }
+  return IsPrepared() = true;
+}
+
+void Graphics::ForgetPreparedOffScreen() {
+  if (std::exchange(IsPrepared(), false)) ReleaseCurrentContext();
 }
 
 bool Graphics::IsStarted() { return State().cameras.has_value(); }

@@ -42,6 +42,12 @@ class Graphics {
   static void StartInWindow();
   /// Draws into memory, with no display. Does nothing when started. Throws `StartupError`.
   static void StartOffScreen();
+  /// Makes current the context that `StartOffScreen` then starts on, and returns whether it draws
+  /// with a software rasteriser; where it does not, or there is none, nothing is left current.
+  /// A window on a software rasteriser only shows pixels, and needs no context of its own.
+  static bool PrepareSoftwareOffScreen();
+  /// Lets go of the context that `PrepareSoftwareOffScreen` made, unless graphics started on it.
+  static void ForgetPreparedOffScreen();
   static bool IsStarted();
   /// Whether the context that is current draws with a software rasteriser. Needs none started.
   static bool CurrentContextIsSoftware();

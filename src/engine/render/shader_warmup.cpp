@@ -21,6 +21,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/light.h"
 #include "engine/render/picture.h"
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 
@@ -36,9 +37,13 @@ constexpr int kMostProcesses = 4;
 /// Not a power of two, as a window's is not: a driver may compile differently for such a target.
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 180;
-/// The stage's two rows: one within the sun's shadows and the ground's fine grain, one beyond.
+/// The stage's rows: one within the sun's shadows and the ground's fine grain, one of ground only
+/// within the shadows but beyond the grain, and one beyond both.
 constexpr float kNearRow = 12;
+constexpr float kMiddleRow = 110;
 constexpr float kFarRow = 400;
+/// How far the sun's shadows reach on the stage, which the middle row lies well within.
+constexpr float kShadowReach = 170;
 
 MeshPtr SquareMesh(float side) {
   Mesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
@@ -76,6 +81,19 @@ struct WarmUpShare {
 
   bool Holds(int index) const { return index % parts == part; }
 };
+
+/// Ground, with and without `map` laid over it, below `centre`; `index` counts towards the share.
+void AddGround(Ref<Node> root, Vec3 centre, float side, const TexturePtr& map, WarmUpShare share,
+               int index) {
+  for (const bool mapped : {false, true}) {
+    if (!share.Holds(index + mapped)) continue;
+    auto field = std::make_shared<HeightField>(9, 9, side / 16);
+    const auto land = root->AddChild(
+        "Land", centre + Vec3(mapped ? 0 : -side / 2, -side / 2 - 0.1f * side, -side / 4));
+    const Ref<Terrain> terrain = land->Add<Terrain>(std::move(field));
+    if (mapped) terrain->groundMap = map;
+  }
+}
 
 /// One of each kind of surface around `centre`, in a square of `side` metres facing the camera.
 void AddSurfaces(Ref<Node> root, Vec3 centre, float side, const std::vector<TexturePtr>& textures,
@@ -124,15 +142,7 @@ void AddSurfaces(Ref<Node> root, Vec3 centre, float side, const std::vector<Text
     }
   }
 
-  // Ground, with and without a map laid over it, below the surfaces.
-  for (const bool mapped : {false, true}) {
-    if (!share.Holds(count + mapped)) continue;
-    auto field = std::make_shared<HeightField>(9, 9, side / 16);
-    const auto land = root->AddChild(
-        "Land", centre + Vec3(mapped ? 0 : -side / 2, -side / 2 - 0.1f * side, -side / 4));
-    const Ref<Terrain> terrain = land->Add<Terrain>(std::move(field));
-    if (mapped) terrain->groundMap = textures[0];
-  }
+  AddGround(root, centre, side, textures[0], share, count);
 }
 
 Stage BuildStage(WarmUpShare share) {
@@ -145,10 +155,14 @@ Stage BuildStage(WarmUpShare share) {
   stage.root->AddChild("Sun", kZero, Euler(50, 30, 0))->Add<Light>(Light::Kind::kSun);
   const std::vector<TexturePtr> textures = TextureKinds();
   // In each row, surfaces in a lamp's reach on the left and out of it on the right.
-  for (const float row : {kNearRow, kFarRow}) {
+  for (const float row : {kNearRow, kMiddleRow, kFarRow}) {
     const float side = row / 3;
     for (const float x : {-row / 2, row / 2}) {
-      AddSurfaces(stage.root, {x, 0, row}, side, textures, share);
+      if (row == kMiddleRow) {
+        AddGround(stage.root, {x, 0, row}, side, textures[0], share, x < 0 ? 0 : 2);
+      } else {
+        AddSurfaces(stage.root, {x, 0, row}, side, textures, share);
+      }
     }
     const auto lamp = stage.root->AddChild("Lamp", {-row / 2, 0, row - side / 2})->Add<Light>();
     lamp->range = side * 1.2f;
@@ -225,7 +239,9 @@ DrawStats DrawEveryShaderVariant(int part, int parts) {
   const Stage stage = BuildStage(share);
   Environment& environment = SceneEnvironment();
   const Environment kept = environment;
+  environment.shadowDistance = kShadowReach / CurrentQuality().shadowReach;
   DrawStats stats;
+  ShaderProgram::SetLinkedAnewOnUse(true);
   for (const bool shadows : {true, false}) {
     stage.camera->drawsShadows = shadows;
     stats += DrawFrames();
@@ -244,6 +260,7 @@ DrawStats DrawEveryShaderVariant(int part, int parts) {
     model->AddChild("Square")->Add<MeshRenderer>(SquareMesh(1));
     RenderPicture(model, {.width = 64, .height = 64});
   }
+  ShaderProgram::SetLinkedAnewOnUse(false);
   environment = kept;
   stage.root->Destroy();
   return stats;

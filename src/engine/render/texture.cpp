@@ -16,7 +16,14 @@ GlObject UploadBitmap(const Bitmap& bitmap, TextureOptions options) {
                                      options.smooth ? GL_LINEAR : GL_NEAREST, levels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
-  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  // Made here rather than by the driver, which on a software rasteriser prepares its drawing of
+  // the levels anew in each process: a fifth of a second for the game's first texture.
+  Bitmap level;
+  for (int i = 1; i < levels; ++i) {
+    level = HalveBitmap(i == 1 ? bitmap : level);
+    glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.pixels.data());
+  }
   if (options.repeats) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

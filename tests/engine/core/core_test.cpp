@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/bitmap.h"
 #include "engine/core/height_field.h"
@@ -71,6 +73,33 @@ TEST(Bitmap, ASampleBlendsNeighboursAndHoldsTheEdges) {
   EXPECT_EQ(SampleBilinear(strip, -1, 0), kBlack);
   EXPECT_EQ(SampleBilinear(strip, 2, 5), kWhite);
   EXPECT_EQ(SampleBilinear(Bitmap(), 0.5f, 0.5f), kWhite);
+}
+
+TEST(Bitmap, AHalvedBitmapBlendsThePixelsUnderEachOfItsOwn) {
+  Bitmap square(4, 2);
+  for (int x = 0; x < 4; ++x) {
+    square.At(x, 0) = Color32(Color(x * 0.25f, 0, 1, 1));
+    square.At(x, 1) = Color32(Color(x * 0.25f, 1, 1, 0));
+  }
+  const Bitmap half = HalveBitmap(square);
+  ASSERT_EQ(std::pair(half.width, half.height), std::pair(2, 1));
+  for (const int x : {0, 1}) {
+    const Color32 blend = half.At(x, 0);
+    EXPECT_NEAR(blend.r, (square.At(2 * x, 0).r + square.At(2 * x + 1, 0).r) / 2.0, 0.5) << x;
+    EXPECT_EQ(std::tuple(blend.g, blend.b, blend.a), std::tuple(128, 255, 128)) << x;
+  }
+
+  // Odd sides round down, a side of one stays, and the last level is a single pixel.
+  for (const auto [width, height, halfWidth, halfHeight] :
+       {std::array{5, 3, 2, 1}, std::array{1, 6, 1, 3}, std::array{1, 1, 1, 1}}) {
+    const Bitmap odd = HalveBitmap(Bitmap(width, height, Color::Hex(0xff0000)));
+    EXPECT_EQ(std::pair(odd.width, odd.height), std::pair(halfWidth, halfHeight)) << width;
+    EXPECT_EQ(odd.At(halfWidth - 1, halfHeight - 1), Color32(Color::Hex(0xff0000))) << width;
+  }
+  // The middle of three lies under the centre of the one pixel made of them.
+  Bitmap three(3, 1, kBlack);
+  three.At(1, 0) = Color32(kWhite);
+  EXPECT_EQ(HalveBitmap(three).At(0, 0), Color32(kWhite));
 }
 
 TEST(Bitmap, ClearPixelsTakeTheColourOfTheirFirstCoveredNeighbourAtNoCover) {

@@ -26,23 +26,6 @@ class ShaderWarmupTest : public testing::Test {
  protected:
   ShaderWarmupTest() { setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1); }
 
-  /// The files in the cache, once its writer, which works beside the drawing, has caught up.
-  int CachedFiles() const {
-    glFinish();
-    int count = -1;
-    for (int quiet = 0; quiet < 4;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      int now = 0;
-      std::error_code error;
-      for (const auto& entry : fs::recursive_directory_iterator(cache.Path(), error)) {
-        now += entry.is_regular_file() && entry.path().filename() != "index";
-      }
-      quiet = now == count ? quiet + 1 : 0;
-      count = now;
-    }
-    return count;
-  }
-
   static bool CachesShaders() {
     const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE");
     if (off && (std::string_view(off) == "true" || std::string_view(off) == "1")) return false;
@@ -78,51 +61,65 @@ void BuildScene() {
   land->groundMap = texture;
 }
 
-/// How many programs a scene's first frame compiles into an empty cache of its own, counted in a
-/// process of its own, which starts graphics afresh.
-int CompiledByTheSceneAlone() {
+/// The files in `folder`, once the cache's writer, which works beside the drawing, has caught up.
+int FilesIn(const fs::path& folder) {
+  glFinish();
+  int count = 0;
+  for (int quiet = 0, last = -1; quiet < 4; last = count) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+      count += entry.is_regular_file() && entry.path().filename() != "index";
+    }
+    quiet = count == last ? quiet + 1 : 0;
+  }
+  return count;
+}
+
+/// How many files `draw` adds to the cache in `folder`, in a process of its own which starts
+/// graphics afresh, as the game and each warm-up process do.
+int AddedByAProcessOfItsOwn(const fs::path& folder, void (*draw)()) {
   const pid_t child = fork();
   if (child == 0) {
-    const TemporaryFolder alone;
-    setenv("MESA_SHADER_CACHE_DIR", alone.Path().c_str(), 1);
+    setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
     Graphics::StartOffScreen();
-    BuildScene();
-    Graphics::DrawFrame();
-    glFinish();
-    int count = 0;
-    for (int quiet = 0, last = -1; quiet < 4; last = count) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      count = 0;
-      std::error_code error;
-      for (const auto& entry : fs::recursive_directory_iterator(alone.Path(), error)) {
-        count += entry.is_regular_file() && entry.path().filename() != "index";
-      }
-      quiet = count == last ? quiet + 1 : 0;
-    }
-    std::_Exit(std::min(count, 255));
+    const int before = FilesIn(folder);
+    draw();
+    std::_Exit(std::clamp(FilesIn(folder) - before, 0, 255));
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(ShaderWarmupTest, CompilesMostOfWhatAScenesFirstFrameNeeds) {
+void DrawTheScene() {
+  BuildScene();
+  Graphics::DrawFrame();
+}
+
+void WarmUp() { DrawEveryShaderVariant(); }
+
+TEST_F(ShaderWarmupTest, KeepsEachKindAsALaterProcessMeetsIt) {
   Screen::width = 320;
   Screen::height = 180;
-  const int alone = CompiledByTheSceneAlone();
+  // Every drawing is done in a child, forked before this process starts graphics of its own.
+  const TemporaryFolder alone;
+  const int compiled = AddedByAProcessOfItsOwn(alone.Path(), DrawTheScene);
+  // The driver names what it keeps after the program's code as a first drawing in that state
+  // leaves it, and a drawing that meets its state after another sees other code: each kind is
+  // kept as the game, finding them all, meets it.
+  const int warmed = AddedByAProcessOfItsOwn(cache.Path(), WarmUp);
+  const int warmedAgain = AddedByAProcessOfItsOwn(cache.Path(), WarmUp);
+  const int afterWarmUp = AddedByAProcessOfItsOwn(cache.Path(), DrawTheScene);
   Graphics::StartOffScreen();
   if (!CachesShaders()) GTEST_SKIP() << "a driver without llvmpipe's cache of shaders";
-  ASSERT_GT(alone, 10) << "the scene alone compiles its programs";
-  const DrawStats warmed = DrawEveryShaderVariant();
-  EXPECT_GT(warmed.drawCalls, 500);
-  const int afterWarmUp = CachedFiles();
-  EXPECT_GT(afterWarmUp, 4 * alone) << "the warm-up filled the cache with every kind";
-
-  BuildScene();
-  EXPECT_GT(Graphics::DrawFrame().drawCalls, 6);
-  // Some of its drawings are still compiled anew, though the warm-up draws their programs in the
-  // same states; the driver keys them on something that it does not reproduce.
-  EXPECT_LT(CachedFiles() - afterWarmUp, alone / 2) << "of " << alone << " alone";
+  ASSERT_GT(compiled, 10) << "the scene alone compiles its programs";
+  EXPECT_GT(warmed, 4 * compiled) << "the warm-up filled the cache with every kind";
+  EXPECT_EQ(warmedAgain, 0) << "a second warm-up finds them all";
+  // A few drawings of the scene are still compiled anew, though the warm-up draws their programs
+  // in what looks the same state.
+  EXPECT_LT(afterWarmUp, compiled / 4) << "of " << compiled;
 }
 
 TEST_F(ShaderWarmupTest, DrawsItsShareWithTheCacheSwitchedOff) {
