@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <cstdio>
 
 #include "engine/core/bitmap.h"
 #include "engine/platform/files.h"
@@ -20,11 +19,15 @@ namespace {
 // the mouse turns it.
 constexpr float kWalkingLook = 1.5f;  ///< Degrees.
 constexpr int kWalkingLookMoves = 8;
-constexpr int kWalkSteps = 120;
-// Real time on the way, not game time: a player who waited would run its clock ahead of its
-// peers', and a host puts a joiner that walks faster than it may back where it was.
-constexpr auto kWalkStep = std::chrono::milliseconds(100);
-constexpr auto kStepAside = std::chrono::milliseconds(400);
+// The way is timed in the walking player's own game time. Its process runs on by itself at a
+// set speed, where a `wait` runs frames at that pace and never ahead of the clock; on a busy
+// machine its frames stall and its game falls behind the clock, and a walk timed by the clock
+// ran out before the player had walked its way.
+constexpr float kWalkStep = 0.1f;   ///< Seconds between two looks on the way.
+constexpr float kStepAside = 0.4f;  ///< Seconds.
+constexpr float kWalkSeconds = 40;  ///< Of steps and steps aside; the looks take frames besides.
+constexpr int kStepsPerCheck = 10;  ///< Between two checks that the player is getting anywhere.
+constexpr float kHeldUp = 0.5f;     ///< Metres; moved less over those steps, it steps aside.
 constexpr float kEyeHeight = 1.6f;
 
 }  // namespace
@@ -76,26 +79,32 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
 
 bool WalkTo(PlaytestProcess& player, Vec3 point, float reach) {
   Vec3 before(1e9f);
-  for (int step = 0; step < kWalkSteps; ++step) {
+  float walked = 0;
+  for (int step = 0; walked < kWalkSeconds; ++step, walked += kWalkStep) {
     const Vec3 me = Me(player);
     if (Distance(Flat(me), Flat(point)) <= reach) {
       player.Do("key W up");
       return true;
     }
     // Held up by somebody or something in the way: a step aside, and on.
-    if (step % 10 == 0) {
+    if (step % kStepsPerCheck == 0) {
       before = me;
-    } else if (step % 10 == 9 && Distance(Flat(me), Flat(before)) < 0.5f) {
+    } else if (step % kStepsPerCheck == kStepsPerCheck - 1 &&
+               Distance(Flat(me), Flat(before)) < kHeldUp) {
       player.Do("key W up");
       player.Do("key D down");
-      std::this_thread::sleep_for(kStepAside);
+      player.Do(fmt::format("wait {}", kStepAside));
       player.Do("key D up");
+      walked += kStepAside;
     }
     LookAt(player, Vec3(point.x, me.y + kEyeHeight, point.z), kWalkingLook, kWalkingLookMoves);
     player.Do("key W down");
-    std::this_thread::sleep_for(kWalkStep);
+    player.Do(fmt::format("wait {}", kWalkStep));
   }
   player.Do("key W up");
+  const Vec3 me = Me(player);
+  fmt::print(stderr, "The walk to {:.1f} {:.1f} stopped {:.1f} m short, at {:.1f} {:.1f}\n",
+             point.x, point.z, Distance(Flat(me), Flat(point)), me.x, me.z);
   return false;
 }
 

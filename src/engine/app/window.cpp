@@ -244,9 +244,7 @@ void Window::ReadEvents() {
   SDL_GL_GetDrawableSize(window_.get(), &Screen::width, &Screen::height);
 }
 
-void Window::Present() {
-  if (!showsPixels_) SDL_GL_SwapWindow(window_.get());
-}
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 bool Window::IsShowing() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;

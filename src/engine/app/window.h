@@ -22,7 +22,8 @@ class Window {
 
   /// Once before each frame.
   void ReadEvents();
-  /// Shows the frame that was drawn. Where the renderer shows screens itself, does nothing.
+  /// Shows the frame that was drawn into the window's own context: only where it does not
+  /// `ShowsPixels`.
   void Present();
   /// Whether the renderer gives the window each screen's pixels as it is done, rather than the
   /// window showing what is drawn into its own context.

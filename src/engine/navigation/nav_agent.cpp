@@ -36,12 +36,19 @@ class NavAgentSystem : public RunningSet<NavAgent> {
     Vec3 position;
     const NavAgent* agent;
   };
+  struct Standing {
+    Vec3 position;  ///< Of its foot.
+    float radius;
+    float height;
+  };
 
   NavAgentSystem() {
     FrameLoop::AddWork(Stage::kNavigation, [this] { AdvanceAll(); });
   }
 
   std::vector<Neighbour> crowd;
+  RunningSet<NavObstacle> obstacles;
+  std::vector<Standing> standing;  ///< Where the obstacles are this frame.
   List<Ref<NavAgent>> awaitingPlans;
 
  private:
@@ -53,6 +60,10 @@ class NavAgentSystem : public RunningSet<NavAgent> {
   };
 
   void AdvanceAll() {
+    standing.clear();
+    obstacles.ForEach("navigation", [this](NavObstacle& obstacle) {
+      standing.push_back({obstacle.node().Position(), obstacle.radius, obstacle.height});
+    });
     crowd.clear();
     ForEach("navigation", [this](NavAgent& agent) {
       if (agent.FollowNode()) crowd.push_back({agent.Walker().Position(), &agent});
@@ -104,6 +115,10 @@ class NavAgentSystem : public RunningSet<NavAgent> {
 
   std::optional<Search> search_;
 };
+
+void NavObstacle::OnEnable() { Immortal<NavAgentSystem>().obstacles.Add(*this); }
+
+void NavObstacle::OnDisable() { Immortal<NavAgentSystem>().obstacles.Remove(*this); }
 
 NavAgent::NavAgent() = default;
 
@@ -203,7 +218,10 @@ void NavAgent::Advance() {
   if (state.link) return;
   Accelerate(SteerRoundOthers(state.desiredVelocity));
   const Vec3 offset = (state.velocity + Separation() * kSeparationRate) * Time::Delta();
-  if (offset != kZero) Walker().SlideTo(Walker().Position() + offset);
+  // An obstacle that comes up to one standing still moves it aside as well.
+  const Vec3 position = Walker().Position();
+  const Vec3 next = OutsideObstacles(position + offset);
+  if (next != position) Walker().SlideTo(next);
   PlaceNode();
   Turn();
 }
@@ -271,14 +289,20 @@ Vec3 NavAgent::SteerRoundOthers(Vec3 wanted) const {
   const Vec3 right = Cross(kUp, ahead);
   const float reach = std::min(kNoticeDistance, Length(Flat(Walker().End() - position)));
   float swerve = 0;
-  for (const auto& [otherPosition, other] : Immortal<NavAgentSystem>().crowd) {
-    const Vec3 offset = otherPosition - position;
+  const auto steerRound = [&](Vec3 offset, float otherRadius, float share) {
     const float distance = Dot(offset, ahead);
-    if (distance <= 0 || distance > reach || other == this) continue;
+    if (distance <= 0 || distance > reach) return;
     const float side = Dot(offset, right);
-    const float clearance = (radius + other->radius) * 1.3f;
-    if (std::abs(side) > clearance || std::abs(offset.y) > height) continue;
-    swerve += (side > 0 ? -1.0f : 1.0f) * (1 - distance / kNoticeDistance) * 2 * YieldTo(*other);
+    const float clearance = (radius + otherRadius) * 1.3f;
+    if (std::abs(side) > clearance || std::abs(offset.y) > height) return;
+    swerve += (side > 0 ? -1.0f : 1.0f) * (1 - distance / kNoticeDistance) * 2 * share;
+  };
+  const NavAgentSystem& system = Immortal<NavAgentSystem>();
+  for (const auto& [otherPosition, other] : system.crowd) {
+    if (other != this) steerRound(otherPosition - position, other->radius, YieldTo(*other));
+  }
+  for (const NavAgentSystem::Standing& obstacle : system.standing) {
+    steerRound(obstacle.position - position, obstacle.radius, 1);
   }
   return Normalize(ahead + right * Clamp(swerve, -1.5f, 1.5f)) * Length(wanted);
 }
@@ -297,6 +321,24 @@ Vec3 NavAgent::Separation() const {
     push += (direction == kZero ? tieBreak : direction) * overlap * YieldTo(*other);
   }
   return push;
+}
+
+Vec3 NavAgent::OutsideObstacles(Vec3 point) {
+  const Vec3 from = Walker().Position();
+  Vec3& velocity = state_->velocity;
+  for (const NavAgentSystem::Standing& obstacle : Immortal<NavAgentSystem>().standing) {
+    const bool isBeside =
+        point.y < obstacle.position.y + obstacle.height && obstacle.position.y < point.y + height;
+    const Vec3 away = Flat(point - obstacle.position);
+    const float clearance = radius + obstacle.radius;
+    if (!isBeside || SqrLength(away) >= Square(clearance)) continue;
+    // Right on its middle, it leaves the way it came, or to a side.
+    Vec3 direction = Normalize(away == kZero ? Flat(from - obstacle.position) : away);
+    if (direction == kZero) direction = kLeft;
+    point += direction * (clearance - Length(away));
+    velocity -= direction * std::min(Dot(velocity, direction), 0.0f);
+  }
+  return point;
 }
 
 float NavAgent::YieldTo(const NavAgent& other) const {

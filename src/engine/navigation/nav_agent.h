@@ -27,6 +27,17 @@ struct LinkCrossing {
 
 enum class PathStatus { kComplete, kPartial, kInvalid };
 
+/// Stands in the agents' way without walking the mesh, as a player's body does: they steer round
+/// it, and none comes within its radius, as none walks into a wall. It never gives way itself.
+class NavObstacle : public Component {
+ public:
+  float radius = 0.4f;
+  float height = 1.8f;  ///< Above its node.
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Walks and turns its node over the scene's navigation mesh, around other agents. Moving the node
 /// moves the agent. It can be disabled, which drops its path, then moved and enabled again.
 class NavAgent : public Component {
@@ -104,6 +115,9 @@ class NavAgent : public Component {
   void Accelerate(Vec3 wanted);
   Vec3 SteerRoundOthers(Vec3 wanted) const;
   Vec3 Separation() const;
+  /// The point, or the nearest outside every obstacle that it lies in; the agent's velocity loses
+  /// what it has towards each, as against a wall.
+  Vec3 OutsideObstacles(Vec3 point);
   /// This agent's share, 0..1, in keeping the two apart.
   float YieldTo(const NavAgent& other) const;
   void PlaceNode();

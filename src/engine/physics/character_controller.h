@@ -16,6 +16,8 @@ class CharacterController : public CapsuleCollider {
   float slopeLimit = 50;    ///< Degrees.
   float stepOffset = 0.4f;  ///< The highest step that it climbs, in metres.
   float skinWidth = 0.03f;  ///< The gap that it keeps from what it touches.
+  /// The layers whose colliders stop it; it passes through those of the others.
+  LayerMask solidLayers = kAllLayers;
 
   /// Applies no gravity. Calls `OnControllerHit` on its node for what it runs into.
   unsigned Move(Vec3 offset);

@@ -16,7 +16,14 @@ void Collider::SetSurface(float friction, float bounciness) {
   bounciness_ = Clamp01(bounciness);
 }
 
-Ref<RigidBody> Collider::Body() const { return node().GetInParents<RigidBody>(); }
+Ref<RigidBody> Collider::Body() const {
+  for (Ref<Node> at(node()); at; at = at->Parent()) {
+    if (const Ref<RigidBody> body = at->Get<RigidBody>()) return body;
+    // A character is a thing of its own: what it wears and holds is no part of what it rides in.
+    if (at->Get<CharacterController>()) return nullptr;
+  }
+  return nullptr;
+}
 
 Bounds Collider::WorldBounds() const {
   const Aabb bounds = PlacedShape(*this).WorldBounds();

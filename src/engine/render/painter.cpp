@@ -13,8 +13,9 @@ constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr int kLampsInOneCall = 4;
 /// A software rasteriser shades nothing that it is handed until it is told to begin, as at the end
 /// of the frame. The solid world is handed over in parts of about this many triangles, so that its
-/// threads shade the first parts while the game's thread prepares the rest.
-constexpr int kTrianglesInOnePart = 8000;
+/// threads shade the first parts while the game's thread prepares the rest. Its threads wait for
+/// one another at the end of each part, so that smaller parts cost more than they gain.
+constexpr int kTrianglesInOnePart = 16000;
 
 /// By bit of `ShaderFeature`.
 constexpr std::string_view kFeatureNames[] = {

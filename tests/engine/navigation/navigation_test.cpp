@@ -184,6 +184,35 @@ TEST_F(Navigation, AgentsThatMeetHeadOnPassAndTheHigherNumberGivesWay) {
   }));
 }
 
+TEST_F(Navigation, AgentsGoRoundAnObstacleInTheirWayAndOneThatComesUpMovesThemAside) {
+  const auto obstacle = CreateNode("Obstacle", kZero)->Add<NavObstacle>();
+  const auto clear = [&](const Ref<NavAgent>& agent) {
+    return Distance(Flat(agent->node().Position()), Flat(obstacle->node().Position())) -
+           (agent->radius + obstacle->radius);
+  };
+  // Walking straight through the place where it stands, and to a goal right on it.
+  const auto passer = AddAgent({0, 0, -8});
+  const auto comer = AddAgent({8, 0, 0});
+  passer->SetDestination({0, 0, 8});
+  comer->SetDestination(kZero);
+  float closest = 1;
+  EXPECT_TRUE(Arrives(passer, [&] { closest = std::min({closest, clear(passer), clear(comer)}); }));
+  EXPECT_TRUE(IsNear(passer->node().Position(), {0, 0, 8}, 0.02f)) << "it went round";
+  EXPECT_GT(closest, -0.01f) << "and neither came into it";
+  EXPECT_NEAR(clear(comer), 0, 0.05f) << "the other stands against it";
+  EXPECT_TRUE(IsNear(obstacle->node().Position(), kZero)) << "which gave no way";
+
+  // Moved up to one that stands, it moves that one aside; one far above it is in no one's way.
+  passer->ResetPath();
+  obstacle->node().SetPosition({0, 0, 7.5f});
+  RunFrames();
+  EXPECT_GT(clear(passer), -0.01f);
+  obstacle->node().SetPosition({0, 3, 0});
+  comer->SetDestination(kZero);
+  EXPECT_TRUE(Arrives(comer));
+  EXPECT_TRUE(IsNear(comer->node().Position(), kZero, 0.02f));
+}
+
 TEST_F(Navigation, LongSearchesAreSpreadOverFramesAndShortOnesShareOne) {
   // A field of posts, so that a way across it runs through many polygons.
   for (float x = -54; x <= 54; x += 4) {

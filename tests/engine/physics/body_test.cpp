@@ -1,3 +1,4 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/scene_loader.h"
 
@@ -86,6 +87,27 @@ TEST(Bodies, ABodyRidesItsParent) {
     }
     EXPECT_TRUE(IsNear(rider->node().Position(), {20, -1, 0}, 0.01f));
   }
+}
+
+TEST(Bodies, ARiderWhoseLegsReachThroughTheFloorDoesNotLiftItsRide) {
+  Floor();
+  const auto car = Body<BoxCollider>({0, 0.5f, 0}, Vec3(2, 0.6f, 4));
+  car->SetMass(1000);
+  Advance(2);
+  ASSERT_TRUE(car->IsSleeping());
+  const Vec3 parked = car->node().Position();
+  // A character sits in it with its capsule off, its limbs hanging below the floor into the
+  // ground, as a standing pose does before the sitting one is taken.
+  const Ref<Node> rider = car->node().AddChild("Rider", {0.5f, 0, 0});
+  rider->Add<CharacterController>()->SetEnabled(false);
+  const Ref<Node> legs = rider->AddChild("Legs", {0, -0.4f, 0});
+  legs->Add<CapsuleCollider>(0.15f, 0.9f);
+  for (int i = 0; i < 60; ++i, Steps()) legs->SetLocalPosition({0, -0.4f + 0.01f * (i % 2), 0});
+  EXPECT_TRUE(IsNear(car->node().Position(), parked, 0.01f)) << car->node().Position().y;
+  // The rider's limbs still meet rays, as shots look for them.
+  const Ref<Collider> limb = legs->Get<Collider>();
+  EXPECT_TRUE(std::ranges::any_of(RaycastAll({3, 0.1f, 0}, {-1, 0, 0}, 5),
+                                  [&](const RayHit& hit) { return hit.collider == limb; }));
 }
 
 TEST(Bodies, AKinematicBodyWakesAndPushesASleeper) {

@@ -135,6 +135,28 @@ TEST(Controller, KeepsItsSkinFromATiltedBoxWhoseEdgeItPasses) {
   }
 }
 
+TEST(Controller, PassesThroughWhatLiesOnLayersThatAreNotSolidToItAndStillStandsOnTheRest) {
+  constexpr int kPassed = 9;
+  Floor();
+  // A wall it walks through, and one it stops at, each in its lane; then a post that lies where
+  // it stands, which would push it out were it solid.
+  Block({0, 1, 3}, {2, 2, 0.4f})->node().SetLayer(kPassed);
+  Block({4, 1, 3}, {2, 2, 0.4f});
+  const auto through = Walk(kZero, {0, 0, 3});
+  const auto stopped = Walk({4, 0, 0}, {0, 0, 3});
+  through->controller->solidLayers = kAllLayers & ~Layers(kPassed);
+  Advance(2);
+  EXPECT_GT(through->At().z, 5) << "through the wall of its layer";
+  EXPECT_LT(stopped->At().z, 3 - 0.2f - 0.4f + 0.01f) << "at the other";
+  EXPECT_EQ(through->stepsInAir, 0) << "on the floor all along";
+
+  through->velocity = kZero;
+  Block(through->At() + Vec3(0.2f, 1, 0), {0.3f, 2, 0.3f})->node().SetLayer(kPassed);
+  const Vec3 standing = through->At();
+  Advance(0.5f);
+  EXPECT_TRUE(IsNear(through->At(), standing, 0.001f)) << "a post inside it does not push it";
+}
+
 TEST(Controller, TriggersNoticeItButRaysDoNotWhileItIsOnInItsOwnStepOnly) {
   Floor();
   Block({0, 1, 3}, Vec3(2))->SetTrigger(true);

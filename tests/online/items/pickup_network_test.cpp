@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
@@ -33,14 +32,21 @@ int RiflesWorn(test::PlaytestProcess& player) {
   }));
 }
 
-/// Walks until the thing lies within reach of the player's hands.
+/// Runs the host and then the joiner on for that long of each one's own game time: what one asks
+/// of the other is answered in the time of both, and on a busy machine either may fall behind.
+void Both(test::PlaytestProcess& host, test::PlaytestProcess& joiner, float seconds) {
+  host.Do("wait " + std::to_string(seconds));
+  joiner.Do("wait " + std::to_string(seconds));
+}
+
+/// Walks until the thing lies within reach of the player's hands, in steps of its game time.
 void WalkUpTo(test::PlaytestProcess& player, Vec3 target) {
   for (int step = 0; step < 30; ++step) {
     const Vec3 eye = VectorOf(player.Do("camera")["position"]);
     if (Distance(Flat(eye), Flat(target)) < 2) return;
     LookAt(player, {target.x, eye.y, target.z});
     player.Do("key W down");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    player.Do("wait 0.15");
     player.Do("key W up");
   }
 }
@@ -99,8 +105,9 @@ void Drag(test::PlaytestProcess& player, Vec2 from, Vec2 to) {
 }
 
 /// Moves the first slot of that label onto the heading of the other grid, through the count
-/// dialog.
-void Trade(test::PlaytestProcess& player, const std::string& label, bool fromBox) {
+/// dialog, and gives the host the time to answer.
+void Trade(test::PlaytestProcess& host, test::PlaytestProcess& player, const std::string& label,
+           bool fromBox) {
   const std::vector<Slot> from = Slots(player, fromBox);
   const auto dragged =
       std::ranges::find_if(from, [&](const Slot& each) { return each.label == label; });
@@ -113,8 +120,7 @@ void Trade(test::PlaytestProcess& player, const std::string& label, bool fromBox
   }
   Drag(player, dragged->at, heading);
   player.Do("tap Ok");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  player.Do("wait 0.1");
+  Both(host, player, 1.5f);
 }
 
 TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
@@ -134,7 +140,7 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
   WalkUpTo(joiner, kRifle);
   LookAt(joiner, kRifle);
   Press(joiner, "F");
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  Both(host, joiner, 0.8f);
   const int lying = Count(host, "ItemData");
   const Vec3 box{7, 0.4f, 0};
   WalkUpTo(joiner, box);
@@ -145,11 +151,11 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
   ASSERT_FALSE(Holds(Slots(joiner, true), "Drover"));
   const size_t stocked = Slots(joiner, true).size();
 
-  Trade(joiner, "Drover", false);
+  Trade(host, joiner, "Drover", false);
   EXPECT_FALSE(Holds(Slots(joiner, false), "Drover"));
   EXPECT_TRUE(Holds(Slots(joiner, true), "Drover")) << "the rifle went into the box";
   Shoot(joiner, "joiner-stocks-rifle");
-  Trade(joiner, "Drover", true);
+  Trade(host, joiner, "Drover", true);
   const std::vector<Slot> left = Slots(joiner, true);
   EXPECT_EQ(left.size(), stocked) << "the box shows what it holds";
   EXPECT_FALSE(Holds(left, "Drover"));
@@ -159,8 +165,7 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
 
   // A slot let go on a slot of the other grid trades places with it, through the server's box.
   Drag(joiner, SlotOf(joiner, true, "Scrap"), SlotOf(joiner, false, "Bandage"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  joiner.Do("wait 0.1");
+  Both(host, joiner, 0.8f);
   EXPECT_TRUE(Holds(Slots(joiner, false), "Scrap"));
   EXPECT_FALSE(Holds(Slots(joiner, false), "Bandage"));
   EXPECT_TRUE(Holds(Slots(joiner, true), "Bandage"));
@@ -180,8 +185,7 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
   host.Do("wait 0.5");
   EXPECT_TRUE(Holds(Slots(host, true), "Grenade"));
   Shoot(host, "host-exchanges-with-box");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  joiner.Do("wait 0.1");
+  Both(host, joiner, 1.5f);
   EXPECT_TRUE(Holds(Slots(joiner, true), "Grenade")) << "and the joiner's page follows";
   EXPECT_FALSE(Holds(Slots(joiner, true), "Bandage"));
   Shoot(joiner, "joiner-sees-hosts-exchange");
@@ -211,7 +215,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   WalkUpTo(host, kRifle);
   LookAt(host, kRifle);
   Press(host, "F");
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  Both(host, joiner, 0.8f);
   EXPECT_EQ(Count(host, "ItemData"), lying - 1) << "the host picked the rifle up";
   EXPECT_EQ(Count(joiner, "ItemData"), lying - 1) << "and the joiner saw it go";
 
@@ -221,7 +225,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   host.Do("tap Use 4");  // After the starter kit's knife, grenades, bandages and rounds.
   host.Do("wait 0.3");
   Press(host, "Tab");
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  Both(host, joiner, 2.5f);
   EXPECT_EQ(RiflesWorn(joiner), 1) << "the joiner sees the rifle on the host's back";
   joiner.Do("key V down");
   joiner.Do("key V up");
@@ -234,7 +238,7 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   host.Do("tap EquipPrimary1/DropToGround");
   host.Do("wait 0.3");
   Press(host, "Tab");
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  Both(host, joiner, 2.5f);
   EXPECT_EQ(Count(joiner, "ItemData"), lying) << "the dropped rifle lies on the joiner's ground";
   EXPECT_EQ(RiflesWorn(joiner), 0) << "and is off the host's back";
   Shoot(joiner, "joiner-sees-drop");

@@ -10,6 +10,8 @@ constexpr float kCharge = 6;         ///< Metres within which a boar runs at the
 constexpr float kBackHeight = 0.8f;  ///< Metres above a boar's feet, of its back.
 /// Metres between the middles of the two, within which the knife meets the boar's back.
 constexpr float kKnifeReach = 1.5f;
+/// Of the joiner's game time spent in its steps and strikes, after which it gives the hunt up.
+constexpr float kHuntSeconds = 120;
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
 constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
@@ -68,8 +70,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   const std::string healthBefore = joiner.Text("HPbarText");
   joiner.Snap("hunting");
   std::string health = healthBefore;
-  const auto giveUp = std::chrono::steady_clock::now() + 2min;
-  while (!killed && std::chrono::steady_clock::now() < giveUp) {
+  for (float hunted = 0; !killed && hunted < kHuntSeconds;) {
     if (joiner.Text("HPbarText").empty()) joiner.Snap("no-health");
     ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
                                             << healthBefore << " at first, " << health << " last";
@@ -91,8 +92,9 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
       // A few steps at a time: the boar does not stand still.
       joiner.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
       joiner.Do("key W down");
-      std::this_thread::sleep_for(150ms);
+      joiner.Do("wait 0.3");
       joiner.Do("key W up");
+      hunted += 0.3f;
       continue;
     }
     // Near enough, it charges and stops at the joiner's body, where it stands a moment at each
@@ -101,13 +103,15 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
     if (apart > kKnifeReach) {
       joiner.Do("mouse left up");
       joiner.Do("key W down");
-      std::this_thread::sleep_for(100ms);
+      joiner.Do("wait 0.2");
       joiner.Do("key W up");
+      hunted += 0.2f;
       continue;
     }
     // Held, the knife strikes again and again.
     joiner.Do("mouse left down");
     joiner.Do("wait 0.2");
+    hunted += 0.2f;
     killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
   }
   joiner.Do("mouse left up");
@@ -197,24 +201,39 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   ASSERT_TRUE(joiner.WalkTo(kCar + Vec3(2, 0, 0), 1.2f));
   joiner.LookAt(kCar + Vec3(0, joiner.Me().y + 1.2f, 0));
   joiner.Press("F");
+  const auto atTheWheel = [&] { return Distance(joiner.Me(), joiner.Positions("Car")[0]) < 2; };
+  ASSERT_TRUE(joiner.WaitFor(atTheWheel, 3)) << "the joiner sits at the wheel";
   ASSERT_TRUE(host.WalkTo(kCar + Vec3(2, 0, 1), 1.2f));
   host.LookAt(kCar + Vec3(0, host.Me().y + 1.2f, 0));
   host.Press("F");
-  std::this_thread::sleep_for(1s);
+  host.Do("wait 2");
   const Vec3 parked = host.Positions("Car")[0];
   ASSERT_LT(Distance(host.Me(), parked), 2) << "the host sits in the car";
+  // The host's physics moves the car: the joiner's foot stays down for four seconds of the host's
+  // time, however far the joiner's own clock runs ahead of it or behind. Then the joiner brakes
+  // until the host has the car standing, and holds it there while both are asked where it is.
   joiner.Do("key W down");
-  std::this_thread::sleep_for(2s);
+  host.Do("wait 4");
   joiner.Snap("driving");
   joiner.Do("key W up");
-  std::this_thread::sleep_for(1s);
-  const Vec3 driven = host.Positions("Car")[0];
+  joiner.Do("key Space down");
+  Vec3 driven = host.Positions("Car")[0];
+  bool stands = false;
+  for (int look = 0; look < 40 && !stands; ++look) {
+    host.Do("wait 0.25");
+    const Vec3 now = host.Positions("Car")[0];
+    stands = Distance(now, std::exchange(driven, now)) < 0.02f;
+  }
+  EXPECT_TRUE(stands) << "the brakes stopped the car";
+  joiner.Do("wait 0.5");  // The host's last word on the car has reached the joiner.
   EXPECT_GT(Distance(driven, parked), 6) << "the joiner drove the car";
   EXPECT_LT(Distance(joiner.Positions("Car")[0], driven), 0.5f) << "both see it in one place";
   EXPECT_LT(Distance(host.Me(), driven), 2) << "the passenger rode along";
+  joiner.Do("key Space up");
   joiner.Press("F");
   host.Press("F");
-  std::this_thread::sleep_for(1s);
+  host.Do("wait 2");
+  joiner.Do("wait 2");
 
   // Night falls on both, dark but not black, out in the open yard.
   joiner.WalkTo(kYard, 2);
@@ -222,7 +241,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   float night = joiner.SkyBrightness();
   float hostsNight = host.SkyBrightness();
   for (int look = 0; look < 60 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f); ++look) {
-    std::this_thread::sleep_for(5s);
+    host.Do("wait 10");  // The server's time of day; the joiner runs on meanwhile.
     night = joiner.SkyBrightness();
     hostsNight = host.SkyBrightness();
   }
@@ -232,7 +251,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   EXPECT_LT(hostsNight, hostsDay * 0.5f) << "and for the host";
 
   // Killed outright and started again, the host finds the box, its stock and the players' records.
-  std::this_thread::sleep_for(4s);  // Past the next saves of the world and of each player.
+  host.Do("wait 8");  // Past the host's next saves of the world and of each player.
   const Vec3 joinerAt = joiner.Me();
   const Vec3 hostAt = host.Me();
   const auto joinerCarried = joiner.Carried();

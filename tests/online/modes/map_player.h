@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <thread>
 
 #include "engine/core/math.h"
 #include "engine/net/peers.h"
@@ -19,7 +17,6 @@
 namespace online {
 
 using namespace engine;
-using namespace std::chrono_literals;
 
 /// Rows of the equipment list, each with its "Hold" toggle while it holds something.
 constexpr std::string_view kPrimaryRow = "EquipPrimary1";

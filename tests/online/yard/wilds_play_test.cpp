@@ -78,7 +78,8 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   bool atTheWheel = false;
   for (int wait = 0; wait < 30 && !atTheWheel; ++wait) {
     Step(0.1f);
-    atTheWheel = Distance(Me(joiner), Positions(joiner, "Car")[0]) < 2;
+    // Seated, the joiner is half a metre from the car's middle; beside it, two or more.
+    atTheWheel = Distance(Me(joiner), Positions(joiner, "Car")[0]) < 1;
   }
   ASSERT_TRUE(atTheWheel) << "the joiner sits at the wheel, " << Distance(Me(joiner), kCar)
                           << " m from where the car was parked";
@@ -89,16 +90,22 @@ TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
   const Vec3 parked = Positions(host, "Car")[0];
   EXPECT_LT(Distance(Me(host), parked), 2) << "the host sits in the car";
 
-  // The host's physics moves the car, so the joiner's foot stays down for two seconds of the
-  // host's time, however far the joiner's own clock runs ahead of it or behind. That is six or
-  // seven metres: a longer drive reaches the yard's side wall, and scraping along it the car ends
-  // pressed against it, or still moving when it should stand.
+  // The host's physics moves the car, so the joiner's foot stays down until the host has seen the
+  // car go three and a half metres, however far the joiner's own clock runs ahead of the host's or
+  // behind, and however late its word reaches the host. A drive held for a time of either process
+  // is longer or shorter by as much as the two fall apart: far enough it reaches the yard's side
+  // wall, and scraping along it the car ends pressed against it, or still moving when it should
+  // stand.
   joiner.Do("key W down");
-  host.Do("wait 2");
-  yard::Shoot(joiner, "driving", "WILDS_SHOTS");
-  joiner.Do("key W up");
+  float gone = 0;
+  for (int look = 0; look < 100 && gone < 3.5f; ++look) {
+    host.Do("wait 0.1");
+    gone = Distance(Positions(host, "Car")[0], parked);
+  }
   // Then the joiner brakes until the car stands, and holds it there while both are asked where.
+  joiner.Do("key W up");
   joiner.Do("key Space down");
+  yard::Shoot(joiner, "driving", "WILDS_SHOTS");
   Vec3 drivenOnHost = Positions(host, "Car")[0];
   bool stands = false;
   for (int look = 0; look < 40 && !stands; ++look) {

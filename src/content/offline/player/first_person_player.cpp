@@ -12,6 +12,7 @@
 #include "content/offline/player/player_guns.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -141,7 +142,11 @@ void AddMinimap(Ref<Node> body, Ref<playercontroller> player, engine::TexturePtr
 Ref<playercontroller> AddBody(const PlayerOptions& options) {
   const Ref<Node> body = engine::CreateNode("Player", options.position);
   body->SetTag("Player");
-  body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
+  // The soldiers' hit boxes are there to take shots: one that swings into the body as its soldier
+  // runs past must not shove it along the ground. The soldiers' own walk keeps them off it.
+  body->Add<engine::CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->solidLayers =
+      engine::kAllLayers & ~engine::Layers(kSoldierLayer);
+  body->Add<engine::NavObstacle>()->radius = 0.4f;
   // What soldiers' rays find and tell "DamagePlayer": the controller beside it is off between the
   // player's own steps, and ignores it.
   body->Add<engine::CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0))->SetTrigger(true);

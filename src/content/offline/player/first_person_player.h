@@ -12,6 +12,9 @@ using namespace engine::vocabulary;
 inline constexpr int kFirstPersonLayer = 8;
 /// Seen only by the minimap camera.
 inline constexpr int kMapIconLayer = 12;
+/// The layer of the soldiers' hit boxes, which sight and cover rays look past and the player's
+/// body walks through.
+inline constexpr int kSoldierLayer = 9;
 
 struct PlayerOptions {
   Vec3 position;

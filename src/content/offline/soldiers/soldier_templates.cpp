@@ -15,10 +15,8 @@
 #include "content/offline/soldiers/soldier_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/physics/character_controller.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "offline/battle/effects/muzzle_flash.h"
 #include "offline/battle/soldiers/ai_properties.h"
 #include "offline/battle/soldiers/check_map_object.h"
@@ -254,31 +252,6 @@ void AddWalking(Ref<Node> root) {
   root->Add<engine::AudioSource>()->spatial = true;
 }
 
-/// Keeps the hit boxes, which are there to take shots, from pushing the player's body: the
-/// capsule of a soldier's arm or gun that swings into it as the soldier runs past would shove it
-/// along the ground. The player's controller is found by its tag, once it is there.
-class HitBoxesLetThePlayerBe : public engine::Component {
- public:
-  List<Ref<engine::Collider>> hitBoxes;
-
-  void OnFrame() override {
-    if (player_ || (waited_ += engine::Time::Delta()) < kLookEvery) return;
-    waited_ = 0;
-    const Ref<Node> body = engine::FindWithTag("Player");
-    player_ = body ? body->Get<engine::CharacterController>() : nullptr;
-    if (!player_) return;
-    for (const Ref<engine::Collider>& box : hitBoxes) {
-      if (box) engine::IgnoreCollision(box, player_);
-    }
-  }
-
- private:
-  static constexpr float kLookEvery = 0.5f;  ///< Seconds between looks for a player.
-
-  Ref<engine::CharacterController> player_;
-  float waited_ = kLookEvery;
-};
-
 SoldierFigure AddFigure(Ref<Node> root, const SoldierKind& kind) {
   const art::Hold hold = HoldOf(kind.weapon);
   const Ref<Node> bodyNode = root->AddChild("Body");
@@ -291,7 +264,6 @@ SoldierFigure AddFigure(Ref<Node> root, const SoldierKind& kind) {
   const auto gunSource = muzzle->Add<engine::AudioSource>();
   gunSource->spatial = true;
   gunSource->maxDistance = 250;
-  root->Add<HitBoxesLetThePlayerBe>()->hitBoxes = person.hitBoxes;
   return {bodyNode, animator, person, muzzle, gunSource};
 }
 

@@ -5,15 +5,13 @@
 
 #include "content/art/gear/weapons.h"
 #include "content/art/people/outfit.h"
+#include "content/offline/player/first_person_player.h"
 #include "offline/ostrel/base_script.h"
 
 /// The offline game's AI soldiers: templates "Character1" to "Character10", each a navigation
 /// node that carries the soldier AI, with a detachable animated body on the shared rig.
 namespace content {
 using namespace engine::vocabulary;
-
-/// The layer of the soldiers' hit boxes, which sight and cover rays look past.
-inline constexpr int kSoldierLayer = 9;
 
 struct SoldierKind {
   std::string_view name;

@@ -36,7 +36,8 @@ CapsuleWalk::CapsuleWalk(const CharacterController& controller, const PlacedShap
       bounds_.Grown(motion.length() + radius_ + skin_).Grown(Vertical(controller.stepOffset));
   for (const ColliderProxy* proxy : index.Find(reach, kSolidGroups)) {
     if (proxy->isLingering || !index.LayersCollide(node.Layer(), proxy->layer) ||
-        proxy->collider->node().IsWithin(node) || controller.Ignores(*proxy->collider)) {
+        !HasLayer(controller.solidLayers, proxy->layer) || proxy->collider->node().IsWithin(node) ||
+        controller.Ignores(*proxy->collider)) {
       continue;
     }
     proxy->shape.ForEachPiece(reach, [&](const Piece& piece) {

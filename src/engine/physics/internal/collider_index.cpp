@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/core/immortal.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ Ref<RigidBody> RunningBodyAbove(Ref<Node> node) {
   for (; node; node = node->Parent()) {
     const Ref<RigidBody> body = node->Get<RigidBody>();
     if (body && body->IsRunning()) return body;
+    if (node->Get<CharacterController>()) return nullptr;  // As Collider::Body has it.
   }
   return nullptr;
 }

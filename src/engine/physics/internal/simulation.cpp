@@ -245,6 +245,9 @@ bool Simulation::CanCollide(const ColliderProxy& a, const ColliderProxy& b) cons
   if (b.isLingering || !ColliderIndex::Instance().CanMeet(a, b)) return false;
   // A character's capsule encloses its own limbs.
   if (b.isController && a.collider->node().IsWithin(b.collider->node())) return false;
+  // Nor does what rides within a body, and is no part of it, push that body from inside.
+  if (a.body && !b.body && b.collider->node().IsWithin(a.body->node())) return false;
+  if (b.body && !a.body && a.collider->node().IsWithin(b.body->node())) return false;
   return !joints.AreJoined(a, b);
 }
 

@@ -1,5 +1,7 @@
+#include "content/offline/player/first_person_player.h"
 #include "content/offline/soldiers/soldier_pool.h"
 #include "content/offline/soldiers/soldier_templates.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -64,6 +66,46 @@ TEST_F(Soldiers, AKilledSoldierFallsAsARagdoll) {
   EXPECT_FALSE(soldier);
   ASSERT_TRUE(body);
   EXPECT_LT(body->FindDescendant("NeckHead")->Position().y, 0.6f);
+}
+
+TEST_F(Soldiers, TheyWalkRoundAPlayerWhoStandsInTheWayAndPushItNowhere) {
+  Ref<offline::battle::playercontroller> player;
+  engine::BuildWhole([&] {
+    player = BuildPlayer({.position = {0, 0.05f, 0}, .waitForLanding = false}).player;
+  });
+  const auto body = [&] { return engine::Flat(player->node().Position()); };
+  // One runs through the place where the player stands, the other right up to it, its gun and
+  // arms reaching over into the player's body, and stands there.
+  const List<std::pair<Vec3, Vec3>> walks{{{0.1f, 0, -8}, {0, 0, 8}},
+                                          {{8, 0, 0.1f}, engine::kZero}};
+  List<Ref<Node>> soldiers;
+  for (const auto& [from, to] : walks) {
+    soldiers.push_back(PlaceSoldier(3, from, Quat(), 1, {2}));
+    soldiers.back()->Get<ostrel::BaseScript>()->SetEnabled(false);
+    soldiers.back()->Get<ostrel::GunScript>()->SetEnabled(false);
+  }
+  test::RunFrames();
+  for (int each = 0; each < 2; ++each) {
+    const auto walk = soldiers[each]->Get<engine::NavAgent>();
+    walk->speed = 4;
+    walk->stoppingDistance = 0;
+    walk->SetDestination(walks[each].second);
+  }
+  const Vec3 stood = body();
+  float closest = 10;
+  float drift = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    test::RunFrames();
+    for (const Ref<Node>& soldier : soldiers) {
+      closest = std::min(closest, engine::Distance(engine::Flat(soldier->Position()), body()));
+    }
+    drift = std::max(drift, engine::Distance(body(), stood));
+  }
+  EXPECT_TRUE(test::IsNear(engine::Flat(soldiers[0]->Position()), {0, 0, 8}, 0.1f)) << "round it";
+  EXPECT_GT(closest, 0.74f) << "kept off the player's body, as off a wall";
+  EXPECT_NEAR(engine::Distance(engine::Flat(soldiers[1]->Position()), body()), 0.75f, 0.02f)
+      << "the other stands against it";
+  EXPECT_LT(drift, 0.01f) << "and nothing pushed it";
 }
 
 /// A soldier with the wall and its cover point before it, and beyond them an enemy that stands
