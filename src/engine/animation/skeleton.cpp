@@ -120,6 +120,10 @@ void Skeleton::Sample(const Clip& clip, float seconds, Pose& pose) const {
 }
 
 void Skeleton::Write(const Pose& pose) const {
+  // The bones' nodes lie apart in memory: asked for all at once, they come in together.
+  for (const Bone& bone : bones_) {
+    if (const Node* node = bone.node.Get()) node->PrefetchPose();
+  }
   for (std::size_t i = 0; i < bones_.size(); ++i) WriteBone(bones_[i], pose[i], bones_[i].keyed);
 }
 

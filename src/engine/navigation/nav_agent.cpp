@@ -100,15 +100,13 @@ class NavAgentSystem : public RunningSet<NavAgent> {
       const Ref<NavAgent> agent = awaitingPlans.front();
       awaitingPlans.RemoveAt(0);
       if (!agent || !agent->IsPathPending() || !agent->state_->walker) continue;
-      NavWorld& world = agent->Walker().World();
       const Vec3 goal = agent->state_->goal;
-      const auto place = world.Nearest(goal, kInfinity);
+      const auto place = agent->Walker().GoalPlace(goal);
       if (!place) {
-        agent->Walker().ClearPath();
         agent->TakePath(PathStatus::kInvalid, false);
         continue;
       }
-      world.BeginRoute(agent->Walker().Place(), *place);
+      agent->Walker().World().BeginRoute(agent->Walker().Place(), *place);
       search_ = Search{agent, agent->state_->walker, goal};
       return true;
     }

@@ -48,13 +48,15 @@ void NavWalker::SlideTo(Vec3 point) {
   corridor_.movePosition(value_ptr(point), world_->Query(), world_->Filter());
 }
 
-PathStatus NavWalker::Plan(Vec3 goal) {
+std::optional<NavWorld::Place> NavWalker::GoalPlace(Vec3 goal) {
   const auto place = world_->Nearest(goal, kInfinity);
-  if (!place) {
-    ClearPath();
-    return PathStatus::kInvalid;
-  }
-  return Follow(world_->FindRoute(Place(), *place));
+  if (!place) ClearPath();
+  return place;
+}
+
+PathStatus NavWalker::Plan(Vec3 goal) {
+  const auto place = GoalPlace(goal);
+  return place ? Follow(world_->FindRoute(Place(), *place)) : PathStatus::kInvalid;
 }
 
 PathStatus NavWalker::Follow(NavWorld::Route route) {

@@ -29,6 +29,9 @@ class NavWalker {
   /// Slides towards the point, along the mesh's edges.
   void SlideTo(Vec3 point);
 
+  /// Where the route to the goal ends on the mesh. None for a goal that no polygon is near, and
+  /// then the walker's path is dropped: it has nowhere to go.
+  std::optional<NavWorld::Place> GoalPlace(Vec3 goal);
   PathStatus Plan(Vec3 goal);
   /// Takes a route searched from where the walker stood, though it may have walked on since.
   PathStatus Follow(NavWorld::Route route);

@@ -108,6 +108,13 @@ class Node final : public Object {
   void Rotate(Vec3 angles) { SetLocalRotation(localRotation_ * Euler(angles)); }
   /// Draws what this physics step does to the node as a jump rather than as a motion.
   void SkipInterpolation();
+  /// Asks the memory for the node's own pose and the flags that a move reads, ahead of a walk that
+  /// moves many nodes and would otherwise wait for each node in turn.
+  void PrefetchPose() const {
+    __builtin_prefetch(&hooks_);
+    __builtin_prefetch(&worldIsStale_);
+    __builtin_prefetch(&localPosition_);
+  }
 
   Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
   /// An axis of scale 0 gives 0.

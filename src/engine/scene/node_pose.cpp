@@ -69,6 +69,9 @@ void Node::RefreshWorld() const {
 
 void Node::MarkMoved() {
   if (std::exchange(worldIsStale_, true)) return;
+  // The walk waits on memory at each node; asking for all the children first lets them come in
+  // together.
+  for (const Node* child : children_) child->PrefetchPose();
   if (Wants(Hook::kMoved)) {
     for (Component* component : components_) {
       if (component->IsRunning() && component->Wants(Hook::kMoved)) component->OnMoved();

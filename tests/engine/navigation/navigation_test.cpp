@@ -141,6 +141,23 @@ TEST_F(Navigation, AGoalBehindAWallGivesAPartialPathAndOneInASolidSnapsOutside) 
   EXPECT_FALSE(NavMeshRaycast({0, 0, -8}, {8, 0, -8}));
 }
 
+TEST_F(Navigation, AGoalThatNoPolygonIsNearDropsThePathAndTheSearchesGoOnToTheNext) {
+  const auto astray = AddAgent({0, 0, -8});
+  const auto next = AddAgent({8, 0, -8});
+  ASSERT_TRUE(astray->SetDestination({0, 0, 8}));
+  RunFrames();
+  ASSERT_TRUE(astray->HasPath());
+  ASSERT_TRUE(astray->SetDestination({0, 0, 9000}));
+  ASSERT_TRUE(next->SetDestination({8, 0, 8}));
+  RunFrames();
+  EXPECT_FALSE(astray->IsPathPending());
+  EXPECT_FALSE(astray->HasPath());
+  EXPECT_EQ(astray->Status(), PathStatus::kInvalid);
+  EXPECT_EQ(astray->RemainingDistance(), 0);
+  EXPECT_TRUE(next->HasPath()) << "searched in the same frame";
+  EXPECT_EQ(next->Status(), PathStatus::kComplete);
+}
+
 TEST_F(Navigation, AnAgentKeepsItsStoppingDistanceAndCanBeMovedWhileOff) {
   const auto agent = AddAgent(kZero);
   agent->stoppingDistance = 5;

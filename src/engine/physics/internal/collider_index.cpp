@@ -12,6 +12,9 @@ namespace {
 /// Metres that a moving collider may stray before its tree has to change.
 constexpr double kLeeway = 0.25;
 constexpr int kInsertionsWorthBalancing = 64;
+/// How far ahead of the refresh the queued proxies are asked for.
+constexpr std::size_t kProxiesAhead = 8;
+constexpr std::size_t kCacheLine = 64;
 /// Below this many leaves Bullet balances by trying every pair, which is slow for large groups.
 constexpr int kExhaustiveGroupSize = 4;
 
@@ -143,9 +146,21 @@ void ColliderIndex::Refresh() {
     }
   }
   if (queued_.empty()) return;
-  for (const ProxyPtr& proxy : queued_) {
-    proxy->isQueued = false;
-    if (proxy->isOn) Update(*proxy);
+  const std::size_t count = queued_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // Each proxy and its leaf lie apart in memory: they are asked for a few turns ahead.
+    if (i + kProxiesAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(queued_[i + kProxiesAhead].get());
+      for (std::size_t line = 0; line < sizeof(ColliderProxy); line += kCacheLine) {
+        __builtin_prefetch(ahead + line);
+      }
+    }
+    if (i + kProxiesAhead / 2 < count) {
+      if (const btDbvtNode* leaf = queued_[i + kProxiesAhead / 2]->leaf) __builtin_prefetch(leaf);
+    }
+    ColliderProxy& proxy = *queued_[i];
+    proxy.isQueued = false;
+    if (proxy.isOn) Update(proxy);
   }
   queued_.clear();
   for (auto& layers : trees_) {
