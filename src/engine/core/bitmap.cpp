@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -11,63 +12,63 @@
 
 namespace engine {
 
-Color SampleBilinear(const Bitmap& bitmap, float u, float v) {
-  if (bitmap.width <= 0 || bitmap.height <= 0) return kWhite;
-  // Pixel centres lie half a pixel in from each edge.
-  const float x = std::clamp(u * bitmap.width - 0.5f, 0.0f, bitmap.width - 1.0f);
-  const float y = std::clamp(v * bitmap.height - 0.5f, 0.0f, bitmap.height - 1.0f);
+namespace {
+
+/// Each channel, 0 to 255, of the linear blend of the four pixels round a place given in pixels,
+/// the pixels' centres at whole numbers, clamped to the edges. The bitmap is not empty.
+std::array<float, 4> BlendAround(const Bitmap& bitmap, float x, float y) {
+  x = std::clamp(x, 0.0f, bitmap.width - 1.0f);
+  y = std::clamp(y, 0.0f, bitmap.height - 1.0f);
   const int left = static_cast<int>(x);
   const int bottom = static_cast<int>(y);
   const int right = std::min(left + 1, bitmap.width - 1);
   const int top = std::min(bottom + 1, bitmap.height - 1);
-  const Color lower =
-      Lerp(bitmap.At(left, bottom).ToColor(), bitmap.At(right, bottom).ToColor(), x - left);
-  const Color upper =
-      Lerp(bitmap.At(left, top).ToColor(), bitmap.At(right, top).ToColor(), x - left);
-  return Lerp(lower, upper, y - bottom);
+  const float across = x - left;
+  const float up = y - bottom;
+  const Color32 corners[] = {bitmap.At(left, bottom), bitmap.At(right, bottom),
+                             bitmap.At(left, top), bitmap.At(right, top)};
+  const auto channel = [](Color32 pixel, int i) {
+    return static_cast<float>(i == 0 ? pixel.r : i == 1 ? pixel.g : i == 2 ? pixel.b : pixel.a);
+  };
+  std::array<float, 4> blend;
+  for (int i = 0; i < 4; ++i) {
+    const float lower = std::lerp(channel(corners[0], i), channel(corners[1], i), across);
+    const float upper = std::lerp(channel(corners[2], i), channel(corners[3], i), across);
+    blend[i] = std::lerp(lower, upper, up);
+  }
+  return blend;
+}
+
+}  // namespace
+
+Color SampleBilinear(const Bitmap& bitmap, float u, float v) {
+  if (bitmap.width <= 0 || bitmap.height <= 0) return kWhite;
+  // Pixel centres lie half a pixel in from each edge.
+  const auto [r, g, b, a] = BlendAround(bitmap, u * bitmap.width - 0.5f, v * bitmap.height - 0.5f);
+  return {r / 255, g / 255, b / 255, a / 255};
 }
 
 Bitmap HalveBitmap(const Bitmap& bitmap) {
   Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
   if (bitmap.width <= 0 || bitmap.height <= 0) return half;
-  // Along one side, the two source pixels that each target pixel's centre falls between, and how
-  // far along from the first: exactly half way when the side is even.
-  struct Tap {
-    int first;
-    int second;
-    float along;
-  };
-  const auto taps = [](int from, int to) {
-    std::vector<Tap> result(to);
-    for (int i = 0; i < to; ++i) {
-      const float place = std::clamp((i + 0.5f) * from / to - 0.5f, 0.0f, from - 1.0f);
-      const int first = static_cast<int>(place);
-      result[i] = {first, std::min(first + 1, from - 1), place - first};
-    }
+  // Each target pixel's centre, in the source's pixels: exactly between two of them when the side
+  // is even.
+  const auto centres = [](int from, int to) {
+    std::vector<float> result(to);
+    for (int i = 0; i < to; ++i) result[i] = (i + 0.5f) * from / to - 0.5f;
     return result;
   };
-  const std::vector<Tap> across = taps(bitmap.width, half.width);
-  const std::vector<Tap> up = taps(bitmap.height, half.height);
-  const auto channel = [](Color32 pixel, int i) {
-    return static_cast<float>(i == 0 ? pixel.r : i == 1 ? pixel.g : i == 2 ? pixel.b : pixel.a);
-  };
+  const std::vector<float> across = centres(bitmap.width, half.width);
+  const std::vector<float> up = centres(bitmap.height, half.height);
+  const auto toByte = [](float channel) { return static_cast<std::uint8_t>(channel + 0.5f); };
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      const Tap& h = across[x];
-      const Tap& v = up[y];
-      const Color32 corners[] = {bitmap.At(h.first, v.first), bitmap.At(h.second, v.first),
-                                 bitmap.At(h.first, v.second), bitmap.At(h.second, v.second)};
-      std::uint8_t blended[4];
-      for (int i = 0; i < 4; ++i) {
-        const float lower = std::lerp(channel(corners[0], i), channel(corners[1], i), h.along);
-        const float upper = std::lerp(channel(corners[2], i), channel(corners[3], i), h.along);
-        blended[i] = static_cast<std::uint8_t>(std::lerp(lower, upper, v.along) + 0.5f);
-      }
+      const auto [r, g, b, a] = BlendAround(bitmap, across[x], up[y]);
       Color32& pixel = half.At(x, y);
-      pixel.r = blended[0];
-      pixel.g = blended[1];
-      pixel.b = blended[2];
-      pixel.a = blended[3];
+      pixel.r = toByte(r);
+      pixel.g = toByte(g);
+      pixel.b = toByte(b);
+      pixel.a = toByte(a);
     }
   }
   return half;
