@@ -1,5 +1,6 @@
 #include "offline/menu/upgradepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -188,6 +189,13 @@ void Upgradepage::Purchasegunnow() {
   CheckGuns();
   CheckCashfunc();
   Menupage::Playbuttonsound();
+}
+
+int Upgradepage::CoinsShort() const {
+  if (Gunprices.empty()) return 0;
+  const int gun = ShownGun();
+  if (IsGunOwned(gun)) return 0;
+  return std::max(0, Gunprices[gun] - CheckCash());
 }
 
 void Upgradepage::Playbuttonclicked() {

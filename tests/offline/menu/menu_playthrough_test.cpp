@@ -64,6 +64,17 @@ TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
   EXPECT_FALSE(game.CanPress("Purchasegunnow"));
 }
 
+TEST_F(MenuPlaythrough, BuyingWithTooFewCoinsSaysHowManyAreMissing) {
+  WritePreferences(R"({"TotalcashNewHarrowmarch": 500})");
+  Driver& game = Launch({.scene = "Menu"});
+  OpenShop(game);
+  game.TapWhenReady("Nextbuttonclicked");
+  game.TapWhenReady("Purchasegunnow");
+  EXPECT_TRUE(game.Shows("100 more coins needed"));
+  EXPECT_EQ(game.TextOf("Availablecahtext"), "500");
+  EXPECT_TRUE(game.CanPress("Purchasegunnow"));
+}
+
 TEST_F(MenuPlaythrough, TheMissionsWayBackLeadsToTheArmouryToStay) {
   Driver& game = Launch({.scene = "Menu"});
   OpenShop(game);

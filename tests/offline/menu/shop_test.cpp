@@ -71,13 +71,20 @@ TEST_F(ShopTest, AnExactBalanceBuysTheGunAndShowsPlay) {
   EXPECT_EQ(Preferences::GetString(Upgradepage::Gunsunlocked), "1010000000000000000");
 }
 
-TEST_F(ShopTest, TooFewCoinsBuyNothing) {
+TEST_F(ShopTest, TooFewCoinsBuyNothingAndTheShortfallIsCounted) {
   Upgradepage::Addcash(99);
   Upgradepage::Gunindexvalue = 1;
+  shop->CheckGuns();
+  EXPECT_EQ(shop->CoinsShort(), 1);
   shop->Purchasegunnow();
   EXPECT_EQ(Upgradepage::CheckCash(), 99);
   EXPECT_FALSE(Upgradepage::IsGunOwned(1));
   EXPECT_TRUE(shop->Buytbutton->IsActiveSelf());
+
+  Upgradepage::Addcash(1);
+  EXPECT_EQ(shop->CoinsShort(), 0);
+  shop->Purchasegunnow();
+  EXPECT_EQ(shop->CoinsShort(), 0) << "an owned gun lacks nothing";
 }
 
 TEST_F(ShopTest, SteppingStopsAtTheEndsAndDimsTheArrowThere) {
