@@ -205,7 +205,7 @@ void AddEndPanel(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Totalreward = ui::Readout(panel, "Totalreward", "Reward", "0");
   mission->Totalcoinstext = ui::CoinChip(panel, "Totalcoinstext", "0");
   // Its one way on is also Escape's, as on every other page; the key would otherwise offer to quit.
-  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "下一关", Icon::kHome, mission,
+  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "Next mission", Icon::kHome, mission,
                                       &UIcontrol::Gotohomenow)
                         .HiddenKey(Key::kEscape);
   mission->Nextbuttontext = ui::LabelOf(next);
