@@ -157,6 +157,15 @@ TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanel
   game.UntilScene("Menu", 30);
 }
 
+TEST_F(MissionPlaythrough, ReturnTakesTheEndPanelsButtonAsOnEveryOtherPanel) {
+  Driver& game = StartFirstMission();
+  game.TapWhenReady("Hideshootcontrolset", 90);
+  game.UntilWidget("Watchvideobuttonclicked", 180);
+  game.UntilText("Try again", 10);
+  game.Press(Key::kReturn);
+  game.UntilScene("Menu", 30);
+}
+
 TEST_F(MissionPlaythrough, ReturnStartsTheReviveVideoAndEscapeLeavesItToPlayOut) {
   Driver& game = StartFirstMission();
   game.TapWhenReady("Hideshootcontrolset", 90);
