@@ -238,7 +238,8 @@ void Upgradepage::GetMoney() {
     Addcash(kVideoReward);
     if (page) page->CheckCashfunc();
     if (Storepage::Obj) Storepage::Obj->CheckCash();
-    services::AdvertisingSystem::Control(services::AD::Alert, "恭喜获得奖励");
+    services::AdvertisingSystem::Control(services::AD::Alert,
+                                         fmt::format("Reward received: {} coins", kVideoReward));
   });
 }
 
