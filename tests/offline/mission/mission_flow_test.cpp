@@ -45,7 +45,7 @@ class MissionFlow : public testing::Test {
       for (Ref<Node>* group :
            {&hud->Allcontrols, &hud->Flycontrolset, &hud->Shootingcontrolset, &hud->Jumpbutton,
             &hud->Pauseset, &hud->Resumepageset, &hud->Levelcompleteset, &hud->Levelcompletstarset,
-            &hud->Levelfailstarset, &hud->Loadingset}) {
+            &hud->Levelfailstarset, &hud->Loadingset, &hud->Aliveenemieslesstext}) {
         *group = engine::CreateNode("Group");
       }
       for (Ref<engine::Text>* label :
@@ -269,6 +269,15 @@ TEST_F(MissionFlow, TheWorldHoldsStillWhileTheGroundHintIsRead) {
   tutorial->Hideshootcontrolset();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(tutorial->node().IsActiveSelf());
+}
+
+TEST_F(MissionFlow, TheNoticeOfTooFewEnemiesLeftGivesWayToTheEndPanel) {
+  Start(1);
+  hud->ShowLiveplayersless();
+  EXPECT_TRUE(Shown(hud->Aliveenemieslesstext));
+  hud->ShowLevelFail();
+  EXPECT_TRUE(Shown(hud->Levelcompleteset));
+  EXPECT_FALSE(Shown(hud->Aliveenemieslesstext)) << "it would show through the panel";
 }
 
 TEST_F(MissionFlow, TheResumeOfferAndTheEndPanelCloseAnOpenHint) {

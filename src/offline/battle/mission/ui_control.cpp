@@ -163,6 +163,8 @@ void UIcontrol::ShowEndPanel(bool won) {
   Show(Resumepageset, false);
   Isresumepageopened = false;
   Show(Allcontrols, false);
+  // The notice that too few enemies are left has had its say; it would show through the panel.
+  Show(Aliveenemieslesstext, false);
   Show(Levelcompleteset, true);
   SetText(Nextbuttontext, won ? kNextLabel : kRetryLabel);
   SetText(Totalkills, std::to_string(Noofenemieskilled));
