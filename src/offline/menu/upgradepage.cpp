@@ -1,5 +1,6 @@
 #include "offline/menu/upgradepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -190,6 +191,13 @@ void Upgradepage::Purchasegunnow() {
   Menupage::Playbuttonsound();
 }
 
+int Upgradepage::CoinsShort() const {
+  if (Gunprices.empty()) return 0;
+  const int gun = ShownGun();
+  if (IsGunOwned(gun)) return 0;
+  return std::max(0, Gunprices[gun] - CheckCash());
+}
+
 void Upgradepage::Playbuttonclicked() {
   Show(Upgradecam, false);
   node().SetActive(false);
@@ -230,7 +238,8 @@ void Upgradepage::GetMoney() {
     Addcash(kVideoReward);
     if (page) page->CheckCashfunc();
     if (Storepage::Obj) Storepage::Obj->CheckCash();
-    services::AdvertisingSystem::Control(services::AD::Alert, "恭喜获得奖励");
+    services::AdvertisingSystem::Control(services::AD::Alert,
+                                         fmt::format("Reward received: {} coins", kVideoReward));
   });
 }
 

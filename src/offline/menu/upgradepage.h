@@ -77,6 +77,8 @@ class Upgradepage : public SlidingPage {
   void Nextbuttonclicked();
   void Prevbuttonclicked();
   void Purchasegunnow();
+  /// The coins that the balance lacks for the gun shown: 0 when it is owned or within reach.
+  int CoinsShort() const;
   void Playbuttonclicked();
   void ShowStorenow();
   void ShowMenunow();

@@ -1,4 +1,5 @@
 #include "content/application.h"
+#include "offline/menu/missionselectionpage.h"
 #include "playing/playthrough.h"
 
 namespace {
@@ -64,6 +65,17 @@ TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
   EXPECT_FALSE(game.CanPress("Purchasegunnow"));
 }
 
+TEST_F(MenuPlaythrough, BuyingWithTooFewCoinsSaysHowManyAreMissing) {
+  WritePreferences(R"({"TotalcashNewHarrowmarch": 500})");
+  Driver& game = Launch({.scene = "Menu"});
+  OpenShop(game);
+  game.TapWhenReady("Nextbuttonclicked");
+  game.TapWhenReady("Purchasegunnow");
+  EXPECT_TRUE(game.Shows("100 more coins needed"));
+  EXPECT_EQ(game.TextOf("Availablecahtext"), "500");
+  EXPECT_TRUE(game.CanPress("Purchasegunnow"));
+}
+
 TEST_F(MenuPlaythrough, TheMissionsWayBackLeadsToTheArmouryToStay) {
   Driver& game = Launch({.scene = "Menu"});
   OpenShop(game);
@@ -91,6 +103,22 @@ TEST_F(MenuPlaythrough, TheWayToTheMissionsGoesByKeysAlone) {
   EXPECT_EQ(game.TextOf("Availablecahtext"), "0");
   press(engine::Key::kReturn, "Challengeclicked");
   press(engine::Key::kEscape, "Playbuttonclicked");
+  press(engine::Key::kReturn, "Challengeclicked");
+  game.Press(engine::Key::kReturn);
+  game.UntilScene("Ingame1");
+  EXPECT_EQ(offline::menu::Missionselectionpage::chosenMission, 1);
+}
+
+TEST_F(MenuPlaythrough, ReturnOnTheMissionListPlaysTheNewestMissionOpen) {
+  WritePreferences(R"({"TotalmissionsunlockedNewHarrowmarch": 3})");
+  Driver& game = Launch({.scene = "Menu"});
+  OpenShop(game);
+  game.TapWhenReady("Playbuttonclicked");
+  game.UntilWidget("Challengeclicked");
+  game.Wait(0.5f);
+  game.Press(engine::Key::kReturn);
+  game.UntilScene("Ingame1");
+  EXPECT_EQ(offline::menu::Missionselectionpage::chosenMission, 3);
 }
 
 TEST_F(MenuPlaythrough, TheWelcomeGiftReachesTheShop) {

@@ -71,13 +71,20 @@ TEST_F(ShopTest, AnExactBalanceBuysTheGunAndShowsPlay) {
   EXPECT_EQ(Preferences::GetString(Upgradepage::Gunsunlocked), "1010000000000000000");
 }
 
-TEST_F(ShopTest, TooFewCoinsBuyNothing) {
+TEST_F(ShopTest, TooFewCoinsBuyNothingAndTheShortfallIsCounted) {
   Upgradepage::Addcash(99);
   Upgradepage::Gunindexvalue = 1;
+  shop->CheckGuns();
+  EXPECT_EQ(shop->CoinsShort(), 1);
   shop->Purchasegunnow();
   EXPECT_EQ(Upgradepage::CheckCash(), 99);
   EXPECT_FALSE(Upgradepage::IsGunOwned(1));
   EXPECT_TRUE(shop->Buytbutton->IsActiveSelf());
+
+  Upgradepage::Addcash(1);
+  EXPECT_EQ(shop->CoinsShort(), 0);
+  shop->Purchasegunnow();
+  EXPECT_EQ(shop->CoinsShort(), 0) << "an owned gun lacks nothing";
 }
 
 TEST_F(ShopTest, SteppingStopsAtTheEndsAndDimsTheArrowThere) {
@@ -123,7 +130,7 @@ TEST_F(ShopTest, AWatchedVideoPaysAThousandAndAFailedOneNothing) {
   EXPECT_EQ(Upgradepage::CheckCash(), 1000);
   EXPECT_EQ(shop->Availablecahtext->text, "1000");
   EXPECT_EQ(log.Count("Cell: TestADShowVideo"), 2);
-  EXPECT_EQ(log.Count("Cell: ADShowAlert , parame: 恭喜获得奖励"), 1);
+  EXPECT_EQ(log.Count("Cell: ADShowAlert , parame: Reward received: 1000 coins"), 1);
 }
 
 TEST_F(ShopTest, PacksAreBoughtWithAnExactBalanceAndNotWithLess) {

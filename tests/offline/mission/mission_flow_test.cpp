@@ -45,7 +45,7 @@ class MissionFlow : public testing::Test {
       for (Ref<Node>* group :
            {&hud->Allcontrols, &hud->Flycontrolset, &hud->Shootingcontrolset, &hud->Jumpbutton,
             &hud->Pauseset, &hud->Resumepageset, &hud->Levelcompleteset, &hud->Levelcompletstarset,
-            &hud->Levelfailstarset, &hud->Loadingset}) {
+            &hud->Levelfailstarset, &hud->Loadingset, &hud->Aliveenemieslesstext}) {
         *group = engine::CreateNode("Group");
       }
       for (Ref<engine::Text>* label :
@@ -102,7 +102,7 @@ TEST_F(MissionFlow, WinningTheHighestUnlockedMissionPaysOnceAndUnlocksTheNext) {
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(Unlocked(), 2);
   EXPECT_EQ(hud->Totalreward->text, "300");
-  EXPECT_EQ(hud->Nextbuttontext->text, "下一关");
+  EXPECT_EQ(hud->Nextbuttontext->text, "Next mission");
   EXPECT_TRUE(Shown(hud->Levelcompleteset));
   EXPECT_TRUE(Shown(hud->Levelcompletstarset));
   EXPECT_FALSE(Shown(hud->Levelfailstarset));
@@ -138,7 +138,7 @@ TEST_F(MissionFlow, TheFirstOutcomeStandsWhicheverComesSecond) {
   hud->ShowLevelComplete();
   EXPECT_TRUE(Shown(hud->Levelfailstarset));
   EXPECT_FALSE(Shown(hud->Levelcompletstarset));
-  EXPECT_EQ(hud->Nextbuttontext->text, "再试一次");
+  EXPECT_EQ(hud->Nextbuttontext->text, "Try again");
   EXPECT_EQ(hud->Totalreward->text, "0");
   EXPECT_EQ(Coins(), 0) << "a lost mission pays nothing";
   EXPECT_EQ(Unlocked(), 1);
@@ -269,6 +269,15 @@ TEST_F(MissionFlow, TheWorldHoldsStillWhileTheGroundHintIsRead) {
   tutorial->Hideshootcontrolset();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(tutorial->node().IsActiveSelf());
+}
+
+TEST_F(MissionFlow, TheNoticeOfTooFewEnemiesLeftGivesWayToTheEndPanel) {
+  Start(1);
+  hud->ShowLiveplayersless();
+  EXPECT_TRUE(Shown(hud->Aliveenemieslesstext));
+  hud->ShowLevelFail();
+  EXPECT_TRUE(Shown(hud->Levelcompleteset));
+  EXPECT_FALSE(Shown(hud->Aliveenemieslesstext)) << "it would show through the panel";
 }
 
 TEST_F(MissionFlow, TheResumeOfferAndTheEndPanelCloseAnOpenHint) {

@@ -1,11 +1,13 @@
 #include "content/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/player/virtualjoystick.h"
 #include "offline/battle/skydive/fly_controls.h"
 #include "offline/battle/skydive/player_fly_controller.h"
+#include "offline/battle/tutorial/tutorialnew.h"
 #include "playing/playthrough.h"
 
 namespace offline::battle {
@@ -62,8 +64,9 @@ class MissionPlaythrough : public test::Playthrough {
 
 TEST_F(MissionPlaythrough, ByKeysTheDiverRidesJumpsSteersOpensTheCanopyLandsAndWalksHome) {
   Driver& game = Launch({.scene = "Ingame1"});
-  game.Wait(1);
+  game.Wait(4);
   EXPECT_TRUE(game.CanPress("Jumpfromchopper"));
+  EXPECT_FALSE(game.CanPress("OpenParachute")) << "no canopy to open aboard";
   game.Press(Key::kSpace);
   game.Wait(2);
   ASSERT_TRUE(Playerflycontroller::Obj->IsJumped);
@@ -83,6 +86,20 @@ TEST_F(MissionPlaythrough, ByKeysTheDiverRidesJumpsSteersOpensTheCanopyLandsAndW
     game.Wait(2);
     game.KeyUp(Key::kW);
   });
+}
+
+TEST_F(MissionPlaythrough, TheSkyDiveHintsEveryLineAtItsOwnSize) {
+  Driver& game = Launch({.scene = "Ingame1"});
+  game.UntilText("Sky-dive", 10);
+  const Ref<Node> card = engine::FindFirst<Tutorialnew>()->Flycontrolset;
+  int lines = 0;
+  for (const Ref<engine::Text>& text : card->GetAllInChildren<engine::Text>()) {
+    if (text->isKeyCap) continue;
+    const float room = text->node().Get<engine::Widget>()->ScreenRect().width;
+    EXPECT_LE(text->PreferredSize().x, room + 0.5f) << text->text << " is shrunk to fit";
+    ++lines;
+  }
+  EXPECT_GE(lines, 5);
 }
 
 TEST_F(MissionPlaythrough, ByThumbsTheDiverJumpsSteersOpensTheCanopyLandsAndWalksHome) {
@@ -134,9 +151,18 @@ TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanel
   game.Wait(0.5f);
   EXPECT_FALSE(OffersToQuit(game));
   EXPECT_TRUE(game.CanPress("Watchvideobuttonclicked")) << "the offer still stands";
-  game.UntilText("再试一次", 10);  // Its countdown runs out.
+  game.UntilText("Try again", 10);  // Its countdown runs out.
   game.Press(Key::kEscape);
   EXPECT_FALSE(OffersToQuit(game));
+  game.UntilScene("Menu", 30);
+}
+
+TEST_F(MissionPlaythrough, ReturnTakesTheEndPanelsButtonAsOnEveryOtherPanel) {
+  Driver& game = StartFirstMission();
+  game.TapWhenReady("Hideshootcontrolset", 90);
+  game.UntilWidget("Watchvideobuttonclicked", 180);
+  game.UntilText("Try again", 10);
+  game.Press(Key::kReturn);
   game.UntilScene("Menu", 30);
 }
 

@@ -87,7 +87,7 @@ Piece<engine::Button> HudButton(Parent parent, std::string name, Icon icon, floa
 
 Piece<engine::Text> CountBadge(Parent parent, std::string name, std::string text) {
   const Piece<engine::Text> badge = Badge(Over(parent), std::move(name), std::move(text));
-  badge.Floating().At(kTopRight, {-6, -6});
+  badge.Floating().At(kTopLeft, {-6, -6});
   return badge;
 }
 

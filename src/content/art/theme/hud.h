@@ -13,7 +13,7 @@ Piece<engine::LookArea> LookArea(Parent parent, std::string name = "LookArea",
 /// Round, translucent and silent. Tap: `OnClick`. Hold: `OnPress` and `OnRelease`. Give it its key
 /// with `WithKey`.
 Piece<engine::Button> HudButton(Parent parent, std::string name, Icon icon, float diameter = 72);
-/// A small number on a HUD button's or a slot's shoulder.
+/// A small number on a HUD button's or a slot's left shoulder: the right one holds the key.
 Piece<engine::Text> CountBadge(Parent parent, std::string name, std::string text = "0");
 
 struct StickParts {

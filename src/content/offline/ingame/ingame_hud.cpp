@@ -204,9 +204,11 @@ void AddEndPanel(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Totalheadshots = ui::Readout(panel, "Totalheadshots", "Head shots", "0");
   mission->Totalreward = ui::Readout(panel, "Totalreward", "Reward", "0");
   mission->Totalcoinstext = ui::CoinChip(panel, "Totalcoinstext", "0");
-  // Its one way on is also Escape's, as on every other page; the key would otherwise offer to quit.
-  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "下一关", Icon::kHome, mission,
+  // Its one way on takes Return, as every panel's main button does, and Escape, as on every
+  // other page; Escape would otherwise offer to quit.
+  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "Next mission", Icon::kHome, mission,
                                       &UIcontrol::Gotohomenow)
+                        .WithKey(Key::kReturn)
                         .HiddenKey(Key::kEscape);
   mission->Nextbuttontext = ui::LabelOf(next);
   panel.Hidden();

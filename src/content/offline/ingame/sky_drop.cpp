@@ -33,17 +33,18 @@ constexpr Vec3 kRideCamera{7.5f, 2.6f, -4.5f};
 constexpr Vec3 kFallCamera{0, 5, -9};
 constexpr Vec3 kCanopyHarness{0, 1.45f, 0};
 
-/// Takes the canopy's button and its label away once the canopy is open, where they would do
-/// nothing more.
+/// Shows the canopy's button and its label only in the fall: aboard, the space bar is the jump's,
+/// and once the canopy is open they would do nothing more.
 class CanopyControls : public engine::Component {
  public:
   Ref<Playerflycontroller> diver;
   engine::List<Ref<Node>> controls;
 
   void OnLateFrame() override {
-    if (!diver || diver->Flycount != 1) return;
+    if (!diver) return;
+    const bool shown = diver->IsJumped && diver->Flycount != 1;
     for (const Ref<Node>& control : controls) {
-      if (control) control->SetActive(false);
+      if (control && control->IsActiveSelf() != shown) control->SetActive(shown);
     }
   }
 };

@@ -31,13 +31,12 @@ Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
   const Ref<Node> root = ui::Group(hud.hints, "Tutorialnew");
   const auto tutorial = root->Add<Tutorialnew>();
 
-  const auto fly = ui::Card(root, "Flycontrolset", ui::kGap).Width(500);
+  const auto fly = ui::Card(root, "Flycontrolset", ui::kGap).Width(560);
   ui::Heading(fly, "Title", "Sky-dive");
-  AddHints(fly,
-           {{Icon::kJump, {Key::kSpace}, "Jump from the helicopter"},
-            {Icon::kArrow, {Key::kW, Key::kS}, "Dive head-first, or flatten to glide"},
-            {Icon::kArrow, {Key::kA, Key::kD}, "Steer left and right"},
-            {Icon::kParachute, {Key::kSpace}, "Open the canopy; low down it opens by itself"}});
+  AddHints(fly, {{Icon::kJump, {Key::kSpace}, "Jump from the helicopter"},
+                 {Icon::kArrow, {Key::kW, Key::kS}, "Dive head-first, or flatten to glide"},
+                 {Icon::kArrow, {Key::kA, Key::kD}, "Steer left and right"},
+                 {Icon::kParachute, {Key::kSpace}, "Open the canopy, or it opens low down"}});
   ui::Place(fly).At(ui::kTopLeft, {24, 96}).Hidden();
   tutorial->Flycontrolset = fly;
 
@@ -50,6 +49,7 @@ Ref<Tutorialnew> BuildTutorialOverlays(const IngameHud& hud) {
   AddHints(shoot, {{Icon::kWalk, {Key::kW, Key::kA, Key::kS, Key::kD}, "Move"},
                    {Icon::kAim, {Key::kMouseLeft}, "Fire"},
                    {Icon::kZoom, {Key::kMouseRight}, "Aim"},
+                   {Icon::kJump, {Key::kSpace}, "Jump"},
                    {Icon::kCrouch, {Key::kC}, "Crouch"},
                    {Icon::kGrenade, {Key::kG}, "Throw a grenade"},
                    {Icon::kRocket, {Key::kQ}, "Rocket launcher and back"}});

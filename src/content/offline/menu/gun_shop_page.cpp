@@ -38,11 +38,20 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
   ui::Button(actions, "GetMoney", "+1000 coins", ui::Icon::kVideo, shop,
              &om::Upgradepage::GetMoney);
   ui::Spacer(actions);
-  auto buy = ui::PrimaryButton(actions, "Purchasegunnow", "Buy", ui::Icon::kCart, shop,
-                               &om::Upgradepage::Purchasegunnow)
-                 .Width(260)
-                 .Silent()
-                 .WithKey(ui::Key::kB);
+  // A press that buys nothing says why, rather than seeming not to work.
+  auto buy =
+      ui::PrimaryButton(actions, "Purchasegunnow", "Buy", ui::Icon::kCart,
+                        [shop] {
+                          if (!shop) return;
+                          if (const int missing = shop->CoinsShort(); missing > 0) {
+                            ui::Toast(fmt::format(
+                                "{} more coins needed: win a mission or watch a video", missing));
+                          }
+                          shop->Purchasegunnow();
+                        })
+          .Width(260)
+          .Silent()
+          .WithKey(ui::Key::kB);
   shop->_Pricetext = ui::CoinChip(buy, "_Pricetext");
   shop->Buytbutton = buy.Frame();
   shop->Playbutton = ui::PrimaryButton(actions, "Playbuttonclicked", "Choose mission",

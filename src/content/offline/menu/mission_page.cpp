@@ -25,12 +25,15 @@ void AddMissionWords(Ref<Node> tile, int mission, bool locked) {
 }
 
 /// The playable tile and the locked one of a mission, in one place; the page shows one of them.
+/// Every playable tile takes Return: a key goes to the topmost of those in sight, which is the
+/// newest mission open in the list's view.
 void AddMissionCell(Ref<Node> grid, Ref<om::Missionselectionpage> page, int mission) {
   const Ref<Node> cell = ui::NewWidget(grid, fmt::format("Mission{}", mission), kCellSize)->node();
   auto playable = ui::Tile(ui::Over(cell), "Challengeclicked", page,
                            &om::Missionselectionpage::Challengeclicked, mission)
                       .Fill()
-                      .Silent();
+                      .Silent()
+                      .HiddenKey(ui::Key::kReturn);
   AddMissionWords(playable.Frame(), mission, false);
   auto locked = ui::Panel(ui::Over(cell), "Locked").Fill();
   AddMissionWords(locked, mission, true);
@@ -61,7 +64,7 @@ void AddMissionPage(Ref<Node> canvas) {
   for (int mission = 1; mission <= offline::menu::kMissionCount; ++mission) {
     AddMissionCell(list->content->node(), missions, mission);
   }
-  ui::Caption(page, "Hint", "Drag the list or scroll to see every mission")
+  ui::Caption(page, "Hint", "Drag the list or scroll to see every mission; Enter plays the newest")
       .At(ui::kBottom, {0, 12});
 }
 

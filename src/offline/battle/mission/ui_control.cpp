@@ -31,8 +31,8 @@ constexpr float kFlyControlsDelay = 3;
 constexpr float kResumeSeconds = 5;
 constexpr float kRevivedHitPoints = 50;
 constexpr float kFullHitPoints = 100;
-constexpr char kNextLabel[] = "下一关";
-constexpr char kRetryLabel[] = "再试一次";
+constexpr char kNextLabel[] = "Next mission";
+constexpr char kRetryLabel[] = "Try again";
 constexpr char kHomeScene[] = "Menu";
 
 void ReportPage(Page page, int score = 0) {
@@ -163,6 +163,8 @@ void UIcontrol::ShowEndPanel(bool won) {
   Show(Resumepageset, false);
   Isresumepageopened = false;
   Show(Allcontrols, false);
+  // The notice that too few enemies are left has had its say; it would show through the panel.
+  Show(Aliveenemieslesstext, false);
   Show(Levelcompleteset, true);
   SetText(Nextbuttontext, won ? kNextLabel : kRetryLabel);
   SetText(Totalkills, std::to_string(Noofenemieskilled));

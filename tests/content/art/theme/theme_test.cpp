@@ -79,6 +79,19 @@ TEST_F(ThemeTest, ASwitchOrTabClicksWhenATapTurnsIt) {
   EXPECT_TRUE(heard("Invert"));
 }
 
+TEST_F(ThemeTest, AHudButtonsCountLeavesItsKeyInSight) {
+  const auto grenade = HudButton(canvas, "Throw", Icon::kGrenade, 56).At(kBottomRight, {300, 70});
+  grenade.WithKey(Key::kG);
+  const Ref<engine::Text> count = CountBadge(grenade, "Count", "2");
+  test::RunFrames(2);
+  const Ref<Node> cap = canvas->FindDescendant("KeyCap");
+  ASSERT_TRUE(cap);
+  const engine::Rect capRect = cap->Get<engine::Widget>()->ScreenRect();
+  const engine::Rect countRect = count->node().Get<engine::Widget>()->ScreenRect();
+  const engine::Rect shared = capRect.Intersection(countRect);
+  EXPECT_TRUE(shared.width <= 0.5f || shared.height <= 0.5f);
+}
+
 TEST_F(ThemeTest, NothingOverlapsOrIsCutOffFromFourThreeToTwentyOneNine) {
   auto page = Page(canvas, "Shop", "Armoury");
   BackButton(page, "Back");
