@@ -18,8 +18,8 @@ constexpr float kLook = 0.5f;         ///< Seconds between looks at the screen.
 constexpr float kQuietEnd = 60;
 
 bool FightGoesOn(const playtest::Driver& game) {
-  return !game.CanPress("Watchvideobuttonclicked") && !game.Shows("Next mission") &&
-         !game.Shows("Try again");
+  return !game.CanPress("Watchvideobuttonclicked") && !game.Shows("下一关") &&
+         !game.Shows("再试一次");
 }
 
 /// Soldiers still to come from the helicopter, in this pass and the later ones.

@@ -238,8 +238,7 @@ void Upgradepage::GetMoney() {
     Addcash(kVideoReward);
     if (page) page->CheckCashfunc();
     if (Storepage::Obj) Storepage::Obj->CheckCash();
-    services::AdvertisingSystem::Control(services::AD::Alert,
-                                         fmt::format("Reward received: {} coins", kVideoReward));
+    services::AdvertisingSystem::Control(services::AD::Alert, "恭喜获得奖励");
   });
 }
 

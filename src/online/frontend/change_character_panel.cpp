@@ -82,7 +82,7 @@ void ChangeCharacterPanel::UpdateCoin() {
 
 void ChangeCharacterPanel::ShowCreateCharacter() {
   Debuger::Log("ShowCreateCharacter");
-  if (TitleLabel) TitleLabel->text = "Make your character";
+  if (TitleLabel) TitleLabel->text = "创建角色";
   if (!CharacterItems.empty() && CharacterItems[0]) {
     selectCharacter = 0;
     CharacterItems[0]->SetOn(true);
@@ -97,7 +97,7 @@ void ChangeCharacterPanel::ShowCreateCharacter() {
 
 void ChangeCharacterPanel::ShowChangeCharacter() {
   Debuger::Log("ShowChangeCharacter");
-  if (TitleLabel) TitleLabel->text = "Choose a character";
+  if (TitleLabel) TitleLabel->text = "选择角色";
   for (const CharacterSaveData& saved : Characters) {
     if (!CharacterItems.HasIndex(saved.CharacterIndex) || !CharacterItems[saved.CharacterIndex]) {
       continue;
@@ -177,7 +177,7 @@ void ChangeCharacterPanel::OnButtonClickedHandler(const std::string& btnName) {
   }
   PlayerInfo profile = Corvo::dataManager->playerInfo();
   const int left = profile.Coins - characters.CharacterPresets[selectCharacter].Price;
-  if (left < 0) return ShowMessage("Not enough coins!");
+  if (left < 0) return ShowMessage("金币不足!");
   profile.Coins = left;
   Corvo::dataManager->playerInfo(profile);
   characters.UnLockCharacter(selectCharacter);
@@ -190,7 +190,7 @@ void ChangeCharacterPanel::OnNotification(NotifyEvent& event) {
   ShowName(RandomName());
   ShowButton("Button(Create)");
   LetNameBeChosen(true);
-  ShowMessage("Character unlocked!");
+  ShowMessage("角色解锁成功!");
 }
 
 void ChangeCharacterPanel::ShowButton(const std::string& btnName) {

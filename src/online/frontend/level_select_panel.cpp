@@ -111,7 +111,7 @@ void LevelSelectPanel::OnButtonClickedHandler(const std::string& btnName) {
   const LevelPreset* level = Corvo::levelManager->GetLevel(selectLevelId);
   if (!level || !Corvo::levelManager->IsLocked(selectLevelId)) return;
   PlayerInfo profile = Corvo::dataManager->playerInfo();
-  if (profile.Coins < level->price) return ShowMessage("Not enough coins!");
+  if (profile.Coins < level->price) return ShowMessage("金币不足!");
   Corvo::levelManager->UnLockLevel(selectLevelId);
   profile.Coins -= level->price;
   Corvo::dataManager->playerInfo(profile);
@@ -121,7 +121,7 @@ void LevelSelectPanel::OnNotification(NotifyEvent& event) {
   if (event.Type() == "UpdateCoin") return UpdateCoinLabel();
   if (lock_state::UnlockedId(event, "LevelId") != selectLevelId) return;
   ShowButtonByName("Button(Select)");
-  ShowMessage("Map unlocked!");
+  ShowMessage("解锁成功!");
 }
 
 void LevelSelectPanel::ShowMessage(const std::string& text) {

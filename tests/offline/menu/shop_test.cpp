@@ -130,7 +130,7 @@ TEST_F(ShopTest, AWatchedVideoPaysAThousandAndAFailedOneNothing) {
   EXPECT_EQ(Upgradepage::CheckCash(), 1000);
   EXPECT_EQ(shop->Availablecahtext->text, "1000");
   EXPECT_EQ(log.Count("Cell: TestADShowVideo"), 2);
-  EXPECT_EQ(log.Count("Cell: ADShowAlert , parame: Reward received: 1000 coins"), 1);
+  EXPECT_EQ(log.Count("Cell: ADShowAlert , parame: 恭喜获得奖励"), 1);
 }
 
 TEST_F(ShopTest, PacksAreBoughtWithAnExactBalanceAndNotWithLess) {

@@ -102,7 +102,7 @@ TEST_F(MissionFlow, WinningTheHighestUnlockedMissionPaysOnceAndUnlocksTheNext) {
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(Unlocked(), 2);
   EXPECT_EQ(hud->Totalreward->text, "300");
-  EXPECT_EQ(hud->Nextbuttontext->text, "Next mission");
+  EXPECT_EQ(hud->Nextbuttontext->text, "下一关");
   EXPECT_TRUE(Shown(hud->Levelcompleteset));
   EXPECT_TRUE(Shown(hud->Levelcompletstarset));
   EXPECT_FALSE(Shown(hud->Levelfailstarset));
@@ -138,7 +138,7 @@ TEST_F(MissionFlow, TheFirstOutcomeStandsWhicheverComesSecond) {
   hud->ShowLevelComplete();
   EXPECT_TRUE(Shown(hud->Levelfailstarset));
   EXPECT_FALSE(Shown(hud->Levelcompletstarset));
-  EXPECT_EQ(hud->Nextbuttontext->text, "Try again");
+  EXPECT_EQ(hud->Nextbuttontext->text, "再试一次");
   EXPECT_EQ(hud->Totalreward->text, "0");
   EXPECT_EQ(Coins(), 0) << "a lost mission pays nothing";
   EXPECT_EQ(Unlocked(), 1);

@@ -151,7 +151,7 @@ TEST_F(MissionPlaythrough, EscapeLeavesTheResumeOfferStandingAndTakesTheEndPanel
   game.Wait(0.5f);
   EXPECT_FALSE(OffersToQuit(game));
   EXPECT_TRUE(game.CanPress("Watchvideobuttonclicked")) << "the offer still stands";
-  game.UntilText("Try again", 10);  // Its countdown runs out.
+  game.UntilText("再试一次", 10);  // Its countdown runs out.
   game.Press(Key::kEscape);
   EXPECT_FALSE(OffersToQuit(game));
   game.UntilScene("Menu", 30);

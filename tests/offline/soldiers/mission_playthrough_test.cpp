@@ -79,7 +79,7 @@ class SoldiersPlaythrough : public test::Playthrough {
   /// The kill-cam hides the controls, and neither the resume offer nor the end panel shows.
   static bool InKillCam(Driver& game) {
     return KillsShown(game).empty() && !game.CanPress("Watchvideobuttonclicked") &&
-           !game.Shows("Next mission") && !game.Shows("Try again");
+           !game.Shows("下一关") && !game.Shows("再试一次");
   }
 
   /// From the start, as a player comes to a mission: past the welcome gift and through the menu
@@ -172,7 +172,7 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
   EXPECT_FALSE(game.Objects("AIproperties").empty()) << "soldiers on the ground";
 
   float narrowestKillCamView = 180;
-  for (float spent = 0; spent < 150 && !game.Shows("Next mission");) {
+  for (float spent = 0; spent < 150 && !game.Shows("下一关");) {
     if (InKillCam(game)) {
       narrowestKillCamView = std::min(narrowestKillCamView, game.Camera().fieldOfView);
       game.Wait(0.25f);
@@ -182,7 +182,7 @@ TEST_F(SoldiersPlaythrough, MissionOneIsWonThroughTheKillCamPaidOnceAndUnlocksTh
     FightToTheEnd(game, 4);
     spent += 4;
   }
-  ASSERT_TRUE(game.Shows("Next mission")) << "level complete";
+  ASSERT_TRUE(game.Shows("下一关")) << "level complete";
   EXPECT_LT(narrowestKillCamView, 40) << "the final bullet's camera starts narrow, and widens";
   const int paid = kStartingCash + menu::kMissionRewards[1];
   game.Wait(6);
@@ -217,7 +217,7 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
       nearest = std::min(nearest, engine::Distance(soldier.position, standing));
     }
   };
-  for (float spent = 0; spent < 1200 && !game.Shows("Try again"); spent += 0.5f) {
+  for (float spent = 0; spent < 1200 && !game.Shows("再试一次"); spent += 0.5f) {
     game.Wait(0.5f);
     lookAround();
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
@@ -229,7 +229,7 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
     EXPECT_FALSE(game.CanPress("Watchvideobuttonclicked")) << "the offer closed";
     EXPECT_TRUE(IsNear(game.Camera().position, fell, 0.5f)) << "back up where it fell";
   }
-  ASSERT_TRUE(game.Shows("Try again")) << "level failed";
+  ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
   EXPECT_TRUE(IsNear(game.Camera().position, standing, 2)) << "it stood its ground to the end";
   if (game.Shows("Too few enemies")) {
     EXPECT_LT(UIcontrol::Numberofenemiesalive, 1) << "failed for lack of soldiers, with none left";
@@ -264,7 +264,7 @@ TEST_F(SoldiersPlaythrough, APlayerWhoJumpsAtOnceFindsTheSoldiersWhereItLands) {
   ASSERT_TRUE(soldier);
   EXPECT_LT(engine::Distance(soldier->position, landed), 100) << "the soldiers came down there too";
   FightToTheEnd(game, 120);
-  EXPECT_TRUE(game.Shows("Next mission") || game.Shows("Try again") || InKillCam(game));
+  EXPECT_TRUE(game.Shows("下一关") || game.Shows("再试一次") || InKillCam(game));
 }
 
 /// A mission chosen as the menu chooses it, played until its end panel shows. Should it hang, it
@@ -299,8 +299,8 @@ TEST_P(Mission, IsPlayedToItsEndPanel) {
   float lull = 0;
   int revivals = 0;
   std::string counters;
-  while (spent < kLongestMission && lull < kLongestLull && !game.Shows("Next mission") &&
-         !game.Shows("Try again")) {
+  while (spent < kLongestMission && lull < kLongestLull && !game.Shows("下一关") &&
+         !game.Shows("再试一次")) {
     if (game.CanPress("Watchvideobuttonclicked")) {
       ReviveByVideo(game);
       ++revivals;
@@ -318,9 +318,9 @@ TEST_P(Mission, IsPlayedToItsEndPanel) {
     lull = now == counters ? lull + step : 0;
     counters = now;
   }
-  const bool won = game.Shows("Next mission");
-  ASSERT_TRUE(won || game.Shows("Try again")) << "mission " << mission << " hangs at " << counters
-                                              << " after " << spent << " s" << WhereTheyAre(game);
+  const bool won = game.Shows("下一关");
+  ASSERT_TRUE(won || game.Shows("再试一次")) << "mission " << mission << " hangs at " << counters
+                                             << " after " << spent << " s" << WhereTheyAre(game);
   EXPECT_EQ(game.TakeStats().faults, 0);
   const char* outcome = won                             ? "won"
                         : game.Shows("Too few enemies") ? "failed, too few soldiers left"
@@ -438,7 +438,7 @@ TEST_P(Balance, OfAMission) {
   Figures figures{.landed = Now(), .landedAfter = Now() - start, .aliveAtLanding = Alive()};
   std::mt19937 hand(static_cast<std::uint32_t>(seed));
   int revivals = 0;
-  while (Now() - figures.landed < 600 && !game.Shows("Next mission") && !game.Shows("Try again")) {
+  while (Now() - figures.landed < 600 && !game.Shows("下一关") && !game.Shows("再试一次")) {
     Watch(game, figures);
     if (game.CanPress("Watchvideobuttonclicked")) {
       // The mission may end while the video plays, when the last soldiers fall meanwhile.
@@ -446,8 +446,7 @@ TEST_P(Balance, OfAMission) {
       game.Until(
           "the video's end",
           [&] {
-            return game.CanPress("Shootnow") || game.Shows("Next mission") ||
-                   game.Shows("Try again");
+            return game.CanPress("Shootnow") || game.Shows("下一关") || game.Shows("再试一次");
           },
           20);
       ++revivals;
@@ -457,8 +456,8 @@ TEST_P(Balance, OfAMission) {
       game.Wait(0.5f);
     }
   }
-  const bool won = game.Shows("Next mission");
-  ASSERT_TRUE(won || game.Shows("Try again")) << "mission " << mission << " ended";
+  const bool won = game.Shows("下一关");
+  ASSERT_TRUE(won || game.Shows("再试一次")) << "mission " << mission << " ended";
   EXPECT_EQ(game.TakeStats().faults, 0);
   const int count = content::SoldierTablesOfMissions().enemyCounts[mission - 1];
   const int byOthers = count - UIcontrol::Numberofenemiesalive - UIcontrol::Noofenemieskilled;

@@ -130,16 +130,5 @@ TEST(Profiles, TheWelcomePageLeadsBackToTheChoiceOfGames) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(Profiles, EscapeOnTheHomePageGoesBackToTheChoiceOfGamesAsOffline) {
-  engine::TemporaryFolder data;
-  FrontEndGame game(data.Path());
-  CreateFirstCharacter(game);
-  game.Do("wait 0.5");
-  game.Do("key Escape down");
-  game.Do("key Escape up");
-  game.Do("until scene ChooseScene 5");  // Not the offer to quit.
-  EXPECT_EQ(game.Finish(), 0);
-}
-
 }  // namespace
 }  // namespace online

@@ -206,7 +206,7 @@ void AddEndPanel(const Ref<UIcontrol>& mission, Ref<Node> canvas) {
   mission->Totalcoinstext = ui::CoinChip(panel, "Totalcoinstext", "0");
   // Its one way on takes Return, as every panel's main button does, and Escape, as on every
   // other page; Escape would otherwise offer to quit.
-  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "Next mission", Icon::kHome, mission,
+  const auto next = ui::PrimaryButton(panel, "Gotohomenow", "下一关", Icon::kHome, mission,
                                       &UIcontrol::Gotohomenow)
                         .WithKey(Key::kReturn)
                         .HiddenKey(Key::kEscape);

@@ -55,10 +55,9 @@ void BuildWelcome(Ref<engine::Node> canvas, Menu menu) {
   ui::PrimaryButton(column, "EnterHomePage", "Enter", ui::Icon::kPlay, welcome,
                     &online::WelcomePanel::EnterHomePage, std::string("Home"))
       .WithKey(ui::Key::kReturn);
-  // Back to the choice of games, as from the home page; Escape too, as in the offline menu.
+  // Back to the choice of games, as from the home page.
   ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
-      .At(ui::kTopRight, {40, 40})
-      .HiddenKey(ui::Key::kEscape);
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 
@@ -142,8 +141,7 @@ void BuildHome(Ref<engine::Node> canvas, Menu menu, Ref<online::RoleStage> stage
              &MainMenuManager::ChangeCharacter);
   home->ButtonGroup = buttons;
   ui::IconButton(page, "EnterChoose", ui::Icon::kHome, menu, &MainMenuManager::EnterChoose)
-      .At(ui::kTopRight, {40, 40})
-      .HiddenKey(ui::Key::kEscape);
+      .At(ui::kTopRight, {40, 40});
   AsPage(menu, page);
 }
 

@@ -31,8 +31,8 @@ constexpr float kFlyControlsDelay = 3;
 constexpr float kResumeSeconds = 5;
 constexpr float kRevivedHitPoints = 50;
 constexpr float kFullHitPoints = 100;
-constexpr char kNextLabel[] = "Next mission";
-constexpr char kRetryLabel[] = "Try again";
+constexpr char kNextLabel[] = "下一关";
+constexpr char kRetryLabel[] = "再试一次";
 constexpr char kHomeScene[] = "Menu";
 
 void ReportPage(Page page, int score = 0) {
