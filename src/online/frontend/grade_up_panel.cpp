@@ -1,9 +1,11 @@
 #include "online/frontend/grade_up_panel.h"
 
+#include "engine/input/input.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
 #include "online/framework/core/game_manager.h"
 #include "online/frontend/main_menu_manager.h"
+#include "services/ads/native_class.h"
 
 namespace online {
 
@@ -21,6 +23,10 @@ void WelcomePanel::EnterHomePage(const std::string& panelName) {
   if (!Corvo::gameManager) return;
   Corvo::gameManager->Location = services::BannerLocation::MainBanner;
   if (MainMenuManager::menu) MainMenuManager::menu->OpenPanelByName(panelName);
+}
+
+void WelcomePanel::OnFrame() {
+  if (engine::Input::TakeBack()) services::NativeClass::GameExit();
 }
 
 }  // namespace online

@@ -22,6 +22,8 @@ class WelcomePanel : public engine::Component {
  public:
   /// Remembers that the welcome has been passed, and opens that page.
   void EnterHomePage(const std::string& panelName);
+  /// The back key here leaves the application through the publisher's exit call.
+  void OnFrame() override;
 };
 
 }  // namespace online

@@ -161,7 +161,7 @@ TEST_F(MissionPlaythrough, ReturnTakesTheEndPanelsButtonAsOnEveryOtherPanel) {
   Driver& game = StartFirstMission();
   game.TapWhenReady("Hideshootcontrolset", 90);
   game.UntilWidget("Watchvideobuttonclicked", 180);
-  game.UntilText("Try again", 10);
+  game.UntilText("再试一次", 10);
   game.Press(Key::kReturn);
   game.UntilScene("Menu", 30);
 }

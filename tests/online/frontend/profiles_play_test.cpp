@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/net/peers.h"
 #include "engine/platform/files.h"
@@ -127,6 +128,32 @@ TEST(Profiles, TheWelcomePageLeadsBackToTheChoiceOfGames) {
   game.Do("until widget EnterChoose 20");
   game.Do("tap EnterChoose");
   game.Do("until scene ChooseScene 20");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+/// Presses the back key and lets a second pass: whether the game ended meanwhile.
+bool BackQuits(FrontEndGame& game) {
+  try {
+    game.Do("key Escape down");
+    game.Do("key Escape up");
+    return game.Do("wait 1")["quit"].AsBool().value_or(false);
+  } catch (const std::runtime_error&) {
+    return true;  // It ended before it could answer.
+  }
+}
+
+TEST(Profiles, EscapeOnTheWelcomePageLeavesTheGameAndOnTheHomePageDoesNot) {
+  engine::TemporaryFolder data;
+  {
+    FrontEndGame game(data.Path());
+    CreateFirstCharacter(game);
+    // The home page leaves the back key to the application's offer to quit.
+    EXPECT_FALSE(BackQuits(game));
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  FrontEndGame game(data.Path());
+  game.Do("until widget EnterHomePage 20");
+  EXPECT_TRUE(BackQuits(game)) << "the welcome page leaves at once";
   EXPECT_EQ(game.Finish(), 0);
 }
 
