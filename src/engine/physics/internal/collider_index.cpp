@@ -85,6 +85,13 @@ Ref<RigidBody> RunningBodyAbove(Ref<Node> node) {
   return nullptr;
 }
 
+bool IsWithinACharacter(Ref<Node> node) {
+  for (; node; node = node->Parent()) {
+    if (node->Get<CharacterController>()) return true;
+  }
+  return false;
+}
+
 ColliderProxy::Group GroupOf(const ColliderProxy& proxy, bool hasMoved) {
   if (proxy.isTrigger) return ColliderProxy::kTriggers;
   if (proxy.isSimulated) return ColliderProxy::kSimulated;
@@ -194,6 +201,7 @@ void ColliderIndex::Rebuild(ColliderProxy& proxy) {
   const Collider& collider = *proxy.collider;
   if (proxy.body) proxy.body->massIsStale_ = true;
   proxy.body = RunningBodyAbove(collider.node());
+  proxy.isLimb = !proxy.body && !proxy.isController && IsWithinACharacter(collider.node());
   proxy.layer = collider.node().Layer();
   proxy.isTrigger = collider.IsTrigger();
   proxy.isSimulated =
