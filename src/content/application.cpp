@@ -18,6 +18,7 @@
 #include "content/services/boot_scene.h"
 #include "content/services/demo_scenes.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/pointer.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/server/server_log.h"
 
@@ -50,6 +51,8 @@ void SetUpServer() {
   // judged against its hit boxes, which so see the pose of the last frame. What the held items'
   // clips set off (a reload's end, a throw) comes within two frames, as before.
   engine::Animator::SetStride(4, 2);
+  // It has no input: finding what lies under a pointer laid out every canvas of the HUD each frame.
+  engine::RoutePointers(false);
 }
 
 }  // namespace

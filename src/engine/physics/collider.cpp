@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/internal/collider_index.h"
 #include "engine/physics/internal/simulation.h"
 
 namespace engine {
@@ -16,14 +17,7 @@ void Collider::SetSurface(float friction, float bounciness) {
   bounciness_ = Clamp01(bounciness);
 }
 
-Ref<RigidBody> Collider::Body() const {
-  for (Ref<Node> at(node()); at; at = at->Parent()) {
-    if (const Ref<RigidBody> body = at->Get<RigidBody>()) return body;
-    // A character is a thing of its own: what it wears and holds is no part of what it rides in.
-    if (at->Get<CharacterController>()) return nullptr;
-  }
-  return nullptr;
-}
+Ref<RigidBody> Collider::Body() const { return BodyAbove(Ref<Node>(node()), false); }
 
 Bounds Collider::WorldBounds() const {
   const Aabb bounds = PlacedShape(*this).WorldBounds();

@@ -42,6 +42,11 @@ class PointerHandler : public Component {
 /// The nodes whose graphics catch a pointer at that pixel, topmost first.
 List<Ref<Node>> RaycastUi(Vec2 screen);
 
+/// Whether pointers, keys and the look area are routed to the widgets each frame, as they are
+/// unless an application with no input at all (a dedicated server) turns it off: the routing lays
+/// out every canvas each frame to find what is under a pointer.
+void RoutePointers(bool route);
+
 /// Makes a key or a mouse button press its node's widget, while a finger could. The mouse buttons
 /// count only while the mouse is captured. A press goes to the topmost such widget, clicks it at
 /// once and holds it down until the key comes up; it adds no touch. Escape takes the back key.

@@ -121,6 +121,8 @@ void PointerHandler::OnScroll(float) { ++unanswered; }
 
 void PointerHandler::OnDrop(const PointerEvent&) { ++unanswered; }
 
+void RoutePointers(bool route) { UiSystem::Instance().pointers.isOn = route; }
+
 void PointerRouter::Route() {
   UiSystem::Instance().gui.clicked.reset();
   for (const Contact& contact : InputRouting::Contacts()) RouteContact(contact);

@@ -12,6 +12,8 @@ class PointerRouter {
  public:
   void Route();
 
+  bool isOn = true;
+
  private:
   using Handlers = List<Ref<PointerHandler>>;
 

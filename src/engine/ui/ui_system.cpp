@@ -67,7 +67,9 @@ DrawStats DrawEverything() {
 
 void JoinFrame(UiSystem& system) {
   InputRouting::Contacts();  // Input must have joined the frame before the pointers ask for it.
-  FrameLoop::AddWork(Stage::kPointers, [&system] { system.pointers.Route(); });
+  FrameLoop::AddWork(Stage::kPointers, [&system] {
+    if (system.pointers.isOn) system.pointers.Route();
+  });
   FrameLoop::AddWork(Stage::kPresentation, [&system] { system.gui.Begin(); });
   FrameLoop::AddWork(Stage::kFrameEnd, [&system] { system.RefreshTyping(); });
   Graphics::AddOverlay(DrawEverything);

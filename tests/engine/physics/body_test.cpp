@@ -282,5 +282,59 @@ TEST(Contacts, TriggersNeedABodyAndSendNoExitForASwitchOff) {
   EXPECT_EQ(witness->exits, 1);
 }
 
+TEST(Contacts, TriggersNoticeOnlyWhatIsOnALayerThatMeetsTheirs) {
+  constexpr int kApart = 9;
+  SetLayersCollide(kApart, kDefaultLayer, false);
+  const auto zone = Block({0, 0, 3}, Vec3(2));
+  zone->SetTrigger(true);
+  const auto witness = zone->node().Add<Witness>();
+  const auto apart = Body<SphereCollider>({-3, 0, 0}, 0.5f);
+  const auto meeting = Body<SphereCollider>({3, 0, 0}, 0.5f);
+  for (const Ref<RigidBody>& body : {apart, meeting}) body->SetKinematic(true);
+  apart->node().SetLayer(kApart);
+  Steps();
+  for (const Ref<RigidBody>& body : {apart, meeting}) {
+    body->node().SetPosition({0, 0, 3});
+    Steps();
+  }
+  const Ref<Collider> meets = meeting->node().Get<Collider>();
+  EXPECT_EQ(witness->entries, List<Ref<Collider>>{meets});
+  // On the other's layer the zone loses the one and finds the other, still inside it.
+  zone->node().SetLayer(kApart);
+  Steps();
+  EXPECT_EQ(witness->entries, (List<Ref<Collider>>{meets, apart->node().Get<Collider>()}));
+  EXPECT_EQ(witness->exits, 1);
+}
+
+TEST(Contacts, ATriggerIsSetOffWhenItOrWhatEntersItBelongsToABody) {
+  const struct {
+    bool zoneMoves;
+    bool visitorMoves;
+    bool zoneMovesLater;
+    int entries;
+  } cases[] = {{false, false, false, 0},
+               {true, false, false, 1},
+               {false, true, false, 1},
+               {true, true, false, 1},
+               {false, false, true, 1}};
+  float x = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(x);
+    const auto zone = Block({x, 0, 3}, Vec3(2));
+    zone->SetTrigger(true);
+    const auto witness = zone->node().Add<Witness>();
+    const auto visitor = Block({x, 0, 0}, Vec3(0.5f));
+    if (each.zoneMoves) zone->node().Add<RigidBody>()->SetKinematic(true);
+    if (each.visitorMoves) visitor->node().Add<RigidBody>()->SetKinematic(true);
+    Steps();
+    if (each.zoneMovesLater) zone->node().Add<RigidBody>()->SetKinematic(true);
+    Steps();
+    visitor->node().SetPosition({x, 0, 3});
+    Steps(2);
+    EXPECT_EQ(witness->entries.Count(), each.entries);
+    x += 10;
+  }
+}
+
 }  // namespace
 }  // namespace test

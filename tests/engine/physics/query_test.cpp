@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/static_geometry.h"
@@ -191,6 +193,47 @@ TEST(Queries, ARayForSomeLayersFollowsAColliderThatChangesLayer) {
   EXPECT_EQ(nearestOn(Layers(kDefaultLayer)), far);
   EXPECT_EQ(nearestOn(Layers(kOther)), near);
   EXPECT_EQ(RaycastAll(kZero, kForward).Count(), 2);
+}
+
+TEST(Queries, OverlapsForSomeLayersFindWhatALookAtEveryColliderFinds) {
+  std::mt19937 random(7);
+  const auto between = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const auto anyLayer = [&random] { return static_cast<int>(random() % 5); };
+  std::vector<Ref<Collider>> colliders;
+  for (int i = 0; i < 80; ++i) {
+    const Vec3 place(between(-20, 20), between(-2, 2), between(-20, 20));
+    const Ref<Collider> collider = Block(place, Vec3(between(0.2f, 3)));
+    collider->node().SetLayer(anyLayer());
+    collider->SetTrigger(i % 7 == 0);
+    if (i % 3 == 0) collider->node().Add<RigidBody>()->SetKinematic(true);
+    colliders.push_back(collider);
+  }
+  for (int round = 0; round < 6; ++round) {
+    // Some move a little, some far, some change layer: the trees must follow each.
+    for (std::size_t i = round % 2; i < colliders.size(); i += 2) {
+      Node& node = colliders[i]->node();
+      node.Move(Vec3(between(-1, 1), 0, between(-1, 1)) * (i % 5 == 0 ? 15.0f : 0.3f));
+      if (i % 9 == static_cast<std::size_t>(round)) node.SetLayer(anyLayer());
+    }
+    Steps();
+    for (int query = 0; query < 40; ++query) {
+      const Vec3 centre(between(-20, 20), between(-2, 2), between(-20, 20));
+      const float radius = between(0.5f, 6);
+      const auto mask = static_cast<LayerMask>(random() % 32);
+      const Triggers triggers = query % 2 ? Triggers::kHit : Triggers::kIgnore;
+      const List<Ref<Collider>> found = OverlapSphere(centre, radius, mask, triggers);
+      for (const Ref<Collider>& collider : colliders) {
+        const float gap = Distance(collider->ClosestPoint(centre), centre) - radius;
+        if (std::abs(gap) < 0.02f) continue;  // On the edge either answer stands.
+        const bool isSought = HasLayer(mask, collider->node().Layer()) &&
+                              (triggers == Triggers::kHit || !collider->IsTrigger());
+        EXPECT_EQ(found.Contains(collider), isSought && gap < 0)
+            << "round " << round << ", query " << query << ", " << collider->node().Name();
+      }
+    }
+  }
 }
 
 }  // namespace

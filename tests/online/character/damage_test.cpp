@@ -1,4 +1,5 @@
 #include "online/character/yard.h"
+#include "online/framework/items/item_equipment.h"
 #include "online/framework/network/game_network.h"
 
 namespace online {
@@ -88,6 +89,33 @@ TEST_F(Yard, ADedicatedServerLeavesNoBodyForEachClientLetsItsOwnFall) {
   EXPECT_FALSE(target->IsAlive);
   EXPECT_EQ(target->LastHitByID, 7) << "the death itself is the same";
   EXPECT_EQ(Corpses(), 0);
+  Corvo::gameNetwork = nullptr;
+}
+
+TEST_F(Yard, ADedicatedServerShowsNoFlashTracerOrBloodAndDamagesAlike) {
+  struct Shown : Component {};
+  const Ref<Node> shown = Template("Shown", [](Ref<Node> root) { root->Add<Shown>(); });
+  const auto target = Spawn("them", 4);
+  const auto mark = target->node().Find("Chest")->Get<HitMark>();
+  mark->HitFX = shown;
+  const auto gun = CreateNode("Gun")->Add<ItemWeaponEquipment>();
+  gun->MuzzleFX = gun->ProjectileFX = shown;
+  const Ref<Node> standIn = CreateNode("ServerNetwork");
+  standIn->SetActive(false);
+  Corvo::gameNetwork = standIn->Add<GameNetwork>();
+  for (const bool isDedicated : {false, true}) {
+    SCOPED_TRACE(isDedicated ? "on a dedicated server" : "in a game");
+    Corvo::gameNetwork->IsDedicatedServer = isDedicated;
+    const int hp = target->HP;
+    mark->node().Send("OnHit", DamagePackage{.Damage = 10, .ID = 7});
+    gun->Action(kForward, 1, 0, 0);
+    test::RunFrames();
+    EXPECT_EQ(target->HP, hp - 10);
+    const List<Ref<Shown>> effects = FindAll<Shown>();
+    EXPECT_EQ(effects.Count(), isDedicated ? 0 : 3) << "the blood, the flash and the tracer";
+    for (const Ref<Shown>& effect : effects) effect->node().Destroy();
+    test::RunFrames();
+  }
   Corvo::gameNetwork = nullptr;
 }
 

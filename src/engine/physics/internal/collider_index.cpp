@@ -76,15 +76,6 @@ class Tracer {
   btVector3 slowness_ = Splat(0);
 };
 
-Ref<RigidBody> RunningBodyAbove(Ref<Node> node) {
-  for (; node; node = node->Parent()) {
-    const Ref<RigidBody> body = node->Get<RigidBody>();
-    if (body && body->IsRunning()) return body;
-    if (node->Get<CharacterController>()) return nullptr;  // As Collider::Body has it.
-  }
-  return nullptr;
-}
-
 bool IsWithinACharacter(Ref<Node> node) {
   for (; node; node = node->Parent()) {
     if (node->Get<CharacterController>()) return true;
@@ -93,13 +84,24 @@ bool IsWithinACharacter(Ref<Node> node) {
 }
 
 ColliderProxy::Group GroupOf(const ColliderProxy& proxy, bool hasMoved) {
-  if (proxy.isTrigger) return ColliderProxy::kTriggers;
+  if (proxy.isTrigger)
+    return proxy.IsActor() ? ColliderProxy::kActingTriggers : ColliderProxy::kTriggers;
   if (proxy.isSimulated) return ColliderProxy::kSimulated;
   const bool moves = hasMoved || proxy.body || proxy.isController;
   return moves ? ColliderProxy::kMovers : ColliderProxy::kScenery;
 }
 
 }  // namespace
+
+Ref<RigidBody> BodyAbove(Ref<Node> node, bool mustRun) {
+  for (; node; node = node->Parent()) {
+    const Ref<RigidBody> body = node->Get<RigidBody>();
+    if (body && (!mustRun || body->IsRunning())) return body;
+    // A character is a thing of its own: what it wears and holds is no part of what it rides in.
+    if (node->Get<CharacterController>()) return nullptr;
+  }
+  return nullptr;
+}
 
 Touched ColliderProxy::AsTouched(const btVector3& point, const btVector3& normal) const {
   Node& node = collider->node();
@@ -200,7 +202,7 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
 void ColliderIndex::Rebuild(ColliderProxy& proxy) {
   const Collider& collider = *proxy.collider;
   if (proxy.body) proxy.body->massIsStale_ = true;
-  proxy.body = RunningBodyAbove(collider.node());
+  proxy.body = BodyAbove(collider.node(), true);
   proxy.isLimb = !proxy.body && !proxy.isController && IsWithinACharacter(collider.node());
   proxy.layer = collider.node().Layer();
   proxy.isTrigger = collider.IsTrigger();

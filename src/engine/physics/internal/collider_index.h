@@ -10,8 +10,9 @@ namespace engine {
 
 /// What the physics knows of one collider, as of the index's last refresh.
 struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
-  /// Each has a search tree of its own.
-  enum Group : unsigned { kScenery, kMovers, kSimulated, kTriggers, kGroupCount };
+  /// Each has a search tree of its own. A trigger that neither belongs to a body nor is a
+  /// character's can only be set off by one that does or is; see `IsActor`.
+  enum Group : unsigned { kScenery, kMovers, kSimulated, kTriggers, kActingTriggers, kGroupCount };
 
   Ref<Collider> collider;
   std::uint64_t id = 0;
@@ -37,6 +38,8 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
 
   bool IsSolid() const { return leaf && !isTrigger && !isLingering; }
+  /// Belongs to a body or is a character's, and so can set a trigger off or be set off by one.
+  bool IsActor() const { return body || isController; }
   /// Since the last step.
   bool HasChanged() const {
     return isListedAsChanged && (wasRebuilt || !(previousPose == shape.Pose()));
@@ -48,7 +51,8 @@ using ProxyPtr = std::shared_ptr<ColliderProxy>;
 
 /// Sets of `ColliderProxy::Group`.
 inline constexpr unsigned kSimulatedGroup = 1 << ColliderProxy::kSimulated;
-inline constexpr unsigned kTriggerGroup = 1 << ColliderProxy::kTriggers;
+inline constexpr unsigned kActingTriggerGroup = 1 << ColliderProxy::kActingTriggers;
+inline constexpr unsigned kTriggerGroup = 1 << ColliderProxy::kTriggers | kActingTriggerGroup;
 inline constexpr unsigned kAllGroups = (1 << ColliderProxy::kGroupCount) - 1;
 inline constexpr unsigned kSolidGroups = kAllGroups & ~kTriggerGroup;
 
@@ -107,6 +111,10 @@ class ColliderIndex {
   std::vector<ProxyPtr> lingered_;   ///< Switched off for that step.
   std::array<LayerMask, 32> separatedLayers_{};
 };
+
+/// The nearest body on or above the node, and with `mustRun` the nearest running one, short of a
+/// node with a character controller.
+Ref<RigidBody> BodyAbove(Ref<Node> node, bool mustRun);
 
 /// The nearest hit among the colliders on `layers` that `accept` lets through. The direction has
 /// unit length.

@@ -5,10 +5,8 @@
 namespace engine {
 namespace {
 
-bool IsActor(const ColliderProxy& proxy) { return proxy.body || proxy.isController; }
-
 bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
-  return (a.isTrigger || b.isTrigger) && (IsActor(a) || IsActor(b)) &&
+  return (a.isTrigger || b.isTrigger) && (a.IsActor() || b.IsActor()) &&
          (a.shape.IsConvex() || b.shape.IsConvex()) && ColliderIndex::Instance().CanMeet(a, b);
 }
 
@@ -57,7 +55,11 @@ void TriggerPairs::ReviewInside(std::vector<ContactEvent>& events) {
 
 void TriggerPairs::FindEntries(ColliderProxy& proxy, std::vector<ContactEvent>& events) {
   const Aabb path = proxy.shape.WorldBounds().Swept(-TravelOf(proxy));
-  const unsigned groups = proxy.isTrigger ? kAllGroups : kTriggerGroup;
+  // Most of what moves is neither a body's nor a character's, such as the hit boxes on a figure's
+  // bones, and such a collider sets off only a trigger that is.
+  const unsigned groups = proxy.isTrigger   ? kAllGroups
+                          : proxy.IsActor() ? kTriggerGroup
+                                            : kActingTriggerGroup;
   for (ColliderProxy* other : ColliderIndex::Instance().Find(path, groups)) {
     const ColliderPair::Key key = ColliderPair::KeyOf(proxy, *other);
     if (!CanTrigger(proxy, *other) || inside_.contains(key) ||

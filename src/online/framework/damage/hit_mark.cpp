@@ -8,6 +8,7 @@
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
 #include "online/framework/hud/crosshair.h"
+#include "online/framework/network/game_network.h"
 #include "online/framework/players/player_manager.h"
 
 namespace online {
@@ -51,7 +52,7 @@ void HitMark::OnHitTest(DamagePackage pack) { ShowHit(pack); }
 
 void HitMark::ShowHit(const DamagePackage& pack) {
   MarkOnShootersSight(pack.ID);
-  if (!HitFX) return;
+  if (!HitFX || OnDedicatedServer()) return;
   const Ref<Node> effect = Instantiate(HitFX, pack.Position, LookRotation(pack.Normal));
   effect->Destroy(kHitEffectLife);
 }

@@ -5,6 +5,7 @@
 #include "online/framework/character/character_system.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/data_manager.h"
+#include "online/framework/network/game_network.h"
 
 namespace online {
 
@@ -48,6 +49,8 @@ void ItemWeaponEquipment::Action(Vec3 direction, std::uint8_t num, std::uint8_t 
   if (audioSource && SoundFire && audioSource->IsEnabled() && node().IsActive() && SoundOn()) {
     audioSource->PlayOneShot(SoundFire);
   }
+  // The flash and the tracer are for the eye, and a tracer looks along its line for where to end.
+  if (OnDedicatedServer()) return;
   const Ref<Node> from = muzzle ? muzzle : Ref<Node>(node());
   if (MuzzleFX) {
     const Ref<Node> flash = Instantiate(MuzzleFX, kZero, node().Rotation(), Ref<Node>(node()));
