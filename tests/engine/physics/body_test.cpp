@@ -110,6 +110,23 @@ TEST(Bodies, ARiderWhoseLegsReachThroughTheFloorDoesNotLiftItsRide) {
                                   [&](const RayHit& hit) { return hit.collider == limb; }));
 }
 
+TEST(Bodies, ACharactersLimbsUnderACarNeitherLiftNorShoveIt) {
+  Floor();
+  const auto car = Body<BoxCollider>({0, 0.5f, 0}, Vec3(2, 0.6f, 4));
+  car->SetMass(1000);
+  Advance(2);
+  const Vec3 parked = car->node().Position();
+  // A beast stands at the car's nose, its capsule clear of it, and thrusts its head under the
+  // bumper and up into the body as it bites.
+  const Ref<Node> beast = CreateNode("Beast", {0, 0, 2.9f});
+  beast->Add<CharacterController>(0.45f, 1.1f, Vec3(0, 0.55f, 0));
+  const Ref<Node> head = beast->AddChild("Head");
+  head->Add<BoxCollider>(Vec3(0.4f, 0.4f, 0.6f));
+  for (int i = 0; i < 60; ++i, Steps()) head->SetLocalPosition({0, 0.3f + 0.005f * i, -0.9f});
+  EXPECT_TRUE(IsNear(car->node().Position(), parked, 0.01f))
+      << car->node().Position().y << " " << car->node().Position().z;
+}
+
 TEST(Bodies, AKinematicBodyWakesAndPushesASleeper) {
   Floor();
   const auto crate = Body<BoxCollider>({0, 0.5f, 0});

@@ -1,4 +1,5 @@
 #include "online/modes/map_player.h"
+#include "playing/driving.h"
 
 namespace online {
 namespace {
@@ -29,6 +30,63 @@ constexpr std::string_view kWater = "OnlineItem19";
 constexpr std::string_view kWood = "OnlineItem23";
 constexpr std::string_view kScrap = "OnlineItem24";
 constexpr std::string_view kRawMeat = "OnlineItem26";
+
+/// The boar nearest the player on its own level, if any is about.
+std::optional<Vec3> NearestBoar(MapPlayer& player) {
+  const Vec3 me = player.Me();
+  std::optional<Vec3> nearest;
+  const Json seen = player.Do("objects AnimalCharacter");
+  for (const Json& each : seen["objects"].Items()) {
+    const Vec3 at = PositionOf(each);
+    if (std::abs(at.y - me.y) > 1.5f) continue;  // None up on the lookout.
+    if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(*nearest), Flat(me))) {
+      nearest = at;
+    }
+  }
+  return nearest;
+}
+
+/// One step of a fight with the boar, a knife in hand: a few steps towards it while it is beyond
+/// its charge, since it does not stand still; nearer, the knife held up at its back, and once it
+/// is within reach struck again and again. The seconds of the player's game time that it took.
+float StrikeAt(MapPlayer& player, Vec3 prey) {
+  const Vec3 me = player.Me();
+  const float apart = Distance(Flat(prey), Flat(me));
+  if (apart > kCharge) {
+    player.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
+    player.Do("key W down");
+    player.Do("wait 0.3");
+    player.Do("key W up");
+    return 0.3f;
+  }
+  // Near enough, it charges and stops at the player's body, where it stands a moment at each
+  // bite: the blows at its back each take most of its life.
+  player.LookAt(prey + Vec3(0, kBackHeight, 0));
+  if (apart > kKnifeReach) {
+    player.Do("mouse left up");
+    player.Do("key W down");
+    player.Do("wait 0.2");
+    player.Do("key W up");
+    return 0.2f;
+  }
+  player.Do("mouse left down");
+  player.Do("wait 0.2");
+  return 0.2f;
+}
+
+/// Fights each boar that comes within its charge of the player until none is near, for at most
+/// a minute of the player's game time; whether one came.
+bool FendOff(MapPlayer& player) {
+  bool fought = false;
+  for (float fighting = 0; fighting < 60;) {
+    const std::optional<Vec3> boar = NearestBoar(player);
+    if (!boar || Distance(Flat(*boar), Flat(player.Me())) > kCharge) break;
+    fighting += StrikeAt(player, *boar);
+    fought = true;
+  }
+  player.Do("mouse left up");
+  return fought;
+}
 
 /// A host and a joiner on the homestead, each a process of the real game of its own.
 class Homestead : public testing::Test {
@@ -75,43 +133,9 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
     ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
                                             << healthBefore << " at first, " << health << " last";
     health = joiner.Text("HPbarText");
-    const Vec3 me = joiner.Me();
-    std::optional<Vec3> nearest;
-    const Json seen = joiner.Do("objects AnimalCharacter");
-    for (const Json& each : seen["objects"].Items()) {
-      const Vec3 at = PositionOf(each);
-      if (std::abs(at.y - me.y) > 1.5f) continue;  // None up on the lookout.
-      if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(*nearest), Flat(me))) {
-        nearest = at;
-      }
-    }
-    if (!nearest) break;
-    const Vec3 prey = *nearest;
-    const float apart = Distance(Flat(prey), Flat(me));
-    if (apart > kCharge) {
-      // A few steps at a time: the boar does not stand still.
-      joiner.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
-      joiner.Do("key W down");
-      joiner.Do("wait 0.3");
-      joiner.Do("key W up");
-      hunted += 0.3f;
-      continue;
-    }
-    // Near enough, it charges and stops at the joiner's body, where it stands a moment at each
-    // bite: the joiner strikes at its back, each blow taking most of its life.
-    joiner.LookAt(prey + Vec3(0, kBackHeight, 0));
-    if (apart > kKnifeReach) {
-      joiner.Do("mouse left up");
-      joiner.Do("key W down");
-      joiner.Do("wait 0.2");
-      joiner.Do("key W up");
-      hunted += 0.2f;
-      continue;
-    }
-    // Held, the knife strikes again and again.
-    joiner.Do("mouse left down");
-    joiner.Do("wait 0.2");
-    hunted += 0.2f;
+    const std::optional<Vec3> prey = NearestBoar(joiner);
+    if (!prey) break;
+    hunted += StrikeAt(joiner, *prey);
     killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
   }
   joiner.Do("mouse left up");
@@ -202,52 +226,46 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   joiner.LookAt(kCar + Vec3(0, joiner.Me().y + 1.2f, 0));
   joiner.Press("F");
   // Seated, the joiner is half a metre from the car's middle; beside it, two or more.
-  const auto atTheWheel = [&] { return Distance(joiner.Me(), joiner.Positions("Car")[0]) < 1; };
+  const auto atTheWheel = [&] {
+    return Distance(joiner.Me(), test::CarNear(joiner.Process(), kCar)) < 1;
+  };
   ASSERT_TRUE(joiner.WaitFor(atTheWheel, 3)) << "the joiner sits at the wheel";
   ASSERT_TRUE(host.WalkTo(kCar + Vec3(2, 0, 1), 1.2f));
   host.LookAt(kCar + Vec3(0, host.Me().y + 1.2f, 0));
   host.Press("F");
   host.Do("wait 2");
-  const Vec3 parked = host.Positions("Car")[0];
+  const Vec3 parked = test::CarNear(host.Process(), kCar);
   ASSERT_LT(Distance(host.Me(), parked), 2) << "the host sits in the car";
-  // The host's physics moves the car: the joiner's foot stays down until the host has seen the car
-  // go seven metres, however far the joiner's own clock runs ahead of the host's or behind and
-  // however late its word reaches the host. Then the joiner brakes until the host has the car
-  // standing, and holds it there while both are asked where it is.
-  joiner.Do("key W down");
-  float gone = 0;
-  for (int look = 0; look < 100 && gone < 7; ++look) {
-    host.Do("wait 0.1");
-    gone = Distance(host.Positions("Car")[0], parked);
-  }
-  joiner.Do("key W up");
-  joiner.Do("key Space down");
-  joiner.Snap("driving");
-  Vec3 driven = host.Positions("Car")[0];
-  bool stands = false;
-  for (int look = 0; look < 40 && !stands; ++look) {
-    host.Do("wait 0.25");
-    const Vec3 now = host.Positions("Car")[0];
-    stands = Distance(now, std::exchange(driven, now)) < 0.02f;
-  }
-  EXPECT_TRUE(stands) << "the brakes stopped the car";
-  joiner.Do("wait 0.5");  // The host's last word on the car has reached the joiner.
-  EXPECT_GT(Distance(driven, parked), 6) << "the joiner drove the car";
-  EXPECT_LT(Distance(joiner.Positions("Car")[0], driven), 0.5f) << "both see it in one place";
-  EXPECT_LT(Distance(host.Me(), driven), 2) << "the passenger rode along";
+  const test::Drive drive = test::DriveCar(host.Process(), joiner.Process(), parked, 7);
+  EXPECT_TRUE(drive.stands) << "the brakes stopped the car";
+  EXPECT_GT(Distance(drive.driven, parked), 6) << "the joiner drove the car: " << drive.seen;
+  EXPECT_LT(Distance(test::CarNear(joiner.Process(), drive.driven), drive.driven), 0.5f)
+      << "both see it in one place";
+  EXPECT_LT(Distance(host.Me(), drive.driven), 2) << "the passenger rode along";
   joiner.Do("key Space up");
+  joiner.Snap("driven");
   joiner.Press("F");
   host.Press("F");
   host.Do("wait 2");
   joiner.Do("wait 2");
 
-  // Night falls on both, dark but not black, out in the open yard.
+  // Night falls on both, dark but not black, out in the open yard. The boars roam there, and one
+  // that comes by while the joiner waits would kill it: it keeps its knife at hand.
+  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
   joiner.WalkTo(kYard, 2);
+  const Json view = joiner.Do("camera");
+  const Vec3 ahead = PositionOf(view) + test::VectorOf(view["forward"]) * 100.0f;
   // Each peer follows the server's time of day; what each looks at darkens a little apart.
   float night = joiner.SkyBrightness();
   float hostsNight = host.SkyBrightness();
-  for (int look = 0; look < 60 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f); ++look) {
-    host.Do("wait 10");  // The server's time of day; the joiner runs on meanwhile.
+  for (int step = 1; step <= 300 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f);
+       ++step) {
+    host.Do("wait 2");  // The server's time of day; the joiner runs on meanwhile.
+    if (FendOff(joiner)) {
+      joiner.WalkTo(kYard, 2);
+      joiner.LookAt(ahead);
+    }
+    if (step % 5 != 0) continue;
     night = joiner.SkyBrightness();
     hostsNight = host.SkyBrightness();
   }
@@ -258,6 +276,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
 
   // Killed outright and started again, the host finds the box, its stock and the players' records.
   host.Do("wait 8");  // Past the host's next saves of the world and of each player.
+  ASSERT_NE(joiner.Text("HPbarText"), "") << "the joiner lived through the night";
   const Vec3 joinerAt = joiner.Me();
   const Vec3 hostAt = host.Me();
   const auto joinerCarried = joiner.Carried();

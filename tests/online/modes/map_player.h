@@ -66,6 +66,7 @@ class MapPlayer {
   }
 
   Json Do(const std::string& command) { return game_->Do(command); }
+  test::PlaytestProcess& Process() { return *game_; }
 
   List<Vec3> Positions(std::string_view type, std::string_view name = "") {
     return test::Positions(*game_, type, name);
@@ -125,7 +126,13 @@ class MapPlayer {
     }
     return "";
   }
-  int Bar(const std::string& bar) { return std::stoi("0" + Text(bar + "BarText")); }
+  /// The number beside a bar of the HUD. No bar is shown while the player is dead: that is a
+  /// failure, and reads as -1.
+  int Bar(const std::string& bar) {
+    const std::string shown = Text(bar + "BarText");
+    if (shown.empty()) ADD_FAILURE() << "no " << bar << " bar is shown";
+    return shown.empty() ? -1 : std::stoi(shown);
+  }
 
   /// The counts of what a grid of an open page lists, by item, the grid named by its heading.
   std::map<std::string, int> Listed(const std::string& heading) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "online/yard/yard_player.h"
 #include "playing/child_process.h"
+#include "playing/driving.h"
 #include "playing/player_moves.h"
 
 namespace {
@@ -21,10 +23,19 @@ using test::WalkTo;
 using yard::PositionOf;
 using yard::Profile;
 
-constexpr Vec3 kCar{-14, 0, -4};   ///< Where the first car is parked.
+/// Where the car is parked that faces away from the boars' corner: one that a boar comes up to is
+/// pushed about by it, or held where it stands.
+constexpr Vec3 kCar{13, 0, -6};
 constexpr Vec3 kCourt{22, 0, 24};  ///< The middle of the court of doors.
 /// From the pad, the way between the crates and round the yard's walls.
 constexpr Vec3 kPastTheWalls[] = {{-6, 0, 5}, {-6, 0, 18}};
+
+/// What the pistol holds and the rounds that each player of the yard starts with.
+constexpr int kRounds = 12 + 36;
+constexpr float kShotRange = 12;    ///< Metres within which the hunter fires.
+constexpr int kHuntWalks = 5;       ///< Walks after the boar that it gives the hunt up after.
+constexpr float kHuntSeconds = 60;  ///< Of the joiner's game time spent watching for a still boar.
+constexpr float kStill = 0.1f;      ///< Metres that a standing boar moves between two looks.
 
 /// The number shown beside a bar of the HUD.
 int BarValue(test::PlaytestProcess& player, const std::string& bar) {
@@ -72,54 +83,34 @@ class WildsYard : public testing::Test {
 };
 
 TEST_F(WildsYard, AJoinerDrivesTheHostAround) {
-  ASSERT_TRUE(WalkTo(joiner, kCar + Vec3(2, 0, 0), 1.2f));
+  ASSERT_TRUE(WalkTo(joiner, kCar + Vec3(-2, 0, 0), 1.2f));
   ASSERT_TRUE(LookAt(joiner, kCar + Vec3(0, 1.2f, 0))) << "the joiner looks at the car";
   Press(joiner, "F");
   bool atTheWheel = false;
   for (int wait = 0; wait < 30 && !atTheWheel; ++wait) {
     Step(0.1f);
     // Seated, the joiner is half a metre from the car's middle; beside it, two or more.
-    atTheWheel = Distance(Me(joiner), Positions(joiner, "Car")[0]) < 1;
+    atTheWheel = Distance(Me(joiner), test::CarNear(joiner, kCar)) < 1;
   }
   ASSERT_TRUE(atTheWheel) << "the joiner sits at the wheel, " << Distance(Me(joiner), kCar)
                           << " m from where the car was parked";
-  ASSERT_TRUE(WalkTo(host, kCar + Vec3(2, 0, 1), 1.2f));
+  ASSERT_TRUE(WalkTo(host, kCar + Vec3(-2, 0, 1), 1.2f));
   ASSERT_TRUE(LookAt(host, kCar + Vec3(0, 1.2f, 0))) << "the host looks at the car";
   Press(host, "F");
   host.Do("wait 1");
-  const Vec3 parked = Positions(host, "Car")[0];
+  const Vec3 parked = test::CarNear(host, kCar);
   EXPECT_LT(Distance(Me(host), parked), 2) << "the host sits in the car";
 
-  // The host's physics moves the car, so the joiner's foot stays down until the host has seen the
-  // car go three and a half metres, however far the joiner's own clock runs ahead of the host's or
-  // behind, and however late its word reaches the host. A drive held for a time of either process
-  // is longer or shorter by as much as the two fall apart: far enough it reaches the yard's side
-  // wall, and scraping along it the car ends pressed against it, or still moving when it should
-  // stand.
-  joiner.Do("key W down");
-  float gone = 0;
-  for (int look = 0; look < 100 && gone < 3.5f; ++look) {
-    host.Do("wait 0.1");
-    gone = Distance(Positions(host, "Car")[0], parked);
-  }
-  // Then the joiner brakes until the car stands, and holds it there while both are asked where.
-  joiner.Do("key W up");
-  joiner.Do("key Space down");
-  yard::Shoot(joiner, "driving", "WILDS_SHOTS");
-  Vec3 drivenOnHost = Positions(host, "Car")[0];
-  bool stands = false;
-  for (int look = 0; look < 40 && !stands; ++look) {
-    host.Do("wait 0.25");
-    const Vec3 now = Positions(host, "Car")[0];
-    stands = Distance(now, std::exchange(drivenOnHost, now)) < 0.02f;
-  }
-  EXPECT_TRUE(stands) << "the brakes stopped the car";
-  joiner.Do("wait 0.5");  // The host's last word on the car has reached the joiner.
-  const Vec3 drivenOnJoiner = Positions(joiner, "Car")[0];
+  // Driven as far as the host has seen it go, the car is let go short of whatever stands in the
+  // way, and a car still rolling is seen a few tenths of a metre apart by the two.
+  const test::Drive drive = test::DriveCar(host, joiner, parked, 3.5f);
+  EXPECT_TRUE(drive.stands) << "the brakes stopped the car";
+  const Vec3 drivenOnJoiner = test::CarNear(joiner, drive.driven);
   joiner.Do("key Space up");
-  EXPECT_GT(Distance(drivenOnHost, parked), 3) << "the joiner drove the car";
-  EXPECT_LT(Distance(drivenOnHost, drivenOnJoiner), 0.5f) << "both see it in one place";
-  EXPECT_LT(Distance(Me(host), drivenOnHost), 2) << "the passenger rode along";
+  yard::Shoot(joiner, "driven", "WILDS_SHOTS");
+  EXPECT_GT(Distance(drive.driven, parked), 3) << "the joiner drove the car: " << drive.seen;
+  EXPECT_LT(Distance(drive.driven, drivenOnJoiner), 0.5f) << "both see it in one place";
+  EXPECT_LT(Distance(Me(host), drive.driven), 2) << "the passenger rode along";
 
   Press(joiner, "F");
   Press(host, "F");
@@ -148,28 +139,45 @@ TEST_F(WildsYard, AJoinerHuntsABoarAndSeesNightFallAndHunger) {
   const TemporaryFolder shots;
   const std::string sky = (shots.Path() / "sky.png").string();
   const float day = test::SkyBrightness(joiner, sky);
-  List<Vec3> boars = Positions(joiner, "AnimalCharacter");
-  ASSERT_FALSE(boars.empty());
-  const Vec3 prey = boars[0];
+  ASSERT_FALSE(Positions(joiner, "AnimalCharacter").empty());
   const int fallenBefore = Positions(joiner, "ClipPlayer").Count();
   for (const Vec3& way : kPastTheWalls) ASSERT_TRUE(WalkTo(joiner, way, 1.5f));
-  ASSERT_TRUE(WalkTo(joiner, prey, 9));
+  // A boar that trots along is seen where the host had it a moment before, and a shot at it goes
+  // where it was: the hunter closes in on the nearest boar and fires while it stands.
   bool killed = false;
-  for (int shot = 0; shot < 80 && !killed; ++shot) {
-    boars = Positions(joiner, "AnimalCharacter");
-    const auto nearest = std::ranges::min_element(
-        boars, {}, [&](const Vec3& each) { return Distance(each, Me(joiner)); });
+  int fired = 0;
+  int walks = 0;
+  std::optional<Vec3> seen;  // Where the nearest boar was at the look before.
+  for (float waited = 0; !killed && fired < kRounds && waited < kHuntSeconds;) {
+    const List<Vec3> boars = Positions(joiner, "AnimalCharacter");
+    const Vec3 me = Me(joiner);
+    const auto nearest =
+        std::ranges::min_element(boars, {}, [&](const Vec3& each) { return Distance(each, me); });
     if (nearest == boars.end()) break;
+    const bool stands = seen && Distance(*nearest, *seen) < kStill;
+    seen = *nearest;
+    if (Distance(*nearest, me) > kShotRange && walks < kHuntWalks) {
+      ASSERT_TRUE(WalkTo(joiner, *nearest, kShotRange - 3)) << "up to the boar";
+      ++walks;
+      seen.reset();
+      continue;
+    }
     LookAt(joiner, *nearest + Vec3(0, 0.6f, 0));
-    if (shot == 2) yard::Shoot(joiner, "hunting", "WILDS_SHOTS");
+    if (!stands) {
+      joiner.Do("wait 0.25");
+      waited += 0.25f;
+      continue;
+    }
+    if (fired == 0) yard::Shoot(joiner, "hunting", "WILDS_SHOTS");
     joiner.Do("mouse left down");
     joiner.Do("wait 0.1");
     joiner.Do("mouse left up");
     joiner.Do("wait 0.25");
+    ++fired;
     // A fallen boar plays its death.
     killed = Positions(joiner, "ClipPlayer").Count() > fallenBefore;
   }
-  EXPECT_TRUE(killed) << "a boar fell to the joiner's pistol";
+  EXPECT_TRUE(killed) << "a boar fell to the joiner's pistol, " << fired << " shots fired";
   yard::Shoot(joiner, "hunted", "WILDS_SHOTS");
 
   // The day is five minutes long; night falls a minute and a half after the start by the host's

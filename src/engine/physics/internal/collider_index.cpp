@@ -76,6 +76,13 @@ class Tracer {
   btVector3 slowness_ = Splat(0);
 };
 
+bool IsWithinACharacter(Ref<Node> node) {
+  for (; node; node = node->Parent()) {
+    if (node->Get<CharacterController>()) return true;
+  }
+  return false;
+}
+
 ColliderProxy::Group GroupOf(const ColliderProxy& proxy, bool hasMoved) {
   if (proxy.isTrigger)
     return proxy.IsActor() ? ColliderProxy::kActingTriggers : ColliderProxy::kTriggers;
@@ -196,6 +203,7 @@ void ColliderIndex::Rebuild(ColliderProxy& proxy) {
   const Collider& collider = *proxy.collider;
   if (proxy.body) proxy.body->massIsStale_ = true;
   proxy.body = BodyAbove(collider.node(), true);
+  proxy.isLimb = !proxy.body && !proxy.isController && IsWithinACharacter(collider.node());
   proxy.layer = collider.node().Layer();
   proxy.isTrigger = collider.IsTrigger();
   proxy.isSimulated =

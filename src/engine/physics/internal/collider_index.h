@@ -20,6 +20,8 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   int layer = 0;
   bool isTrigger = false;
   bool isController = false;
+  /// Within a character and no part of a body: one of its limbs, or what it wears or holds.
+  bool isLimb = false;
   bool isSimulated = false;
   PlacedShape shape;
 

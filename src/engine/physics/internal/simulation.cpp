@@ -248,6 +248,10 @@ bool Simulation::CanCollide(const ColliderProxy& a, const ColliderProxy& b) cons
   // Nor does what rides within a body, and is no part of it, push that body from inside.
   if (a.body && !b.body && b.collider->node().IsWithin(a.body->node())) return false;
   if (b.body && !a.body && a.collider->node().IsWithin(b.body->node())) return false;
+  // A character's capsule is what stands in a body's way. Its limbs, which have no weight and
+  // reach past the capsule wherever its pose takes them, are there to be hit: pushed into a body
+  // they would shove or lift it as nothing could hold them back.
+  if ((a.isLimb && b.body) || (b.isLimb && a.body)) return false;
   return !joints.AreJoined(a, b);
 }
 
