@@ -27,6 +27,23 @@ void DoorPaths(PropBuilder& b, Vec3 wall, Vec3 along, Vec3 outward,
   }
 }
 
+/// The floor carried on through each door of a wall and out of it as a sill, so that one who
+/// walks in steps up in the open, before the lintel is over one's head: a step met under the
+/// lintel leaves no room to climb it. The floor itself ends under the wall's middle.
+void Sills(PropBuilder& b, Vec3 wall, Vec3 along, Vec3 outward,
+           const std::vector<Opening>& openings) {
+  constexpr float kOut = 0.45f;  ///< Beyond the wall's face.
+  constexpr float kFloorTop = 0.1f;
+  const float depth = kWall / 2 + kOut;
+  for (const Opening& opening : openings) {
+    if (opening.bottom > 0.1f) continue;  // A window.
+    const Vec3 at = wall + along * opening.centre + outward * (depth / 2);
+    const Vec3 size = along.x != 0 ? Vec3(opening.width, kFloorTop, depth)
+                                   : Vec3(depth, kFloorTop, opening.width);
+    b.Block(at + Vec3(0, kFloorTop / 2, 0), size, kConcrete);
+  }
+}
+
 /// Four walls round a floor, with a door in the front one, the given windows, and a loot spot
 /// in each corner of the room.
 void Room(PropBuilder& b, Vec2 size, float height, std::vector<Opening> front,
@@ -37,6 +54,10 @@ void Room(PropBuilder& b, Vec2 size, float height, std::vector<Opening> front,
   DoorPaths(b, {0, 0, -hz}, {1, 0, 0}, {0, 0, -1}, back);
   DoorPaths(b, {hx, 0, 0}, {0, 0, 1}, {1, 0, 0}, sides);
   DoorPaths(b, {-hx, 0, 0}, {0, 0, 1}, {-1, 0, 0}, sides);
+  Sills(b, {0, 0, hz}, {1, 0, 0}, {0, 0, 1}, front);
+  Sills(b, {0, 0, -hz}, {1, 0, 0}, {0, 0, -1}, back);
+  Sills(b, {hx, 0, 0}, {0, 0, 1}, {1, 0, 0}, sides);
+  Sills(b, {-hx, 0, 0}, {0, 0, 1}, {-1, 0, 0}, sides);
   b.Wall({0, 0, hz}, size.x, height, kWall, true, std::move(front), m.wall, m.trim);
   b.Wall({0, 0, -hz}, size.x, height, kWall, true, std::move(back), m.wall, m.trim);
   b.Wall({hx, 0, 0}, size.y - kWall, height, kWall, false, sides, m.wall, m.trim);
@@ -169,6 +190,7 @@ Prop Ruin(const Masonry& m) {
   const float hx = 3, hz = 2.5f;
   b.Floor({0, 0, 0}, {6, 5}, m.floor.Shaded(0.8f));
   b.Wall({-1.5f, 0, hz}, 3, 2.6f, kWall, true, {Door(0.2f)}, m.wall, m.trim);
+  Sills(b, {-1.5f, 0, hz}, {1, 0, 0}, {0, 0, 1}, {Door(0.2f)});
   b.Wall({2, 0, hz}, 2, 1.3f, kWall, true, {}, m.wall, m.trim);
   b.Wall({0, 0, -hz}, 6, 1.9f, kWall, true, {Window(-1, 0.9f, 0.9f, 1.6f)}, m.wall, m.trim);
   b.Wall({hx, 0, 0}, 4.8f, 0.9f, kWall, false, {}, m.wall, m.trim);

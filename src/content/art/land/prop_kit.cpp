@@ -8,8 +8,6 @@ using namespace palette;
 constexpr float kCoverGap = 0.55f;  ///< From the obstacle to where one crouches.
 constexpr float kLowCover = 1.45f;  ///< Lower than this, one fires over it.
 constexpr float kLeastCover = 0.75f;
-constexpr float kFloorHeight = 0.1f;  ///< A floor's boards, the step up into a building.
-constexpr float kSillOut = 0.45f;     ///< How far a door's sill reaches out of the wall's face.
 
 /// A coarse version for far away: a block in the colour of the walls under a roof in the colour
 /// of what faces the sky.
@@ -92,17 +90,7 @@ PropBuilder& PropBuilder::Wall(Vec3 centre, float length, float height, float th
     const Vec3 trimSize = alongX ? Vec3(opening.width + 0.2f, 0.1f, thickness + 0.06f)
                                  : Vec3(thickness + 0.06f, 0.1f, opening.width + 0.2f);
     shape += Box(trimSize).At(middle + Vec3(0, opening.top + 0.05f, 0)).Paint(trim);
-    if (opening.bottom <= 0.1f) {
-      DoorFrame(middle, along, across * (thickness / 2), opening, trim);
-      // The floor runs on through the doorway and out of it as a sill, so that one who walks in
-      // steps up in the open, before the lintel is over one's head: a step met under the lintel
-      // leaves no room to climb it.
-      const float depth = thickness + 2 * kSillOut;
-      Block(middle + Vec3(0, kFloorHeight / 2, 0),
-            alongX ? Vec3(opening.width, kFloorHeight, depth)
-                   : Vec3(depth, kFloorHeight, opening.width),
-            trim);
-    }
+    if (opening.bottom <= 0.1f) DoorFrame(middle, along, across * (thickness / 2), opening, trim);
     if (opening.bottom > 0.1f) {
       shape += Box(trimSize).At(middle + Vec3(0, opening.bottom - 0.05f, 0)).Paint(trim);
       // Dark glass set into the wall.
@@ -153,7 +141,7 @@ PropBuilder& PropBuilder::Roof(Vec3 centre, Vec2 footprint, float rise, float ov
 
 PropBuilder& PropBuilder::Floor(Vec3 centre, Vec2 size, Color color) {
   // Solid, so that feet stand on the boards rather than in them; a step of 0.1 m.
-  return Block(centre + Vec3(0, kFloorHeight / 2, 0), {size.x, kFloorHeight, size.y}, color);
+  return Block(centre + Vec3(0, 0.05f, 0), {size.x, 0.1f, size.y}, color);
 }
 
 PropBuilder& PropBuilder::Vaultable(float length) {
