@@ -162,6 +162,7 @@ DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer, bool
   for (Renderer* renderer : renderers) {
     if (HasLayer(camera.cullingMask, renderer->node().Layer())) renderer->SubmitIfShown(queue_);
   }
+  StillRenderers::Get().Submit(queue_, camera.cullingMask);
   if (Camera::World() == camera) SubmitDebugMarkers(queue_);
   DrawStats stats = painter_.Paint(queue_, lighting, target, maps);
   if (camera.screenMaterial) stats += PaintScreenMaterial(*camera.screenMaterial);

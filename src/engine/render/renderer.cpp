@@ -10,6 +10,28 @@ Material& Renderer::OwnMaterial() {
   return *material;
 }
 
+void Renderer::SetStandsStill(bool still) {
+  if (still == standsStill_) return;
+  standsStill_ = still;
+  if (!IsRunning()) return;
+  Renderer::OnDisable();
+  Renderer::OnEnable();
+}
+
+void Renderer::OnEnable() {
+  if (standsStill_ && lodLevels_ == 0) return square_.Enter(*this);
+  entry_.Enter(*this);
+}
+
+void Renderer::OnDisable() {
+  square_.Leave();
+  entry_.Leave();
+}
+
+void Renderer::Replace() {
+  if (square_.IsIn()) square_.Enter(*this);
+}
+
 void Renderer::SubmitIfShown(DrawQueue& queue) {
   if (lodLevels_ == 0 || !lodGroup_ || !lodGroup_->IsEnabled()) return Submit(queue);
   if ((lodLevels_ >> lodGroup_->LevelFor(queue.GetView()) & 1) == 0) return;
@@ -32,6 +54,7 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) {
 void MeshRenderer::SetMesh(MeshPtr mesh) {
   near_ = {0, mesh, mesh ? &MeshBuffers::Of(mesh) : nullptr};
   boundsAreStale_ = true;
+  Replace();
 }
 
 void MeshRenderer::AddFarMesh(float distance, MeshPtr mesh) {
@@ -49,8 +72,13 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-  Renderer::OnEnable();
   boundsAreStale_ = true;
+  Renderer::OnEnable();
+}
+
+void MeshRenderer::OnMoved() {
+  boundsAreStale_ = true;
+  Replace();
 }
 
 MeshBuffers* MeshRenderer::ChooseMesh(const DrawQueue& queue, const Bounds& bounds) const {

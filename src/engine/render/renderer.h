@@ -3,6 +3,7 @@
 #include "engine/core/mesh.h"
 #include "engine/render/material.h"
 #include "engine/render/running_list.h"
+#include "engine/render/still_renderers.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class Renderer : public Component {
   bool castsShadows = true;
   float drawDistance = kInfinity;  ///< Metres from the camera beyond which it is left out.
 
+  /// Its node seldom or never moves: while it runs it is kept in squares of the field, which views
+  /// out of reach pass over whole. Not for one of a `LodGroup`.
+  void SetStandsStill(bool still);
+
   /// Gives this object a copy of its material, to change without touching others.
   Material& OwnMaterial();
   virtual Bounds WorldBounds() const = 0;
@@ -28,16 +33,20 @@ class Renderer : public Component {
   void SubmitIfShown(DrawQueue& queue);
 
   /// A class that overrides these calls them too.
-  void OnEnable() override { entry_.Enter(*this); }
-  void OnDisable() override { entry_.Leave(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   virtual void Submit(DrawQueue& queue) = 0;
+  /// Its bounds changed: a renderer in the squares goes to the square where they lie now.
+  void Replace();
 
  private:
   friend class LodGroup;
 
   RunningList<Renderer>::Entry entry_;
+  StillRenderers::Entry square_;
+  bool standsStill_ = false;
   Ref<LodGroup> lodGroup_;
   std::uint32_t lodLevels_ = 0;  ///< One bit for each level of the group that shows it.
 };
@@ -55,7 +64,7 @@ class MeshRenderer : public Renderer {
   Bounds WorldBounds() const override;
 
   void OnEnable() override;
-  void OnMoved() override { boundsAreStale_ = true; }
+  void OnMoved() override;
 
  protected:
   void Submit(DrawQueue& queue) override;

@@ -1,7 +1,9 @@
 #include "engine/core/noise.h"
+#include "engine/core/random.h"
 #include "engine/render/batches.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/mesh_buffers.h"
+#include "engine/render/still_renderers.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scene_loader.h"
 #include "stage.h"
@@ -152,6 +154,103 @@ TEST_F(SceneryTest, BlendedThingsMixFromTheFarthestAndFogIsTheScenesOwn) {
   LoadScene(0);
   test::RunFrames();
   EXPECT_EQ(SceneEnvironment().fogMode, FogMode::kOff);
+}
+
+/// What a queue holds, in an order that does not depend on the order of handing over.
+std::vector<std::tuple<float, float, float, bool, bool, bool>> Contents(const DrawQueue& queue) {
+  std::vector<std::tuple<float, float, float, bool, bool, bool>> contents;
+  for (const DrawItem& item : queue.Items()) {
+    const Vec3 low = item.bounds.min;
+    contents.emplace_back(low.x, low.y, low.z, item.isSeen, item.castsShadow, item.inShadowVolume);
+  }
+  std::ranges::sort(contents);
+  return contents;
+}
+
+TEST_F(SceneryTest, StillRenderersInSquaresAreHandedOverAsByAWalkOverAllOfThem) {
+  Random random(7);
+  const MeshPtr mesh = SquareMesh();
+  const auto group = CreateNode("Group");
+  std::vector<Ref<MeshRenderer>> props;
+  const auto place = [&](Node& node) {
+    node.SetPosition(
+        {random.Range(-700.0f, 700.0f), random.Range(0.0f, 5.0f), random.Range(-700.0f, 700.0f)});
+  };
+  for (int i = 0; i < 600; ++i) {
+    const auto node = i < 100 ? group->AddChild("Prop") : CreateNode("Prop");
+    place(*node);
+    node->SetLocalScale(random.Range(1.0f, 8.0f));
+    node->SetLocalEulerAngles({0, random.Range(0.0f, 360.0f), 0});
+    if (random.Chance(0.1f)) node->SetLayer(8);
+    const auto prop = node->Add<MeshRenderer>(mesh);
+    prop->drawDistance = std::array{kInfinity, 40.0f, 120.0f, 260.0f}[random.Range(0, 4)];
+    prop->castsShadows = random.Chance(0.7f);
+    prop->SetStandsStill(true);
+    props.push_back(prop);
+  }
+  for (int i = 0; i < 40; ++i) {
+    props.push_back(Instantiate(props[i * 3]));
+    place(props.back()->node());
+  }
+
+  const auto compare = [&](const char* when) {
+    int seen = 0;
+    for (int v = 0; v < 60; ++v) {
+      const View view{
+          .eye = {random.Range(-500.0f, 500.0f), random.Range(1.0f, 300.0f),
+                  random.Range(-500.0f, 500.0f)},
+          .rotation = Euler({random.Range(-80.0f, 10.0f), random.Range(0.0f, 360.0f), 0}),
+          .halfHeight = random.Chance(0.3f) ? 0.1f : 0.577f,
+          .aspect = 16.0f / 9,
+          .farClip = 1000,
+          .detailReach = random.Range(0.5f, 1.5f)};
+      std::optional<ShadowVolume> shadows;
+      if (random.Chance(0.7f)) {
+        shadows.emplace(view.eye + view.rotation * kForward * 40.0f, 60, Euler({50, 30, 0}), 1024);
+      }
+      const LayerMask mask = random.Chance(0.5f) ? kAllLayers : ~Layers(8);
+      DrawQueue squares;
+      squares.Begin(view, shadows, shadows);
+      StillRenderers::Get().Submit(squares, mask);
+      DrawQueue plain;
+      plain.Begin(view, shadows, shadows);
+      for (const Ref<MeshRenderer>& prop : props) {
+        if (prop && prop->IsRunning() && HasLayer(mask, prop->node().Layer())) {
+          prop->SubmitIfShown(plain);
+        }
+      }
+      EXPECT_EQ(Contents(squares), Contents(plain)) << when << " " << v;
+      seen += static_cast<int>(plain.Items().size());
+    }
+    EXPECT_GT(seen, 100) << when;
+  };
+  compare("placed");
+
+  for (int i = 0; i < 640; i += 7) props[i]->SetEnabled(false);
+  for (int i = 3; i < 640; i += 11) props[i]->node().Destroy();
+  for (int i = 5; i < 640; i += 5) place(props[i]->node());
+  for (int i = 0; i < 640; i += 21) props[i]->SetEnabled(true);
+  group->SetPosition({300, 0, -200});
+  group->SetLocalEulerAngles({0, 90, 0});
+  test::RunFrames();
+  std::erase_if(props, [](const Ref<MeshRenderer>& prop) { return !prop; });
+  ASSERT_LT(props.size(), 640u);
+  compare("changed");
+}
+
+TEST_F(SceneryTest, AStillRendererIsDrawnOnlyWhileItRunsAndWhereItStands) {
+  const auto square = AddSquare({150, 0, 2}, kRed);
+  square->SetStandsStill(true);
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+  square->node().SetPosition({0, 0, 2});
+  EXPECT_TRUE(Looks(Pixel(), kRed));
+  square->SetEnabled(false);
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
+  square->SetEnabled(true);
+  EXPECT_TRUE(Looks(Pixel(), kRed));
+  square->node().Destroy();
+  test::RunFrames();
+  EXPECT_TRUE(Looks(Pixel(), kBlack));
 }
 
 TEST_F(SceneryTest, DetailFollowsDistanceAndZoom) {

@@ -320,6 +320,7 @@ const Prop& GetProp(PropKind kind, int variant, Climate climate) {
 
 void DressAsProp(Ref<Node> node, const Prop& prop) {
   const auto renderer = node->Add<engine::MeshRenderer>(prop.mesh);
+  renderer->SetStandsStill(true);
   if (prop.farMesh) renderer->AddFarMesh(prop.farDistance, prop.farMesh);
   renderer->drawDistance = prop.drawDistance;
   for (const engine::Bounds& box : prop.solidBoxes) {
