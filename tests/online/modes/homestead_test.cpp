@@ -193,6 +193,8 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   host.Press("Escape");
 
   // A tin from the larder and a bottle from the water butt fill the bars that time has drained.
+  // A boar that has come up meanwhile stands in the joiner's way and bites: it is fought off first.
+  FendOff(joiner);
   ASSERT_GE(joiner.PickUpAll(kTinnedFood, kLarder, 1), 1);
   ASSERT_GE(joiner.PickUpAll(kWater, kWaterButt, 1), 1);
   const int hungry = joiner.Bar("Food");
