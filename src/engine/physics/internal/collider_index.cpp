@@ -232,6 +232,16 @@ void ColliderIndex::Unfile(ColliderProxy& proxy) {
   }
 }
 
+bool ColliderIndex::Holds(unsigned groups) const {
+  for (unsigned group = 0; group < trees_.size(); ++group) {
+    if ((groups >> group & 1) == 0) continue;
+    for (const Tree& tree : trees_[group]) {
+      if (tree.nodes->m_root) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<ColliderProxy*> ColliderIndex::Find(const Aabb& box, unsigned groups) const {
   std::vector<ColliderProxy*> found;
   for (unsigned group = 0; group < trees_.size(); ++group) {

@@ -72,6 +72,8 @@ class ColliderIndex {
 
   /// Catches up with the nodes. The searches below see the state of the last call.
   void Refresh();
+  /// Whether any collider is filed in one of the groups.
+  bool Holds(unsigned groups) const;
   /// Those whose bounds reach into the box, oldest first.
   std::vector<ColliderProxy*> Find(const Aabb& box, unsigned groups) const;
   /// Visits those on `layers` whose bounds, grown by `halfSize`, lie on the path, nearer ones

@@ -34,7 +34,11 @@ std::optional<double> EntryTime(const ColliderProxy& mover, const ColliderProxy&
 
 void TriggerPairs::Update(std::vector<ContactEvent>& events) {
   ReviewInside(events);
+  // Most of what moves can set off only the triggers that belong to a body or are a character's;
+  // where there are none, it need not look.
+  const bool canBeSetOffByAny = ColliderIndex::Instance().Holds(kActingTriggerGroup);
   for (const ProxyPtr& proxy : ColliderIndex::Instance().Changed()) {
+    if (!canBeSetOffByAny && !proxy->isTrigger && !proxy->IsActor()) continue;
     if (proxy->leaf && proxy->HasChanged()) FindEntries(*proxy, events);
   }
 }
