@@ -5,11 +5,13 @@
 #include "engine/core/immortal.h"
 #include "engine/scene/object_store.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/tagged_changes.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kNoTag = "Untagged";
+std::uint64_t taggedChanges = 0;
 
 /// Raises a flag until the scope ends, however it ends.
 class RaisedFlag {
@@ -36,6 +38,8 @@ Vec3 ScaleUnder(const Node* parent, Vec3 world, Vec3 local) {
 }
 
 }  // namespace
+
+std::uint64_t TaggedNodesChanges() { return taggedChanges; }
 
 SceneGraph& SceneGraph::Instance() { return Immortal<SceneGraph>(); }
 
@@ -118,6 +122,7 @@ Node& SceneGraph::CopyNodes(const Node& source, Node* parent,
 }
 
 void SceneGraph::Retag(Node& node, std::string tag) {
+  ++taggedChanges;
   if (node.tag_ != kNoTag) nodesByTag_[node.tag_].erase(node.Id());
   node.tag_ = std::move(tag);
   if (node.tag_ != kNoTag) nodesByTag_[node.tag_][node.Id()] = &node;
@@ -154,6 +159,7 @@ void SceneGraph::RefreshActivity(Node& node) {
 
 void SceneGraph::SpreadActivity(Node& node, bool active, std::vector<Component*>& changed) {
   if (std::exchange(node.active_, active) == active) return;
+  if (node.tag_ != kNoTag) ++taggedChanges;
   node.AppendComponents(changed, false);
   for (Node* child : node.children_) SpreadActivity(*child, active && child->activeSelf_, changed);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/tagged_changes.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/control/mobile_controller.h"
 #include "online/framework/core/corvo.h"
@@ -90,11 +91,18 @@ void BattleRoyaleGamePlay::UpdateCounters() {
 }
 
 void BattleRoyaleGamePlay::CountPlayers() {
-  allPlayer = FindAllWithTag("Player");
+  // The players are looked for again only when a search by tag could find others.
+  if (const std::uint64_t changes = TaggedNodesChanges();
+      !std::exchange(playersAreKnown_, true) || changes != playersFoundAt_) {
+    allPlayer = FindAllWithTag("Player");
+    playerCharacters_.assign(allPlayer.size(), nullptr);
+    playersFoundAt_ = changes;
+  }
   int alive = 0;
   Ref<CharacterSystem> candidate;
-  for (const Ref<Node>& player : allPlayer) {
-    const Ref<CharacterSystem> character = player->Get<CharacterSystem>();
+  for (std::size_t i = 0; i < allPlayer.size(); ++i) {
+    Ref<CharacterSystem>& character = playerCharacters_[i];
+    if (!character) character = allPlayer[i]->Get<CharacterSystem>();
     if (!character || !character->IsAlive) continue;
     ++alive;
     candidate = character;

@@ -6,6 +6,8 @@
 
 namespace online {
 
+class CharacterSystem;
+
 /// The battle royale, run on the server: a countdown, the troop plane, the zone that shrinks in
 /// the map's steps and hurts those outside it once a second, supply planes, and the winner.
 class BattleRoyaleGamePlay : public NetworkGameplayManager {
@@ -78,6 +80,10 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   engine::Vec3 RingScale(float radius) const;
 
   bool begunHere_ = false;
+  /// Each player's character as last found, beside `allPlayer`; none where it has none.
+  std::vector<engine::Ref<CharacterSystem>> playerCharacters_;
+  std::uint64_t playersFoundAt_ = 0;  ///< The tagged nodes' changes when `allPlayer` was found.
+  bool playersAreKnown_ = false;
 };
 
 }  // namespace online

@@ -117,6 +117,26 @@ TEST_F(Rules, AVictimRanksBehindThoseStillAliveAndTheLastOneWins) {
   EXPECT_EQ(rules->EndgameRanked, 1) << "a death after the end ranks nobody again";
 }
 
+TEST_F(Rules, TheLivingAreCountedAsPlayersComeSwitchOffAndGo) {
+  Rider("me", 1);
+  Rider("other", 2, {3, 0, 0});
+  const Ref<BattleRoyaleGamePlay> rules = StartRules();
+  EXPECT_EQ(rules->PlayersAlive, 2);
+  const Ref<HumanCharacter> late = Rider("late", 3, {-3, 0, 0});
+  test::RunFrames();
+  EXPECT_EQ(rules->PlayersAlive, 3) << "one who came after the start";
+  late->node().SetActive(false);
+  test::RunFrames();
+  EXPECT_EQ(rules->PlayersAlive, 2) << "switched off";
+  late->node().SetActive(true);
+  test::RunFrames();
+  EXPECT_EQ(rules->PlayersAlive, 3) << "switched on again";
+  late->node().Destroy();
+  test::RunFrames(2);
+  EXPECT_EQ(rules->PlayersAlive, 2) << "gone";
+  EXPECT_FALSE(rules->IsBattleEnded);
+}
+
 TEST_F(Rules, AKilledPlayerIsRankedByACountThatNoLongerHoldsThem) {
   const Ref<HumanCharacter> me = Rider("me", 1);
   Rider("other", 2, {3, 0, 0});
