@@ -117,6 +117,36 @@ TEST_F(SoldierDeathsTest,
   EXPECT_FALSE(map->Nametext->IsActive());
 }
 
+TEST_F(SoldierDeathsTest, OfTwoNamesThatLieOverEachOtherOnlyTheNearerShows) {
+  Start(1, 2);
+  player->node().SetPosition({0, 2, 0});  // The eye, level with the names.
+  List<Ref<CheckMapobject>> maps;
+  engine::BuildWhole([&] {
+    for (const Vec3& at : {Vec3(0, 0, 10), Vec3(0.4f, 0, 20)}) {
+      const Ref<Node> soldier = engine::CreateNode("Soldier", at);
+      soldier->Add<AIproperties>();
+      const auto map = soldier->Add<CheckMapobject>();
+      map->Iconobj = soldier->AddChild("MapIcon");
+      map->Nametext = soldier->AddChild("Nametext", {0, 2, 0});
+      maps.push_back(map);
+    }
+  });
+  test::RunFrames(1);
+  EXPECT_TRUE(maps[0]->Nametext->IsActive());
+  EXPECT_FALSE(maps[1]->Nametext->IsActive()) << "behind the nearer name";
+
+  maps[1]->node().SetPosition({6, 0, 20});  // Clear of it, to one side.
+  test::RunFrames(1);
+  EXPECT_TRUE(maps[0]->Nametext->IsActive());
+  EXPECT_TRUE(maps[1]->Nametext->IsActive());
+
+  maps[1]->node().SetPosition({0.4f, 0, 20});
+  maps[0]->node().SetPosition({0, 0, 3});  // Too near to be named, so it hides nothing.
+  test::RunFrames(1);
+  EXPECT_FALSE(maps[0]->Nametext->IsActive());
+  EXPECT_TRUE(maps[1]->Nametext->IsActive());
+}
+
 TEST_F(SoldierDeathsTest, TheIconAndNameTakeTheColourOfTheSoldiersSide) {
   Start(1, 1);
   for (const auto& [side, colour] :
