@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
 #include "offline/menu/gun_table.h"
@@ -6,6 +8,33 @@ namespace content::menu_pages {
 namespace {
 
 constexpr Color kShopTint = Color::Hex(0x58b7f2, 0);  ///< The glow would haze the guns.
+
+/// The Buy button is amber only while the coins are there; short of them it turns to a plain
+/// button, still pressed to hear how many are missing.
+class BuyLook : public Component {
+ public:
+  Ref<om::Upgradepage> shop;
+  Ref<engine::Graphic> face, icon, label;
+
+  void OnLateFrame() override {
+    if (!shop) return;
+    const bool affordable = shop->CoinsShort() == 0;
+    if (affordable == shown_) return;
+    shown_ = affordable;
+    if (face) face->color = affordable ? ui::kAccent : ui::kRaised;
+    for (const Ref<engine::Graphic>& ink : {icon, label}) {
+      if (ink) ink->color = affordable ? ui::kOnAccent : ui::kMutedText;
+    }
+  }
+
+ private:
+  std::optional<bool> shown_;
+};
+
+Ref<engine::Graphic> GraphicOf(const Ref<Node>& button, std::string_view part) {
+  const Ref<Node> node = button->FindDescendant(part);
+  return node ? node->Get<engine::Graphic>() : nullptr;
+}
 
 /// A stat as a caption over its number.
 Ref<engine::Text> AddStat(Ref<Node> row, std::string name, std::string caption) {
@@ -54,6 +83,11 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
           .WithKey(ui::Key::kB);
   shop->_Pricetext = ui::CoinChip(buy, "_Pricetext");
   shop->Buytbutton = buy.Frame();
+  const auto look = buy.Frame()->Add<BuyLook>();
+  look->shop = shop;
+  look->face = buy.Frame()->Get<engine::Graphic>();
+  look->icon = GraphicOf(buy.Frame(), "Icon");
+  look->label = GraphicOf(buy.Frame(), "Label");
   shop->Playbutton = ui::PrimaryButton(actions, "Playbuttonclicked", "Choose mission",
                                        ui::Icon::kPlay, shop, &om::Upgradepage::Playbuttonclicked)
                          .Width(260)
