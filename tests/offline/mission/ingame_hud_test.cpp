@@ -3,6 +3,8 @@
 #include "content/offline/ingame/ingame_hud.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widget.h"
 #include "support/frames.h"
 
 namespace content {
@@ -60,6 +62,24 @@ TEST_F(IngameHudTest, TheRideShowsTheJumpAndLaterTheFlyControlsButNoFightControl
   test::Advance(3.1f);
   EXPECT_TRUE(Seen(mission->Flycontrolset));
   EXPECT_FALSE(mission->Crosshair->node().IsActive());
+}
+
+TEST_F(IngameHudTest, OnADesktopTheFightsButtonsKeepToTheCornerClearOfTheAimsArea) {
+  mission->Shootingcontrolset->SetActive(true);
+  test::RunFrames(1);
+  const engine::Rect screen = mission->Allcontrols->Get<engine::Widget>()->ScreenRect();
+  ASSERT_GT(screen.width, 0);
+  // Where soldiers stand round the crosshair: two thirds of the width, half the height.
+  const Vec2 aim = mission->Crosshair->node().Get<engine::Widget>()->ScreenRect().Centre();
+  const Vec2 reach{screen.width / 3, screen.height / 4};
+  const auto buttons = mission->Shootingcontrolset->GetAllInChildren<engine::Button>();
+  ASSERT_GE(buttons.size(), 6u);
+  for (const Ref<engine::Button>& button : buttons) {
+    const engine::Rect rect = button->node().Get<engine::Widget>()->ScreenRect();
+    const bool clear = rect.Max().x <= aim.x - reach.x || rect.Min().x >= aim.x + reach.x ||
+                       rect.Max().y <= aim.y - reach.y || rect.Min().y >= aim.y + reach.y;
+    EXPECT_TRUE(clear) << button->node().Name();
+  }
 }
 
 TEST_F(IngameHudTest, AHitAndAHeadShotShowOnlyForAMoment) {
