@@ -64,7 +64,7 @@ TEST_F(IngameHudTest, TheRideShowsTheJumpAndLaterTheFlyControlsButNoFightControl
   EXPECT_FALSE(mission->Crosshair->node().IsActive());
 }
 
-TEST_F(IngameHudTest, OnADesktopTheFightsButtonsKeepToTheCornerClearOfTheAimsArea) {
+TEST_F(IngameHudTest, OnADesktopTheFightsControlsKeepToTheCornersClearOfTheAimsArea) {
   mission->Shootingcontrolset->SetActive(true);
   test::RunFrames(1);
   const engine::Rect screen = mission->Allcontrols->Get<engine::Widget>()->ScreenRect();
@@ -72,13 +72,17 @@ TEST_F(IngameHudTest, OnADesktopTheFightsButtonsKeepToTheCornerClearOfTheAimsAre
   // Where soldiers stand round the crosshair: two thirds of the width, half the height.
   const Vec2 aim = mission->Crosshair->node().Get<engine::Widget>()->ScreenRect().Centre();
   const Vec2 reach{screen.width / 3, screen.height / 4};
-  const auto buttons = mission->Shootingcontrolset->GetAllInChildren<engine::Button>();
-  ASSERT_GE(buttons.size(), 6u);
-  for (const Ref<engine::Button>& button : buttons) {
-    const engine::Rect rect = button->node().Get<engine::Widget>()->ScreenRect();
+  List<Ref<Node>> controls = {hud.moveStick};
+  for (const Ref<engine::Button>& button :
+       mission->Shootingcontrolset->GetAllInChildren<engine::Button>()) {
+    controls.push_back(Ref<Node>(button->node()));
+  }
+  ASSERT_GE(controls.size(), 7u);
+  for (const Ref<Node>& control : controls) {
+    const engine::Rect rect = control->Get<engine::Widget>()->ScreenRect();
     const bool clear = rect.Max().x <= aim.x - reach.x || rect.Min().x >= aim.x + reach.x ||
                        rect.Max().y <= aim.y - reach.y || rect.Min().y >= aim.y + reach.y;
-    EXPECT_TRUE(clear) << button->node().Name();
+    EXPECT_TRUE(clear) << control->Name();
   }
 }
 

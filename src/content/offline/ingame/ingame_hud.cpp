@@ -83,11 +83,23 @@ void AddNotices(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   mission->Aliveenemieslesstext = fewLeft;
 }
 
+/// A thumb stick's margin from the lower left corner, and its diameter.
+struct StickPlace {
+  Vec2 inset;
+  float diameter;
+};
+constexpr StickPlace kThumbStick{{56, 56}, 176};
+constexpr StickPlace kCornerStick{{24, 24}, 128};  ///< Beside the keys it stands for.
+
+StickPlace StickPlaceHere() { return engine::Input::IsTouchDevice() ? kThumbStick : kCornerStick; }
+
 /// The ride and the fall: the jump button with its countdown, the fly stick and the canopy.
 void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& hud) {
   const auto fly = ui::Group(parent, "Flycontrolset");
   mission->Flycontrolset = fly;
-  const ui::StickParts stick = ui::Stick(fly, "Flyjoystick", ui::kBottomRight);
+  const StickPlace place = StickPlaceHere();
+  const ui::StickParts stick =
+      ui::Stick(fly, "Flyjoystick", ui::kBottomRight, place.inset, place.diameter);
   hud.flyStick = stick.base;
   hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
                          .At(ui::kBottomRight, {60, 70})
@@ -148,7 +160,9 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   scope.Floating().At(ui::kCentre);
   mission->Sniperscope = scope;
   mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
-  hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
+  const StickPlace stick = StickPlaceHere();
+  hud.moveStick =
+      ui::Stick(shooting, "MoveJoystick", ui::kBottomRight, stick.inset, stick.diameter).base;
 
   // A thumb needs the buttons big and spread; a desktop's keys do the work, and its buttons
   // keep to the corner, out of the way of the soldiers round the crosshair.
