@@ -10,6 +10,12 @@
 #include "offline/battle/soldiers/ai_properties.h"
 
 namespace offline::battle {
+namespace {
+
+/// Names that touch read as one: each keeps a little room round it.
+constexpr float kNameRoom = 1.2f;
+
+}  // namespace
 
 void CheckMapobject::OnCreate() {
   if (Nametext) named_.push_back(this);
@@ -79,8 +85,9 @@ bool CheckMapobject::NameIsCovered(Vec3 eye) const {
   const auto onScreen = [&](const CheckMapobject& named) {
     const Vec3 to = named.Nametext->Position() - eye;
     const float depth = std::max(engine::Dot(to, forward), 0.01f);
-    return Box{engine::Dot(to, right) / depth, to.y / depth, named.Namehalfwidth / depth,
-               named.Namehalfheight / depth, engine::Length(to)};
+    return Box{engine::Dot(to, right) / depth, to.y / depth,
+               named.Namehalfwidth * kNameRoom / depth, named.Namehalfheight * kNameRoom / depth,
+               engine::Length(to)};
   };
   const Box mine = onScreen(*this);
   return std::ranges::any_of(named_, [&](const CheckMapobject* other) {
