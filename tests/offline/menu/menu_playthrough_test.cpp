@@ -1,4 +1,7 @@
 #include "content/application.h"
+#include "content/art/theme/style.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "offline/menu/missionselectionpage.h"
 #include "playing/playthrough.h"
 
@@ -24,6 +27,11 @@ void OpenShop(Driver& game) {
   game.UntilWidget("Nextbuttonclicked");
 }
 
+engine::Color BuyFace() {
+  const engine::Ref<engine::Node> buy = engine::FindNode("Purchasegunnow");
+  return buy ? buy->Get<engine::Graphic>()->color : engine::Color{};
+}
+
 TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
   WritePreferences(R"({"TotalcashNewHarrowmarch": 2000})");
   PlayEarlierLaunch(
@@ -32,9 +40,14 @@ TEST_F(MenuPlaythrough, PurchasesOutlastARestartAndMissionOneStarts) {
         game.UntilScene("Menu");
         OpenShop(game);
         game.TapWhenReady("Nextbuttonclicked");
+        game.UntilWidget("Purchasegunnow");
+        game.Wait(0.2f);
+        EXPECT_EQ(BuyFace(), ui::kAccent) << "amber, with the coins there";
         game.TapWhenReady("Purchasegunnow");
         game.UntilWidget("Playbuttonclicked");
         EXPECT_EQ(game.TextOf("Availablecahtext"), "1400");
+        game.Wait(0.2f);
+        EXPECT_TRUE(game.Shows("Yours"));
 
         game.TapWhenReady("ShowStorenow");
         game.TapWhenReady("OpenGreandepoupup");
@@ -69,7 +82,13 @@ TEST_F(MenuPlaythrough, BuyingWithTooFewCoinsSaysHowManyAreMissing) {
   WritePreferences(R"({"TotalcashNewHarrowmarch": 500})");
   Driver& game = Launch({.scene = "Menu"});
   OpenShop(game);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Shows("Yours")) << "the first gun is the player's from the start";
   game.TapWhenReady("Nextbuttonclicked");
+  game.UntilWidget("Purchasegunnow");
+  game.Wait(0.2f);
+  EXPECT_FALSE(game.Shows("Yours"));
+  EXPECT_NE(BuyFace(), ui::kAccent) << "no amber while the coins are short";
   game.TapWhenReady("Purchasegunnow");
   EXPECT_TRUE(game.Shows("100 more coins needed"));
   EXPECT_EQ(game.TextOf("Availablecahtext"), "500");

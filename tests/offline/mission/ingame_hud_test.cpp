@@ -3,6 +3,8 @@
 #include "content/offline/ingame/ingame_hud.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widget.h"
 #include "support/frames.h"
 
 namespace content {
@@ -60,6 +62,28 @@ TEST_F(IngameHudTest, TheRideShowsTheJumpAndLaterTheFlyControlsButNoFightControl
   test::Advance(3.1f);
   EXPECT_TRUE(Seen(mission->Flycontrolset));
   EXPECT_FALSE(mission->Crosshair->node().IsActive());
+}
+
+TEST_F(IngameHudTest, OnADesktopTheFightsControlsKeepToTheCornersClearOfTheAimsArea) {
+  mission->Shootingcontrolset->SetActive(true);
+  test::RunFrames(1);
+  const engine::Rect screen = mission->Allcontrols->Get<engine::Widget>()->ScreenRect();
+  ASSERT_GT(screen.width, 0);
+  // Where soldiers stand round the crosshair: two thirds of the width, half the height.
+  const Vec2 aim = mission->Crosshair->node().Get<engine::Widget>()->ScreenRect().Centre();
+  const Vec2 reach{screen.width / 3, screen.height / 4};
+  List<Ref<Node>> controls = {hud.moveStick};
+  for (const Ref<engine::Button>& button :
+       mission->Shootingcontrolset->GetAllInChildren<engine::Button>()) {
+    controls.push_back(Ref<Node>(button->node()));
+  }
+  ASSERT_GE(controls.size(), 7u);
+  for (const Ref<Node>& control : controls) {
+    const engine::Rect rect = control->Get<engine::Widget>()->ScreenRect();
+    const bool clear = rect.Max().x <= aim.x - reach.x || rect.Min().x >= aim.x + reach.x ||
+                       rect.Max().y <= aim.y - reach.y || rect.Min().y >= aim.y + reach.y;
+    EXPECT_TRUE(clear) << control->Name();
+  }
 }
 
 TEST_F(IngameHudTest, AHitAndAHeadShotShowOnlyForAMoment) {

@@ -196,10 +196,10 @@ class StandingStill : public SoldiersPlaythrough, public testing::WithParamInter
 
 TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   // The soldiers of two teams fight each other as well as the player. Now and then (one seed in
-  // twenty) they kill each other off before they have downed a player who only stands three
-  // times, and the mission ends as its rules say, for lack of enemies to reach the target: that
-  // failure is checked as such. Soldiers come close, fighting it or each other round it, and none
-  // shoves it along the ground.
+  // twenty) they kill so many of each other before they have downed a player who only stands
+  // three times that those left cannot make up the target, and the mission ends as its rules
+  // say, for lack of enemies: that failure is checked as such. Soldiers come close, fighting it or
+  // each other round it, and none shoves it along the ground.
   Driver& game = StartMission(1, GetParam());
   DropIn(game);
   const engine::Json before = StoredPreferences();
@@ -217,9 +217,11 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
       nearest = std::min(nearest, engine::Distance(soldier.position, standing));
     }
   };
+  bool tooFew = false;
   for (float spent = 0; spent < 1200 && !game.Shows("再试一次"); spent += 0.5f) {
     game.Wait(0.5f);
     lookAround();
+    tooFew = tooFew || game.Shows("Too few enemies");
     if (!game.CanPress("Watchvideobuttonclicked")) continue;
     ++offers;
     EXPECT_TRUE(game.Shows("You are down"));
@@ -231,9 +233,10 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   }
   ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
   EXPECT_TRUE(IsNear(game.Camera().position, standing, 2)) << "it stood its ground to the end";
-  if (game.Shows("Too few enemies")) {
-    EXPECT_LT(UIcontrol::Numberofenemiesalive, 1) << "failed for lack of soldiers, with none left";
-    EXPECT_LT(UIcontrol::Noofenemieskilled, UIcontrol::Leveltarget);
+  if (tooFew) {
+    EXPECT_LT(UIcontrol::Numberofenemiesalive,
+              UIcontrol::Leveltarget - UIcontrol::Noofenemieskilled)
+        << "failed for lack of soldiers, with too few left to make up the target";
     EXPECT_LE(offers, 2) << "before the third death";
   } else {
     EXPECT_EQ(offers, 2) << "the third death fails at once";

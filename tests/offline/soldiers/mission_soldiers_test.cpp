@@ -117,6 +117,36 @@ TEST_F(SoldierDeathsTest,
   EXPECT_FALSE(map->Nametext->IsActive());
 }
 
+TEST_F(SoldierDeathsTest, OfTwoNamesThatLieOverEachOtherOnlyTheNearerShows) {
+  Start(1, 2);
+  player->node().SetPosition({0, 2, 0});  // The eye, level with the names.
+  List<Ref<CheckMapobject>> maps;
+  engine::BuildWhole([&] {
+    for (const Vec3& at : {Vec3(0, 0, 10), Vec3(0.4f, 0, 20)}) {
+      const Ref<Node> soldier = engine::CreateNode("Soldier", at);
+      soldier->Add<AIproperties>();
+      const auto map = soldier->Add<CheckMapobject>();
+      map->Iconobj = soldier->AddChild("MapIcon");
+      map->Nametext = soldier->AddChild("Nametext", {0, 2, 0});
+      maps.push_back(map);
+    }
+  });
+  test::RunFrames(1);
+  EXPECT_TRUE(maps[0]->Nametext->IsActive());
+  EXPECT_FALSE(maps[1]->Nametext->IsActive()) << "behind the nearer name";
+
+  maps[1]->node().SetPosition({6, 0, 20});  // Clear of it, to one side.
+  test::RunFrames(1);
+  EXPECT_TRUE(maps[0]->Nametext->IsActive());
+  EXPECT_TRUE(maps[1]->Nametext->IsActive());
+
+  maps[1]->node().SetPosition({0.4f, 0, 20});
+  maps[0]->node().SetPosition({0, 0, 3});  // Too near to be named, so it hides nothing.
+  test::RunFrames(1);
+  EXPECT_FALSE(maps[0]->Nametext->IsActive());
+  EXPECT_TRUE(maps[1]->Nametext->IsActive());
+}
+
 TEST_F(SoldierDeathsTest, TheIconAndNameTakeTheColourOfTheSoldiersSide) {
   Start(1, 1);
   for (const auto& [side, colour] :
@@ -220,6 +250,24 @@ TEST_F(SoldierDeathsTest, TheLastDeathDecidesByTheKillsAgainstTheTarget) {
     test::Advance(5.5f);
     EXPECT_EQ(hud->DecidedOutcome(), each.outcome);
   }
+}
+
+TEST_F(SoldierDeathsTest, TheMissionFailsAsSoonAsTooFewAreLeftToMeetTheTarget) {
+  Start(3, 4);
+  hud->Aliveenemieslesstext = engine::CreateNode("Aliveenemieslesstext");
+  hud->Aliveenemieslesstext->SetActive(false);
+  AddSoldier()->ApplyDamage(200, 10, engine::kForward, false, true);  // The player's blast.
+  AddSoldier()->ApplyDamage(200, 5, engine::kForward, false, false);  // Another soldier's bullet.
+  test::Advance(5.5f);
+  EXPECT_EQ(hud->DecidedOutcome(), Outcome::kUndecided) << "two kills short, two still standing";
+  EXPECT_FALSE(hud->Aliveenemieslesstext->IsActive());
+
+  AddSoldier()->ApplyDamage(200, 5, engine::kForward, false, false);
+  EXPECT_TRUE(hud->Aliveenemieslesstext->IsActive()) << "the last one cannot make up two";
+  AddSoldier()->ApplyDamage(200, 10, engine::kForward, false, true);  // A blast still on its way.
+  test::Advance(5.5f);
+  EXPECT_EQ(hud->DecidedOutcome(), Outcome::kFailed);
+  EXPECT_EQ(UIcontrol::Noofenemieskilled, 2) << "the late blast was counted, but came too late";
 }
 
 TEST_F(SoldierDeathsTest, EveryTenthGroundDeathCallsTheNextPassOfABigMission) {

@@ -112,7 +112,7 @@ StickParts Stick(Parent parent, std::string name, Vec2 pivot, Vec2 inset, float 
       const Piece<Node> cap = KeyCap(Over(node), key).Floating();
       cap.Frame()->Get<engine::Widget>()->SetAnchors(place, place);
       cap.Frame()->Get<engine::Widget>()->SetPivot({0.5f, 0.5f});
-      cap.Frame()->Get<engine::Widget>()->SetAnchoredPosition((place - kCentre) * -44.0f);
+      cap.Frame()->Get<engine::Widget>()->SetAnchoredPosition((place - kCentre) * (-diameter / 4));
     }
   }
   return {{image, node}, {knobImage, knob->node()}};

@@ -3,6 +3,7 @@
 #include "content/art/gear/scope_overlay.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/theme/theme.h"
+#include "engine/input/input.h"
 #include "offline/battle/projectiles/timed_disable.h"
 #include "services/hub/ad_manager.h"
 
@@ -82,11 +83,23 @@ void AddNotices(const Ref<UIcontrol>& mission, Ref<Node> parent) {
   mission->Aliveenemieslesstext = fewLeft;
 }
 
+/// A thumb stick's margin from the lower left corner, and its diameter.
+struct StickPlace {
+  Vec2 inset;
+  float diameter;
+};
+constexpr StickPlace kThumbStick{{56, 56}, 176};
+constexpr StickPlace kCornerStick{{24, 24}, 128};  ///< Beside the keys it stands for.
+
+StickPlace StickPlaceHere() { return engine::Input::IsTouchDevice() ? kThumbStick : kCornerStick; }
+
 /// The ride and the fall: the jump button with its countdown, the fly stick and the canopy.
 void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& hud) {
   const auto fly = ui::Group(parent, "Flycontrolset");
   mission->Flycontrolset = fly;
-  const ui::StickParts stick = ui::Stick(fly, "Flyjoystick", ui::kBottomRight);
+  const StickPlace place = StickPlaceHere();
+  const ui::StickParts stick =
+      ui::Stick(fly, "Flyjoystick", ui::kBottomRight, place.inset, place.diameter);
   hud.flyStick = stick.base;
   hud.canopyButton = ui::HudButton(fly, "OpenParachute", Icon::kParachute, kBigButton)
                          .At(ui::kBottomRight, {60, 70})
@@ -107,6 +120,36 @@ void AddFlyControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& 
   hud.countdown = ui::HudLabel(countdown, "Autodivetext", "15", 40).Tinted(ui::kAccent);
 }
 
+/// A round button's diameter, and its margins from the lower right corner.
+struct ButtonPlace {
+  float size;
+  Vec2 margin;
+};
+
+/// The ground fight's buttons, in the order of the fields.
+struct ButtonPlaces {
+  ButtonPlace fire, aim, jump, crouch, grenade, weapon;
+};
+
+constexpr ButtonPlaces kThumbPlaces{
+    .fire = {kBigButton, {60, 70}},
+    .aim = {kButton, {200, 90}},
+    .jump = {kButton, {90, 210}},
+    .crouch = {kButton, {200, 190}},
+    .grenade = {kSmallButton, {300, 70}},
+    .weapon = {kSmallButton, {300, 160}},
+};
+
+/// Two rows in the corner, the fire button at its foot; the key caps stand clear of each other.
+constexpr ButtonPlaces kCornerPlaces{
+    .fire = {72, {24, 24}},
+    .aim = {52, {112, 24}},
+    .jump = {52, {24, 112}},
+    .crouch = {52, {92, 112}},
+    .grenade = {52, {180, 24}},
+    .weapon = {52, {160, 112}},
+};
+
 /// The ground fight: move stick, look area, fire, aim, crouch, jump, grenade, launcher.
 void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, IngameHud& hud) {
   const auto shooting = ui::Group(parent, "Shootingcontrolset");
@@ -117,37 +160,42 @@ void AddShootingControls(const Ref<UIcontrol>& mission, Ref<Node> parent, Ingame
   scope.Floating().At(ui::kCentre);
   mission->Sniperscope = scope;
   mission->Crosshair = ui::Crosshair(shooting, "Crosshair");
-  hud.moveStick = ui::Stick(shooting, "MoveJoystick", ui::kBottomRight).base;
+  const StickPlace stick = StickPlaceHere();
+  hud.moveStick =
+      ui::Stick(shooting, "MoveJoystick", ui::kBottomRight, stick.inset, stick.diameter).base;
 
-  ui::HudButton(shooting, "Shootnow", Icon::kAim, kBigButton)
-      .At(ui::kBottomRight, {60, 70})
+  // A thumb needs the buttons big and spread; a desktop's keys do the work, and its buttons
+  // keep to the corner, out of the way of the soldiers round the crosshair.
+  const ButtonPlaces at = engine::Input::IsTouchDevice() ? kThumbPlaces : kCornerPlaces;
+  ui::HudButton(shooting, "Shootnow", Icon::kAim, at.fire.size)
+      .At(ui::kBottomRight, at.fire.margin)
       .WithKey(Key::kMouseLeft)
       .OnPress(mission, &UIcontrol::Shootnow)
       .OnRelease(mission, &UIcontrol::Stopshootnow);
-  ui::HudButton(shooting, "CheckZoomstatus", Icon::kZoom, kButton)
-      .At(ui::kBottomRight, {200, 90})
+  ui::HudButton(shooting, "CheckZoomstatus", Icon::kZoom, at.aim.size)
+      .At(ui::kBottomRight, at.aim.margin)
       .WithKey(Key::kMouseRight)
       .OnClick(mission, &UIcontrol::CheckZoomstatus);
-  ui::HudButton(shooting, "CheckJumpfunc", Icon::kJump, kButton)
-      .At(ui::kBottomRight, {90, 210})
+  ui::HudButton(shooting, "CheckJumpfunc", Icon::kJump, at.jump.size)
+      .At(ui::kBottomRight, at.jump.margin)
       .WithKey(Key::kSpace)
       .OnPress(mission, &UIcontrol::CheckJumpfunc)
       .OnRelease(mission, &UIcontrol::DisableJumpe);
-  ui::HudButton(shooting, "CheckCrouchStatus", Icon::kCrouch, kButton)
-      .At(ui::kBottomRight, {200, 190})
+  ui::HudButton(shooting, "CheckCrouchStatus", Icon::kCrouch, at.crouch.size)
+      .At(ui::kBottomRight, at.crouch.margin)
       .WithKey(Key::kC)
       .OnClick(mission, &UIcontrol::CheckCrouchStatus);
-  const auto grenade = ui::HudButton(shooting, "Throwgrenade", Icon::kGrenade, kSmallButton)
-                           .At(ui::kBottomRight, {300, 70})
+  const auto grenade = ui::HudButton(shooting, "Throwgrenade", Icon::kGrenade, at.grenade.size)
+                           .At(ui::kBottomRight, at.grenade.margin)
                            .WithKey(Key::kG)
                            .OnClick(mission, &UIcontrol::Throwgrenade);
   mission->Availablegrenadestext = ui::CountBadge(grenade, "Availablegrenadestext");
-  mission->Launcherobj = ui::HudButton(shooting, "EnableLauncher", Icon::kRocket, kSmallButton)
-                             .At(ui::kBottomRight, {300, 160})
+  mission->Launcherobj = ui::HudButton(shooting, "EnableLauncher", Icon::kRocket, at.weapon.size)
+                             .At(ui::kBottomRight, at.weapon.margin)
                              .WithKey(Key::kQ)
                              .OnClick(mission, &UIcontrol::EnableLauncher);
-  mission->Weaponobj = ui::HudButton(shooting, "DisableLauncher", Icon::kRifle, kSmallButton)
-                           .At(ui::kBottomRight, {300, 160})
+  mission->Weaponobj = ui::HudButton(shooting, "DisableLauncher", Icon::kRifle, at.weapon.size)
+                           .At(ui::kBottomRight, at.weapon.margin)
                            .WithKey(Key::kQ)
                            .OnClick(mission, &UIcontrol::DisableLauncher)
                            .Hidden();

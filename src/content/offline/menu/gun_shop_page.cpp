@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/art/theme/theme.h"
 #include "content/offline/menu/menu_pages.h"
 #include "offline/menu/gun_table.h"
@@ -6,6 +8,37 @@ namespace content::menu_pages {
 namespace {
 
 constexpr Color kShopTint = Color::Hex(0x58b7f2, 0);  ///< The glow would haze the guns.
+
+/// The Buy button is amber only while the coins are there; short of them it turns to a plain
+/// button, still pressed to hear how many are missing. A gun of the player's own is marked so
+/// by its name: the one shown when a mission is chosen goes into it.
+class BuyLook : public Component {
+ public:
+  Ref<om::Upgradepage> shop;
+  Ref<engine::Graphic> face, icon, label;
+  Ref<Node> owned;
+
+  void OnLateFrame() override {
+    if (!shop) return;
+    const bool isOwned = om::Upgradepage::IsGunOwned(om::Upgradepage::Gunindexvalue);
+    if (owned && owned->IsActiveSelf() != isOwned) owned->SetActive(isOwned);
+    const bool affordable = shop->CoinsShort() == 0;
+    if (affordable == shown_) return;
+    shown_ = affordable;
+    if (face) face->color = affordable ? ui::kAccent : ui::kRaised;
+    for (const Ref<engine::Graphic>& ink : {icon, label}) {
+      if (ink) ink->color = affordable ? ui::kOnAccent : ui::kMutedText;
+    }
+  }
+
+ private:
+  std::optional<bool> shown_;
+};
+
+Ref<engine::Graphic> GraphicOf(const Ref<Node>& button, std::string_view part) {
+  const Ref<Node> node = button->FindDescendant(part);
+  return node ? node->Get<engine::Graphic>() : nullptr;
+}
 
 /// A stat as a caption over its number.
 Ref<engine::Text> AddStat(Ref<Node> row, std::string name, std::string caption) {
@@ -29,6 +62,9 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
   auto panel = ui::Card(page, "GunPanel", ui::kGap).Width(980).At(ui::kBottom, {0, 0});
   auto top = ui::Row(panel, "NameRow", ui::kWideGap);
   shop->Assignname = ui::Title(top, "Assignname", "Pipit").Justified(ui::Align::kStart);
+  const auto owned = ui::Chip(top, "Ownedmark");
+  ui::Symbol(owned, "Ownedicon", ui::Icon::kCheck, 20).Tinted(ui::kAccent);
+  ui::Label(owned, "Ownedtext", "Yours");
   ui::Spacer(top);
   shop->Assignpower = AddStat(top, "Assignpower", "Power");
   shop->Assigndamage = AddStat(top, "Assigndamage", "Damage");
@@ -54,6 +90,13 @@ void AddPanel(Ref<Node> page, Ref<om::Upgradepage> shop) {
           .WithKey(ui::Key::kB);
   shop->_Pricetext = ui::CoinChip(buy, "_Pricetext");
   shop->Buytbutton = buy.Frame();
+  // On the panel, which stays up while the Buy button comes and goes.
+  const auto look = panel.Frame()->Add<BuyLook>();
+  look->shop = shop;
+  look->face = buy.Frame()->Get<engine::Graphic>();
+  look->icon = GraphicOf(buy.Frame(), "Icon");
+  look->label = GraphicOf(buy.Frame(), "Label");
+  look->owned = panel.Frame()->FindDescendant("Ownedmark");
   shop->Playbutton = ui::PrimaryButton(actions, "Playbuttonclicked", "Choose mission",
                                        ui::Icon::kPlay, shop, &om::Upgradepage::Playbuttonclicked)
                          .Width(260)

@@ -201,6 +201,11 @@ void AddMissionParts(Ref<Node> root, const SoldierKind& kind, Ref<engine::Animat
   const auto label = name->Add<engine::TextMesh>(std::string(kind.name), kNameSize);
   label->castsShadows = false;
   map->Nametext = name;
+  if (const engine::MeshPtr& mesh = label->GetMesh()) {
+    const Vec3 size = mesh->ComputeBounds().Size();
+    map->Namehalfwidth = size.x / 2;
+    map->Namehalfheight = size.y / 2;
+  }
 }
 
 List<ostrel::SoundClip> Calls(art::Sfx sfx) {

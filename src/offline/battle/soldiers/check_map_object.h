@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
@@ -22,9 +24,11 @@ class CheckMapobject : public Component {
   static constexpr engine::Color kFriendColour = engine::Color::Hex(0x4caf50);
   static constexpr engine::Color kFoeColour = engine::Color::Hex(0xc23f32);
 
-  Ref<Node> Iconobj;          ///< Detached from the soldier when created.
-  bool DontChecknow = false;  ///< Frozen: the soldier has died.
-  Ref<Node> Nametext;         ///< A child of the soldier, read along its forward direction.
+  Ref<Node> Iconobj;           ///< Detached from the soldier when created.
+  bool DontChecknow = false;   ///< Frozen: the soldier has died.
+  Ref<Node> Nametext;          ///< A child of the soldier, read along its forward direction.
+  float Namehalfwidth = 0.5f;  ///< Metres, to either side of the name's centre.
+  float Namehalfheight = 0.15f;
   Ref<Node> Playerobj;
 
   void OnCreate() override;
@@ -34,6 +38,12 @@ class CheckMapobject : public Component {
  private:
   void PaintBySide();
   void TurnNameToPlayer(bool playerOnTheGround);
+  /// From the player, whether the soldier is far enough to be named and near enough to read.
+  bool NameIsInReach(float distance) const;
+  /// Whether the name of a soldier nearer the eye lies over this one's, seen from there.
+  bool NameIsCovered(Vec3 eye) const;
+
+  static inline std::vector<const CheckMapobject*> named_;  ///< Every soldier with a name.
 };
 
 }  // namespace offline::battle
