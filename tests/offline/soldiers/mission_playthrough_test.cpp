@@ -196,9 +196,9 @@ class StandingStill : public SoldiersPlaythrough, public testing::WithParamInter
 
 TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   // The soldiers of two teams fight each other as well as the player. Now and then (one seed in
-  // twenty) they kill so many of each other before they have downed a player who only stands
-  // three times that those left cannot make up the target, and the mission ends as its rules
-  // say, for lack of enemies: that failure is checked as such. Soldiers come close, fighting it or
+  // twenty) they kill each other off before they have downed a player who only stands three
+  // times, and the mission ends as its rules say, for lack of enemies to reach the target: that
+  // failure is checked as such. Soldiers come close, fighting it or
   // each other round it, and none shoves it along the ground.
   Driver& game = StartMission(1, GetParam());
   DropIn(game);
@@ -234,9 +234,8 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   ASSERT_TRUE(game.Shows("再试一次")) << "level failed";
   EXPECT_TRUE(IsNear(game.Camera().position, standing, 2)) << "it stood its ground to the end";
   if (tooFew) {
-    EXPECT_LT(UIcontrol::Numberofenemiesalive,
-              UIcontrol::Leveltarget - UIcontrol::Noofenemieskilled)
-        << "failed for lack of soldiers, with too few left to make up the target";
+    EXPECT_LT(UIcontrol::Numberofenemiesalive, 1) << "failed for lack of soldiers, with none left";
+    EXPECT_LT(UIcontrol::Noofenemieskilled, UIcontrol::Leveltarget);
     EXPECT_LE(offers, 2) << "before the third death";
   } else {
     EXPECT_EQ(offers, 2) << "the third death fails at once";

@@ -252,24 +252,6 @@ TEST_F(SoldierDeathsTest, TheLastDeathDecidesByTheKillsAgainstTheTarget) {
   }
 }
 
-TEST_F(SoldierDeathsTest, TheMissionFailsAsSoonAsTooFewAreLeftToMeetTheTarget) {
-  Start(3, 4);
-  hud->Aliveenemieslesstext = engine::CreateNode("Aliveenemieslesstext");
-  hud->Aliveenemieslesstext->SetActive(false);
-  AddSoldier()->ApplyDamage(200, 10, engine::kForward, false, true);  // The player's blast.
-  AddSoldier()->ApplyDamage(200, 5, engine::kForward, false, false);  // Another soldier's bullet.
-  test::Advance(5.5f);
-  EXPECT_EQ(hud->DecidedOutcome(), Outcome::kUndecided) << "two kills short, two still standing";
-  EXPECT_FALSE(hud->Aliveenemieslesstext->IsActive());
-
-  AddSoldier()->ApplyDamage(200, 5, engine::kForward, false, false);
-  EXPECT_TRUE(hud->Aliveenemieslesstext->IsActive()) << "the last one cannot make up two";
-  AddSoldier()->ApplyDamage(200, 10, engine::kForward, false, true);  // A blast still on its way.
-  test::Advance(5.5f);
-  EXPECT_EQ(hud->DecidedOutcome(), Outcome::kFailed);
-  EXPECT_EQ(UIcontrol::Noofenemieskilled, 2) << "the late blast was counted, but came too late";
-}
-
 TEST_F(SoldierDeathsTest, EveryTenthGroundDeathCallsTheNextPassOfABigMission) {
   Start(30, 40);
   EXPECT_EQ(helicopter->Playerstogerneratefornextwave, 25);

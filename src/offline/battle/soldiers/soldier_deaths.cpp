@@ -92,13 +92,7 @@ void SoldierDeaths::DecideIfOver() {
     hud->Hidecontrols();
     hud->DisEngageallAgents();
     hud->CallAfter(kCompleteDelay, &UIcontrol::ShowLevelComplete);
-  } else if (UIcontrol::Numberofenemiesalive <
-             UIcontrol::Leveltarget - UIcontrol::Noofenemieskilled) {
-    // Those still standing or to come can no longer make up the target: say so now, rather than
-    // leave the player hunting the last of them for a mission that is already lost. A blast that
-    // was on its way may still fell some, which fails nothing twice.
-    if (failing) return;
-    failing = true;
+  } else if (UIcontrol::Numberofenemiesalive < 1) {
     hud->ShowLiveplayersless();
     hud->CallAfter(kFailDelay, &UIcontrol::ShowLevelFail);
   }

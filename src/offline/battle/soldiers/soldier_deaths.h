@@ -38,12 +38,10 @@ class SoldierDeaths : public Component {
   void OnDestroy() override;
 
  private:
-  /// Level complete once the target is met; level failed once too few are left to meet it.
+  /// Level complete once the target is met; level failed when nobody is left short of it.
   void DecideIfOver();
   void CallNextPassWhenNobodyIsLeft();
   void CallNextPass();
-
-  bool failing = false;  ///< Too few were left, and the mission is on its way to level failed.
 };
 
 }  // namespace offline::battle
