@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "online/modes/map_player.h"
 #include "playing/driving.h"
 
@@ -6,11 +8,15 @@ namespace {
 
 /// Both peers run at this many times real time, so that night comes within a few minutes.
 constexpr int kSpeed = 2;
-constexpr int kHomestead = 3;        ///< In the list of maps.
-constexpr float kCharge = 6;         ///< Metres within which a boar runs at the player.
-constexpr float kBackHeight = 0.8f;  ///< Metres above a boar's feet, of its back.
-/// Metres between the middles of the two, within which the knife meets the boar's back.
-constexpr float kKnifeReach = 1.5f;
+constexpr int kHomestead = 3;  ///< In the list of maps.
+constexpr float kCharge = 6;   ///< Metres within which a boar runs at the player.
+/// Metres ahead of a boar's feet and above them, of the middle of its head: a blow there takes
+/// twice what one at its back does, and reaches it from further off.
+constexpr float kHeadAhead = 0.7f;
+constexpr float kHeadHeight = 0.7f;
+/// Metres between the middles of the two within which the player stands and strikes: a charging
+/// boar comes the rest of the way.
+constexpr float kStandFrom = 3;
 /// Of the joiner's game time spent in its steps and strikes, after which it gives the hunt up.
 constexpr float kHuntSeconds = 120;
 
@@ -31,45 +37,60 @@ constexpr std::string_view kWood = "OnlineItem23";
 constexpr std::string_view kScrap = "OnlineItem24";
 constexpr std::string_view kRawMeat = "OnlineItem26";
 
-/// The boar nearest the player on its own level, if any is about.
-std::optional<Vec3> NearestBoar(MapPlayer& player) {
+/// A boar as a player sees it.
+struct Boar {
+  Vec3 at;  ///< Its feet.
+  Vec3 forward;
+};
+
+/// The boar nearest the player on its own level, if any is about. A fallen one stays a few
+/// seconds where its body lies, and is passed over.
+std::optional<Boar> NearestBoar(MapPlayer& player) {
   const Vec3 me = player.Me();
-  std::optional<Vec3> nearest;
+  const List<Vec3> fallen = player.Positions("ClipPlayer");
+  std::optional<Boar> nearest;
   const Json seen = player.Do("objects AnimalCharacter");
   for (const Json& each : seen["objects"].Items()) {
     const Vec3 at = PositionOf(each);
     if (std::abs(at.y - me.y) > 1.5f) continue;  // None up on the lookout.
-    if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(*nearest), Flat(me))) {
-      nearest = at;
+    if (std::ranges::any_of(fallen, [&](Vec3 body) { return Distance(body, at) < 0.3f; })) {
+      continue;
+    }
+    if (!nearest || Distance(Flat(at), Flat(me)) < Distance(Flat(nearest->at), Flat(me))) {
+      nearest = Boar{at, test::VectorOf(each["forward"])};
     }
   }
   return nearest;
 }
 
 /// One step of a fight with the boar, a knife in hand: a few steps towards it while it is beyond
-/// its charge, since it does not stand still; nearer, the knife held up at its back, and once it
-/// is within reach struck again and again. The seconds of the player's game time that it took.
-float StrikeAt(MapPlayer& player, Vec3 prey) {
+/// its charge, since it does not stand still; nearer, the knife swung at its head again and
+/// again. The seconds of the player's game time that it took.
+float StrikeAt(MapPlayer& player, const Boar& boar) {
+  const Vec3 prey = boar.at;
   const Vec3 me = player.Me();
   const float apart = Distance(Flat(prey), Flat(me));
   if (apart > kCharge) {
+    player.Do("mouse left up");
     player.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
     player.Do("key W down");
     player.Do("wait 0.3");
     player.Do("key W up");
     return 0.3f;
   }
-  // Near enough, it charges and stops at the player's body, where it stands a moment at each
-  // bite: the blows at its back each take most of its life.
-  player.LookAt(prey + Vec3(0, kBackHeight, 0));
-  if (apart > kKnifeReach) {
-    player.Do("mouse left up");
+  // Near enough, it charges and stops before the player to bite, its head towards it. The knife
+  // swings at the head all the while: the boar bites as it arrives, and is seen where it was a
+  // moment before, as much as a metre behind.
+  const Vec3 ahead = Flat(boar.forward);
+  const Vec3 head = prey + (ahead == Vec3(0) ? ahead : Normalize(ahead)) * kHeadAhead;
+  player.LookAt(head + Vec3(0, kHeadHeight, 0));
+  player.Do("mouse left down");
+  if (apart > kStandFrom) {
     player.Do("key W down");
     player.Do("wait 0.2");
     player.Do("key W up");
     return 0.2f;
   }
-  player.Do("mouse left down");
   player.Do("wait 0.2");
   return 0.2f;
 }
@@ -79,12 +100,28 @@ float StrikeAt(MapPlayer& player, Vec3 prey) {
 bool FendOff(MapPlayer& player) {
   bool fought = false;
   for (float fighting = 0; fighting < 60;) {
-    const std::optional<Vec3> boar = NearestBoar(player);
-    if (!boar || Distance(Flat(*boar), Flat(player.Me())) > kCharge) break;
+    const std::optional<Boar> boar = NearestBoar(player);
+    if (!boar || Distance(Flat(boar->at), Flat(player.Me())) > kCharge) break;
     fighting += StrikeAt(player, *boar);
     fought = true;
   }
   player.Do("mouse left up");
+  return fought;
+}
+
+/// Lets that many seconds of the host's time pass while the player keeps watch in its own,
+/// looking round every half second and fighting off any boar that has come; whether one came.
+bool KeepWatch(MapPlayer& host, MapPlayer& player, float seconds) {
+  host.Process().Send("wait " + std::to_string(seconds));
+  bool fought = false;
+  for (float watched = 0; watched < seconds; watched += 0.5f) {
+    if (FendOff(player)) {
+      fought = true;
+    } else {
+      player.Do("wait 0.5");
+    }
+  }
+  host.Process().Receive();
   return fought;
 }
 
@@ -133,7 +170,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
     ASSERT_NE(joiner.Text("HPbarText"), "") << "the boars got the better of the joiner, with "
                                             << healthBefore << " at first, " << health << " last";
     health = joiner.Text("HPbarText");
-    const std::optional<Vec3> prey = NearestBoar(joiner);
+    const std::optional<Boar> prey = NearestBoar(joiner);
     if (!prey) break;
     hunted += StrikeAt(joiner, *prey);
     killed = joiner.Positions("ClipPlayer").Count() > fallenBefore;
@@ -262,8 +299,8 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   float hostsNight = host.SkyBrightness();
   for (int step = 1; step <= 300 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f);
        ++step) {
-    host.Do("wait 2");  // The server's time of day; the joiner runs on meanwhile.
-    if (FendOff(joiner)) {
+    // The server's time of day, while the joiner keeps watch.
+    if (KeepWatch(host, joiner, 2)) {
       joiner.WalkTo(kYard, 2);
       joiner.LookAt(ahead);
     }

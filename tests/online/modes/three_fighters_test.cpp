@@ -231,6 +231,18 @@ class ThreeFighters : public testing::TestWithParam<bool> {
     return std::nullopt;
   }
 
+  /// How far from the fighter's feet it sees the nearest world item of that name, and whether
+  /// its inventory is open.
+  static std::string Reach(Fighter& fighter, std::string_view item) {
+    const engine::Vec3 feet = Place(fighter);
+    float nearest = 1e9f;
+    for (const Seen& each : fighter.Objects("ItemData", item)) {
+      nearest = std::min(nearest, engine::Distance(each.position, feet));
+    }
+    return fmt::format("the nearest {:.2f} m from {}, the inventory {}", nearest, Where(feet),
+                       Named(fighter, "Items").empty() ? "shut" : "open");
+  }
+
   /// Presses the Drop button of the slot that holds the item, on the open inventory.
   static void DropFromInventory(Fighter& fighter, std::string_view item) {
     const std::optional<int> slot = SlotOf(fighter, item);
@@ -406,10 +418,12 @@ TEST_P(ThreeFighters, PlayAMatchFromThePlaneToTheEndScreen) {
   EXPECT_TRUE(AllWaitFor([&] { return AllSeeLying(kScrap, scrapAt, 0); }, 5))
       << "every peer saw the joiner pick it up";
   const engine::Vec3 bandagesAt = dropBy(other, "Bandage", kBandage);
+  // The joiner carries nothing yet: the one slot of its open inventory is the bandages within
+  // its reach, which its page lists once it has seen them lying there.
   other.Press("Tab");
-  other.Do("wait 0.3");
-  const std::vector<Pressable> slots = Named(other, "Slot");
-  ASSERT_FALSE(slots.empty()) << "the bandages are within reach";
+  std::vector<Pressable> slots;
+  other.WaitFor([&] { return !(slots = Named(other, "Slot")).empty(); }, 5);
+  ASSERT_FALSE(slots.empty()) << "the bandages are within reach: " << Reach(other, kBandage);
   other.Drag(slots.back().at, Widget(other, "Items").at);
   if (!Named(other, "Ok").empty()) other.Do("tap Ok");
   other.Press("Tab");
