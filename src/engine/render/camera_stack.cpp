@@ -74,8 +74,32 @@ void ClearToBlack(GLuint framebuffer) {
 
 }  // namespace
 
-DrawStats CameraStack::DrawWorld(int width, int height, bool late) {
+void CameraStack::GatherWorldAhead() {
+  gathered_.reset();
+  const Ref<Camera> world = Camera::World();
+  if (!world || world->target) return;
+  const std::vector<Camera*> cameras = CamerasInOrder();
+  const auto drawn = std::ranges::find(cameras, &*world);
+  if (drawn == cameras.end()) return;
+  // Their shadows would take a map that the world's camera chose ahead.
+  const auto castsBefore = [](const Camera* camera) {
+    return camera->drawsShadows && !camera->orthographic;
+  };
+  if (std::any_of(cameras.begin(), drawn, castsBefore)) return;
+  const PixelRect viewport = TargetOf(*world, 0).viewport;
+  if (viewport.width <= 0 || viewport.height <= 0) return;
   ++frame_;
+  const View view = ViewOf(*world);
+  Lighting lighting = LightingFor(*world, view);
+  const std::optional<int> shared = sharedShadows_;
+  const ShadowMaps maps = Gather(*world, view, lighting, true, gatheredQueue_);
+  gathered_ = {&*world, std::move(lighting), maps, std::exchange(sharedShadows_, shared)};
+}
+
+DrawStats CameraStack::DrawWorld(int width, int height, bool late) {
+  // A frame whose world's camera gathered ahead has begun there.
+  if (!gathered_ || !late) ++frame_;
+  if (!late) gathered_.reset();
   const bool multisampled = CurrentQuality().antiAliasing == AntiAliasing::kMultisample;
   if (late) newestScene_ = (newestScene_ + 1) % static_cast<int>(scenes_.size());
   std::optional<Framebuffer>& scene = scenes_[newestScene_];
@@ -96,6 +120,7 @@ DrawStats CameraStack::DrawWorld(int width, int height, bool late) {
     stats += DrawCamera(*camera, scene->Name(), late);
   }
   sharedShadows_.reset();
+  gathered_.reset();
   return stats;
 }
 
@@ -149,22 +174,34 @@ ShadowMaps CameraStack::ChooseShadowMaps(const Camera& camera, std::optional<Sha
   return {.drawn = next, .read = next};
 }
 
+ShadowMaps CameraStack::Gather(const Camera& camera, const View& view, Lighting& lighting,
+                               bool late, DrawQueue& queue) {
+  const std::optional<ShadowVolume> casting = lighting.shadows;
+  const ShadowMaps maps = ChooseShadowMaps(camera, lighting.shadows, late);
+  queue.Begin(view, lighting.shadows, maps.drawn ? casting : std::nullopt);
+  const std::vector<Renderer*>& renderers = RunningList<Renderer>::All();
+  for (Renderer* renderer : renderers) {
+    if (HasLayer(camera.cullingMask, renderer->node().Layer())) renderer->SubmitIfShown(queue);
+  }
+  StillRenderers::Get().Submit(queue, camera.cullingMask);
+  if (Camera::World() == camera) SubmitDebugMarkers(queue);
+  return maps;
+}
+
 DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer, bool late) {
   const PaintTarget target = TargetOf(camera, framebuffer);
   if (target.viewport.width <= 0 || target.viewport.height <= 0) return {};
-  const View view = ViewOf(camera);
-  Lighting lighting = LightingFor(camera, view);
-  const std::optional<ShadowVolume> casting = lighting.shadows;
-  const ShadowMaps maps = ChooseShadowMaps(camera, lighting.shadows, late);
-
-  queue_.Begin(view, lighting.shadows, maps.drawn ? casting : std::nullopt);
-  const std::vector<Renderer*>& renderers = RunningList<Renderer>::All();
-  for (Renderer* renderer : renderers) {
-    if (HasLayer(camera.cullingMask, renderer->node().Layer())) renderer->SubmitIfShown(queue_);
+  DrawStats stats;
+  if (gathered_ && late && gathered_->camera == &camera) {
+    const Gathered gathered = *std::exchange(gathered_, std::nullopt);
+    sharedShadows_ = gathered.sharedShadows;
+    stats = painter_.Paint(gatheredQueue_, gathered.lighting, target, gathered.maps);
+  } else {
+    const View view = ViewOf(camera);
+    Lighting lighting = LightingFor(camera, view);
+    const ShadowMaps maps = Gather(camera, view, lighting, late, queue_);
+    stats = painter_.Paint(queue_, lighting, target, maps);
   }
-  StillRenderers::Get().Submit(queue_, camera.cullingMask);
-  if (Camera::World() == camera) SubmitDebugMarkers(queue_);
-  DrawStats stats = painter_.Paint(queue_, lighting, target, maps);
   if (camera.screenMaterial) stats += PaintScreenMaterial(*camera.screenMaterial);
   return stats;
 }

@@ -326,6 +326,9 @@ DrawStats Graphics::DrawFrameWorldLate(const std::function<void()>& screenDrawn)
   const std::optional<CameraStack::Picture> shown =
       state.cameras ? state.cameras->LastPicture(Screen::width, Screen::height) : std::nullopt;
   if (!state.isSoftware || !shown || !BeginFrame()) return DrawFrame();
+  // The screen's pass waits for the last world's pixels: what this world's camera sees is
+  // gathered before it, while they are still being shaded.
+  state.cameras->GatherWorldAhead();
   // Drawn first, the screen waits only for the last world's pixels, and never for this one's.
   DrawStats stats = DrawScreen(shown);
   if (screenDrawn) screenDrawn();

@@ -101,6 +101,30 @@ TEST_F(SceneryTest, ShadowsReadFromTheLastFramesMapFallWhereTheyDidThen) {
   EXPECT_TRUE(shadowAt(-2)) << "a whole frame reads the map of now";
 }
 
+TEST_F(SceneryTest, ShadowsOfALateWorldStayRightBesideACameraThatDrawsShadowsIntoATexture) {
+  CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh())->node().SetLocalScale(10);
+  CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
+  const auto caster = AddSquare({2, 0, -5});
+  const auto other = Instantiate(camera);
+  other->target = Texture::RenderTarget(16, 16);
+  other->node().SetPosition({0, 0, -20});
+  const auto shadowAt = [&](float x) {
+    const Bitmap screen = Graphics::ReadScreen();
+    const auto at = [&](Vec3 world) {
+      const Vec3 place = camera->WorldToViewportPoint(world);
+      return screen.At(place.x * kSide, place.y * kSide).r;
+    };
+    return at({x, 0, 5}) + 60 < at({0.5f, 0, 5});
+  };
+  Graphics::DrawFrame();
+  for (const float x : {-2.0f, 2.0f, 3.5f}) {
+    caster->node().SetPosition({x, 0, -5});
+    Graphics::DrawFrameWorldLate();
+    Graphics::DrawFrameWorldLate();
+    EXPECT_TRUE(shadowAt(x)) << x;
+  }
+}
+
 TEST_F(SceneryTest, OnlyAGlossySurfaceShowsTheSunsHighlight) {
   // The sun is behind the eye, so the wall mirrors it, and the highlight is worked out at the
   // corners: a small wall has it nearly whole.
