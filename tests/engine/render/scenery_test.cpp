@@ -11,7 +11,18 @@
 namespace engine {
 namespace {
 
-using SceneryTest = StageTest;
+class SceneryTest : public StageTest {
+ protected:
+  /// Whether the screen shows a shadow on the wall at z = 5 where x is, darker than at x = 0.5.
+  bool ShadowFallsAt(float x) const {
+    const Bitmap screen = Graphics::ReadScreen();
+    const auto at = [&](Vec3 world) {
+      const Vec3 place = camera->WorldToViewportPoint(world);
+      return screen.At(place.x * kSide, place.y * kSide).r;
+    };
+    return at({x, 0, 5}) + 60 < at({0.5f, 0, 5});
+  }
+};
 
 HeightFieldPtr Hills(int points, float height) {
   auto field = std::make_shared<HeightField>(points, points, 4);
@@ -78,14 +89,6 @@ TEST_F(SceneryTest, ShadowsReadFromTheLastFramesMapFallWhereTheyDidThen) {
   CreateNode("Wall", {0, 0, 5})->Add<MeshRenderer>(SquareMesh())->node().SetLocalScale(10);
   CreateNode("Sun")->Add<Light>(Light::Kind::kSun);
   const auto caster = AddSquare({2, 0, -5});
-  const auto shadowAt = [&](float x) {
-    const Bitmap screen = Graphics::ReadScreen();
-    const auto at = [&](Vec3 world) {
-      const Vec3 place = camera->WorldToViewportPoint(world);
-      return screen.At(place.x * kSide, place.y * kSide).r;
-    };
-    return at({x, 0, 5}) + 60 < at({0.5f, 0, 5});
-  };
   Graphics::DrawFrame();
   // The camera's move takes the shadows' ball with it: a view that read the last map through the
   // ball of now would find the shadow a step aside.
@@ -93,12 +96,12 @@ TEST_F(SceneryTest, ShadowsReadFromTheLastFramesMapFallWhereTheyDidThen) {
   caster->node().SetPosition({1.5f + 2, 0, -5});
   Graphics::DrawFrameWorldLate();
   Graphics::DrawFrameWorldLate();
-  EXPECT_TRUE(shadowAt(2)) << "the map before the caster's move";
+  EXPECT_TRUE(ShadowFallsAt(2)) << "the map before the caster's move";
   Graphics::DrawFrameWorldLate();
-  EXPECT_TRUE(shadowAt(1.5f + 2));
+  EXPECT_TRUE(ShadowFallsAt(1.5f + 2));
   caster->node().SetPosition({-2, 0, -5});
   Graphics::DrawFrame();
-  EXPECT_TRUE(shadowAt(-2)) << "a whole frame reads the map of now";
+  EXPECT_TRUE(ShadowFallsAt(-2)) << "a whole frame reads the map of now";
 }
 
 TEST_F(SceneryTest, ShadowsOfALateWorldStayRightBesideACameraThatDrawsShadowsIntoATexture) {
@@ -108,20 +111,12 @@ TEST_F(SceneryTest, ShadowsOfALateWorldStayRightBesideACameraThatDrawsShadowsInt
   const auto other = Instantiate(camera);
   other->target = Texture::RenderTarget(16, 16);
   other->node().SetPosition({0, 0, -20});
-  const auto shadowAt = [&](float x) {
-    const Bitmap screen = Graphics::ReadScreen();
-    const auto at = [&](Vec3 world) {
-      const Vec3 place = camera->WorldToViewportPoint(world);
-      return screen.At(place.x * kSide, place.y * kSide).r;
-    };
-    return at({x, 0, 5}) + 60 < at({0.5f, 0, 5});
-  };
   Graphics::DrawFrame();
   for (const float x : {-2.0f, 2.0f, 3.5f}) {
     caster->node().SetPosition({x, 0, -5});
     Graphics::DrawFrameWorldLate();
     Graphics::DrawFrameWorldLate();
-    EXPECT_TRUE(shadowAt(x)) << x;
+    EXPECT_TRUE(ShadowFallsAt(x)) << x;
   }
 }
 
