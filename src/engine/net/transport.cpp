@@ -90,6 +90,13 @@ class EnetTransport : public Transport {
     while (enet_host_service(host_.get(), &event, 0) > 0) {
       if (auto translated = Translate(event)) held_.push_back(std::move(*translated));
     }
+    // Long work can hold the frames for longer than a resend timer has grown: the silent peers are
+    // asked here as in the polls, or this end would let them go at its next frame.
+    for (const auto& [id, peer] : peers_) {
+      if (peer->state == ENET_PEER_STATE_CONNECTED)
+        AskAfter(id, peer, host_->serviceTime - peer->lastReceiveTime);
+    }
+    enet_host_flush(host_.get());
     CountBytes();
   }
 

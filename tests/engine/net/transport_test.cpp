@@ -100,7 +100,14 @@ struct Heard {
 // What the joiner sent waits for an answer that is lost, and ENet waits ever longer before it
 // sends it again, without pinging meanwhile: a joiner that has heard nothing from its host for a
 // few seconds would stay silent for seconds more after its host can be heard again, and let it go.
-TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
+// It must keep asking whether it is polled each frame or busy with long work that only keeps the
+// network alive (loading, or a first picture).
+class TransportThroughACut : public testing::TestWithParam<bool> {
+ protected:
+  bool IsBusy() const { return GetParam(); }
+};
+
+TEST_P(TransportThroughACut, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
   const int hostPort = FreePort();
   const int relayPort = FreePort();
   Relay relay(relayPort, hostPort);
@@ -110,11 +117,16 @@ TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
   ASSERT_TRUE(host && joiner);
   Heard atHost;
   Heard atJoiner;
+  bool isJoinerBusy = false;
   const auto runFor = [&](double seconds, const std::function<bool()>& done = nullptr) {
     for (const double end = WallSeconds() + seconds; WallSeconds() < end; usleep(2000)) {
       relay.Pass();
       atHost.Take(*host);
-      atJoiner.Take(*joiner);
+      if (isJoinerBusy) {
+        joiner->KeepAlive();
+      } else {
+        atJoiner.Take(*joiner);
+      }
       if (done && done()) return true;
     }
     return false;
@@ -128,6 +140,8 @@ TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
   relay.isCut = true;
   const double cutAt = WallSeconds();
   joiner->Send(kOnlyPeer, "during");
+  joiner->Flush();
+  isJoinerBusy = IsBusy();
   constexpr double kCut = 4;  // Short of the five seconds that lose a peer.
   runFor(kCut);
   relay.isCut = false;
@@ -139,11 +153,18 @@ TEST(Transport, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsTheSilence) {
       << "the joiner asks its host for an answer every half second";
 
   host->Send(atHost.peer, "after");
+  runFor(0.5);
+  isJoinerBusy = false;
   EXPECT_TRUE(runFor(2, [&] { return atJoiner.packets.size() == 2; })) << "the host is heard";
   runFor(3);
   EXPECT_FALSE(atJoiner.lost) << "the joiner keeps its host";
   EXPECT_FALSE(atHost.lost) << "and the host its joiner";
 }
+
+INSTANTIATE_TEST_SUITE_P(PolledOrBusy, TransportThroughACut, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Busy" : "Polled";
+                         });
 
 }  // namespace
 }  // namespace engine
