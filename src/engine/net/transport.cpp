@@ -96,8 +96,7 @@ class EnetTransport : public Transport {
       if (peer->state == ENET_PEER_STATE_CONNECTED)
         AskAfter(id, peer, host_->serviceTime - peer->lastReceiveTime);
     }
-    enet_host_flush(host_.get());
-    CountBytes();
+    Flush();
   }
 
   std::string AddressOf(int peer) const override {

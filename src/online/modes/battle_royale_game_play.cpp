@@ -92,8 +92,7 @@ void BattleRoyaleGamePlay::UpdateCounters() {
 
 void BattleRoyaleGamePlay::CountPlayers() {
   // The players are looked for again only when a search by tag could find others.
-  if (const std::uint64_t changes = TaggedNodesChanges();
-      !std::exchange(playersAreKnown_, true) || changes != playersFoundAt_) {
+  if (const std::uint64_t changes = TaggedNodesChanges(); changes != playersFoundAt_) {
     allPlayer = FindAllWithTag("Player");
     playerCharacters_.assign(allPlayer.size(), nullptr);
     playersFoundAt_ = changes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "online/framework/players/players_manager.h"
 #include "online/framework/rules/network_gameplay_manager.h"
 #include "online/modes/dead_area.h"
@@ -82,8 +84,8 @@ class BattleRoyaleGamePlay : public NetworkGameplayManager {
   bool begunHere_ = false;
   /// Each player's character as last found, beside `allPlayer`; none where it has none.
   std::vector<engine::Ref<CharacterSystem>> playerCharacters_;
-  std::uint64_t playersFoundAt_ = 0;  ///< The tagged nodes' changes when `allPlayer` was found.
-  bool playersAreKnown_ = false;
+  /// The tagged nodes' changes when `allPlayer` was found; none before the first search.
+  std::optional<std::uint64_t> playersFoundAt_;
 };
 
 }  // namespace online

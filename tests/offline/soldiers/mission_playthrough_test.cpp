@@ -198,8 +198,8 @@ TEST_P(StandingStill, IsFoundShotRevivedByVideoAndFailsAtTheThirdDeath) {
   // The soldiers of two teams fight each other as well as the player. Now and then (one seed in
   // twenty) they kill each other off before they have downed a player who only stands three
   // times, and the mission ends as its rules say, for lack of enemies to reach the target: that
-  // failure is checked as such. Soldiers come close, fighting it or
-  // each other round it, and none shoves it along the ground.
+  // failure is checked as such. Soldiers come close, fighting it or each other round it, and none
+  // shoves it along the ground.
   Driver& game = StartMission(1, GetParam());
   DropIn(game);
   const engine::Json before = StoredPreferences();

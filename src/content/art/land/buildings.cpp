@@ -33,14 +33,13 @@ void DoorPaths(PropBuilder& b, Vec3 wall, Vec3 along, Vec3 outward,
 void Sills(PropBuilder& b, Vec3 wall, Vec3 along, Vec3 outward,
            const std::vector<Opening>& openings) {
   constexpr float kOut = 0.45f;  ///< Beyond the wall's face.
-  constexpr float kFloorTop = 0.1f;
   const float depth = kWall / 2 + kOut;
   for (const Opening& opening : openings) {
     if (opening.bottom > 0.1f) continue;  // A window.
     const Vec3 at = wall + along * opening.centre + outward * (depth / 2);
-    const Vec3 size = along.x != 0 ? Vec3(opening.width, kFloorTop, depth)
-                                   : Vec3(depth, kFloorTop, opening.width);
-    b.Block(at + Vec3(0, kFloorTop / 2, 0), size, kConcrete);
+    const Vec3 size = along.x != 0 ? Vec3(opening.width, PropBuilder::kFloorHeight, depth)
+                                   : Vec3(depth, PropBuilder::kFloorHeight, opening.width);
+    b.Block(at + Vec3(0, PropBuilder::kFloorHeight / 2, 0), size, kConcrete);
   }
 }
 

@@ -141,7 +141,7 @@ PropBuilder& PropBuilder::Roof(Vec3 centre, Vec2 footprint, float rise, float ov
 
 PropBuilder& PropBuilder::Floor(Vec3 centre, Vec2 size, Color color) {
   // Solid, so that feet stand on the boards rather than in them; a step of 0.1 m.
-  return Block(centre + Vec3(0, 0.05f, 0), {size.x, 0.1f, size.y}, color);
+  return Block(centre + Vec3(0, kFloorHeight / 2, 0), {size.x, kFloorHeight, size.y}, color);
 }
 
 PropBuilder& PropBuilder::Vaultable(float length) {

@@ -30,6 +30,8 @@ Masonry MasonryOf(Climate climate, int variant);
 /// round its solid parts.
 class PropBuilder {
  public:
+  static constexpr float kFloorHeight = 0.1f;  ///< A floor's boards, the step up into a building.
+
   explicit PropBuilder(std::string name) { prop_.name = std::move(name); }
 
   Shape shape;

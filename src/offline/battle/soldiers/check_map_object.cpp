@@ -101,7 +101,7 @@ bool CheckMapobject::NameIsCovered(Vec3 eye) const {
     }
     if (engine::Dot(theirs - eye, forward) <= 0) return false;
     const Box box = onScreen(*other);
-    // The nearer name stays; of two as near, the one that came first.
+    // The nearer name stays; of two as near, one of them by a fixed order.
     if (box.depth > mine.depth || (box.depth == mine.depth && std::less<>()(this, other))) {
       return false;
     }
