@@ -18,13 +18,28 @@ constexpr std::size_t kCacheLine = 64;
 /// Below this many leaves Bullet balances by trying every pair, which is slow for large groups.
 constexpr int kExhaustiveGroupSize = 4;
 
+/// A figure's leaf is told from a collider's by the lowest bit of what it holds.
+constexpr std::uintptr_t kFigureTag = 1;
+
 Aabb BoundsOf(const btDbvtNode& node) { return {node.volume.Mins(), node.volume.Maxs()}; }
+void* LeafDataOf(Figure& figure) {
+  return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(&figure) | kFigureTag);
+}
+/// Null for a collider's own leaf.
+const Figure* FigureOf(const btDbvtNode& leaf) {
+  const auto data = reinterpret_cast<std::uintptr_t>(leaf.data);
+  return data & kFigureTag ? reinterpret_cast<const Figure*>(data & ~kFigureTag) : nullptr;
+}
 ColliderProxy& ProxyOf(const btDbvtNode& leaf) { return *static_cast<ColliderProxy*>(leaf.data); }
 
 void Collect(const btDbvtNode& node, const Aabb& box, std::vector<ColliderProxy*>& found) {
   if (!box.Intersects(BoundsOf(node))) return;
   if (node.isinternal()) {
     for (const btDbvtNode* child : node.childs) Collect(*child, box, found);
+  } else if (const Figure* figure = FigureOf(node)) {
+    for (ColliderProxy* part : figure->parts) {
+      if (box.Intersects(part->shape.WorldBounds())) found.push_back(part);
+    }
   } else if (box.Intersects(ProxyOf(node).shape.WorldBounds())) {
     found.push_back(&ProxyOf(node));
   }
@@ -45,7 +60,15 @@ class Tracer {
   }
 
   void Walk(const btDbvtNode& node) const {
-    if (node.isleaf()) return visit_(ProxyOf(node));
+    if (node.isleaf()) {
+      const Figure* figure = FigureOf(node);
+      if (!figure) return visit_(ProxyOf(node));
+      for (ColliderProxy* part : figure->parts) {
+        const Aabb& bounds = part->shape.WorldBounds();
+        if (Entry(bounds.min, bounds.max) <= path_.to) visit_(*part);
+      }
+      return;
+    }
     const double entries[] = {Entry(*node.childs[0]), Entry(*node.childs[1])};
     const int nearer = entries[1] < entries[0];
     for (const int child : {nearer, 1 - nearer}) {
@@ -56,10 +79,13 @@ class Tracer {
  private:
   static constexpr double kSlack = 1e-4;
 
-  /// Infinite for a miss.
   double Entry(const btDbvtNode& node) const {
-    const btVector3 low = (node.volume.Mins() - leading_) * slowness_;
-    const btVector3 high = (node.volume.Maxs() - trailing_) * slowness_;
+    return Entry(node.volume.Mins(), node.volume.Maxs());
+  }
+  /// Infinite for a miss.
+  double Entry(const btVector3& mins, const btVector3& maxs) const {
+    const btVector3 low = (mins - leading_) * slowness_;
+    const btVector3 high = (maxs - trailing_) * slowness_;
     double entry = path_.from;
     double exit = path_.to;
     for (int axis = 0; axis < 3; ++axis) {
@@ -76,11 +102,12 @@ class Tracer {
   btVector3 slowness_ = Splat(0);
 };
 
-bool IsWithinACharacter(Ref<Node> node) {
+/// The node of the character that holds it, if any.
+Node* CharacterAbove(Ref<Node> node) {
   for (; node; node = node->Parent()) {
-    if (node->Get<CharacterController>()) return true;
+    if (node->Get<CharacterController>()) return node.Get();
   }
-  return false;
+  return nullptr;
 }
 
 ColliderProxy::Group GroupOf(const ColliderProxy& proxy, bool hasMoved) {
@@ -172,6 +199,7 @@ void ColliderIndex::Refresh() {
     if (proxy.isOn) Update(proxy);
   }
   queued_.clear();
+  FitFigures();
   for (auto& layers : trees_) {
     for (Tree& tree : layers) {
       if (tree.insertions < std::max(kInsertionsWorthBalancing, tree.nodes->m_leaves / 2)) continue;
@@ -203,7 +231,10 @@ void ColliderIndex::Rebuild(ColliderProxy& proxy) {
   const Collider& collider = *proxy.collider;
   if (proxy.body) proxy.body->massIsStale_ = true;
   proxy.body = BodyAbove(collider.node(), true);
-  proxy.isLimb = !proxy.body && !proxy.isController && IsWithinACharacter(collider.node());
+  const Node* character =
+      proxy.body || proxy.isController ? nullptr : CharacterAbove(collider.node());
+  proxy.isLimb = character != nullptr;
+  proxy.figureId = character ? character->Id() : 0;
   proxy.layer = collider.node().Layer();
   proxy.isTrigger = collider.IsTrigger();
   proxy.isSimulated =
@@ -212,9 +243,19 @@ void ColliderIndex::Rebuild(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::File(ColliderProxy& proxy, ColliderProxy::Group group) {
-  if (group != proxy.group || proxy.layer != proxy.filedLayer) Unfile(proxy);
+  const bool hasMovedFigure = proxy.figure && proxy.figure->id != proxy.figureId;
+  const bool wasInFigure = proxy.figure != nullptr;
+  if (group != proxy.group || proxy.layer != proxy.filedLayer || hasMovedFigure ||
+      wasInFigure != (proxy.figureId != 0)) {
+    Unfile(proxy);
+  }
   proxy.group = group;
   proxy.filedLayer = proxy.layer;
+  if (proxy.figureId != 0) {
+    if (!proxy.figure) Join(proxy);
+    if (!std::exchange(proxy.figure->isQueued, true)) queuedFigures_.push_back(proxy.figure);
+    return;
+  }
   Tree& tree = trees_[group][proxy.layer];
   const Aabb& bounds = proxy.shape.WorldBounds();
   btDbvtVolume volume = btDbvtVolume::FromMM(bounds.min, bounds.max);
@@ -230,6 +271,53 @@ void ColliderIndex::Unfile(ColliderProxy& proxy) {
   if (proxy.leaf) {
     trees_[proxy.group][proxy.filedLayer].nodes->remove(std::exchange(proxy.leaf, nullptr));
   }
+  if (proxy.figure) Leave(proxy);
+}
+
+void ColliderIndex::Join(ColliderProxy& proxy) {
+  std::unique_ptr<Figure>& figure = figures_[{proxy.figureId, proxy.group, proxy.filedLayer}];
+  if (!figure) {
+    figure = std::make_unique<Figure>();
+    figure->id = proxy.figureId;
+    figure->group = proxy.group;
+    figure->layer = proxy.filedLayer;
+  }
+  proxy.figure = figure.get();
+  proxy.figureSlot = figure->parts.size();
+  figure->parts.push_back(&proxy);
+}
+
+void ColliderIndex::Leave(ColliderProxy& proxy) {
+  Figure& figure = *std::exchange(proxy.figure, nullptr);
+  ColliderProxy* last = figure.parts.back();
+  figure.parts[proxy.figureSlot] = last;
+  last->figureSlot = proxy.figureSlot;
+  figure.parts.pop_back();
+  // The leaf still holds the parts that are left; it shrinks around them when they next move.
+  if (!figure.parts.empty()) return;
+  if (figure.leaf) trees_[figure.group][figure.layer].nodes->remove(figure.leaf);
+  if (figure.isQueued) std::erase(queuedFigures_, &figure);
+  figures_.erase({figure.id, figure.group, figure.layer});
+}
+
+void ColliderIndex::FitFigures() {
+  for (Figure* figure : queuedFigures_) {
+    figure->isQueued = false;
+    Aabb bounds;
+    for (const ColliderProxy* part : figure->parts) {
+      bounds.Add(part->shape.WorldBounds().min);
+      bounds.Add(part->shape.WorldBounds().max);
+    }
+    Tree& tree = trees_[figure->group][figure->layer];
+    btDbvtVolume volume = btDbvtVolume::FromMM(bounds.min, bounds.max);
+    if (figure->leaf) {
+      tree.nodes->update(figure->leaf, volume, kLeeway);
+    } else {
+      figure->leaf = tree.nodes->insert(volume, LeafDataOf(*figure));
+      ++tree.insertions;
+    }
+  }
+  queuedFigures_.clear();
 }
 
 bool ColliderIndex::Holds(unsigned groups) const {

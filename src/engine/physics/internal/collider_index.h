@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <tuple>
+
 #include "engine/physics/contacts.h"
 #include "engine/physics/internal/placed_shape.h"
 
@@ -7,6 +10,8 @@ struct btDbvt;
 struct btDbvtNode;
 
 namespace engine {
+
+struct Figure;
 
 /// What the physics knows of one collider, as of the index's last refresh.
 struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
@@ -22,6 +27,8 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   bool isController = false;
   /// Within a character and no part of a body: one of its limbs, or what it wears or holds.
   bool isLimb = false;
+  /// For a limb, the character's node: a figure whose parts share one leaf of the index.
+  std::uint64_t figureId = 0;
   bool isSimulated = false;
   PlacedShape shape;
 
@@ -35,9 +42,12 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   btTransform previousPose = btTransform::getIdentity();  ///< As the last step left it.
   Group group = kScenery;
   int filedLayer = 0;          ///< Whose tree holds the leaf.
-  btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
+  btDbvtNode* leaf = nullptr;  ///< Of its own; null while nothing can find it, or in a figure.
+  Figure* figure = nullptr;    ///< Whose leaf it is filed under, if any.
+  std::size_t figureSlot = 0;  ///< Its place among the figure's parts.
 
-  bool IsSolid() const { return leaf && !isTrigger && !isLingering; }
+  bool IsFiled() const { return leaf || figure; }
+  bool IsSolid() const { return IsFiled() && !isTrigger && !isLingering; }
   /// Belongs to a body or is a character's, and so can set a trigger off or be set off by one.
   bool IsActor() const { return body || isController; }
   /// Since the last step.
@@ -48,6 +58,17 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
 };
 
 using ProxyPtr = std::shared_ptr<ColliderProxy>;
+
+/// The parts of one character in one tree: a leaf whose box holds all their boxes, so that a
+/// figure on the move moves one leaf, and a search that meets it looks at each part in turn.
+struct Figure {
+  std::uint64_t id = 0;  ///< The character's node.
+  ColliderProxy::Group group = ColliderProxy::kScenery;
+  int layer = 0;
+  std::vector<ColliderProxy*> parts;
+  btDbvtNode* leaf = nullptr;
+  bool isQueued = false;
+};
 
 /// Sets of `ColliderProxy::Group`.
 inline constexpr unsigned kSimulatedGroup = 1 << ColliderProxy::kSimulated;
@@ -104,10 +125,17 @@ class ColliderIndex {
   void Rebuild(ColliderProxy& proxy);
   void File(ColliderProxy& proxy, ColliderProxy::Group group);
   void Unfile(ColliderProxy& proxy);
+  void Join(ColliderProxy& proxy);
+  void Leave(ColliderProxy& proxy);
+  /// Fits each queued figure's leaf around its parts as they now stand.
+  void FitFigures();
 
   /// By group, then by layer: a search for some layers walks past no others.
   std::array<std::array<Tree, 32>, ColliderProxy::kGroupCount> trees_;
   std::vector<ProxyPtr> queued_;
+  using FigureKey = std::tuple<std::uint64_t, ColliderProxy::Group, int>;
+  std::map<FigureKey, std::unique_ptr<Figure>> figures_;
+  std::vector<Figure*> queuedFigures_;
   std::vector<ProxyPtr> changed_;
   std::vector<ProxyPtr> lingering_;  ///< Switched off since the last step began.
   std::vector<ProxyPtr> lingered_;   ///< Switched off for that step.

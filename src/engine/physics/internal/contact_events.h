@@ -16,7 +16,7 @@ class ColliderPair {
   ColliderPair(ColliderProxy& a, ColliderProxy& b)
       : a(a.shared_from_this()), b(b.shared_from_this()), switchOffs_(SwitchOffs()) {}
 
-  bool IsIntact() const { return a->leaf && b->leaf && SwitchOffs() == switchOffs_; }
+  bool IsIntact() const { return a->IsFiled() && b->IsFiled() && SwitchOffs() == switchOffs_; }
   /// Whether a component on either collider's node, or on its body's, overrides the hook.
   bool IsHeard(Hook hook) const;
 

@@ -39,7 +39,7 @@ void TriggerPairs::Update(std::vector<ContactEvent>& events) {
   const bool canBeSetOffByAny = ColliderIndex::Instance().Holds(kActingTriggerGroup);
   for (const ProxyPtr& proxy : ColliderIndex::Instance().Changed()) {
     if (!canBeSetOffByAny && !proxy->isTrigger && !proxy->IsActor()) continue;
-    if (proxy->leaf && proxy->HasChanged()) FindEntries(*proxy, events);
+    if (proxy->IsFiled() && proxy->HasChanged()) FindEntries(*proxy, events);
   }
 }
 
