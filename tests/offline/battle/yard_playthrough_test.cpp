@@ -48,6 +48,7 @@ TEST_F(YardPlaythrough, ByKeysAndMouseThePlayerShootsReloadsAimsCrouchesThrowsAn
   Driver& game = Launch({.scene = "PlayerYard"});
   game.Wait(1);
   UIcontrol::Noofheadshots = 0;
+  const int reserve = Pistol()->ammo;
 
   game.KeyDown(Key::kMouseLeft);
   game.Wait(1.5f);
@@ -58,7 +59,7 @@ TEST_F(YardPlaythrough, ByKeysAndMouseThePlayerShootsReloadsAimsCrouchesThrowsAn
   game.Wait(1.5f);
   game.KeyUp(Key::kMouseLeft);
   EXPECT_TRUE(Pistol()->isreloading || Pistol()->currentammo == Pistol()->ammoToReload);
-  EXPECT_LT(Pistol()->ammo, 12 * 6) << "the empty clip was refilled from the reserve";
+  EXPECT_LT(Pistol()->ammo, reserve) << "the empty clip was refilled from the reserve";
 
   game.Wait(2);
   game.Press(Key::kMouseRight);
@@ -103,6 +104,25 @@ TEST_F(YardPlaythrough, ByKeysAndMouseThePlayerShootsReloadsAimsCrouchesThrowsAn
   game.Press(Key::kQ);
   EXPECT_FALSE(Player()->IsLauncherenabled);
   EXPECT_EQ(Player()->Allguns[0]->LocalScale(), engine::kOne);
+}
+
+TEST_F(YardPlaythrough, TheFirstPistolOutlastsANewcomersLongFight) {
+  // A newcomer's pace: a short burst every three seconds, most of them missing, through the two
+  // and a half minutes that a hard first mission can take. Nothing in a mission hands out rounds.
+  Driver& game = Launch({.scene = "PlayerYard"});
+  game.Wait(1);
+  const auto rounds = [] { return Pistol()->currentammo + Pistol()->ammo; };
+  int dry = 0;
+  for (int burst = 0; burst < 50; ++burst) {
+    const int before = rounds();
+    game.KeyDown(Key::kMouseLeft);
+    game.Wait(0.5f);
+    game.KeyUp(Key::kMouseLeft);
+    game.Wait(2.5f);  // Long enough for a reload that the burst began.
+    if (rounds() == before) ++dry;
+  }
+  EXPECT_EQ(dry, 0) << "bursts in which the trigger fired nothing, with " << rounds() << " left";
+  EXPECT_GT(rounds(), 0);
 }
 
 TEST_F(YardPlaythrough, ASoldiersRayFindsThePlayerAndHurtsIt) {

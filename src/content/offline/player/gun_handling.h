@@ -19,9 +19,19 @@ struct GunHandling {
   float shotDelay = 0.12f;  ///< Seconds between shots at the least.
   float aimFieldOfView = 45;
   int rays = 1;        ///< Per shot.
-  int spareClips = 6;  ///< Carried in reserve.
+  int spareClips = 6;  ///< Carried in reserve, though never fewer rounds than `kLeastReserve`.
   float reloadSeconds = 1.35f;
 };
+
+/// Rounds in reserve at the least. Nothing in a mission hands out rounds, and a newcomer who
+/// misses most shots empties six clips of the first pistol long before a mission's soldiers are
+/// down; a gun carries 200 unless its own clips come to more.
+inline constexpr int kLeastReserve = 200;
+
+/// The rounds a gun carries besides the loaded clip.
+constexpr int ReserveOf(int clip, int spareClips) {
+  return clip * spareClips > kLeastReserve ? clip * spareClips : kLeastReserve;
+}
 
 inline constexpr auto kGunHandling = std::to_array<GunHandling>({
     {.weapon = art::Weapon::kPipit, .shotDelay = 0.2f, .aimFieldOfView = 50},

@@ -181,7 +181,7 @@ List<Ref<Node>> AddPlayerGuns(const GunMount& mount, Ref<Node>& launcherMuzzle) 
                            .aimFieldOfView = handling.aimFieldOfView,
                            .rays = handling.rays,
                            .clip = tuning.clip,
-                           .reserve = tuning.clip * handling.spareClips,
+                           .reserve = ReserveOf(tuning.clip, handling.spareClips),
                            .reloadSeconds = handling.reloadSeconds}));
   }
   const Ref<Node> holder = mount.weaponRoot->AddChild("LauncherHolder");
