@@ -191,6 +191,7 @@ struct GraphicsState {
   };
   std::deque<Overlay> overlays;
   RecordedScreen* recording = nullptr;
+  ScreenPrograms screenPrograms;  ///< The presenter's.
   /// By the number of the screen whose pass reads them, the textures that it holds.
   std::deque<std::pair<std::uint64_t, std::vector<TexturePtr>>> held;
 };
@@ -404,7 +405,11 @@ bool Graphics::ShowScreensBy(std::function<void(const ScreenPixels&)> show) {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLContext context =
       eglCreateContext(display, EGL_NO_CONFIG_KHR, eglGetCurrentContext(), kAttributes);
-  if (!context) return false;
+  if (!context) {
+    programs.Delete();
+    return false;
+  }
+  state.screenPrograms = programs;
   state.presenter.emplace(display, context, programs, std::move(show));
   return true;
 }
@@ -413,6 +418,7 @@ void Graphics::StopShowingScreens() {
   if (!State().presenter) return;
   State().presenter->WaitUntilPending(0);
   State().presenter.reset();
+  State().screenPrograms.Delete();
   State().held.clear();
 }
 

@@ -9,6 +9,11 @@ constexpr std::array<std::string_view, 3> kFlatVariants = {"", "PICTURE", "COVER
 
 }  // namespace
 
+void ScreenPrograms::Delete() const {
+  glDeleteProgram(edgeBlur);
+  for (const GLuint program : flat) glDeleteProgram(program);
+}
+
 ScreenPrograms ScreenPrograms::Link() {
   ScreenPrograms programs;
   programs.edgeBlur = LinkProgram("screen.vert", "edge_blur.frag");
@@ -41,8 +46,6 @@ ScreenPassPainter::~ScreenPassPainter() {
   glDeleteVertexArrays(1, &noVertices_);
   glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteFramebuffers(1, &drawFramebuffer_);
-  glDeleteProgram(programs_.edgeBlur);
-  for (const GLuint program : programs_.flat) glDeleteProgram(program);
 }
 
 void ScreenPassPainter::Paint(const RecordedScreen& pass, GLuint screen, glm::ivec2 size) {

@@ -59,8 +59,11 @@ struct ScreenPrograms {
   std::array<GLuint, 3> flat{};  ///< By `RecordedScreen::Fill`.
   std::array<GLint, 3> screenSize{};
 
-  /// Throws `StartupError`.
+  /// Linked, and deleted once that thread has stopped, on the game's thread: deleted from that
+  /// thread's context, a software rasteriser was seen to crash in the game's next draws. Throws
+  /// `StartupError`.
   static ScreenPrograms Link();
+  void Delete() const;
 };
 
 /// Draws recorded passes on the thread that shows screens, with objects of its own context: vertex

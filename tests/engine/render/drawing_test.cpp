@@ -180,12 +180,14 @@ TEST_F(DrawingTest, AHandedOverScreenShowsTheDrawnTexturesOfItsOwnFrame) {
   std::mutex mutex;
   std::vector<Bitmap> shown;
   // Showing is slower than drawing, so that the game's thread draws ahead of the screens' thread.
-  const bool shows = Graphics::ShowScreensBy([&](const ScreenPixels& screen) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const std::scoped_lock lock(mutex);
-    shown.push_back(TopRowFirst(screen));
-  });
-  if (!shows) GTEST_SKIP() << "only a software rasteriser shows its screens as pixels";
+  const auto showScreens = [&] {
+    return Graphics::ShowScreensBy([&](const ScreenPixels& screen) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const std::scoped_lock lock(mutex);
+      shown.push_back(TopRowFirst(screen));
+    });
+  };
+  if (!showScreens()) GTEST_SKIP() << "only a software rasteriser shows its screens as pixels";
   const auto square = AddSquare({0, 0, 2});
   // A map in the corner, drawn by a camera into a texture every frame.
   const auto map = CreateNode("Map")->Add<Camera>();
@@ -199,14 +201,18 @@ TEST_F(DrawingTest, AHandedOverScreenShowsTheDrawnTexturesOfItsOwnFrame) {
   const Color colors[] = {kRed, kGreen, kBlue, kWhite, kRed, kBlue, kGreen, kWhite};
   for (const int level : {1, 0}) {
     SetQualityLevel(level);
-    Graphics::WaitForScreen();
+    // Stopped and started again between the levels.
+    if (level == 0) {
+      Graphics::StopShowingScreens();
+      ASSERT_TRUE(showScreens());
+    }
     const std::size_t first = shown.size();
     for (const Color color : colors) {
       square->OwnMaterial().color = map->backgroundColor = color;
       Graphics::DrawFrameWorldLate();
     }
     const Bitmap last = Graphics::ReadScreen();
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(mutex);  // Every screen drawn has been shown.
     ASSERT_EQ(shown.size() - first, std::size(colors)) << level;
     // Each screen is the world of the frame before, under the map drawn with that world.
     for (std::size_t i = 0; i < std::size(colors); ++i) {
