@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/gl.h"
+#include "engine/render/screen_pass.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ void Upload(GLenum target, StreamBuffer& buffer, const std::vector<T>& items) {
   buffer.Upload(target, items.data(), items.size() * sizeof(T));
 }
 
-void DescribeVertices() {
+}  // namespace
+
+void DescribeVertices2D() {
   constexpr GLsizei kStride = sizeof(Vertex2D);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
                         ByteOffset(offsetof(Vertex2D, position)));
@@ -23,6 +26,8 @@ void DescribeVertices() {
                         ByteOffset(offsetof(Vertex2D, color)));
   for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 }
+
+namespace {
 
 void UploadChanges(CoverageAtlas& atlas, const GlObject& texture) {
   const auto [first, end] = atlas.TakeChangedRows();
@@ -80,11 +85,12 @@ DrawStats Batch2D::Draw() {
   const SavedGlState saved;
   glActiveTexture(GL_TEXTURE0);
   if (!onCard_) onCard_ = std::make_unique<OnCard>();
+  if (RecordedScreen* screen = RecordingScreen()) return Record(*screen);
   UploadChanges(atlas_, onCard_->atlas);
   glBindVertexArray(onCard_->vertexArray.Name());
   Upload(GL_ARRAY_BUFFER, onCard_->vertices, vertices_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, onCard_->indices, indices_);
-  DescribeVertices();
+  DescribeVertices2D();
 
   glViewport(0, 0, Screen::width, Screen::height);
   for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
@@ -104,6 +110,32 @@ DrawStats Batch2D::Draw() {
     FrameLoop::KeepResponsive();  // As a first drawing compiles its shaders.
   }
   return {static_cast<int>(drawn / 3), static_cast<int>(runs_.size())};
+}
+
+DrawStats Batch2D::Record(RecordedScreen& screen) {
+  RecordedScreen::Batch& batch = screen.batches.emplace_back();
+  batch.atlas = onCard_->atlas.Name();
+  const auto [first, end] = atlas_.TakeChangedRows();
+  if (first < end) {
+    batch.firstAtlasRow = first;
+    const auto* pixels = atlas_.Pixels().data();
+    batch.atlasRows.assign(pixels + static_cast<std::ptrdiff_t>(first) * CoverageAtlas::kSide,
+                           pixels + static_cast<std::ptrdiff_t>(end) * CoverageAtlas::kSide);
+  }
+  batch.screenSize = Screen::Size();
+  batch.vertices = vertices_;
+  batch.indices = indices_;
+  for (const Run& run : runs_) {
+    using Fill = RecordedScreen::Fill;
+    // A texture is painted and uploaded here, on its first use, as when it is drawn.
+    const GLuint texture = run.texture ? run.texture->Upload() : onCard_->atlas.Name();
+    if (run.texture) screen.held.push_back(run.texture);
+    batch.runs.push_back({run.isSolid   ? Fill::kSolid
+                          : run.texture ? Fill::kPicture
+                                        : Fill::kCoverage,
+                          texture, run.indexCount});
+  }
+  return {static_cast<int>(indices_.size() / 3), static_cast<int>(runs_.size())};
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct RecordedScreen;
+
 struct Vertex2D {
   Vec2 position;  ///< Pixels, Y up.
   Vec2 uv;
@@ -30,7 +32,8 @@ class Batch2D {
   /// The same in its vertices' colours alone, which is much quicker to fill in software.
   void AddSolid(std::span<const Vertex2D> polygon);
 
-  /// Needs graphics.
+  /// Needs graphics. While a screen's pass is recorded for the thread that shows the screens, it
+  /// is recorded to be drawn there.
   DrawStats Draw();
 
  private:
@@ -41,6 +44,7 @@ class Batch2D {
     int indexCount = 0;
   };
 
+  DrawStats Record(RecordedScreen& screen);
   void Append(std::span<const Vertex2D> polygon, bool isSolid, const TexturePtr& texture);
 
   CoverageAtlas atlas_;

@@ -124,6 +124,11 @@ void GlObject::CollectGarbage() {
 
 int GlObject::Count() { return objectCount; }
 
+GLuint LinkProgram(std::string_view vertexFile, std::string_view fragmentFile,
+                   std::string_view defines) {
+  return Link(vertexFile, fragmentFile, defines);
+}
+
 void StreamBuffer::Upload(GLenum target, const void* data, std::size_t bytes) {
   if (buffers_.empty()) {
     for (int i = 0; i < turns_; ++i) buffers_.emplace_back(GlObject::Kind::kBuffer);

@@ -100,6 +100,11 @@ class ShaderProgram {
   std::map<std::string, int, std::less<>> integers_;
 };
 
+/// A program of its own, linked from the same files as `ShaderProgram::Get` links, for a context on
+/// another thread to use alone: its uniforms are set by no one else. Throws `StartupError`.
+GLuint LinkProgram(std::string_view vertexFile, std::string_view fragmentFile,
+                   std::string_view defines = "");
+
 /// Whole pixels, from the lower left corner.
 struct PixelRect {
   int x = 0;

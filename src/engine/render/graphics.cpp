@@ -14,6 +14,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera_stack.h"
 #include "engine/render/quality.h"
+#include "engine/render/screen_pass.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
@@ -27,12 +28,19 @@ constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "Sw
 /// Gives finished screens to a `show` on a thread of its own, with a context that shares the
 /// game's objects. A software rasteriser's threads shade what every context hands over in one
 /// order, and reading pixels waits until they have shaded all that was handed over before the read
-/// began. So a screen is read as soon as it is handed over, before the next world is: the read
-/// then waits only for the screen, on this thread, and the game's thread for none of it.
+/// began. So a screen drawn on the game's thread is read as soon as it is handed over, before the
+/// next world is: the read then waits only for the screen, on this thread, and the game's thread
+/// for none of it. A screen whose pass was recorded is drawn here, once the world's picture and
+/// all else handed over before it are done; the game's thread meanwhile goes on.
 class Presenter {
  public:
-  Presenter(EGLDisplay display, EGLContext context, std::function<void(const ScreenPixels&)> show)
-      : display_(display), context_(context), show_(std::move(show)), thread_([this] { Run(); }) {}
+  Presenter(EGLDisplay display, EGLContext context, ScreenPrograms programs,
+            std::function<void(const ScreenPixels&)> show)
+      : display_(display),
+        context_(context),
+        programs_(programs),
+        show_(std::move(show)),
+        thread_([this] { Run(); }) {}
 
   ~Presenter() {
     {
@@ -45,12 +53,35 @@ class Presenter {
 
   /// `done` passes once `texture`'s pixels are drawn; the presenter deletes it. Returns once the
   /// presenter has begun to read them, if it is not still showing a screen before.
-  void Post(GLuint texture, glm::ivec2 size, GLsync done) {
+  void Post(GLuint texture, glm::ivec2 size, GLsync done, std::uint64_t number) {
     std::unique_lock lock(mutex_);
-    jobs_.push_back({texture, size, done});
+    jobs_.push_back({texture, size, done, nullptr, number});
+    lastPosted_ = number;
     const std::uint64_t posted = ++posted_;
     changed_.notify_all();
     changed_.wait(lock, [&] { return read_ >= posted || shown_ + 1 < posted; });
+  }
+
+  /// `pass` is to be drawn into `texture` once `ready` has passed; the presenter deletes it.
+  void PostPass(GLuint texture, glm::ivec2 size, GLsync ready,
+                std::unique_ptr<RecordedScreen> pass) {
+    const std::scoped_lock lock(mutex_);
+    lastPosted_ = pass->number;
+    jobs_.push_back({texture, size, ready, std::move(pass), lastPosted_});
+    ++posted_;
+    changed_.notify_all();
+  }
+
+  /// Waits until the screens posted up to number `screen` have their pixels drawn.
+  void WaitUntilDrawn(std::uint64_t screen) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return drawn_ >= std::min(screen, lastPosted_); });
+  }
+
+  /// The number of the last screen whose pixels are drawn.
+  std::uint64_t Drawn() {
+    const std::scoped_lock lock(mutex_);
+    return drawn_;
   }
 
   /// Waits until no more than `pending` posted screens are still to be shown.
@@ -69,10 +100,13 @@ class Presenter {
     GLuint texture;
     glm::ivec2 size;
     GLsync done;
+    std::unique_ptr<RecordedScreen> pass;  ///< None for a screen drawn on the game's thread.
+    std::uint64_t number;
   };
 
   void Run() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+    std::optional<ScreenPassPainter> painter(std::in_place, programs_);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -81,10 +115,15 @@ class Presenter {
     for (std::unique_lock lock(mutex_);;) {
       changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) break;
-      const Job job = jobs_.front();
+      const Job& job = jobs_.front();
       ++read_;
       changed_.notify_all();
       lock.unlock();
+      if (job.pass) {
+        glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
+        painter->Paint(*job.pass, job.texture, job.size);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+      }
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.texture,
                              0);
       bytes.resize(static_cast<std::size_t>(job.size.x) * job.size.y * 4);
@@ -93,26 +132,34 @@ class Presenter {
       };
       read();
       // Read before its fence, the screen is whole only if the read waited for it, as it does on
-      // the rasterisers that this thread serves; otherwise it is read again.
-      if (glClientWaitSync(job.done, 0, 0) == GL_TIMEOUT_EXPIRED) {
+      // the rasterisers that this thread serves; otherwise it is read again. One drawn here is
+      // whole when read.
+      if (!job.pass && glClientWaitSync(job.done, 0, 0) == GL_TIMEOUT_EXPIRED) {
         glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
         read();
       }
       glDeleteSync(job.done);
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-      Guarded("showing a screen", [&] { show_({bytes.data(), job.size.x, job.size.y}); });
+      const glm::ivec2 size = job.size;
+      lock.lock();
+      drawn_ = job.number;
+      changed_.notify_all();
+      lock.unlock();
+      Guarded("showing a screen", [&] { show_({bytes.data(), size.x, size.y}); });
       lock.lock();
       jobs_.pop_front();
       ++shown_;
       changed_.notify_all();
     }
     glDeleteFramebuffers(1, &framebuffer);
+    painter.reset();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
   }
 
   EGLDisplay display_;
   EGLContext context_;
+  ScreenPrograms programs_;
   std::function<void(const ScreenPixels&)> show_;
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -120,6 +167,8 @@ class Presenter {
   std::uint64_t posted_ = 0;
   std::uint64_t read_ = 0;  ///< Of the posted screens, those whose reading has begun.
   std::uint64_t shown_ = 0;
+  std::uint64_t lastPosted_ = 0;  ///< The number of the screen posted last.
+  std::uint64_t drawn_ = 0;       ///< The number of the last screen read whole.
   bool stopping_ = false;
   std::thread thread_;  ///< Last, to start once the rest is there.
 };
@@ -136,7 +185,15 @@ struct GraphicsState {
   std::optional<Presenter> presenter;
   std::uint64_t screensDrawn = 0;
   glm::ivec2 drawnSize;
-  std::deque<std::function<DrawStats()>> overlays;
+  struct Overlay {
+    std::function<DrawStats()> draw;
+    bool isRecorded;
+  };
+  std::deque<Overlay> overlays;
+  RecordedScreen* recording = nullptr;
+  ScreenPrograms screenPrograms;  ///< The presenter's.
+  /// By the number of the screen whose pass reads them, the textures that it holds.
+  std::deque<std::pair<std::uint64_t, std::vector<TexturePtr>>> held;
 };
 
 GraphicsState& State() { return Immortal<GraphicsState>(); }
@@ -207,6 +264,8 @@ bool BeginFrame() {
     // The screen drawn now goes where the one before last was, which has to be shown first.
     state.presenter->WaitUntilPending(1);
     state.screenTurn = 1 - state.screenTurn;
+    const std::uint64_t drawn = state.presenter->Drawn();
+    while (!state.held.empty() && state.held.front().first <= drawn) state.held.pop_front();
   }
   if (state.isOffScreen && state.drawnSize != glm::ivec2(width, height)) {
     if (state.presenter) state.presenter->WaitUntilPending(0);
@@ -221,14 +280,48 @@ bool BeginFrame() {
   return true;
 }
 
+/// Whether the screen's pass can be recorded for the thread that shows screens to draw.
+bool HandsOverScreens() {
+  const GraphicsState& state = State();
+  return state.presenter && CurrentQuality().antiAliasing != AntiAliasing::kMultisample &&
+         std::ranges::all_of(state.overlays, &GraphicsState::Overlay::isRecorded);
+}
+
+/// The screen's pass recorded and handed over to the thread that shows screens, to draw there.
+DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
+  GraphicsState& state = State();
+  auto pass = std::make_unique<RecordedScreen>();
+  pass->number = state.screensDrawn + 1;
+  state.recording = pass.get();
+  DrawStats stats = state.cameras->Show(0, picture);
+  for (const GraphicsState::Overlay& overlay : state.overlays) {
+    Guarded("an overlay", [&] { stats += overlay.draw(); });
+  }
+  state.recording = nullptr;
+  state.held.emplace_back(pass->number, std::move(pass->held));
+  BeginScreenPass();
+  if (state.screenDone) glDeleteSync(std::exchange(state.screenDone, nullptr));
+  // What the pass reads, the world's picture and the textures uploaded for it, is done then.
+  const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  ++state.screensDrawn;
+  state.presenter->PostPass(state.offScreen[state.screenTurn]->ColorTexture(), state.drawnSize,
+                            ready, std::move(pass));
+  return stats;
+}
+
 /// A picture of the world and the overlays of now.
 DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
   GraphicsState& state = State();
+  if (HandsOverScreens()) return HandOverScreen(picture);
+  // Drawn here, the screen needs the atlas and pictures as they are now, and the thread that shows
+  // screens drawing none of them.
+  if (state.presenter) state.presenter->WaitUntilDrawn(state.screensDrawn);
   BeginScreenPass();
   DrawStats stats = state.cameras->Show(ScreenFramebuffer(), picture);
   for (std::size_t i = 0; i < state.overlays.size(); ++i) {
     BeginScreenPass();
-    Guarded("an overlay", [&] { stats += state.overlays[i](); });
+    Guarded("an overlay", [&] { stats += state.overlays[i].draw(); });
   }
   BeginScreenPass();
   if (state.screenDone) glDeleteSync(std::exchange(state.screenDone, nullptr));
@@ -236,7 +329,8 @@ DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
   glFlush();
   ++state.screensDrawn;
   if (state.presenter) {
-    state.presenter->Post(state.offScreen[state.screenTurn]->ColorTexture(), state.drawnSize, done);
+    state.presenter->Post(state.offScreen[state.screenTurn]->ColorTexture(), state.drawnSize, done,
+                          state.screensDrawn);
   } else {
     state.screenDone = done;
   }
@@ -244,6 +338,14 @@ DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
 }
 
 }  // namespace
+
+RecordedScreen* RecordingScreen() { return State().recording; }
+
+bool ScreensDrawnAside() { return State().presenter.has_value(); }
+
+void WaitUntilScreensDrawn(std::uint64_t screen) {
+  if (State().presenter) State().presenter->WaitUntilDrawn(screen);
+}
 
 void Graphics::StartInWindow() {
   if (!IsStarted()) Start();
@@ -292,12 +394,23 @@ bool Graphics::ShowScreensBy(std::function<void(const ScreenPixels&)> show) {
   if (!state.isOffScreen || !state.isSoftware || state.presenter) return false;
   const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (extensions.find("GL_EXT_read_format_bgra") == extensions.npos) return false;
+  ScreenPrograms programs;
+  try {
+    programs = ScreenPrograms::Link();
+  } catch (const StartupError& error) {
+    Log("The screens are drawn on the game's thread: {}", error.what());
+    return false;
+  }
   constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLContext context =
       eglCreateContext(display, EGL_NO_CONFIG_KHR, eglGetCurrentContext(), kAttributes);
-  if (!context) return false;
-  state.presenter.emplace(display, context, std::move(show));
+  if (!context) {
+    programs.Delete();
+    return false;
+  }
+  state.screenPrograms = programs;
+  state.presenter.emplace(display, context, programs, std::move(show));
   return true;
 }
 
@@ -305,6 +418,8 @@ void Graphics::StopShowingScreens() {
   if (!State().presenter) return;
   State().presenter->WaitUntilPending(0);
   State().presenter.reset();
+  State().screenPrograms.Delete();
+  State().held.clear();
 }
 
 std::uint64_t Graphics::ScreensDrawn() { return State().screensDrawn; }
@@ -348,6 +463,8 @@ void Graphics::WaitForScreen() {
 
 Bitmap Graphics::ReadScreen() {
   if (State().drawnSize.x == 0) return {};
+  // Its pass may be drawn by the thread that shows screens.
+  if (State().presenter) State().presenter->WaitUntilPending(0);
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
   Bitmap bitmap = ReadPixels(State().drawnSize.x, State().drawnSize.y);
   for (Color32& pixel : bitmap.pixels) pixel.a = 255;
@@ -363,7 +480,11 @@ void ScreenPixels::CopyTopRowFirst(std::uint8_t* rows, int pitch) const {
 }
 
 void Graphics::AddOverlay(std::function<DrawStats()> draw) {
-  State().overlays.push_back(std::move(draw));
+  State().overlays.push_back({std::move(draw), false});
+}
+
+void Graphics::AddRecordedOverlay(std::function<DrawStats()> draw) {
+  State().overlays.push_back({std::move(draw), true});
 }
 
 }  // namespace engine

@@ -83,6 +83,10 @@ class Graphics {
   /// `draw` runs in each drawn frame after the cameras, with the screen as the target. It starts
   /// with blending, culling, depth test and scissor off, and returns what it drew.
   static void AddOverlay(std::function<DrawStats()> draw);
+  /// The same for an overlay that draws through `Batch2D` alone: where a thread shows the screens,
+  /// its batches are recorded on the game's thread and drawn there, with the world's picture,
+  /// unless an overlay of the other kind is in the frame.
+  static void AddRecordedOverlay(std::function<DrawStats()> draw);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/render/gl.h"
+#include "engine/render/screen_pass.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {
@@ -35,7 +36,13 @@ GlObject UploadBitmap(const Bitmap& bitmap, TextureOptions options) {
 
 struct Texture::OnCard {
   GlObject picture;
-  std::optional<Framebuffer> target;
+  /// A render target has one, and a second once it is drawn again while screens' passes are
+  /// drawn aside: a camera draws into one while a screen's pass may still read the other.
+  std::array<std::optional<Framebuffer>, 2> targets;
+  int newest = 0;  ///< The one drawn last, which is read.
+  /// For each, the last screen whose pass may read it, counted when the other became the newest.
+  std::array<std::uint64_t, 2> readUntil{};
+  std::optional<std::uint64_t> drawnAt;  ///< The screens drawn when a camera last drew into it.
 };
 
 Texture::Texture(int width, int height, std::function<void(Bitmap&)> paint, TextureOptions options)
@@ -64,7 +71,10 @@ TexturePtr Texture::Painted(int width, int height, std::function<void(Bitmap&)> 
 TexturePtr Texture::RenderTarget(int width, int height) { return Painted(width, height, nullptr); }
 
 unsigned Texture::Upload() {
-  if (onCard_) return onCard_->target ? onCard_->target->ColorTexture() : onCard_->picture.Name();
+  if (onCard_) {
+    const std::optional<Framebuffer>& target = onCard_->targets[onCard_->newest];
+    return target ? target->ColorTexture() : onCard_->picture.Name();
+  }
   onCard_ = std::make_unique<OnCard>();
   if (const auto paint = std::exchange(paint_, nullptr)) {
     Bitmap bitmap(width_, height_);
@@ -74,14 +84,29 @@ unsigned Texture::Upload() {
     const SavedGlState saved;
     onCard_->picture = UploadBitmap(bitmap, options_);
   } else {
-    onCard_->target.emplace(width_, height_);
+    onCard_->targets[0].emplace(width_, height_);
   }
   return Upload();
 }
 
 const Framebuffer* Texture::Target() {
   Upload();
-  return onCard_->target ? &*onCard_->target : nullptr;
+  OnCard& card = *onCard_;
+  if (!card.targets[0]) return nullptr;
+  // Drawn again in a later frame, it is drawn into the other, which no pass to come reads; the
+  // cameras that draw into it in one frame all draw into the same one.
+  const std::uint64_t screens = Graphics::ScreensDrawn();
+  if (ScreensDrawnAside() && card.drawnAt && *card.drawnAt != screens) {
+    card.readUntil[card.newest] = screens;
+    card.newest = 1 - card.newest;
+    if (card.targets[card.newest]) {
+      WaitUntilScreensDrawn(card.readUntil[card.newest]);
+    } else {
+      card.targets[card.newest].emplace(width_, height_);
+    }
+  }
+  card.drawnAt = screens;
+  return &*card.targets[card.newest];
 }
 
 void BindTexture(const TexturePtr& texture, int unit) {

@@ -39,7 +39,10 @@ class Texture {
 
   /// For drawing: its name on the graphics card, after painting and uploading it if need be.
   unsigned Upload();
-  /// For drawing: null unless it is a render target.
+  /// For a camera to draw into: null unless it is a render target. While the thread that shows
+  /// the screens draws their passes, one drawn again in a later frame takes turns between two
+  /// framebuffers, so that a pass still to be drawn reads the pixels it was recorded with; `Upload`
+  /// gives the one drawn last.
   const Framebuffer* Target();
 
  private:

@@ -72,7 +72,7 @@ void JoinFrame(UiSystem& system) {
   });
   FrameLoop::AddWork(Stage::kPresentation, [&system] { system.gui.Begin(); });
   FrameLoop::AddWork(Stage::kFrameEnd, [&system] { system.RefreshTyping(); });
-  Graphics::AddOverlay(DrawEverything);
+  Graphics::AddRecordedOverlay(DrawEverything);
 }
 
 }  // namespace

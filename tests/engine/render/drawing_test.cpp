@@ -2,6 +2,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/render/batch_2d.h"
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
 #include "engine/scene/frame_loop.h"
@@ -173,6 +174,59 @@ TEST_F(DrawingTest, EachScreenIsShownWholeAndInTurnWhileTheNextIsDrawn) {
   EXPECT_TRUE(Looks(shown[2].At(kSide / 2, kSide / 2), kGreen));
   EXPECT_EQ(shown[3].width, kSide + 8);
   EXPECT_EQ(Graphics::ScreensShown(), Graphics::ScreensDrawn());
+}
+
+TEST_F(DrawingTest, AHandedOverScreenShowsTheDrawnTexturesOfItsOwnFrame) {
+  std::mutex mutex;
+  std::vector<Bitmap> shown;
+  // Showing is slower than drawing, so that the game's thread draws ahead of the screens' thread.
+  const auto showScreens = [&] {
+    return Graphics::ShowScreensBy([&](const ScreenPixels& screen) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const std::scoped_lock lock(mutex);
+      shown.push_back(TopRowFirst(screen));
+    });
+  };
+  if (!showScreens()) GTEST_SKIP() << "only a software rasteriser shows its screens as pixels";
+  const auto square = AddSquare({0, 0, 2});
+  // A map in the corner, drawn by a camera into a texture every frame.
+  const auto map = CreateNode("Map")->Add<Camera>();
+  map->target = Texture::RenderTarget(8, 8);
+  map->clear = Camera::Clear::kColor;
+  map->cullingMask = Layers(8);
+  const auto hud = std::make_shared<Batch2D>();
+  const auto corner = [](Vec2 at) { return Vertex2D{at * 16.0f, at, Color32(kWhite)}; };
+  hud->Add(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, map->target);
+  Graphics::AddRecordedOverlay([hud] { return hud->Draw(); });
+  const Color colors[] = {kRed, kGreen, kBlue, kWhite, kRed, kBlue, kGreen, kWhite};
+  for (const int level : {1, 0}) {
+    SetQualityLevel(level);
+    // Stopped and started again between the levels.
+    if (level == 0) {
+      Graphics::StopShowingScreens();
+      ASSERT_TRUE(showScreens());
+    }
+    const std::size_t first = shown.size();
+    for (const Color color : colors) {
+      square->OwnMaterial().color = map->backgroundColor = color;
+      Graphics::DrawFrameWorldLate();
+    }
+    const Bitmap last = Graphics::ReadScreen();
+    const std::scoped_lock lock(mutex);  // Every screen drawn has been shown.
+    ASSERT_EQ(shown.size() - first, std::size(colors)) << level;
+    // Each screen is the world of the frame before, under the map drawn with that world.
+    for (std::size_t i = 0; i < std::size(colors); ++i) {
+      const Bitmap& screen = shown[first + i];
+      const Color world = colors[i == 0 ? 0 : i - 1];  // The first frame is whole.
+      EXPECT_TRUE(Looks(screen.At(kSide / 2, kSide / 2), world)) << level << " " << i;
+      EXPECT_TRUE(Looks(screen.At(4, 4), world)) << "the map " << level << " " << i;
+    }
+    EXPECT_TRUE(std::ranges::equal(last.pixels, shown.back().pixels, [](Color32 a, Color32 b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    })) << level;
+  }
+  Graphics::StopShowingScreens();
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(DrawingTest, ScaleZeroHidesAndANegativeScaleMirrorsWithoutTurningInsideOut) {
