@@ -226,6 +226,15 @@ TEST_F(Inventory, AModelMovedToAnEmptyPointTakesThatPointsIndex) {
   EXPECT_EQ(mine->GenStickerTextData(), "-1,-1,1,-1,-1,-1,");
 }
 
+TEST_F(Inventory, AWornModelEquippedAgainStaysOnItsOnePoint) {
+  const ItemCollectorPtr helmet = mine->AddItemByItemData(Entry(kHelmet), 1, -1, -1);
+  ASSERT_EQ(helmet->EquipIndex, 1) << "worn as it comes";
+  mine->EquipItemByCollector(helmet);
+  test::RunFrames();
+  EXPECT_EQ(helmet->EquipIndex, 1);
+  EXPECT_EQ(mine->GenStickerTextData(), "-1,1,-1,-1,-1,-1,") << "and on no second head point";
+}
+
 TEST_F(Inventory, AUniqueItemMakesRoomForItself) {
   mine->AddItemByItemData(Entry(kHelmet), 1, -1, -1);
   EXPECT_FALSE(mine->DropItemBySameEquipType(Entry(kHelmet))) << "a second head point is free";

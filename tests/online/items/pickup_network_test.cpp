@@ -142,6 +142,13 @@ TEST(OnlineYardItems, AJoinerOpensItsPagesAndTradesARifleWithTheBox) {
   Press(joiner, "F");
   Both(host, joiner, 0.8f);
   const int lying = Count(host, "ItemData");
+  // The rifle went onto the joiner's back; taken off, it lies in the bag, to be traded.
+  Press(joiner, "Tab");
+  joiner.Do("wait 0.3");
+  EXPECT_FALSE(Holds(Slots(joiner, false), "Drover")) << "a rifle worn is in no slot of the bag";
+  joiner.Do("tap EquipPrimary1/DropBackToInventory");
+  Both(host, joiner, 0.8f);
+  Press(joiner, "Tab");
   const Vec3 box{7, 0.4f, 0};
   WalkUpTo(joiner, box);
   LookAt(joiner, box);
@@ -219,11 +226,10 @@ TEST(OnlineYardItems, AJoinerSeesTheHostPickUpWearAndDropARifle) {
   EXPECT_EQ(Count(host, "ItemData"), lying - 1) << "the host picked the rifle up";
   EXPECT_EQ(Count(joiner, "ItemData"), lying - 1) << "and the joiner saw it go";
 
+  // A gun picked up goes onto its place on the back, from where its key takes it in hand.
   Press(host, "Tab");
   host.Do("wait 0.3");
   Shoot(host, "host-inventory");
-  host.Do("tap Use 4");  // After the starter kit's knife, grenades, bandages and rounds.
-  host.Do("wait 0.3");
   Press(host, "Tab");
   Both(host, joiner, 2.5f);
   EXPECT_EQ(RiflesWorn(joiner), 1) << "the joiner sees the rifle on the host's back";

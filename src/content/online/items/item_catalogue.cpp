@@ -149,11 +149,14 @@ void BuildEquip(Ref<Node> root, const Entry& entry) {
   equip->itemType = entry.type;
   equip->UsingType = entry.usingType;
   equip->Armor = entry.armor;
-  // What is worn goes on at once; guns wait to be taken in hand, the first of a kit at once.
-  equip->AutoEquip = entry.type == EquipType::Head || entry.type == EquipType::Armor ||
-                     entry.type == EquipType::BackPack;
-  equip->AutoToggle = entry.type == EquipType::PrimaryGun ||
-                      entry.type == EquipType::SecondaryGun || entry.type == EquipType::MeleeWeapon;
+  // What is worn goes on at once, a gun or a blade onto its place on the body, from where its
+  // key takes it in hand; the first weapon of a kit is taken in hand at once.
+  const bool isWeaponType = entry.type == EquipType::PrimaryGun ||
+                            entry.type == EquipType::SecondaryGun ||
+                            entry.type == EquipType::MeleeWeapon;
+  equip->AutoEquip = isWeaponType || entry.type == EquipType::Head ||
+                     entry.type == EquipType::Armor || entry.type == EquipType::BackPack;
+  equip->AutoToggle = isWeaponType;
 }
 
 /// Gives the item its first-person template. What is used up in hand takes itself from the

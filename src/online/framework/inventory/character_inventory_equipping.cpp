@@ -24,6 +24,11 @@ void CharacterInventory::EquipItemByCollector(const ItemCollectorPtr& itemCollec
     return;
   }
   const EquipType type = itemCollector->Item->ItemEquip->itemType;
+  // A model already worn stays where it is: moved to the next free point, it would be shown on
+  // both, the first point still holding it.
+  for (const Ref<ItemSticker>& each : itemStickers) {
+    if (each && each->equipType == type && each->itemCollector == itemCollector) return;
+  }
   Ref<ItemSticker> chosen;
   for (const Ref<ItemSticker>& each : itemStickers) {
     if (!each || each->equipType != type) continue;
