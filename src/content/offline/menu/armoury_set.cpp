@@ -104,8 +104,9 @@ Vec3 ViewpointOf(int index) {
   const art::WeaponSpec& spec = art::SpecOf(static_cast<art::Weapon>(index));
   const float length = std::max(spec.muzzle.z - spec.butt.z, 0.3f);
   const float middle = (index + 0.5f) * art::kRackBayWidth;
-  // Low and a little to the side, so the gun sits above the shop's panel and shows its depth.
-  return {middle - 0.08f, art::kRackGunHeight - 0.16f * length,
+  // Low, so the gun sits above the shop's panel and shows its depth; square on the bay, which keeps
+  // the posts at the bay's ends out of a short gun's view.
+  return {middle, art::kRackGunHeight - 0.16f * length,
           art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.6f)};
 }
 
