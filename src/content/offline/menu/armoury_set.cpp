@@ -20,6 +20,7 @@ using namespace art::palette;
 constexpr float kRangeDepth = 34;
 constexpr float kGunViewDistance = 1.8f;  ///< Metres before a gun of a metre's length.
 constexpr float kGunCameraFieldOfView = 38;
+constexpr int kSpareBays = 1;
 
 void SetDusk() {
   engine::Environment& sky = engine::SceneEnvironment();
@@ -119,7 +120,10 @@ ArmourySet AddArmourySet(Vec3 view, Vec3 lookAt) {
   const float length = bays * art::kRackBayWidth;
   AddMesh("Fields", FieldsMesh(), {length / 2, 0, 0});
   AddMesh("RangePad", art::RangePadMesh(length + 6, kRangeDepth), {-3, 0, 0});
-  AddMesh("GunRack", art::GunRackMesh(bays), {});
+  // A bare bay beyond either end, so that a wide window's view of the first or the last gun still
+  // ends on the wall.
+  AddMesh("GunRack", art::GunRackMesh(bays + 2 * kSpareBays),
+          {-kSpareBays * art::kRackBayWidth, 0, 0});
   AddRangeDressing(length);
   AddDisplay({length * 0.65f, 0, -7.3f});
 
