@@ -85,7 +85,15 @@ void LevelSelectPanel::OnToggleValueChanged(engine::Ref<engine::Toggle> toggle) 
   if (id < 0) return;
   selectLevelId = id;
   const bool locked = Corvo::levelManager && Corvo::levelManager->IsLocked(id);
+  if (const LevelPreset* level = Corvo::levelManager ? Corvo::levelManager->GetLevel(id) : nullptr;
+      level && UnlockLabel) {
+    UnlockLabel->text = UnlockText(*level);
+  }
   ShowButtonByName(locked ? "Button(UnLock)" : "Button(Select)");
+}
+
+std::string LevelSelectPanel::UnlockText(const LevelPreset& levelPreset) {
+  return "Unlock for " + std::to_string(levelPreset.price);
 }
 
 void LevelSelectPanel::ShowButtonByName(const std::string& btnName) {

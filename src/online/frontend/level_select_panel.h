@@ -41,6 +41,8 @@ class LevelSelectPanel : public engine::Component {
   /// "Button(Select)" and "Button(UnLock)", found by their nodes' names.
   engine::List<engine::Ref<engine::Button>> buttons;
   engine::Ref<engine::Text> CoinLabel;
+  /// The words on "Button(UnLock)": they give the selected map's price before it is paid.
+  engine::Ref<engine::Text> UnlockLabel;
   int selectLevelId = 0;
 
   void OnEnable() override;
@@ -50,6 +52,8 @@ class LevelSelectPanel : public engine::Component {
   /// Each change of a toggle; the one that goes on is the selected map.
   void OnToggleValueChanged(engine::Ref<engine::Toggle> toggle);
   void ShowButtonByName(const std::string& btnName);
+  /// "Unlock for 1200".
+  static std::string UnlockText(const LevelPreset& levelPreset);
   /// "Close", "Select" or "UnLock".
   void OnButtonClickedHandler(const std::string& btnName);
 

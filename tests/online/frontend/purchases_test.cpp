@@ -144,16 +144,19 @@ TEST_F(FrontEnd, AMapIsBoughtWithExactlyItsPriceAndNotWithLess) {
     toggle->onChanged.Add([page, toggle](bool) { page->OnToggleValueChanged(toggle); });
     page->toggles.push_back(toggle);
   }
+  page->UnlockLabel = page->buttons[1]->node().Add<engine::Text>();
   node->SetActive(true);
   EXPECT_EQ(Shown(page->buttons), "Button(Select)") << "the stored map, which is open";
 
   page->toggles[1]->SetOn(true);
   EXPECT_EQ(Shown(page->buttons), "Button(UnLock)");
+  EXPECT_EQ(page->UnlockLabel->text, "Unlock for 1200") << "the price is seen before it is paid";
   page->OnButtonClickedHandler("UnLock");
   EXPECT_EQ(Coins(), 1000) << "1200 is too dear";
   EXPECT_TRUE(levels->IsLocked(1));
 
   page->toggles[2]->SetOn(true);
+  EXPECT_EQ(page->UnlockLabel->text, "Unlock for 800");
   page->OnButtonClickedHandler("UnLock");
   EXPECT_EQ(Coins(), 200);
   EXPECT_FALSE(levels->IsLocked(2));

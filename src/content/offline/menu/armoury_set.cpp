@@ -20,6 +20,7 @@ using namespace art::palette;
 constexpr float kRangeDepth = 34;
 constexpr float kGunViewDistance = 1.8f;  ///< Metres before a gun of a metre's length.
 constexpr float kGunCameraFieldOfView = 38;
+constexpr int kSpareBays = 1;
 
 void SetDusk() {
   engine::Environment& sky = engine::SceneEnvironment();
@@ -104,8 +105,9 @@ Vec3 ViewpointOf(int index) {
   const art::WeaponSpec& spec = art::SpecOf(static_cast<art::Weapon>(index));
   const float length = std::max(spec.muzzle.z - spec.butt.z, 0.3f);
   const float middle = (index + 0.5f) * art::kRackBayWidth;
-  // Low and a little to the side, so the gun sits above the shop's panel and shows its depth.
-  return {middle - 0.08f, art::kRackGunHeight - 0.16f * length,
+  // Low, so the gun sits above the shop's panel and shows its depth; square on the bay, which keeps
+  // the posts at the bay's ends out of a short gun's view.
+  return {middle, art::kRackGunHeight - 0.16f * length,
           art::kRackWallDepth - 0.12f - kGunViewDistance * std::max(length, 0.6f)};
 }
 
@@ -118,7 +120,10 @@ ArmourySet AddArmourySet(Vec3 view, Vec3 lookAt) {
   const float length = bays * art::kRackBayWidth;
   AddMesh("Fields", FieldsMesh(), {length / 2, 0, 0});
   AddMesh("RangePad", art::RangePadMesh(length + 6, kRangeDepth), {-3, 0, 0});
-  AddMesh("GunRack", art::GunRackMesh(bays), {});
+  // A bare bay beyond either end, so that a wide window's view of the first or the last gun still
+  // ends on the wall.
+  AddMesh("GunRack", art::GunRackMesh(bays + 2 * kSpareBays),
+          {-kSpareBays * art::kRackBayWidth, 0, 0});
   AddRangeDressing(length);
   AddDisplay({length * 0.65f, 0, -7.3f});
 

@@ -54,10 +54,13 @@ engine::SceneDefinition ChooseScene() {
             ui::Vignette(screen, "Vignette", ui::kNight.WithAlpha(0.75f), 0.55f);
             ui::Scrim(screen, ui::kTop, 260, 0.6f);
             ui::Display(screen, "Title", "Harrowmarch").At(ui::kTop, {0, 44});
-            ui::Caption(screen, "Choosehint", "Choose a game")
-                .At(ui::kTop, {0, 136})
-                .Frame()
-                ->Add<om::BlinkingText>();
+            // In the accent and shadowed, large enough to be read over the bright sky.
+            const auto hint = ui::Caption(screen, "Choosehint", "Choose a game")
+                                  .TextSize(24)
+                                  .Tinted(ui::kAccent)
+                                  .At(ui::kTop, {0, 136});
+            hint->shadow = Color::Hex(0x000000, 0.85f);
+            hint.Frame()->Add<om::BlinkingText>();
             // The games stand at either side, leaving the soldier in the middle in view.
             auto row = ui::Row(screen, "Games", 0).FillWidth(48, 48).At(ui::kBottom, {0, 64});
             AddGameTile(row, "EnterHarro", "Campaign",

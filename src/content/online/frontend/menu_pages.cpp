@@ -272,8 +272,10 @@ void BuildSelectMap(Ref<engine::Node> canvas, Menu menu) {
   auto actions = ui::Row(page, "Actions", ui::kGap).At(ui::kBottomRight, {0, 16});
   panel->buttons.push_back(ui::PrimaryButton(actions, "Button(Select)", "Play this map",
                                              ui::Icon::kCheck, act("Select")));
-  panel->buttons.push_back(
-      ui::PrimaryButton(actions, "Button(UnLock)", "Unlock", ui::Icon::kUnlock, act("UnLock")));
+  const auto unlock =
+      ui::PrimaryButton(actions, "Button(UnLock)", "Unlock", ui::Icon::kUnlock, act("UnLock"));
+  panel->UnlockLabel = ui::LabelOf(unlock);
+  panel->buttons.push_back(unlock);
   AsPage(menu, page);
 }
 

@@ -136,8 +136,8 @@ void AddRules() {
 /// Team A's and team B's pictures, drawn once for every match.
 const std::array<engine::TexturePtr, 2>& TeamPictures() {
   static const std::array<engine::TexturePtr, 2> pictures = {
-      TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x8a5a1c)),
-      TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x245a86))};
+      TeamPicture(art::Outfit::kRaider, engine::Color::Hex(0x8a5a1c)),
+      TeamPicture(art::Outfit::kTrooper, engine::Color::Hex(0x245a86))};
   return pictures;
 }
 
