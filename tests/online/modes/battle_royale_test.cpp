@@ -96,6 +96,42 @@ TEST(BattleRoyale, ALonePlayerRidesJumpsLandsAndIsKilledByTheShrinkingZone) {
   EXPECT_EQ(player.Do("stats")["faults"].AsNumber().value_or(-1), 0);
 }
 
+/// A fence runs north and south west of the map's middle, along x = -53 up to z = 88. The way over
+/// the map's navigation mesh turns round its north end a quarter metre off it, nearer than a
+/// player's body comes: a walk that brushes the end as it turns slides down the fence's near side,
+/// where a straight line to a goal beyond crosses the fence.
+TEST(BattleRoyale, ALonePlayerWalksRoundTheEndOfAFenceToTheFieldBeyondIt) {
+  constexpr engine::Vec3 kBesideTheFence{-45, 4, 76};
+  constexpr engine::Vec3 kBeyondIt[] = {{-83, 4, 75.7f}, {-73, 4, 79.4f}};
+  constexpr float kFence = -53;
+  constexpr float kFenceEnd = 88;
+  Fighter player(engine::FreePort(), 0);
+  HostAlone(player, 0);
+  ASSERT_TRUE(player.WaitFor([&] { return player.Count("Airplane") == 1; }, 25));
+  player.Do("until widget EnableSpectre 5");
+  player.Do("tap EnableSpectre");
+  const engine::Vec3 middle = player.Objects("CentreOfBattle").at(0).position;
+  ASSERT_TRUE(player.WaitFor(
+      [&] {
+        const std::vector<Seen> plane = player.Objects("Airplane");
+        return !plane.empty() &&
+               engine::Distance(engine::Flat(plane[0].position), engine::Flat(middle)) < 60;
+      },
+      30));
+  player.PressOut();
+  player.Do("wait 2");
+  player.PressOut();
+  ASSERT_TRUE(player.WaitFor([&] { return AllBelow(player.Heights(), kOnTheGround, 1); }, 90));
+  const std::vector<engine::Vec3> way = player.Route(kBesideTheFence, kBeyondIt[0]);
+  ASSERT_TRUE(std::ranges::any_of(way, [&](engine::Vec3 corner) { return corner.z > kFenceEnd; }))
+      << "the way turns round the fence's end";
+  for (const engine::Vec3& beyond : kBeyondIt) {
+    ASSERT_TRUE(player.WalkTo(kBesideTheFence, 1.5f)) << "up to the fence's near side";
+    EXPECT_TRUE(player.WalkTo(beyond, 2)) << "round its end to " << beyond.x << " " << beyond.z;
+    EXPECT_LT(player.Eye().x, kFence) << "beyond the fence";
+  }
+}
+
 TEST(BattleRoyale, ALonePlayerWinsTwiceInOneRunAndEachMatchPaysOnceIntoTheProfile) {
   Fighter player(engine::FreePort(), 0);
   for (const char* coins : {"250", "500"}) {

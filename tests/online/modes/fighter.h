@@ -144,23 +144,74 @@ class Fighter {
   }
 
   static constexpr float kRunningFrom = 10;  ///< Metres.
-  static constexpr float kAtACorner = 0.6f;  ///< Metres.
+  /// Metres from a corner of the way within which the walk makes for the one after it. The mesh
+  /// sets its corners a quarter metre off what stands in the way, and a player's body, 0.4 m
+  /// round, comes within about 0.15 m of one at the end of a wall.
+  static constexpr float kAtACorner = 0.3f;
 
   /// Walks until the point is within `reach` metres across the ground, along the way that the
   /// scene's navigation mesh finds round walls and buildings and stepping aside whenever something
   /// else stops it, for at most `seconds` of the game's time; whether it got there.
+  ///
+  /// The way is found afresh from where the body stands before every stride. A body wider than the
+  /// mesh's agent that brushes the end of a fence as it turns round it slides along the fence's
+  /// near side; a way found once at the start would then lead it straight at the goal through the
+  /// fence, and each step aside would slide it back to the same place.
   bool WalkTo(engine::Vec3 target, float reach, float seconds = 60) {
     // Counted in the game's time, which a busy machine slows below the clock's: a frame longer
     // than a tenth of a second moves the world by a tenth only.
     float walked = 0;
-    const std::vector<engine::Vec3> corners = Route(Eye(), target);
-    // The first corner is where the walk starts and the last is the target, as near as the mesh
+    engine::Vec3 was = Eye();
+    int stuck = 0;
+    for (int step = 0; walked < seconds; ++step) {
+      const engine::Vec3 eye = Eye();
+      if (engine::Distance(engine::Flat(eye), engine::Flat(target)) < reach) return true;
+      if (engine::Distance(eye, was) < 0.15f && step > 0) {
+        // Around whatever stands in the way: to one side, then the other.
+        const std::string side = ++stuck % 2 ? "A" : "D";
+        const float aside = 0.4f * static_cast<float>(1 + stuck % 4);
+        Do("key S down");
+        Do("wait 0.3");
+        Do("key S up");
+        Do("key " + side + " down");
+        Do("wait " + std::to_string(aside));
+        Do("key " + side + " up");
+        walked += 0.3f + aside;
+      }
+      was = Eye();
+      const engine::Vec3 next = NextCorner(was, target, reach);
+      if (!LookAt({next.x, was.y, next.z}, 4)) {
+        Stopped("could not turn to it (a page holds the mouse?)", target);
+        return false;
+      }
+      // Running while far off, and in longer strides; walking the last metres.
+      const float left = engine::Distance(engine::Flat(was), engine::Flat(next));
+      const bool far = left > kRunningFrom;
+      if (far) Do("key \"Left Shift\" down");
+      const float stride = std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f);
+      Do("key W down");
+      Do("wait " + std::to_string(stride));
+      Do("key W up");
+      walked += stride;
+      if (far) Do("key \"Left Shift\" up");
+    }
+    Stopped("ran out of time", target);
+    return false;
+  }
+
+  /// Where a walk from that point makes for next: the first corner of the way to the target that
+  /// is not already within reach of the one or the other, else the target itself.
+  engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 target, float reach) {
+    const std::vector<engine::Vec3> corners = Route(from, target);
+    // The first corner is where the way starts and the last is the target, as near as the mesh
     // comes to it.
     for (std::size_t corner = 1; corner + 1 < corners.size(); ++corner) {
       if (engine::Distance(engine::Flat(corners[corner]), engine::Flat(target)) < reach) break;
-      if (!WalkStraight(corners[corner], kAtACorner, seconds, walked)) return false;
+      if (engine::Distance(engine::Flat(corners[corner]), engine::Flat(from)) >= kAtACorner) {
+        return corners[corner];
+      }
     }
-    return WalkStraight(target, reach, seconds, walked);
+    return target;
   }
 
   /// The corners of the way from one point to another over the scene's navigation mesh.
@@ -175,46 +226,6 @@ class Fighter {
       corners.push_back(VectorOf(corner));
     }
     return corners;
-  }
-
-  /// Walks straight at the point until it is within `reach`, stepping aside whenever something
-  /// stops it, while `walked` stays below `seconds` of the game's time.
-  bool WalkStraight(engine::Vec3 target, float reach, float seconds, float& walked) {
-    engine::Vec3 was = Eye();
-    int stuck = 0;
-    for (int step = 0; walked < seconds; ++step) {
-      const engine::Vec3 eye = Eye();
-      const float left = engine::Distance(engine::Flat(eye), engine::Flat(target));
-      if (left < reach) return true;
-      if (engine::Distance(eye, was) < 0.15f && step > 0) {
-        // Around whatever stands in the way: to one side, then the other.
-        const std::string side = ++stuck % 2 ? "A" : "D";
-        const float aside = 0.4f * static_cast<float>(1 + stuck % 4);
-        Do("key S down");
-        Do("wait 0.3");
-        Do("key S up");
-        Do("key " + side + " down");
-        Do("wait " + std::to_string(aside));
-        Do("key " + side + " up");
-        walked += 0.3f + aside;
-      }
-      was = Eye();
-      if (!LookAt({target.x, eye.y, target.z}, 4)) {
-        Stopped("could not turn to it (a page holds the mouse?)", target);
-        return false;
-      }
-      // Running while far off, and in longer strides; walking the last metres.
-      const bool far = left > kRunningFrom;
-      if (far) Do("key \"Left Shift\" down");
-      const float stride = std::clamp(left / 8, 0.1f, far ? 1.0f : 0.4f);
-      Do("key W down");
-      Do("wait " + std::to_string(stride));
-      Do("key W up");
-      walked += stride;
-      if (far) Do("key \"Left Shift\" up");
-    }
-    Stopped("ran out of time", target);
-    return false;
   }
 
   /// Says where a walk stopped and why, and keeps the view.
