@@ -59,10 +59,12 @@ void MainMenuManager::EnterGame(CorvoGameType type) {
       return network->JoinGame();
     case CorvoGameType::HostOnline:
       Debuger::Log("Menu select > Host Game Online");
-      return network->HostGame(SceneStart, true);
+      network->HostGame(SceneStart, true);
+      return;
     case CorvoGameType::HostLan:
       Debuger::Log("Menu select > Host Game");
-      return network->HostGame(SceneStart, false);
+      network->HostGame(SceneStart, false);
+      return;
     case CorvoGameType::Single:
       Debuger::Log("Menu select > Single Game");
       network->HostGame(SceneStart, false, true);

@@ -65,6 +65,20 @@ TEST_F(Dedicated, HostsAtOnceAndAForcedStartCountsDownOnceAndOnlyInTheLobby) {
   EXPECT_EQ(CurrentSceneName(), "Map");
 }
 
+TEST_F(Dedicated, AMapNumberPastTheLastHostsTheFirstMapAndSaysSo) {
+  network->Stop();
+  test::RunFrames();
+  server->AutoRestart = false;
+  server->SceneStartIndex = 4;
+  test::LogCapture log;
+  server->StartDedicated();
+  test::RunFrames();
+  EXPECT_EQ(log.Count("server.SceneStartIndex"), 1);
+  EXPECT_EQ(server->SceneStartIndex, 0);
+  EXPECT_TRUE(Network::IsServerActive());
+  EXPECT_EQ(log.Count("Starting new lobby"), 1);
+}
+
 TEST_F(Dedicated, AHostThatStopsHostsAgainAfterTheRestartTime) {
   server->RestartTime = 1;
   network->Stop();
@@ -96,6 +110,7 @@ TEST_F(Dedicated, ALobbyThatCannotBeOpenedIsTriedAgain) {
   EXPECT_FALSE(Network::IsServerActive());
   EXPECT_GE(log.Count("Could not start the lobby"), 1);
   EXPECT_GE(log.Count("Restart hosting.."), 2) << "it keeps trying";
+  EXPECT_EQ(log.Count("Starting new lobby"), 0) << "and tells of no lobby it did not start";
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ void GameNetwork::ReturnMenuToPreviousPanel() const {
   if (FrontEndMenu::current) FrontEndMenu::current->OpenPreviousPanel();
 }
 
-void GameNetwork::HostGame(int levelindex, bool online, bool alone) {
+bool GameNetwork::HostGame(int levelindex, bool online, bool alone) {
   const LevelPreset* preset =
       Corvo::levelManager ? Corvo::levelManager->GetLevel(levelindex) : nullptr;
-  if (!preset) return;
+  if (!preset) return false;
   Debuger::Log("level >>> " + preset->LevelName);
   playScene = preset->SceneName;
   isMatchMaking = online;
@@ -85,8 +85,10 @@ void GameNetwork::HostGame(int levelindex, bool online, bool alone) {
                                     engine::Bind(this, &GameNetwork::OnMatchCreated));
   } else if (!(alone ? StartSoloHost() : StartHost())) {
     ShowUnableToConnect();
+    return false;
   }
   Debuger::Log("Host game Max" + std::to_string(maxConnections));
+  return true;
 }
 
 void GameNetwork::OnMatchCreated(std::optional<engine::MatchTicket> ticket) {

@@ -50,7 +50,8 @@ class GameNetwork : public engine::LobbyManager {
   void OnCreate() override;
 
   /// `alone` opens no port: a single-player game.
-  void HostGame(int levelindex, bool online, bool alone = false);
+  /// False when nothing is hosted: there is no map of that index, or the host did not start.
+  bool HostGame(int levelindex, bool online, bool alone = false);
   void JoinGame();
   /// Up to 50 matches whose names hold `HostNameFillter`.
   void FindInternetMatch();

@@ -1,6 +1,7 @@
 #include "online/framework/server/dedicated_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/net/transport.h"
 #include "engine/platform/settings.h"
@@ -8,6 +9,7 @@
 #include "online/framework/control/spectre_camera.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/core/level_manager.h"
 #include "online/framework/lobby/player_lobby.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/network/game_network.h"
@@ -64,12 +66,23 @@ void DedicatedManager::StartDedicated() {
   hadPlayers_ = false;
   if (!Corvo::gameNetwork) return;
   GameNetwork& network = *Corvo::gameNetwork;
+  // The settings can name a map past the last one; the server then hosts the first.
+  const engine::Ref<LevelManager> levels = Corvo::levelManager;
+  if (levels && !levels->GetLevel(SceneStartIndex) && levels->GetLevel(0)) {
+    engine::LogWarning(
+        "The setting \"server.SceneStartIndex\" must be the number of a map, from 0 to {}; "
+        "the first map is hosted",
+        levels->LevelPresets.Count() - 1);
+    SceneStartIndex = 0;
+  }
+  if (!network.HostGame(SceneStartIndex, Online)) {
+    ServerLog::Log("No lobby was started: no map to host, or the host could not start");
+    return;
+  }
   if (Online) {
-    network.HostGame(SceneStartIndex, true);
     ServerLog::Log("Starting new lobby on the relay service : " + network.matchName);
     return;
   }
-  network.HostGame(SceneStartIndex, false);
   const std::string address = engine::LocalNetworkAddress();
   ServerLog::Log("Starting new lobby on Local network : " +
                  (address.empty() ? network.networkAddress : address));
