@@ -31,11 +31,21 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 mkdir -p bench-shots
+failed=bench-shots/failed.txt
+rm -f "$failed"
 {
   echo "$(nproc) processors: $(lscpu | sed -n 's/^Model name: *//p')"
   for case in "${cases[@]}"; do
     echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-    build/bin/bench "$case" 2>>bench-shots/log.txt || echo "  $case failed: see bench-shots/log.txt"
+    if ! build/bin/bench "$case" 2>>bench-shots/log.txt; then
+      echo "  $case failed: see bench-shots/log.txt"
+      echo "$case" >>"$failed"
+    fi
     echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   done
 } | tee bench-shots/figures.txt
+# A case that failed fails the whole measurement.
+if [[ -e $failed ]]; then
+  echo "failed: $(xargs <"$failed")" >&2
+  exit 1
+fi
