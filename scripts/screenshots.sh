@@ -27,7 +27,7 @@ play() {
 # match played alone on Harrow Fields, in the plane.
 PLAY_OPTIONS=()
 play player 'until scene ChooseScene 60' 'until widget ClaimWelcomeGift 10' 'tap ClaimWelcomeGift' \
-  'wait 2' "shot $shots/chooser.png" 'until widget EnterVesk 10' 'tap EnterVesk' \
+  'wait 2' 'until text Choose 2' "shot $shots/chooser.png" 'until widget EnterVesk 10' 'tap EnterVesk' \
   'until scene mainmenu 30' 'until widget EnterHomePage 10' 'tap EnterHomePage' \
   'until widget ChangeCharacter 10' 'tap ChangeCharacter' 'until widget StartSinglePlayer 10' \
   'wait 2' "shot $shots/online-home.png" 'tap StartSinglePlayer' 'until scene HarrowFields 60' \
