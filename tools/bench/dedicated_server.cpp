@@ -15,7 +15,6 @@
 #include "content/application.h"
 #include "engine/core/fault.h"
 #include "engine/net/network.h"
-#include "engine/net/transport.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
@@ -32,12 +31,6 @@ constexpr std::string_view kMap = "HarrowFields";
 constexpr float kSettleSeconds = 10;  ///< From the start of the battle.
 constexpr float kMeasuredSeconds = 90;
 constexpr double kBudgetP99 = 8;
-
-int UnusedPort() {
-  int port = 21000 + getpid() % 1000 * 10;
-  while (!Listen(++port, 1)) continue;  // The probe's socket closes as it goes.
-  return port;
-}
 
 void WriteSettings(const TemporaryFolder& folder, int port, std::string_view server = "") {
   std::ofstream(folder.Path() / "settings.json")
@@ -111,7 +104,7 @@ void TakeOneCore(int cpu, cpu_set_t& others) {
 }
 
 void MeasureDedicatedServer() {
-  const int port = UnusedPort();
+  const int port = bench::UnusedPort();
   cpu_set_t allowed;
   sched_getaffinity(0, sizeof(allowed), &allowed);
   int serverCpu = -1;
