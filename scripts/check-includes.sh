@@ -5,6 +5,8 @@
 # includes the tools. Inside the games the layers point one way too: the offline arms over its
 # battle, the battle over the menu and the soldier brain; the online modes over the front end,
 # and both over the framework; the content's folders stack as docs/architecture.md draws them.
+# Each library of the engine includes only those that src/engine/CMakeLists.txt builds it on,
+# directly or through another.
 # Prints each include that points the wrong way.
 #   scripts/check-includes.sh
 set -euo pipefail
@@ -16,6 +18,19 @@ online_below="content/art content/services online services engine"
 # A folder, and the folders under src that its files may include from.
 rules=(
   "src/engine engine"
+  "src/engine/core engine/core"
+  "src/engine/scene engine/scene engine/core"
+  "src/engine/platform engine/platform engine/scene engine/core"
+  "src/engine/input engine/input engine/scene engine/core"
+  "src/engine/physics engine/physics engine/scene engine/core"
+  "src/engine/navigation engine/navigation engine/physics engine/platform engine/scene engine/core"
+  "src/engine/animation engine/animation engine/scene engine/core"
+  "src/engine/audio engine/audio engine/scene engine/core"
+  "src/engine/render engine/render engine/platform engine/scene engine/core"
+  "src/engine/ui engine/ui engine/input engine/render engine/platform engine/scene engine/core"
+  "src/engine/net engine/net engine/platform engine/scene engine/core"
+  "src/engine/app engine/app engine/audio engine/ui engine/input engine/render engine/platform
+    engine/scene engine/core"
   "src/services services engine"
   "src/offline offline services engine"
   "src/online online services engine"
@@ -57,7 +72,7 @@ rules=(
     $online_below"
   "src/content/online/maps content/online/maps content/online/bots content/online/wilds
     content/online/player content/online/items $online_below"
-  "src/content/services content offline online services engine"
+  "src/content/services content/services content/art offline/menu services engine"
   "src/apps apps content offline online services engine"
 )
 # What an include may name at all: the folders under src and tools.

@@ -1,13 +1,13 @@
 #include "bench/benchmark.h"
 
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/immortal.h"
+#include "engine/net/transport.h"
 #include "engine/platform/meters.h"
 #include "engine/scene/frame_loop.h"
 #include "playtest/driver.h"
@@ -51,22 +51,28 @@ bool InOwnProcess(const std::function<void()>& work) {
 
 namespace {
 
-int UnusedPort() {
-  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  socklen_t length = sizeof address;
-  bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
+/// Each process probes from a place of its own, below the ports that the system hands out to
+/// sockets that ask for none, so that benchmarks run side by side seldom meet.
+constexpr int kFirstProbedPort = 20000;
+constexpr int kProbingProcesses = 1000;
+constexpr int kPortsEach = 10;
 
 }  // namespace
 
+int UnusedPort() {
+  const int first = kFirstProbedPort + getpid() % kProbingProcesses * kPortsEach;
+  for (int port = first; port < 0xffff; ++port) {
+    const auto host = engine::Listen(port, 1);
+    const auto relay = engine::Listen(port + 1, 1);
+    if (host && relay) return port;  // Both probes close as they go.
+  }
+  throw std::runtime_error("no two neighbouring ports are free");
+}
+
 void WriteNetworkSettings(const std::filesystem::path& folder) {
-  std::ofstream(folder / "settings.json") << R"({"network": {"port": )" << UnusedPort()
-                                          << R"(, "relay_port": )" << UnusedPort() << "}}";
+  const int port = UnusedPort();
+  std::ofstream(folder / "settings.json")
+      << R"({"network": {"port": )" << port << R"(, "relay_port": )" << port + 1 << "}}";
 }
 
 double PeakResidentMegabytes() {

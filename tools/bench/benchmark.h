@@ -42,6 +42,8 @@ bool InOwnProcess(const std::function<void()>& work);
 /// This process's most resident memory so far, in megabytes.
 double PeakResidentMegabytes();
 
+/// A port that nothing holds now, nor the one after it, for a host and its relay.
+int UnusedPort();
 /// A `settings.json` in that folder whose ports nothing holds now, so that a host started by a
 /// benchmark meets no other program's.
 void WriteNetworkSettings(const std::filesystem::path& folder);

@@ -32,12 +32,6 @@ constexpr std::string_view kMap = "RedMesa";
 constexpr int kMapItem = 1;         ///< Its place in the front end's list of maps.
 constexpr float kInThePlane = 200;  ///< Metres; the mesas stand far lower.
 
-int UnusedPort() {
-  int port = 20000 + getpid() % 1000 * 10;
-  while (!Listen(++port, 1)) continue;  // The probe's socket closes as it goes.
-  return port;
-}
-
 /// A data folder whose settings name the match's port, with the desert bought already.
 std::filesystem::path Folder(const TemporaryFolder& folder, int port) {
   std::ofstream(folder.Path() / "settings.json")
@@ -95,7 +89,7 @@ void Join(int port) {
 
 /// The host plays on until the joiner has measured.
 void MeasureClientTraffic() {
-  const int port = UnusedPort();
+  const int port = bench::UnusedPort();
   const pid_t joiner = fork();
   if (joiner == 0) {
     Guarded("joiner", [&] { Join(port); });

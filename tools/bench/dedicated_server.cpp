@@ -15,7 +15,6 @@
 #include "content/application.h"
 #include "engine/core/fault.h"
 #include "engine/net/network.h"
-#include "engine/net/transport.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "online/framework/core/corvo.h"
@@ -32,12 +31,6 @@ constexpr std::string_view kMap = "HarrowFields";
 constexpr float kSettleSeconds = 10;  ///< From the start of the battle.
 constexpr float kMeasuredSeconds = 90;
 constexpr double kBudgetP99 = 8;
-
-int UnusedPort() {
-  int port = 21000 + getpid() % 1000 * 10;
-  while (!Listen(++port, 1)) continue;  // The probe's socket closes as it goes.
-  return port;
-}
 
 void WriteSettings(const TemporaryFolder& folder, int port, std::string_view server = "") {
   std::ofstream(folder.Path() / "settings.json")
@@ -110,42 +103,56 @@ void TakeOneCore(int cpu, cpu_set_t& others) {
   CPU_CLR(cpu, &others);
 }
 
-void MeasureDedicatedServer() {
-  const int port = UnusedPort();
-  cpu_set_t allowed;
-  sched_getaffinity(0, sizeof(allowed), &allowed);
-  int serverCpu = -1;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    serverCpu = CPU_ISSET(cpu, &allowed) ? cpu : serverCpu;
-  cpu_set_t clientCpus = allowed;
-  if (CPU_COUNT(&allowed) > 1) CPU_CLR(serverCpu, &clientCpus);
+/// The last processor that this process may use is the server's; the clients share the others,
+/// or that one too when it is the only one.
+struct Processors {
+  int server = -1;
+  cpu_set_t clients;
+};
 
-  int pipes[2];
-  if (pipe(pipes) != 0) throw std::runtime_error("no pipe");
+Processors ShareProcessors(const cpu_set_t& allowed) {
+  Processors shared;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    shared.server = CPU_ISSET(cpu, &allowed) ? cpu : shared.server;
+  shared.clients = allowed;
+  if (CPU_COUNT(&allowed) > 1) CPU_CLR(shared.server, &shared.clients);
+  return shared;
+}
+
+/// Forks the clients, each of which plays once the pipe's other end writes its `g`.
+std::vector<pid_t> StartClients(int port, const cpu_set_t& processors, const int pipes[2]) {
   std::vector<pid_t> clients;
   for (int i = 0; i < kClients; ++i) {
     const pid_t client = fork();
     if (client == 0) {
       close(pipes[1]);
-      sched_setaffinity(0, sizeof(clientCpus), &clientCpus);
+      sched_setaffinity(0, sizeof(processors), &processors);
       Guarded("a client", [&] { Play(port, pipes[0], 100 + i); });
       std::fflush(nullptr);
       _exit(FaultCount() == 0 ? 0 : 1);
     }
     clients.push_back(client);
   }
-  close(pipes[0]);
-  TakeOneCore(serverCpu, allowed);
+  return clients;
+}
 
-  const TemporaryFolder data;
-  WriteSettings(
-      data, port,
-      fmt::format(R"(, "server": {{"MinimumPlayer": {}, "BotNumber": {}}})", kClients, kBots));
-  playtest::Driver server(content::ServerApplication(), {.data = data.Path(), .speed = 1});
+/// The clients that ended badly, or whose end could not be had.
+int CountFailed(const std::vector<pid_t>& clients) {
+  int failed = 0;
+  for (const pid_t client : clients) {
+    int status = 0;
+    failed += waitpid(client, &status, 0) != client || status != 0;
+  }
+  return failed;
+}
+
+/// From the lobby to the battle with every bot in it; the number that the map's spawner made.
+int StartBattle(playtest::Driver& server, int go) {
   server.Until(
       "the lobby", [] { return Network::IsServerActive(); }, 30);
-  const std::string go(kClients, 'g');
-  if (write(pipes[1], go.data(), go.size()) != std::ssize(go)) throw std::runtime_error("no go");
+  const std::string letters(kClients, 'g');
+  if (write(go, letters.data(), letters.size()) != std::ssize(letters))
+    throw std::runtime_error("no go");
   server.Until(
       "the map", [&] { return server.Scene() == kMap; }, 240);
   server.Until(
@@ -157,48 +164,84 @@ void MeasureDedicatedServer() {
   server.RunFrames();  // The spawner's bots are made as the battle begins.
   const int spawned = CountBots();
   bench::PlaceBots(kBots - spawned);
+  return spawned;
+}
+
+/// The server's frames over the measured time, and what else ran on the machine meanwhile.
+struct Measurement {
+  playtest::Stats stats;
+  int players = 0;  ///< As it began.
+  int bots = 0;
+  int connected = 0;  ///< Clients, at its end.
+  double loadBefore = 0;
+  double loadAfter = 0;
+  long preempted = 0;  ///< Times that the server was made to give way.
+};
+
+Measurement MeasureBattle(playtest::Driver& server) {
   server.Wait(kSettleSeconds);
   server.TakeStats();
+  Measurement measured;
   double load[3] = {};
   getloadavg(load, 3);
+  measured.loadBefore = load[0];
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
   const long preemptedBefore = usage.ru_nivcsw;
-  const int players = static_cast<int>(server.Objects("HumanCharacter").size());
-  const int bots = CountBots();
+  measured.players = static_cast<int>(server.Objects("HumanCharacter").size());
+  measured.bots = CountBots();
   server.Wait(kMeasuredSeconds);
-  const playtest::Stats stats = server.TakeStats();
-  double loadAfter[3] = {};
-  getloadavg(loadAfter, 3);
+  measured.stats = server.TakeStats();
+  getloadavg(load, 3);
+  measured.loadAfter = load[0];
   getrusage(RUSAGE_THREAD, &usage);
-  const long preempted = usage.ru_nivcsw - preemptedBefore;
-  int connected = 0;
+  measured.preempted = usage.ru_nivcsw - preemptedBefore;
   for (const ConnectionPtr& connection : Network::Connections()) {
-    connected += !connection->IsLocal() && connection->IsConnected();
+    measured.connected += !connection->IsLocal() && connection->IsConnected();
   }
+  return measured;
+}
 
-  close(pipes[1]);
-  server.Quit();
-  int failed = 0;
-  for (const pid_t client : clients) {
-    int status = 0;
-    failed += waitpid(client, &status, 0) != client || status != 0;
-  }
+void ReportBattle(const Measurement& measured, int serverCpu, int spawned, int failed) {
   fmt::print(
       "  the dedicated server on processor {}, {} s: {} players and {} bots ({} from the map's "
       "spawner) as it began, {} of {} clients connected at its end, {} frames\n",
-      serverCpu, kMeasuredSeconds, players, bots, spawned, connected, kClients, stats.frames);
-  bench::Report("its frame, mean", stats.wall.mean);
-  bench::Report("its frame, 99th percentile", stats.wall.p99, kBudgetP99);
-  bench::Report("its frame, longest", stats.wall.max);
-  bench::Report("its processor time a frame, mean", stats.cpu.mean);
-  bench::Report("its processor time a frame, 99th percentile", stats.cpu.p99, kBudgetP99);
+      serverCpu, kMeasuredSeconds, measured.players, measured.bots, spawned, measured.connected,
+      kClients, measured.stats.frames);
+  bench::Report("its frame, mean", measured.stats.wall.mean);
+  bench::Report("its frame, 99th percentile", measured.stats.wall.p99, kBudgetP99);
+  bench::Report("its frame, longest", measured.stats.wall.max);
+  bench::Report("its processor time a frame, mean", measured.stats.cpu.mean);
+  bench::Report("its processor time a frame, 99th percentile", measured.stats.cpu.p99, kBudgetP99);
   // Where the frame took far longer than its processor time, other programs had the processor.
   fmt::print(
       "  the machine's load average over a minute: {:.1f} as it began, {:.1f} at its end; the "
       "server was made to give way {} times\n",
-      load[0], loadAfter[0], preempted);
+      measured.loadBefore, measured.loadAfter, measured.preempted);
   if (failed > 0) fmt::print("  {} clients failed\n", failed);
+}
+
+void MeasureDedicatedServer() {
+  const int port = bench::UnusedPort();
+  cpu_set_t allowed;
+  sched_getaffinity(0, sizeof(allowed), &allowed);
+  const Processors processors = ShareProcessors(allowed);
+  int pipes[2];
+  if (pipe(pipes) != 0) throw std::runtime_error("no pipe");
+  const std::vector<pid_t> clients = StartClients(port, processors.clients, pipes);
+  close(pipes[0]);
+  TakeOneCore(processors.server, allowed);
+
+  const TemporaryFolder data;
+  WriteSettings(
+      data, port,
+      fmt::format(R"(, "server": {{"MinimumPlayer": {}, "BotNumber": {}}})", kClients, kBots));
+  playtest::Driver server(content::ServerApplication(), {.data = data.Path(), .speed = 1});
+  const int spawned = StartBattle(server, pipes[1]);
+  const Measurement measured = MeasureBattle(server);
+  close(pipes[1]);
+  server.Quit();
+  ReportBattle(measured, processors.server, spawned, CountFailed(clients));
 }
 
 const bench::Benchmark kDedicatedServer("dedicated-server", MeasureDedicatedServer);

@@ -3,24 +3,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "bench/benchmark.h"
 #include "engine/platform/files.h"
+#include "engine/platform/meters.h"
 
 namespace {
 
 constexpr int kLaunches = 5;
 constexpr double kBudgetMs = 1000;
 constexpr std::string_view kChooser = "Showing \"ChooseScene\"";
-
-double WallMilliseconds() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration<double, std::milli>(now).count();
-}
 
 std::filesystem::path GameProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "harrowmarch";
@@ -34,7 +29,7 @@ double TimeOneLaunch() {
   std::ofstream(data.Path() / "harrowmarch" / "settings.json") << R"({"window": [1280, 720]})";
   int log[2];
   if (pipe(log) != 0) return -1;
-  const double start = WallMilliseconds();
+  const double start = engine::WallMilliseconds();
   const pid_t game = fork();
   if (game == 0) {
     dup2(log[1], STDERR_FILENO);
@@ -51,7 +46,7 @@ double TimeOneLaunch() {
   std::size_t size = 0;
   while (getline(&line, &size, lines) > 0) {
     if (std::string_view(line).find(kChooser) != std::string_view::npos) {
-      shown = WallMilliseconds() - start;
+      shown = engine::WallMilliseconds() - start;
       break;
     }
   }

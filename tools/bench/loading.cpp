@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -25,11 +24,6 @@ constexpr double kLongestLoadMs = 60'000;
 constexpr double kLongestWaitMs = 250;
 constexpr float kSettle = 1;  ///< Seconds on the page before the press.
 
-double WallMilliseconds() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration<double, std::milli>(now).count();
-}
-
 /// Runs drawn frames as a window does, from the one that handles the press until the new scene's
 /// first frame is drawn, and reports the wall time that a player waits. The scene is built at the
 /// end of the frame that finishes the load. Also reported from the start of the frame at whose end
@@ -39,23 +33,23 @@ void TimeLoadTo(playtest::Driver& game, const std::string& what,
                 const std::function<bool()>& isThere) {
   const std::string before = game.Scene();
   game.FollowWallClock(true);
-  const double start = WallMilliseconds();
+  const double start = engine::WallMilliseconds();
   std::optional<double> asked, askedCpu;
   engine::FrameLoop::TakeLongestWait();
   int frames = 0;
   for (bool arrived = false; !arrived; ++frames) {
     arrived = isThere() && !engine::IsSceneLoading() && game.Scene() != before;
-    const double frameStart = WallMilliseconds();
+    const double frameStart = engine::WallMilliseconds();
     const double frameStartCpu = engine::ThreadCpuMilliseconds();
     game.RunFrames(1);
     if (!asked && (engine::IsSceneLoading() || game.Scene() != before)) {
       asked = frameStart;
       askedCpu = frameStartCpu;
     }
-    if (WallMilliseconds() - start > kLongestLoadMs)
+    if (engine::WallMilliseconds() - start > kLongestLoadMs)
       throw std::runtime_error("a load took a minute");
   }
-  const double end = WallMilliseconds();
+  const double end = engine::WallMilliseconds();
   bench::Report(fmt::format("{} ({}, {} frames)", what, game.Scene(), frames), end - start,
                 kBudgetMs);
   bench::Report("  from the frame that asks for the load", end - asked.value(), 0);

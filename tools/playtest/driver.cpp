@@ -27,6 +27,7 @@ namespace {
 
 using engine::InputFeed;
 using engine::Vec2;
+using engine::WallMilliseconds;
 
 /// Apart from the ids that a script's own fingers are likely to have.
 constexpr int kTapFinger = 9;
@@ -34,11 +35,6 @@ constexpr int kTapFinger = 9;
 constexpr int kTapFrames = 3;
 
 int FramesIn(float seconds) { return engine::RoundToInt(seconds / kFrameLength); }
-
-double WallMilliseconds() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration<double, std::milli>(now).count();
-}
 
 FrameTimes Summarise(std::vector<double> times) {
   if (times.empty()) return {};

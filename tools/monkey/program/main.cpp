@@ -138,58 +138,55 @@ void PrintFigures(const monkey::Options& options, std::string_view scene,
   for (const std::string& place : figures.places) fmt::print("    {}\n", place);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// What the command line chose.
+struct Choices {
   monkey::Options options;
   std::string scene;
   double minutes = 1;
   double hangSeconds = 30;
   bool listsScenes = false;
+  bool listsMissions = false;
   bool traces = false;
   bool opens = false;
   int mission = 0;
   std::filesystem::path shots;
-  CLI::App line("Plays the game at random from a seed, and reports faults, hangs and dead ends.");
-  line.add_option("--seed", options.seed, "The seed of the game and of the player");
-  line.add_option("--minutes", minutes, "Game minutes to play")->check(CLI::Range(0.0, 1e4));
-  line.add_option("--scene", scene,
+};
+
+void AddOptions(CLI::App& line, Choices& chosen) {
+  line.add_option("--seed", chosen.options.seed, "The seed of the game and of the player");
+  line.add_option("--minutes", chosen.minutes, "Game minutes to play")->check(CLI::Range(0.0, 1e4));
+  line.add_option("--scene", chosen.scene,
                   "The first scene, in place of the application's own; a map is hosted from the "
                   "front end, as a player starts a match on it");
-  line.add_flag("--open", opens,
+  line.add_flag("--open", chosen.opens,
                 "Start from a profile that owns every gun, map and character, and the missions "
                 "up to one that the seed chooses");
-  line.add_option("--mission", mission,
+  line.add_option("--mission", chosen.mission,
                   "Start from the offline menu on a profile that owns everything up to this "
                   "mission, and open it through the mission list")
       ->check(CLI::Range(1, offline::menu::kMissionCount))
       ->excludes("--scene");
-  line.add_option("--stuck", options.stuckSeconds,
+  line.add_option("--stuck", chosen.options.stuckSeconds,
                   "Game seconds on one place, all tried, that make a dead end");
-  line.add_option("--hang", hangSeconds, "Seconds without a frame that make a hang");
-  line.add_flag("--trace", traces, "Print each place on arrival, and each action");
-  line.add_option("--shots", shots, "A folder for a picture of each dead end");
-  line.add_flag("--list-scenes", listsScenes, "Print the game's scenes and end");
-  bool listsMissions = false;
-  line.add_flag("--list-missions", listsMissions,
+  line.add_option("--hang", chosen.hangSeconds, "Seconds without a frame that make a hang");
+  line.add_flag("--trace", chosen.traces, "Print each place on arrival, and each action");
+  line.add_option("--shots", chosen.shots, "A folder for a picture of each dead end");
+  line.add_flag("--list-scenes", chosen.listsScenes, "Print the game's scenes and end");
+  line.add_flag("--list-missions", chosen.listsMissions,
                 "Print the numbers of the offline missions and end");
-  CLI11_PARSE(line, argc, argv);
+}
 
-  if (listsMissions) {
-    for (int number = 1; number <= offline::menu::kMissionCount; ++number)
-      fmt::print("{}\n", number);
-    return 0;
-  }
-  const engine::Application game = content::GameApplication();
-  if (listsScenes) {
-    for (const engine::SceneDefinition& definition : game.scenes)
-      fmt::print("{}\n", definition.name);
-    return 0;
-  }
-  options.gameSeconds = minutes * 60;
-  engine::CatchEndSignals();
-  CatchCrashes();
+/// What one game played by the monkey came to.
+struct Outcome {
+  std::vector<monkey::Finding> findings;
+  monkey::Figures figures;
+  std::set<int> missions;  ///< The offline missions played.
+  double wallSeconds = 0;
+};
 
+/// Plays the game from the chosen start, under a watchdog for hangs. A failure to get there is a
+/// finding.
+Outcome Play(const engine::Application& game, const Choices& chosen, bool hosts) {
   const engine::TemporaryFolder data;  // Outlives the game, which stores into it as it ends.
   std::optional<playtest::Driver> driver;
   std::atomic<const playtest::Driver*> running = nullptr;
@@ -198,54 +195,62 @@ int main(int argc, char** argv) {
         const playtest::Driver* launched = running;
         return launched ? launched->FramesRun() : 0;
       },
-      hangSeconds);
+      chosen.hangSeconds);
   const auto start = std::chrono::steady_clock::now();
-  std::vector<monkey::Finding> findings;
-  monkey::Figures figures;
-  std::set<int> missions;  // The offline missions played.
-  // A map is played in a match, which only the front end starts, and it may be locked.
-  const bool hosts = monkey::game::IsMap(scene);
-  // A chosen mission is opened through the menu, and counts as a scene started by itself.
-  if (mission > 0) scene = monkey::game::MissionMenuScene();
+  Outcome outcome;
   try {
-    if (opens || hosts || mission > 0) {
-      monkey::game::WriteOpenProfile(
-          data.Path(), mission > 0 ? mission : monkey::game::LastMissionOpen(options.seed));
+    if (chosen.opens || hosts || chosen.mission > 0) {
+      const int lastOpen =
+          chosen.mission > 0 ? chosen.mission : monkey::game::LastMissionOpen(chosen.options.seed);
+      monkey::game::WriteOpenProfile(data.Path(), lastOpen);
     }
-    driver.emplace(game, playtest::Options{.data = data.Path(),
-                                           .scene = std::string(monkey::game::LaunchScene(scene)),
-                                           .seed = options.seed});
+    driver.emplace(game,
+                   playtest::Options{.data = data.Path(),
+                                     .scene = std::string(monkey::game::LaunchScene(chosen.scene)),
+                                     .seed = chosen.options.seed});
     running = &*driver;
-    if (hosts) monkey::game::HostMatch(*driver, scene);
-    if (mission > 0) monkey::game::OpenLastMission(*driver);
-    monkey::Monkey player(*driver, options);
-    player.onAction = [traces](const std::string& action, const monkey::Place& place) {
+    if (hosts) monkey::game::HostMatch(*driver, chosen.scene);
+    if (chosen.mission > 0) monkey::game::OpenLastMission(*driver);
+    monkey::Monkey player(*driver, chosen.options);
+    player.onAction = [traces = chosen.traces](const std::string& action,
+                                               const monkey::Place& place) {
       status.Set(action, place);
       if (traces) fmt::print("      {}\n", action);
     };
-    player.onArrival = [traces, &missions](const monkey::Place& place, double seconds) {
-      if (const int mission = monkey::game::MissionOf(place.scene)) missions.insert(mission);
+    player.onArrival = [traces = chosen.traces, &outcome](const monkey::Place& place,
+                                                          double seconds) {
+      if (const int mission = monkey::game::MissionOf(place.scene))
+        outcome.missions.insert(mission);
       if (!traces) return;
       fmt::print("  {:7.1f} s  {}: {} [{}]\n", seconds, place.scene, place.page,
                  engine::Join(place.widgets, ", "));
     };
     player.Play();
-    findings = player.Findings();
-    if (!shots.empty() && !findings.empty() && findings.back().kind == "no way out") {
-      driver->Shot(shots / fmt::format("dead-end-{}-{}.png", options.seed, findings.back().scene));
+    outcome.findings = player.Findings();
+    const std::vector<monkey::Finding>& found = outcome.findings;
+    if (!chosen.shots.empty() && !found.empty() && found.back().kind == "no way out") {
+      driver->Shot(chosen.shots /
+                   fmt::format("dead-end-{}-{}.png", chosen.options.seed, found.back().scene));
     }
-    figures = player.Tally();
+    outcome.figures = player.Tally();
   } catch (const std::exception& error) {
-    findings.push_back({.kind = "failure", .scene = scene, .detail = error.what()});
+    outcome.findings.push_back({.kind = "failure", .scene = chosen.scene, .detail = error.what()});
   }
   if (driver) driver->Quit();
-  const double wallSeconds =
+  outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return outcome;
+}
+
+/// Prints the figures and the findings, and returns the exit code.
+int Report(const engine::Application& game, const Choices& chosen, bool hosts, Outcome& outcome) {
+  const std::string& scene = chosen.scene;
   std::fflush(stderr);
-  PrintFigures(options, scene.empty() ? game.scenes.front().name : scene, figures, wallSeconds);
-  if (!missions.empty()) {
+  PrintFigures(chosen.options, scene.empty() ? game.scenes.front().name : scene, outcome.figures,
+               outcome.wallSeconds);
+  if (!outcome.missions.empty()) {
     std::vector<std::string> numbers;
-    for (const int mission : missions) numbers.push_back(std::to_string(mission));
+    for (const int mission : outcome.missions) numbers.push_back(std::to_string(mission));
     fmt::print("  missions: {}\n", engine::Join(numbers, ", "));
   }
   // A scene reached only by naming it has no pages around it, nor the exit prompt that the first
@@ -254,14 +259,45 @@ int main(int argc, char** argv) {
   // are as real as anywhere.
   const auto isBare = [&](const monkey::Finding& finding) {
     const bool isPlayed = (hosts && finding.scene == scene) ||
-                          (mission > 0 && monkey::game::MissionOf(finding.scene) > 0);
+                          (chosen.mission > 0 && monkey::game::MissionOf(finding.scene) > 0);
     return !scene.empty() && finding.kind == "no way out" && !isPlayed;
   };
-  for (monkey::Finding& finding : findings) {
+  for (monkey::Finding& finding : outcome.findings) {
     if (isBare(finding))
       finding.kind = "note: no way out but the window's in a scene started alone";
     Print(finding);
     if (isBare(finding)) finding.kind = "no way out";
   }
-  return std::ranges::all_of(findings, isBare) ? 0 : kExitFound;
+  return std::ranges::all_of(outcome.findings, isBare) ? 0 : kExitFound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Choices chosen;
+  CLI::App line("Plays the game at random from a seed, and reports faults, hangs and dead ends.");
+  AddOptions(line, chosen);
+  CLI11_PARSE(line, argc, argv);
+
+  if (chosen.listsMissions) {
+    for (int number = 1; number <= offline::menu::kMissionCount; ++number)
+      fmt::print("{}\n", number);
+    return 0;
+  }
+  const engine::Application game = content::GameApplication();
+  if (chosen.listsScenes) {
+    for (const engine::SceneDefinition& definition : game.scenes)
+      fmt::print("{}\n", definition.name);
+    return 0;
+  }
+  chosen.options.gameSeconds = chosen.minutes * 60;
+  engine::CatchEndSignals();
+  CatchCrashes();
+
+  // A map is played in a match, which only the front end starts, and it may be locked.
+  const bool hosts = monkey::game::IsMap(chosen.scene);
+  // A chosen mission is opened through the menu, and counts as a scene started by itself.
+  if (chosen.mission > 0) chosen.scene = monkey::game::MissionMenuScene();
+  Outcome outcome = Play(game, chosen, hosts);
+  return Report(game, chosen, hosts, outcome);
 }
