@@ -5,6 +5,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -21,6 +22,18 @@ constexpr enet_uint32 kSilenceLimit = 5000;
 /// Milliseconds of silence after which, and between which, a peer is asked for an answer: as
 /// often as ENet pings a peer that has nothing waiting.
 constexpr enet_uint32 kPingAfterSilence = 500;
+/// Milliseconds. ENet doubles the wait before each resend of a reliable message without end, and
+/// lets the peer go once one message has been resent five times, however well that peer is heard
+/// meanwhile. Through a route that loses one datagram in ten, a try fails when the message or its
+/// answer is lost, and a match of thousands of messages meets five failures in a row: by then the
+/// wait had grown to seconds, every later message on the channel waited behind that one, and the
+/// peer was lost. A message waits at most this long before it is sent again, or as long as
+/// ENet's estimate of a round trip asks where that is longer, and a peer is let go only for its
+/// silence.
+constexpr enet_uint32 kLongestResendWait = 500;
+/// How many doublings of a message's first resend wait ENet allows before it gives up on the peer:
+/// never, with the waits held to the one above.
+constexpr enet_uint32 kResendsNeverLimited = 1 << 16;
 constexpr std::size_t kLargestPacket = 1 << 20;
 /// Seconds without a turn of the network after which the log tells of it: past the ping interval,
 /// and well short of the silence that loses the peers.
@@ -57,6 +70,7 @@ class EnetTransport : public Transport {
       return first;
     }
     NoteTurn();
+    LimitResendWaits();
     ENetEvent event;
     while (enet_host_service(host_.get(), &event, milliseconds) > 0) {
       if (auto translated = Translate(event)) return translated;
@@ -86,6 +100,7 @@ class EnetTransport : public Transport {
 
   void KeepAlive() override {
     NoteTurn();
+    LimitResendWaits();
     ENetEvent event;
     while (enet_host_service(host_.get(), &event, 0) > 0) {
       if (auto translated = Translate(event)) held_.push_back(std::move(*translated));
@@ -108,7 +123,7 @@ class EnetTransport : public Transport {
 
  private:
   int Admit(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, kSilenceLimit, 2 * kSilenceLimit);
+    enet_peer_timeout(peer, kResendsNeverLimited, kSilenceLimit, 2 * kSilenceLimit);
     peers_[++lastId_] = peer;
     return lastId_;
   }
@@ -200,6 +215,19 @@ class EnetTransport : public Transport {
     if (asked != 0 && host_->serviceTime - asked < kPingAfterSilence) return;
     asked = host_->serviceTime;
     enet_peer_ping(peer);
+  }
+
+  void LimitResendWaits() {
+    for (const auto& [id, peer] : peers_) {
+      const enet_uint32 longest =
+          std::max(kLongestResendWait, peer->roundTripTime + 4 * peer->roundTripTimeVariance);
+      ENetList& waiting = peer->sentReliableCommands;
+      for (ENetListIterator each = enet_list_begin(&waiting); each != enet_list_end(&waiting);
+           each = enet_list_next(each)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(each);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, longest);
+      }
+    }
   }
 
   void CountBytes() {

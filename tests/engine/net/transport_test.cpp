@@ -9,6 +9,7 @@
 
 #include "engine/net/peers.h"
 #include "engine/net/transport.h"
+#include "netproxy/lossy_link.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,58 @@ class Relay {
   int hostSide_;
   sockaddr_in joiner_{};
   bool isOpen_ = false;
+};
+
+/// Stands between a joiner and its host on this machine as a bad route: each way loses a share of
+/// the datagrams and delays the rest.
+class LossyRelay {
+ public:
+  LossyRelay(int port, int hostPort, const netproxy::LossyLink::Settings& settings)
+      : joinerSide_(socket(AF_INET, SOCK_DGRAM, 0)),
+        hostSide_(socket(AF_INET, SOCK_DGRAM, 0)),
+        toHost_(settings, 11),
+        toJoiner_(settings, 12) {
+    const sockaddr_in listening = Loopback(port);
+    const sockaddr_in host = Loopback(hostPort);
+    isOpen_ =
+        bind(joinerSide_, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0 &&
+        connect(hostSide_, reinterpret_cast<const sockaddr*>(&host), sizeof host) == 0;
+  }
+  ~LossyRelay() {
+    close(joinerSide_);
+    close(hostSide_);
+  }
+
+  bool IsOpen() const { return isOpen_; }
+
+  void Pass() {
+    const double now = WallSeconds();
+    char buffer[4096];
+    socklen_t length = sizeof joiner_;
+    for (ssize_t size; (size = recvfrom(joinerSide_, buffer, sizeof buffer, MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr*>(&joiner_), &length)) >= 0;
+         length = sizeof joiner_) {
+      toHost_.Offer(std::string(buffer, size), now);
+    }
+    for (ssize_t size; (size = recv(hostSide_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;)
+      toJoiner_.Offer(std::string(buffer, size), now);
+    for (const std::string& datagram : toHost_.TakeDue(now))
+      send(hostSide_, datagram.data(), datagram.size(), 0);
+    for (const std::string& datagram : toJoiner_.TakeDue(now)) {
+      sendto(joinerSide_, datagram.data(), datagram.size(), 0,
+             reinterpret_cast<const sockaddr*>(&joiner_), sizeof joiner_);
+    }
+  }
+
+  std::uint64_t Lost() const { return toHost_.counters().lost + toJoiner_.counters().lost; }
+
+ private:
+  int joinerSide_;
+  int hostSide_;
+  sockaddr_in joiner_{};
+  bool isOpen_ = false;
+  netproxy::LossyLink toHost_;
+  netproxy::LossyLink toJoiner_;
 };
 
 /// The longest time in [from, to] with no datagram at all.
@@ -159,6 +212,73 @@ TEST_P(TransportThroughACut, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsT
   runFor(3);
   EXPECT_FALSE(atJoiner.lost) << "the joiner keeps its host";
   EXPECT_FALSE(atHost.lost) << "and the host its joiner";
+}
+
+// Every try of a reliable message fails when the message or its answer is lost. Through a route
+// that loses a datagram in four, five failures in a row come every few hundred messages: the link
+// must outlast them, with each end still hearing the other, and deliver everything in order
+// without one message holding the rest back for long.
+TEST(TransportThroughALossyRoute, KeepsItsPeersAndDeliversEveryMessageInOrder) {
+  const int hostPort = FreePort();
+  const int relayPort = FreePort();
+  LossyRelay relay(relayPort, hostPort, {.delaySeconds = 0.04, .jitterSeconds = 0.01,
+                                         .lossShare = 0.25});
+  ASSERT_TRUE(relay.IsOpen());
+  const std::unique_ptr<Transport> host = Listen(hostPort, 2);
+  const std::unique_ptr<Transport> joiner = Connect("127.0.0.1", relayPort);
+  ASSERT_TRUE(host && joiner);
+  Heard atHost;
+  Heard atJoiner;
+  const auto step = [&] {
+    relay.Pass();
+    atHost.Take(*host);
+    atJoiner.Take(*joiner);
+  };
+  const auto runFor = [&](double seconds, const std::function<bool()>& done) {
+    for (const double end = WallSeconds() + seconds; WallSeconds() < end; usleep(2000)) {
+      step();
+      if (atHost.lost || atJoiner.lost || done()) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(runFor(10, [&] { return atHost.connected && atJoiner.connected; }));
+
+  // Each end sends a numbered message every 20 ms; each arrival's delay since its sending is kept.
+  std::vector<double> sentAt;
+  double longestWait = 0;
+  std::size_t takenAtHost = 0;
+  std::size_t takenAtJoiner = 0;
+  const auto noteArrivals = [&] {
+    for (std::vector<std::string>* packets : {&atHost.packets, &atJoiner.packets}) {
+      std::size_t& taken = packets == &atHost.packets ? takenAtHost : takenAtJoiner;
+      for (; taken < packets->size(); ++taken)
+        longestWait = std::max(longestWait, WallSeconds() - sentAt[taken]);
+    }
+  };
+  constexpr int kMessages = 600;
+  for (int number = 0; number < kMessages && !atHost.lost && !atJoiner.lost; ++number) {
+    sentAt.push_back(WallSeconds());
+    host->Send(atHost.peer, std::to_string(number));
+    joiner->Send(kOnlyPeer, std::to_string(number));
+    for (const double next = WallSeconds() + 0.02; WallSeconds() < next; usleep(2000)) {
+      step();
+      noteArrivals();
+    }
+  }
+  runFor(10, [&] {
+    noteArrivals();
+    return atHost.packets.size() == kMessages && atJoiner.packets.size() == kMessages;
+  });
+  EXPECT_FALSE(atHost.lost) << "the host keeps its joiner";
+  EXPECT_FALSE(atJoiner.lost) << "and the joiner its host";
+  std::vector<std::string> expected;
+  for (int number = 0; number < kMessages; ++number) expected.push_back(std::to_string(number));
+  EXPECT_EQ(atHost.packets, expected);
+  EXPECT_EQ(atJoiner.packets, expected);
+  EXPECT_LT(longestWait, 5) << "no message holds the others back for long";
+  EXPECT_GT(relay.Lost(), 200u);
+  std::printf("%llu datagrams lost; the longest a message took was %.2f s\n",
+              static_cast<unsigned long long>(relay.Lost()), longestWait);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolledOrBusy, TransportThroughACut, testing::Bool(),
