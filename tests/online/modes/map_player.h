@@ -24,6 +24,8 @@ constexpr std::string_view kBladeRow = "EquipMelee";
 constexpr std::string_view kHandsRow = "EquipUse";
 constexpr float kLookWithin = 1.5f;  ///< Degrees.
 constexpr int kLookMoves = 16;       ///< A fine aim takes a few more.
+constexpr int kMissedPresses = 3;    ///< Presses of F that take nothing, of a whole pick-up.
+constexpr float kPickUpSeconds = 2;  ///< Of game time, for a press to take what it faces.
 
 using test::PositionOf;
 
@@ -71,6 +73,16 @@ class MapPlayer {
   List<Vec3> Positions(std::string_view type, std::string_view name = "") {
     return test::Positions(*game_, type, name);
   }
+  /// Whether one of that template still lies where one lay.
+  bool IsLying(std::string_view item, Vec3 at) { return !ItemsNear(item, at, 0.2f).empty(); }
+  /// Lets the game run until the condition holds, or for that long of its time; whether it held.
+  bool Until(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+      if (condition()) return true;
+      Do("wait 0.1");
+    }
+    return condition();
+  }
   /// Those of that template within a few metres of the point.
   List<Vec3> ItemsNear(std::string_view item, Vec3 point, float reach = 6) {
     List<Vec3> near;
@@ -101,10 +113,11 @@ class MapPlayer {
     Do("mouse left up");
   }
 
-  /// Picks up every thing of that template lying within a few metres of the point.
+  /// Picks up every thing of that template lying within a few metres of the point, at most `most`;
+  /// how many left the ground.
   int PickUpAll(std::string_view item, Vec3 around, int most = 6) {
     int taken = 0;
-    for (; taken < most; ++taken) {
+    for (int tries = 0; taken < most && tries < most + kMissedPresses; ++tries) {
       List<Vec3> lying = ItemsNear(item, around);
       if (lying.empty()) break;
       const Vec3 me = Me();
@@ -113,7 +126,8 @@ class MapPlayer {
       if (!WalkTo(nearest, 1.2f)) break;
       LookAt(nearest + Vec3(0, 0.05f, 0));
       Press("F");
-      Do("wait 0.3");
+      // The host takes it and tells this peer: a press that took nothing is tried again.
+      if (Until([&] { return !IsLying(item, nearest); }, kPickUpSeconds)) ++taken;
     }
     return taken;
   }
