@@ -221,8 +221,8 @@ TEST_P(TransportThroughACut, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsT
 TEST(TransportThroughALossyRoute, KeepsItsPeersAndDeliversEveryMessageInOrder) {
   const int hostPort = FreePort();
   const int relayPort = FreePort();
-  LossyRelay relay(relayPort, hostPort, {.delaySeconds = 0.04, .jitterSeconds = 0.01,
-                                         .lossShare = 0.25});
+  LossyRelay relay(relayPort, hostPort,
+                   {.delaySeconds = 0.04, .jitterSeconds = 0.01, .lossShare = 0.25});
   ASSERT_TRUE(relay.IsOpen());
   const std::unique_ptr<Transport> host = Listen(hostPort, 2);
   const std::unique_ptr<Transport> joiner = Connect("127.0.0.1", relayPort);
