@@ -2,7 +2,8 @@
 # Builds the benchmarks and measures the game's speed figures, each case in a process of its own.
 #   scripts/measure-speed.sh [CASE...]
 # Cases: drawn-fight drawn-royale launch loading map-loading scene-memory soldier-crowds bot-crowds
-# (all but map-loading, the maps of loading alone, when none is named). Drawing is Mesa's software
+# dedicated-server (all but map-loading, the maps of loading alone, when none is named; the server's
+# case takes two minutes). Drawing is Mesa's software
 # rasteriser on 8 threads; the launch opens a real window, on DISPLAY or else on a display server of
 # its own. The machine's load is printed beside each case, since wall-clock figures suffer from
 # other work. Pictures go to bench-shots/, and the whole output to bench-shots/figures.txt.
@@ -12,9 +13,10 @@ source scripts/setup.sh
 
 cases=("$@")
 [[ ${#cases[@]} -gt 0 ]] ||
-  cases=(drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds)
+  cases=(drawn-fight drawn-royale launch loading scene-memory soldier-crowds bot-crowds
+    dedicated-server)
 
-CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} build bench game >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} build bench game harrowmarch-server >/dev/null
 
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 server=""
