@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 
 #include "engine/core/math.h"
@@ -22,10 +23,11 @@ using namespace engine;
 constexpr std::string_view kPrimaryRow = "EquipPrimary1";
 constexpr std::string_view kBladeRow = "EquipMelee";
 constexpr std::string_view kHandsRow = "EquipUse";
-constexpr float kLookWithin = 1.5f;  ///< Degrees.
-constexpr int kLookMoves = 16;       ///< A fine aim takes a few more.
-constexpr int kMissedPresses = 3;    ///< Presses of F that take nothing, of a whole pick-up.
-constexpr float kPickUpSeconds = 2;  ///< Of game time, for a press to take what it faces.
+constexpr float kLookWithin = 1.5f;     ///< Degrees.
+constexpr int kLookMoves = 16;          ///< A fine aim takes a few more.
+constexpr float kPickUpSeconds = 5;     ///< Of game time, for a press to take what it faces.
+constexpr float kNearestToTake = 0.8f;  ///< Metres from the feet to a thing that is picked up.
+constexpr int kMissedPresses = 2;       ///< Presses that take nothing, tried again, of a pick-up.
 
 using test::PositionOf;
 
@@ -73,8 +75,6 @@ class MapPlayer {
   List<Vec3> Positions(std::string_view type, std::string_view name = "") {
     return test::Positions(*game_, type, name);
   }
-  /// Whether one of that template still lies where one lay.
-  bool IsLying(std::string_view item, Vec3 at) { return !ItemsNear(item, at, 0.2f).empty(); }
   /// Lets the game run until the condition holds, or for that long of its time; whether it held.
   bool Until(const std::function<bool()>& condition, float seconds) {
     for (float waited = 0; waited < seconds; waited += 0.1f) {
@@ -117,17 +117,34 @@ class MapPlayer {
   /// how many left the ground.
   int PickUpAll(std::string_view item, Vec3 around, int most = 6) {
     int taken = 0;
-    for (int tries = 0; taken < most && tries < most + kMissedPresses; ++tries) {
-      List<Vec3> lying = ItemsNear(item, around);
+    for (int misses = 0; taken < most && misses <= kMissedPresses;) {
+      const List<Vec3> lying = ItemsNear(item, around);
       if (lying.empty()) break;
       const Vec3 me = Me();
       const Vec3 nearest = *std::ranges::min_element(
           lying, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
       if (!WalkTo(nearest, 1.2f)) break;
       LookAt(nearest + Vec3(0, 0.05f, 0));
+      // A walk that runs on over the thing leaves it at the feet, where the view down to it
+      // meets the player's own body: a step or two back, still facing it.
+      for (int step = 0; step < 8 && Distance(Flat(Me()), Flat(nearest)) < kNearestToTake; ++step) {
+        Do("key S down");
+        Do("wait 0.1");
+        Do("key S up");
+      }
+      LookAt(nearest + Vec3(0, 0.05f, 0));
       Press("F");
-      // The host takes it and tells this peer: a press that took nothing is tried again.
-      if (Until([&] { return !IsLying(item, nearest); }, kPickUpSeconds)) ++taken;
+      // The host takes one, perhaps a neighbour of the one faced, and tells this peer.
+      const auto fewer = [&] { return ItemsNear(item, around).Count() < lying.Count(); };
+      if (Until(fewer, kPickUpSeconds)) {
+        ++taken;
+        continue;
+      }
+      ++misses;
+      Snap(fmt::format("took-no-{}", item));
+      std::cerr << "A press took nothing of " << item << " at " << nearest.x << " " << nearest.y
+                << " " << nearest.z << ", from " << Me().x << " " << Me().y << " " << Me().z
+                << "\n";
     }
     return taken;
   }
