@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/net/peers.h"
@@ -22,11 +24,11 @@ sockaddr_in Loopback(int port) {
   return address;
 }
 
-/// Stands between a joiner and its host on this machine. While cut, what the host sends the
-/// joiner is lost, and what the joiner sends still arrives; it notes when that came.
-class Relay {
+/// Two sockets on this machine between a joiner and its host: one the joiner dials, one that
+/// speaks to the host.
+class RelaySockets {
  public:
-  Relay(int port, int hostPort)
+  RelaySockets(int port, int hostPort)
       : joinerSide_(socket(AF_INET, SOCK_DGRAM, 0)), hostSide_(socket(AF_INET, SOCK_DGRAM, 0)) {
     const sockaddr_in listening = Loopback(port);
     const sockaddr_in host = Loopback(hostPort);
@@ -34,32 +36,34 @@ class Relay {
         bind(joinerSide_, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0 &&
         connect(hostSide_, reinterpret_cast<const sockaddr*>(&host), sizeof host) == 0;
   }
-  ~Relay() {
+  ~RelaySockets() {
     close(joinerSide_);
     close(hostSide_);
   }
+  RelaySockets(const RelaySockets&) = delete;
+  RelaySockets& operator=(const RelaySockets&) = delete;
 
   bool IsOpen() const { return isOpen_; }
 
-  void Pass() {
+ protected:
+  /// Each datagram waiting from the joiner, then each from the host.
+  void Receive(const std::function<void(std::string)>& fromJoiner,
+               const std::function<void(std::string)>& fromHost) {
     char buffer[4096];
     socklen_t length = sizeof joiner_;
     for (ssize_t size; (size = recvfrom(joinerSide_, buffer, sizeof buffer, MSG_DONTWAIT,
                                         reinterpret_cast<sockaddr*>(&joiner_), &length)) >= 0;
          length = sizeof joiner_) {
-      fromJoiner.push_back(WallSeconds());
-      send(hostSide_, buffer, size, 0);
+      fromJoiner(std::string(buffer, size));
     }
-    for (ssize_t size; (size = recv(hostSide_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;) {
-      if (!isCut) {
-        sendto(joinerSide_, buffer, size, 0, reinterpret_cast<const sockaddr*>(&joiner_),
-               sizeof joiner_);
-      }
-    }
+    for (ssize_t size; (size = recv(hostSide_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;)
+      fromHost(std::string(buffer, size));
   }
-
-  bool isCut = false;
-  std::vector<double> fromJoiner;  ///< Wall seconds of each datagram from the joiner.
+  void ToHost(const std::string& datagram) { send(hostSide_, datagram.data(), datagram.size(), 0); }
+  void ToJoiner(const std::string& datagram) {
+    sendto(joinerSide_, datagram.data(), datagram.size(), 0,
+           reinterpret_cast<const sockaddr*>(&joiner_), sizeof joiner_);
+  }
 
  private:
   int joinerSide_;
@@ -68,54 +72,44 @@ class Relay {
   bool isOpen_ = false;
 };
 
-/// Stands between a joiner and its host on this machine as a bad route: each way loses a share of
-/// the datagrams and delays the rest.
-class LossyRelay {
+/// While cut, what the host sends the joiner is lost, and what the joiner sends still arrives; it
+/// notes when that came.
+class Relay : public RelaySockets {
  public:
-  LossyRelay(int port, int hostPort, const netproxy::LossyLink::Settings& settings)
-      : joinerSide_(socket(AF_INET, SOCK_DGRAM, 0)),
-        hostSide_(socket(AF_INET, SOCK_DGRAM, 0)),
-        toHost_(settings, 11),
-        toJoiner_(settings, 12) {
-    const sockaddr_in listening = Loopback(port);
-    const sockaddr_in host = Loopback(hostPort);
-    isOpen_ =
-        bind(joinerSide_, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0 &&
-        connect(hostSide_, reinterpret_cast<const sockaddr*>(&host), sizeof host) == 0;
-  }
-  ~LossyRelay() {
-    close(joinerSide_);
-    close(hostSide_);
+  using RelaySockets::RelaySockets;
+
+  void Pass() {
+    Receive(
+        [this](const std::string& datagram) {
+          fromJoiner.push_back(WallSeconds());
+          ToHost(datagram);
+        },
+        [this](const std::string& datagram) {
+          if (!isCut) ToJoiner(datagram);
+        });
   }
 
-  bool IsOpen() const { return isOpen_; }
+  bool isCut = false;
+  std::vector<double> fromJoiner;  ///< Wall seconds of each datagram from the joiner.
+};
+
+/// A bad route: each way loses a share of the datagrams and delays the rest.
+class LossyRelay : public RelaySockets {
+ public:
+  LossyRelay(int port, int hostPort, const netproxy::LossyLink::Settings& settings)
+      : RelaySockets(port, hostPort), toHost_(settings, 11), toJoiner_(settings, 12) {}
 
   void Pass() {
     const double now = WallSeconds();
-    char buffer[4096];
-    socklen_t length = sizeof joiner_;
-    for (ssize_t size; (size = recvfrom(joinerSide_, buffer, sizeof buffer, MSG_DONTWAIT,
-                                        reinterpret_cast<sockaddr*>(&joiner_), &length)) >= 0;
-         length = sizeof joiner_) {
-      toHost_.Offer(std::string(buffer, size), now);
-    }
-    for (ssize_t size; (size = recv(hostSide_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;)
-      toJoiner_.Offer(std::string(buffer, size), now);
-    for (const std::string& datagram : toHost_.TakeDue(now))
-      send(hostSide_, datagram.data(), datagram.size(), 0);
-    for (const std::string& datagram : toJoiner_.TakeDue(now)) {
-      sendto(joinerSide_, datagram.data(), datagram.size(), 0,
-             reinterpret_cast<const sockaddr*>(&joiner_), sizeof joiner_);
-    }
+    Receive([&](std::string datagram) { toHost_.Offer(std::move(datagram), now); },
+            [&](std::string datagram) { toJoiner_.Offer(std::move(datagram), now); });
+    for (const std::string& datagram : toHost_.TakeDue(now)) ToHost(datagram);
+    for (const std::string& datagram : toJoiner_.TakeDue(now)) ToJoiner(datagram);
   }
 
   std::uint64_t Lost() const { return toHost_.counters().lost + toJoiner_.counters().lost; }
 
  private:
-  int joinerSide_;
-  int hostSide_;
-  sockaddr_in joiner_{};
-  bool isOpen_ = false;
   netproxy::LossyLink toHost_;
   netproxy::LossyLink toJoiner_;
 };
