@@ -82,6 +82,7 @@ void Batch2D::Append(std::span<const Vertex2D> polygon, bool isSolid, const Text
 
 DrawStats Batch2D::Draw() {
   if (runs_.empty()) return {};
+  const DriverTurn turn;
   const SavedGlState saved;
   glActiveTexture(GL_TEXTURE0);
   if (!onCard_) onCard_ = std::make_unique<OnCard>();

@@ -25,13 +25,36 @@ constexpr GLenum kBgra = 0x80E1;
 
 constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader"};
 
+/// Which thread may call the driver now, as `DriverTurn` gives it.
+struct Turn {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::thread::id holder;
+  int depth = 0;  ///< How many turns the holder has taken; none while it is free.
+};
+
+Turn& TheTurn() { return Immortal<Turn>(); }
+
+/// Takes the turn, once it is free, for `depth` turns.
+void TakeTurn(Turn& turn, std::unique_lock<std::mutex>& lock, int depth) {
+  turn.changed.wait(lock, [&turn] { return turn.depth == 0; });
+  turn.holder = std::this_thread::get_id();
+  turn.depth = depth;
+}
+
+/// Gives it up wholly, and returns how many turns the holder had taken.
+int GiveUpTurn(Turn& turn) {
+  turn.holder = {};
+  turn.changed.notify_all();
+  return std::exchange(turn.depth, 0);
+}
+
 /// Gives finished screens to a `show` on a thread of its own, with a context that shares the
 /// game's objects. A software rasteriser's threads shade what every context hands over in one
-/// order, and reading pixels waits until they have shaded all that was handed over before the read
-/// began. So a screen drawn on the game's thread is read as soon as it is handed over, before the
-/// next world is: the read then waits only for the screen, on this thread, and the game's thread
-/// for none of it. A screen whose pass was recorded is drawn here, once the world's picture and
-/// all else handed over before it are done; the game's thread meanwhile goes on.
+/// order. A screen drawn on the game's thread is waited for here, on its fence, and read once it
+/// is done, so that the game's thread waits for none of it. A screen whose pass was recorded is
+/// drawn here, once the world's picture and all else handed over before it are done; the game's
+/// thread meanwhile goes on. This thread calls the driver only in its turn, and waits out of turn.
 class Presenter {
  public:
   Presenter(EGLDisplay display, EGLContext context, ScreenPrograms programs,
@@ -43,6 +66,7 @@ class Presenter {
         thread_([this] { Run(); }) {}
 
   ~Presenter() {
+    const DriverTurnAside aside;  // The thread ends with a turn of its own.
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
@@ -54,6 +78,7 @@ class Presenter {
   /// `done` passes once `texture`'s pixels are drawn; the presenter deletes it. Returns once the
   /// presenter has begun to read them, if it is not still showing a screen before.
   void Post(GLuint texture, glm::ivec2 size, GLsync done, std::uint64_t number) {
+    const DriverTurnAside aside;
     std::unique_lock lock(mutex_);
     jobs_.push_back({texture, size, done, nullptr, number});
     lastPosted_ = number;
@@ -74,6 +99,7 @@ class Presenter {
 
   /// Waits until the screens posted up to number `screen` have their pixels drawn.
   void WaitUntilDrawn(std::uint64_t screen) {
+    const DriverTurnAside aside;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return drawn_ >= std::min(screen, lastPosted_); });
   }
@@ -86,6 +112,7 @@ class Presenter {
 
   /// Waits until no more than `pending` posted screens are still to be shown.
   void WaitUntilPending(std::uint64_t pending) {
+    const DriverTurnAside aside;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return posted_ - shown_ <= pending; });
   }
@@ -105,12 +132,16 @@ class Presenter {
   };
 
   void Run() {
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
-    std::optional<ScreenPassPainter> painter(std::in_place, programs_);
+    std::optional<ScreenPassPainter> painter;
     GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    {
+      const DriverTurn turn;
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+      painter.emplace(programs_);
+      glGenFramebuffers(1, &framebuffer);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    }
     std::vector<std::uint8_t> bytes;
     for (std::unique_lock lock(mutex_);;) {
       changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -119,27 +150,31 @@ class Presenter {
       ++read_;
       changed_.notify_all();
       lock.unlock();
+      // Waiting for a fence looks at nothing that a context hands over, and is done out of turn, so
+      // that the game's thread goes on drawing meanwhile. In turn, each call then finds its work
+      // done and returns at once.
+      glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
       if (job.pass) {
-        glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
-        painter->Paint(*job.pass, job.texture, job.size);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        GLsync drawn = nullptr;
+        {
+          const DriverTurn turn;
+          painter->Paint(*job.pass, job.texture, job.size);
+          drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+          glFlush();
+        }
+        glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(drawn);
       }
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.texture,
-                             0);
-      bytes.resize(static_cast<std::size_t>(job.size.x) * job.size.y * 4);
-      const auto read = [&] {
+      {
+        const DriverTurn turn;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               job.texture, 0);
+        bytes.resize(static_cast<std::size_t>(job.size.x) * job.size.y * 4);
         glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
-      };
-      read();
-      // Read before its fence, the screen is whole only if the read waited for it, as it does on
-      // the rasterisers that this thread serves; otherwise it is read again. One drawn here is
-      // whole when read.
-      if (!job.pass && glClientWaitSync(job.done, 0, 0) == GL_TIMEOUT_EXPIRED) {
-        glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
-        read();
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       }
       glDeleteSync(job.done);
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       const glm::ivec2 size = job.size;
       lock.lock();
       drawn_ = job.number;
@@ -151,6 +186,7 @@ class Presenter {
       ++shown_;
       changed_.notify_all();
     }
+    const DriverTurn turn;
     glDeleteFramebuffers(1, &framebuffer);
     painter.reset();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -339,6 +375,39 @@ DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
 
 }  // namespace
 
+DriverTurn::DriverTurn() {
+  Turn& turn = TheTurn();
+  std::unique_lock lock(turn.mutex);
+  if (turn.holder == std::this_thread::get_id()) {
+    ++turn.depth;
+    return;
+  }
+  TakeTurn(turn, lock, 1);
+}
+
+DriverTurn::~DriverTurn() {
+  Turn& turn = TheTurn();
+  const std::scoped_lock lock(turn.mutex);
+  if (turn.depth > 1) {
+    --turn.depth;
+  } else {
+    GiveUpTurn(turn);
+  }
+}
+
+DriverTurnAside::DriverTurnAside() {
+  Turn& turn = TheTurn();
+  const std::scoped_lock lock(turn.mutex);
+  if (turn.holder == std::this_thread::get_id()) depth_ = GiveUpTurn(turn);
+}
+
+DriverTurnAside::~DriverTurnAside() {
+  if (depth_ == 0) return;
+  Turn& turn = TheTurn();
+  std::unique_lock lock(turn.mutex);
+  TakeTurn(turn, lock, depth_);
+}
+
 RecordedScreen* RecordingScreen() { return State().recording; }
 
 bool ScreensDrawnAside() { return State().presenter.has_value(); }
@@ -429,6 +498,7 @@ std::uint64_t Graphics::ScreensShown() {
 }
 
 DrawStats Graphics::DrawFrame() {
+  const DriverTurn turn;
   if (!BeginFrame()) return {};
   CameraStack& cameras = *State().cameras;
   BeginScreenPass();
@@ -437,6 +507,7 @@ DrawStats Graphics::DrawFrame() {
 }
 
 DrawStats Graphics::DrawFrameWorldLate(const std::function<void()>& screenDrawn) {
+  const DriverTurn turn;
   GraphicsState& state = State();
   const std::optional<CameraStack::Picture> shown =
       state.cameras ? state.cameras->LastPicture(Screen::width, Screen::height) : std::nullopt;
@@ -457,6 +528,7 @@ void Graphics::WaitForScreen() {
   if (State().presenter) return State().presenter->WaitUntilPending(0);
   GLsync& done = State().screenDone;
   if (!done) return;
+  const DriverTurn turn;
   glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
   glDeleteSync(std::exchange(done, nullptr));
 }
@@ -465,6 +537,7 @@ Bitmap Graphics::ReadScreen() {
   if (State().drawnSize.x == 0) return {};
   // Its pass may be drawn by the thread that shows screens.
   if (State().presenter) State().presenter->WaitUntilPending(0);
+  const DriverTurn turn;
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
   Bitmap bitmap = ReadPixels(State().drawnSize.x, State().drawnSize.y);
   for (Color32& pixel : bitmap.pixels) pixel.a = 255;

@@ -81,6 +81,10 @@ void MeshBuffers::Upload() {
   vertices_.Upload(GL_ARRAY_BUFFER, mesh_.vertices.data(), mesh_.vertices.size() * sizeof(Vertex));
   indices_.Upload(GL_ELEMENT_ARRAY_BUFFER, mesh_.indices.data(),
                   mesh_.indices.size() * sizeof(std::uint32_t));
+  uploadedVertices_ = mesh_.vertices.size();
+  uploadedIndices_ = mesh_.indices.size();
+  indicesFit_ = std::ranges::all_of(
+      mesh_.indices, [this](std::uint32_t index) { return index < uploadedVertices_; });
   GLuint location = 0;
   for (const Attribute& attribute : kAttributes) {
     glEnableVertexAttribArray(location);

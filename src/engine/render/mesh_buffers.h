@@ -28,6 +28,11 @@ class MeshBuffers {
   void Bind();
   /// Uploads the mesh again, for one that is refilled.
   void Upload();
+  /// As last uploaded: how many vertices and indices the card holds, and whether every index
+  /// names one of those vertices.
+  std::size_t UploadedVertices() const { return uploadedVertices_; }
+  std::size_t UploadedIndices() const { return uploadedIndices_; }
+  bool IndicesFit() const { return indicesFit_; }
 
  private:
   const Mesh& mesh_;
@@ -37,6 +42,9 @@ class MeshBuffers {
   GlObject vertexArray_;
   StreamBuffer vertices_;
   StreamBuffer indices_;
+  std::size_t uploadedVertices_ = 0;
+  std::size_t uploadedIndices_ = 0;
+  bool indicesFit_ = true;
 };
 
 }  // namespace engine

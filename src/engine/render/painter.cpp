@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include "engine/core/log.h"
 #include "engine/render/noise_texture.h"
 #include "engine/render/quality.h"
 #include "engine/scene/frame_loop.h"
@@ -121,6 +122,27 @@ void Painter::UploadGeometry() {
   if (!batches_.quads.indices.empty()) quadBuffers_.Upload();
   instanceBuffer_.Upload(GL_ARRAY_BUFFER, batches_.instances.data(),
                          batches_.instances.size() * sizeof(Batches::Instance));
+  uploadedInstances_ = batches_.instances.size();
+}
+
+bool Painter::Fits(const Batch& batch, const MeshBuffers& buffers) const {
+  const auto within = [](Run run, std::size_t size) {
+    return run.first >= 0 && run.count >= 0 &&
+           static_cast<std::size_t>(run.first) + static_cast<std::size_t>(run.count) <= size;
+  };
+  if (within(batch.indices, buffers.UploadedIndices()) && buffers.IndicesFit() &&
+      within(batch.instances, uploadedInstances_)) {
+    return true;
+  }
+  // A draw that reads beyond what the card holds may bring the driver down; it is left out.
+  static bool reported = false;
+  if (!std::exchange(reported, true)) {
+    LogError("A draw was left out: indices {}+{} of {}, instances {}+{} of {}{}",
+             batch.indices.first, batch.indices.count, buffers.UploadedIndices(),
+             batch.instances.first, batch.instances.count, uploadedInstances_,
+             buffers.IndicesFit() ? "" : ", with indices beyond its vertices");
+  }
+  return false;
 }
 
 void Painter::PaintShadowMap(int map, int size) {
@@ -191,7 +213,9 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
   Switch(GL_CULL_FACE, item.mesh && !item.material->doubleSided);
   glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
 
-  (batch.mesh ? *batch.mesh : quadBuffers_).Bind();
+  MeshBuffers& buffers = batch.mesh ? *batch.mesh : quadBuffers_;
+  buffers.Bind();
+  if (!Fits(batch, buffers)) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
   for (GLuint i = 0; i < sizeof(Batches::Instance) / sizeof(Vec4); ++i) {
     const std::size_t offset = batch.instances.first * sizeof(Batches::Instance) + i * sizeof(Vec4);

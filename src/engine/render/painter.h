@@ -39,6 +39,8 @@ class Painter {
   void PaintBatch(const Batch& batch, bool blended);
   void SetLamps(ShaderProgram& program, const Bounds& bounds) const;
   void Draw(ShaderProgram& program, const Batch& batch);
+  /// Whether the batch reads only indices and instances that were uploaded for it.
+  bool Fits(const Batch& batch, const MeshBuffers& buffers) const;
 
   const DrawQueue* queue_ = nullptr;
   const Lighting* lighting_ = nullptr;
@@ -46,6 +48,7 @@ class Painter {
   Batches batches_;
   MeshBuffers quadBuffers_{batches_.quads, true};
   StreamBuffer instanceBuffer_;
+  std::size_t uploadedInstances_ = 0;
   struct ShadowMap {
     GlObject framebuffer{GlObject::Kind::kFramebuffer};
     GlObject texture;

@@ -3,6 +3,7 @@
 #include "engine/render/light.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_pass.h"
 #include "engine/scene/scene_graph.h"
 
 namespace engine {
@@ -142,6 +143,7 @@ Bitmap RenderPicture(Ref<Node> model, const PictureOptions& options) {
   queue.Begin(view, lighting.shadows, lighting.shadows);
   for (Renderer* renderer : renderers) renderer->SubmitIfShown(queue);
 
+  const DriverTurn turn;
   GlObject::CollectGarbage();
   const SavedGlState saved;
   const Framebuffer film(area.width, area.height);

@@ -53,6 +53,28 @@ bool ScreensDrawnAside();
 /// that shows screens draws them; before that, the pictures that they read must not be drawn into.
 void WaitUntilScreensDrawn(std::uint64_t screen);
 
+/// While it lives, this thread may call the driver and the thread that shows screens may not, or
+/// the other way round. A software rasteriser that is given a texture to draw with looks through
+/// what every context has handed over for shading, while the thread of that context may be letting
+/// go of it, so that two threads that call it at once may read freed memory. Turns may be nested.
+class DriverTurn {
+ public:
+  DriverTurn();
+  ~DriverTurn();
+  DriverTurn(const DriverTurn&) = delete;
+};
+
+/// While it lives, a thread that holds the turn gives it up, as while it waits for the other.
+class DriverTurnAside {
+ public:
+  DriverTurnAside();
+  ~DriverTurnAside();
+  DriverTurnAside(const DriverTurnAside&) = delete;
+
+ private:
+  int depth_ = 0;
+};
+
 /// The programs that draw a recorded pass, linked for the thread that shows screens alone.
 struct ScreenPrograms {
   GLuint edgeBlur = 0;

@@ -75,6 +75,7 @@ unsigned Texture::Upload() {
     const std::optional<Framebuffer>& target = onCard_->targets[onCard_->newest];
     return target ? target->ColorTexture() : onCard_->picture.Name();
   }
+  const DriverTurn turn;
   onCard_ = std::make_unique<OnCard>();
   if (const auto paint = std::exchange(paint_, nullptr)) {
     Bitmap bitmap(width_, height_);

@@ -262,6 +262,18 @@ TEST_F(DrawingTest, CopiesShareOneCallKeepTheirTintsAndAreCulled) {
   EXPECT_TRUE(Looks(PixelAt({-1, 0, 3}), kBlack));
 }
 
+TEST_F(DrawingTest, AMeshWhoseIndicesNameMissingVerticesIsLeftOutAndTheRestDrawn) {
+  AddSquare({-1, 0, 3}, kGreen);
+  Graphics::DrawFrame();
+  const DrawStats good = Graphics::DrawFrame();
+  Mesh broken = *SquareMesh(kRed);
+  broken.indices[4] = 40;
+  CreateNode("Broken", {1, 0, 3})->Add<MeshRenderer>(Share(std::move(broken)), unlit);
+  EXPECT_TRUE(Looks(PixelAt({-1, 0, 3}), kGreen));
+  EXPECT_TRUE(Looks(PixelAt({1, 0, 3}), kBlack));
+  EXPECT_EQ(stats.drawCalls, good.drawCalls);
+}
+
 TEST_F(DrawingTest, ASkinnedMeshFollowsItsBonesFarFromItsNode) {
   const auto body = CreateNode("Body", {0, 0, -50});
   const auto bone = body->AddChild("Bone", {0, 1, 0});
