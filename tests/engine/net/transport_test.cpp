@@ -144,6 +144,15 @@ struct Heard {
   }
 };
 
+/// A host on its port, and a joiner that dials the relay's.
+struct Ends {
+  Ends(int hostPort, int relayPort)
+      : host(Listen(hostPort, 2)), joiner(Connect("127.0.0.1", relayPort)) {}
+
+  std::unique_ptr<Transport> host;
+  std::unique_ptr<Transport> joiner;
+};
+
 // What the joiner sent waits for an answer that is lost, and ENet waits ever longer before it
 // sends it again, without pinging meanwhile: a joiner that has heard nothing from its host for a
 // few seconds would stay silent for seconds more after its host can be heard again, and let it go.
@@ -159,8 +168,7 @@ TEST_P(TransportThroughACut, AnEndThatHearsNothingKeepsAskingAndTheLinkOutlastsT
   const int relayPort = FreePort();
   Relay relay(relayPort, hostPort);
   ASSERT_TRUE(relay.IsOpen());
-  const std::unique_ptr<Transport> host = Listen(hostPort, 2);
-  const std::unique_ptr<Transport> joiner = Connect("127.0.0.1", relayPort);
+  const auto [host, joiner] = Ends(hostPort, relayPort);
   ASSERT_TRUE(host && joiner);
   Heard atHost;
   Heard atJoiner;
@@ -218,8 +226,7 @@ TEST(TransportThroughALossyRoute, KeepsItsPeersAndDeliversEveryMessageInOrder) {
   LossyRelay relay(relayPort, hostPort,
                    {.delaySeconds = 0.04, .jitterSeconds = 0.01, .lossShare = 0.25});
   ASSERT_TRUE(relay.IsOpen());
-  const std::unique_ptr<Transport> host = Listen(hostPort, 2);
-  const std::unique_ptr<Transport> joiner = Connect("127.0.0.1", relayPort);
+  const auto [host, joiner] = Ends(hostPort, relayPort);
   ASSERT_TRUE(host && joiner);
   Heard atHost;
   Heard atJoiner;

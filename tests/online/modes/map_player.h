@@ -75,14 +75,6 @@ class MapPlayer {
   List<Vec3> Positions(std::string_view type, std::string_view name = "") {
     return test::Positions(*game_, type, name);
   }
-  /// Lets the game run until the condition holds, or for that long of its time; whether it held.
-  bool Until(const std::function<bool()>& condition, float seconds) {
-    for (float waited = 0; waited < seconds; waited += 0.1f) {
-      if (condition()) return true;
-      Do("wait 0.1");
-    }
-    return condition();
-  }
   /// Those of that template within a few metres of the point.
   List<Vec3> ItemsNear(std::string_view item, Vec3 point, float reach = 6) {
     List<Vec3> near;
@@ -136,7 +128,7 @@ class MapPlayer {
       Press("F");
       // The host takes one, perhaps a neighbour of the one faced, and tells this peer.
       const auto fewer = [&] { return ItemsNear(item, around).Count() < lying.Count(); };
-      if (Until(fewer, kPickUpSeconds)) {
+      if (WaitFor(fewer, kPickUpSeconds, 0.1f)) {
         ++taken;
         continue;
       }
@@ -253,10 +245,11 @@ class MapPlayer {
   }
 
   /// Waits in steps of game time until `done` holds, for at most `seconds` of it.
-  bool WaitFor(const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds; waited += 0.5f) {
+  bool WaitFor(const std::function<bool()>& done, float seconds, float step = 0.5f) {
+    const std::string wait = fmt::format("wait {}", step);
+    for (float waited = 0; waited < seconds; waited += step) {
       if (done()) return true;
-      Do("wait 0.5");
+      Do(wait);
     }
     return done();
   }
