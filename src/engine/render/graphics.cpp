@@ -316,10 +316,17 @@ bool BeginFrame() {
   return true;
 }
 
-/// Whether the screen's pass can be recorded for the thread that shows screens to draw.
-bool HandsOverScreens() {
+/// Whether the screen's pass, which lays `picture`, is recorded for the thread that shows screens
+/// to draw. A pass that lays a picture of the world waits at its first draw, wherever it is drawn,
+/// until the rasteriser has shaded all that was handed over before it, the last world among it.
+/// There it would wait in its turn at the driver, and so hold the game's thread up as long; the
+/// game's thread would then wait again for it to shade and read that screen before the next world
+/// could be drawn into the picture that the pass lays. Drawn here, the pass waits once, and is
+/// shaded while the next world is drawn. A screen without a world, as a menu's, is handed over.
+bool HandsOverScreens(const std::optional<CameraStack::Picture>& picture) {
   const GraphicsState& state = State();
-  return state.presenter && CurrentQuality().antiAliasing != AntiAliasing::kMultisample &&
+  return state.presenter && !(picture && picture->isBegun) &&
+         CurrentQuality().antiAliasing != AntiAliasing::kMultisample &&
          std::ranges::all_of(state.overlays, &GraphicsState::Overlay::isRecorded);
 }
 
@@ -349,7 +356,7 @@ DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
 /// A picture of the world and the overlays of now.
 DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
   GraphicsState& state = State();
-  if (HandsOverScreens()) return HandOverScreen(picture);
+  if (HandsOverScreens(picture)) return HandOverScreen(picture);
   // Drawn here, the screen needs the atlas and pictures as they are now, and the thread that shows
   // screens drawing none of them.
   if (state.presenter) state.presenter->WaitUntilDrawn(state.screensDrawn);

@@ -10,10 +10,11 @@
 namespace engine {
 
 /// A screen's pass as the game's thread records it, for the thread that shows the screens to draw:
-/// the world's picture laid on the screen, then the overlays' flat batches over it. On a software
-/// rasteriser a draw that reads a texture which a camera draws into holds its thread until the
-/// rasteriser's threads have shaded all that is in flight; drawn there, the pass holds that thread
-/// and not the game's.
+/// the world's picture laid on the screen, or black, then the overlays' flat batches over it. On a
+/// software rasteriser a draw that reads a texture which a camera draws into holds its thread until
+/// the rasteriser's threads have shaded all that is in flight. Since the two threads take turns at
+/// the driver, that thread would hold the game's up as long, so that only a screen that lays no
+/// picture of the world is handed over (see `HandsOverScreens`).
 struct RecordedScreen {
   enum class Picture { kBlack, kCopy, kEdgeBlur };
   /// As `Batch2D` draws its runs: in the vertices' colours, through a picture, or by the atlas.

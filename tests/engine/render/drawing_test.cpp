@@ -176,7 +176,8 @@ TEST_F(DrawingTest, EachScreenIsShownWholeAndInTurnWhileTheNextIsDrawn) {
   EXPECT_EQ(Graphics::ScreensShown(), Graphics::ScreensDrawn());
 }
 
-TEST_F(DrawingTest, AHandedOverScreenShowsTheDrawnTexturesOfItsOwnFrame) {
+// A screen with the world is drawn on the game's thread; one without, as a menu's, is handed over.
+TEST_F(DrawingTest, AScreenShowsTheDrawnTexturesOfItsOwnFrameWithTheWorldAndWithout) {
   std::mutex mutex;
   std::vector<Bitmap> shown;
   // Showing is slower than drawing, so that the game's thread draws ahead of the screens' thread.
@@ -199,31 +200,36 @@ TEST_F(DrawingTest, AHandedOverScreenShowsTheDrawnTexturesOfItsOwnFrame) {
   hud->Add(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, map->target);
   Graphics::AddRecordedOverlay([hud] { return hud->Draw(); });
   const Color colors[] = {kRed, kGreen, kBlue, kWhite, kRed, kBlue, kGreen, kWhite};
-  for (const int level : {1, 0}) {
-    SetQualityLevel(level);
-    // Stopped and started again between the levels.
-    if (level == 0) {
-      Graphics::StopShowingScreens();
-      ASSERT_TRUE(showScreens());
+  for (const bool world : {true, false}) {
+    camera->SetEnabled(world);
+    for (const int level : {1, 0}) {
+      SetQualityLevel(level);
+      // Stopped and started again between the levels.
+      if (level == 0) {
+        Graphics::StopShowingScreens();
+        ASSERT_TRUE(showScreens());
+      }
+      const std::size_t first = shown.size();
+      for (const Color color : colors) {
+        square->OwnMaterial().color = map->backgroundColor = color;
+        Graphics::DrawFrameWorldLate();
+      }
+      const Bitmap last = Graphics::ReadScreen();
+      const std::scoped_lock lock(mutex);  // Every screen drawn has been shown.
+      ASSERT_EQ(shown.size() - first, std::size(colors)) << world << level;
+      // Each screen is the world of the frame before, under the map drawn with that world.
+      for (std::size_t i = 0; i < std::size(colors); ++i) {
+        const Bitmap& screen = shown[first + i];
+        const Color before = colors[i == 0 ? 0 : i - 1];  // The first frame is whole.
+        EXPECT_TRUE(Looks(screen.At(kSide / 2, kSide / 2), world ? before : kBlack))
+            << world << level << " " << i;
+        EXPECT_TRUE(Looks(screen.At(4, 4), before)) << "the map " << world << level << " " << i;
+      }
+      EXPECT_TRUE(std::ranges::equal(
+          last.pixels, shown.back().pixels,
+          [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+          << world << level;
     }
-    const std::size_t first = shown.size();
-    for (const Color color : colors) {
-      square->OwnMaterial().color = map->backgroundColor = color;
-      Graphics::DrawFrameWorldLate();
-    }
-    const Bitmap last = Graphics::ReadScreen();
-    const std::scoped_lock lock(mutex);  // Every screen drawn has been shown.
-    ASSERT_EQ(shown.size() - first, std::size(colors)) << level;
-    // Each screen is the world of the frame before, under the map drawn with that world.
-    for (std::size_t i = 0; i < std::size(colors); ++i) {
-      const Bitmap& screen = shown[first + i];
-      const Color world = colors[i == 0 ? 0 : i - 1];  // The first frame is whole.
-      EXPECT_TRUE(Looks(screen.At(kSide / 2, kSide / 2), world)) << level << " " << i;
-      EXPECT_TRUE(Looks(screen.At(4, 4), world)) << "the map " << level << " " << i;
-    }
-    EXPECT_TRUE(std::ranges::equal(last.pixels, shown.back().pixels, [](Color32 a, Color32 b) {
-      return a.r == b.r && a.g == b.g && a.b == b.b;
-    })) << level;
   }
   Graphics::StopShowingScreens();
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
