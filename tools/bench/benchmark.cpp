@@ -131,6 +131,14 @@ void PinForDrawing() {
     }
   } else {
     chosen = ParseProcessorList(DrawingProcessors());
+    // Those that the process was started on bound it, as `taskset` bounds it.
+    cpu_set_t outside;
+    CPU_XOR(&outside, &chosen, &allowed);
+    CPU_AND(&outside, &outside, &chosen);
+    if (CPU_COUNT(&outside) > 0) {
+      throw std::runtime_error(fmt::format("processors {} are not among those of this process ({})",
+                                           ProcessorList(outside), ProcessorList(allowed)));
+    }
   }
   // The threads that the driver starts inherit it.
   if (sched_setaffinity(0, sizeof chosen, &chosen) != 0) {

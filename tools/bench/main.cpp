@@ -55,8 +55,9 @@ int PrintUsage(int status) {
              "budget.\n"
              "  --measure-only     a figure over its budget is marked OVER but fails nothing\n"
              "  --processors=LIST  the processors that the drawn cases run on, as taskset writes "
-             "them (0-7,9);\n"
-             "                     by default the first 8 that the process may use\n"
+             "them (0-7,9),\n"
+             "                     among those that the process may use; by default the first 8 "
+             "of them\n"
              "The benchmarks are:\n",
              kOverBudget);
   for (const Benchmark* benchmark : Benchmark::All()) fmt::print(out, "  {}\n", benchmark->name);
