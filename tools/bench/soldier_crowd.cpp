@@ -96,7 +96,7 @@ void TimeCrowd(int count) {
   }
   Crowd crowd(count, game.Objects("playercontroller").front().position);
   const auto run = [&](float seconds, int& fewest) {
-    for (int frame = 0; frame < seconds / bench::kFrameLength; ++frame) {
+    for (long frame = std::lround(seconds / playtest::kFrameLength); frame > 0; --frame) {
       fewest = std::min(fewest, crowd.KeepStanding());
       game.RunFrames(1);
     }
