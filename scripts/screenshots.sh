@@ -38,8 +38,8 @@ PLAY_OPTIONS=(--scene Ingame1)
 play mission 'until scene Ingame1 60' 'wait 6' 'key space down' 'key space up' 'wait 6' \
   "shot $shots/sky-dive.png"
 
-# Mission 30's fight at the default level, as the benchmark draws it.
-build/bin/bench drawn-fight >/dev/null 2>&1
+# Mission 30's fight at the default level, as the benchmark draws it, however fast it draws.
+build/bin/bench --measure-only drawn-fight >/dev/null 2>&1
 cp bench-shots/drawn-fight-quality-1.png "$shots/ground-fight.png"
 
 mkdir -p docs/screenshots

@@ -1,8 +1,14 @@
 #include "bench/benchmark.h"
 
 #include <fmt/core.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -34,13 +40,132 @@ double MeanFrameMilliseconds(int frames, float frameLength) {
   return MeanCpuMilliseconds(frames, [=] { engine::FrameLoop::RunFrame(frameLength); });
 }
 
+namespace {
+
+/// Set by any process of the run, in memory that the first shares with all that it starts.
+std::atomic<bool>& OverBudgetFlag() {
+  static auto* const flag = [] {
+    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("no shared memory for the budgets' flag");
+    return new (shared) std::atomic<bool>(false);
+  }();
+  return *flag;
+}
+
+constexpr int kDrawingProcessors = 8;
+
+/// "0-7,9" for those processors.
+std::string ProcessorList(const cpu_set_t& set) {
+  std::string list;
+  for (int first = 0; first < CPU_SETSIZE; ++first) {
+    if (!CPU_ISSET(first, &set)) continue;
+    int last = first;
+    while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &set)) ++last;
+    list += fmt::format("{}{}", list.empty() ? "" : ",", first);
+    if (last > first) list += fmt::format("-{}", last);
+    first = last;
+  }
+  return list;
+}
+
+/// The processors of a list such as "0-7,9"; throws on anything else.
+cpu_set_t ParseProcessorList(std::string_view list) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const auto fail = [&] {
+    throw std::runtime_error(fmt::format("\"{}\" is no list of processors", list));
+  };
+  const auto number = [&](std::string_view text) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value >= CPU_SETSIZE) {
+      fail();
+    }
+    return value;
+  };
+  for (std::string_view rest = list; !rest.empty();) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view range = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
+    const std::size_t dash = range.find('-');
+    const int first = number(range.substr(0, dash));
+    const int last = dash == std::string_view::npos ? first : number(range.substr(dash + 1));
+    if (last < first) fail();
+    for (int processor = first; processor <= last; ++processor) CPU_SET(processor, &set);
+  }
+  if (CPU_COUNT(&set) == 0) fail();
+  return set;
+}
+
+}  // namespace
+
+bool& MeasureOnly() {
+  static bool measureOnly = false;
+  return measureOnly;
+}
+
+std::string& DrawingProcessors() {
+  static std::string processors;
+  return processors;
+}
+
+bool TakeOverBudget() { return OverBudgetFlag().exchange(false); }
+
+void PinForDrawing() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+    throw std::runtime_error(fmt::format("no processors to draw on: {}", std::strerror(errno)));
+  }
+  cpu_set_t chosen;
+  if (DrawingProcessors().empty()) {
+    CPU_ZERO(&chosen);
+    for (int processor = 0, taken = 0; processor < CPU_SETSIZE && taken < kDrawingProcessors;
+         ++processor) {
+      if (CPU_ISSET(processor, &allowed)) {
+        CPU_SET(processor, &chosen);
+        ++taken;
+      }
+    }
+  } else {
+    chosen = ParseProcessorList(DrawingProcessors());
+    // Those that the process was started on bound it, as `taskset` bounds it.
+    cpu_set_t outside;
+    CPU_XOR(&outside, &chosen, &allowed);
+    CPU_AND(&outside, &outside, &chosen);
+    if (CPU_COUNT(&outside) > 0) {
+      throw std::runtime_error(fmt::format("processors {} are not among those of this process ({})",
+                                           ProcessorList(outside), ProcessorList(allowed)));
+    }
+  }
+  // The threads that the driver starts inherit it.
+  if (sched_setaffinity(0, sizeof chosen, &chosen) != 0) {
+    throw std::runtime_error(fmt::format("cannot draw on processors {}: {}", ProcessorList(chosen),
+                                         std::strerror(errno)));
+  }
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  setenv("LP_NUM_THREADS", std::to_string(kDrawingProcessors).c_str(), 0);
+  fmt::print(
+      "  drawn on processors {} ({} of the {} that the machine has), the rasteriser on {} "
+      "threads\n",
+      ProcessorList(chosen), CPU_COUNT(&chosen), sysconf(_SC_NPROCESSORS_ONLN),
+      std::getenv("LP_NUM_THREADS"));
+  std::fflush(stdout);
+}
+
 void Report(std::string_view what, double milliseconds, double budget) {
   Report(what, milliseconds, "ms", budget);
 }
 
 void Report(std::string_view what, double value, std::string_view unit, double budget) {
   fmt::print("  {:<60} {:9.4f} {}", what, value, unit);
-  if (budget > 0) fmt::print("  ({} {} {})", value < budget ? "within" : "OVER", budget, unit);
+  if (budget > 0) {
+    const bool over = value >= budget;
+    fmt::print("  ({} {} {})", over ? "OVER" : "within", budget, unit);
+    if (over && !MeasureOnly()) OverBudgetFlag() = true;
+  }
   fmt::print("\n");
   std::fflush(stdout);
 }

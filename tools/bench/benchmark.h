@@ -30,10 +30,26 @@ double MeanCpuMilliseconds(int repetitions, const std::function<void()>& work);
 /// The same for frames of the engine's loop.
 double MeanFrameMilliseconds(int frames, float frameLength = kFrameLength);
 
-/// Prints one figure in milliseconds, with its budget when it has one.
+/// Prints one figure in milliseconds, with its budget when it has one. A figure over its budget
+/// fails the benchmark, unless the run only measures (`--measure-only`).
 void Report(std::string_view what, double milliseconds, double budget = 0);
 /// The same for a figure in another unit.
 void Report(std::string_view what, double value, std::string_view unit, double budget);
+
+/// Whether a figure went over its budget since the last call, in this process or in one that it
+/// started; the flag is cleared.
+bool TakeOverBudget();
+
+/// Whether a figure over its budget leaves the benchmark's result as it is (`--measure-only`).
+bool& MeasureOnly();
+/// The processors that the drawn cases run on, as `taskset` writes them ("0-7,9"); empty for
+/// the first 8 that the process may use (`--processors`).
+std::string& DrawingProcessors();
+
+/// Runs this process, and every thread that it starts from now on, on the processors chosen for
+/// drawing, and has the software rasteriser draw on 8 threads unless the environment says
+/// otherwise. To be called before the driver starts. Prints where it drew.
+void PinForDrawing();
 
 /// Runs `work` in a child process, as a launch of the game needs; false when it failed or counted
 /// a fault.

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 
 #include "bench/benchmark.h"
 #include "bench/placed_bots.h"
@@ -7,12 +10,14 @@
 #include "engine/net/network.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/meters.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/core/game_manager.h"
+#include "online/framework/damage/ragdoll_replace.h"
 #include "online/framework/items/item_manager.h"
 #include "online/framework/rules/network_gameplay_manager.h"
 
@@ -41,7 +46,16 @@ void HostAlone() {
   network->StartSoloHost();
 }
 
-/// A frame's processor time for a host with that many bots on the first map, none drawn.
+/// Places bots afresh as others fall, so that every frame begins with `count` standing; `placed`
+/// counts all placed so far. Returns how many stood before.
+int KeepStanding(int count, int& placed) {
+  const int standing = online::NetworkGameplayManager::CountAlive();
+  for (int missing = count - standing; missing > 0; --missing) bench::PlaceBot(placed++, count);
+  return standing;
+}
+
+/// A frame's processor time for a host with that many bots on the first map, none drawn. Bots are
+/// placed afresh as others fall, between the frames and outside the time measured.
 double TimeBots(int count) {
   const TemporaryFolder data;
   OpenDataFolder(data.Path());
@@ -56,14 +70,28 @@ double TimeBots(int count) {
     FrameLoop::RunFrame(bench::kFrameLength);
   }
   bench::PlaceBots(count);
+  int placed = count;
   for (int frame = 0; frame < kSettleSeconds / bench::kFrameLength; ++frame) {
+    KeepStanding(count, placed);
     FrameLoop::RunFrame(bench::kFrameLength);
   }
-  const double mean = bench::MeanFrameMilliseconds(kFrames);
-  int alive = 0;
-  for (const Ref<Node>& bot : FindAllWithTag("Player")) alive += bot ? 1 : 0;
-  fmt::print("  {} bots placed, {} left\n", count, alive);
-  return mean;
+  const int placedBefore = placed;
+  int fewest = count;
+  double milliseconds = 0;
+  long falling = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    fewest = std::min(fewest, KeepStanding(count, placed));
+    falling += FindAll<online::RagdollReplace>().Count();
+    const double start = ThreadCpuMilliseconds();
+    FrameLoop::RunFrame(bench::kFrameLength);
+    milliseconds += ThreadCpuMilliseconds() - start;
+  }
+  fmt::print(
+      "  {} bots standing as each frame began, {} to {} as it ended; {} placed as others "
+      "fell; {:.1f} bodies of the fallen not yet at rest, on the mean\n",
+      count, std::min(fewest, online::NetworkGameplayManager::CountAlive()), count,
+      placed - placedBefore, static_cast<double>(falling) / kFrames);
+  return milliseconds / kFrames;
 }
 
 void MeasureBots() {

@@ -77,6 +77,7 @@ void MeasureDrawnFrames(playtest::Driver& game, const std::string& what, const s
 
 /// The last mission's ground fight, seen by its player standing where it landed.
 void MeasureDrawnFight() {
+  bench::PinForDrawing();
   const std::unique_ptr<playtest::Driver> fight = bench::LandInTheLastMission();
   playtest::Driver& game = *fight;
   game.Wait(5);  // More come down and the shooting starts.
@@ -86,6 +87,7 @@ void MeasureDrawnFight() {
 
 /// A battle royale on the desert map that the player hosts with bots, seen from where it lands.
 void MeasureDrawnRoyale() {
+  bench::PinForDrawing();
   const engine::TemporaryFolder data;
   bench::WriteNetworkSettings(data.Path());
   std::ofstream(data.Path() / "preferences.json")

@@ -2,7 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "bench/benchmark.h"
 #include "engine/core/fault.h"
@@ -12,9 +16,15 @@ namespace {
 
 using bench::Benchmark;
 
-bool RunInOwnProcess(const Benchmark& benchmark) {
+/// The exit status of a run whose benchmarks all ran, with a figure over its budget.
+constexpr int kOverBudget = 3;
+
+enum class Outcome { kWithin, kOverBudget, kFailed };
+
+Outcome RunInOwnProcess(const Benchmark& benchmark) {
   fmt::print("{}\n", benchmark.name);
   std::fflush(stdout);
+  bench::TakeOverBudget();
   const pid_t child = fork();
   if (child == 0) {
     engine::Guarded(benchmark.name, benchmark.run);
@@ -22,27 +32,62 @@ bool RunInOwnProcess(const Benchmark& benchmark) {
     std::exit(engine::FaultCount() == 0 ? 0 : 1);
   }
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  const bool ran = child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  const bool over = bench::TakeOverBudget();
+  if (!ran) {
+    fmt::print("  {} failed\n", benchmark.name);
+    return Outcome::kFailed;
+  }
+  if (over) {
+    fmt::print("  {} went over its budget\n", benchmark.name);
+    return Outcome::kOverBudget;
+  }
+  return Outcome::kWithin;
 }
 
-int PrintUsage() {
-  fmt::print(stderr, "usage: bench [NAME...]\nThe benchmarks are:\n");
-  for (const Benchmark* benchmark : Benchmark::All()) fmt::print(stderr, "  {}\n", benchmark->name);
-  return 2;
+/// To standard error, or to standard output when asked for.
+int PrintUsage(int status) {
+  std::FILE* const out = status == 0 ? stdout : stderr;
+  fmt::print(out,
+             "usage: bench [--measure-only] [--processors=LIST] [NAME...]\n"
+             "Runs the benchmarks named, or all, each in a process of its own. It fails (exit "
+             "status 1) when a\nbenchmark fails, and else with status {} when a figure is over its "
+             "budget.\n"
+             "  --measure-only     a figure over its budget is marked OVER but fails nothing\n"
+             "  --processors=LIST  the processors that the drawn cases run on, as taskset writes "
+             "them (0-7,9),\n"
+             "                     among those that the process may use; by default the first 8 "
+             "of them\n"
+             "The benchmarks are:\n",
+             kOverBudget);
+  for (const Benchmark* benchmark : Benchmark::All()) fmt::print(out, "  {}\n", benchmark->name);
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<const Benchmark*> chosen;
-  for (const std::string_view name : std::span(argv + 1, argc - 1)) {
-    const auto found = std::ranges::find(Benchmark::All(), name, &Benchmark::name);
-    if (found == Benchmark::All().end()) return PrintUsage();
-    chosen.push_back(*found);
+  constexpr std::string_view kProcessors = "--processors=";
+  for (const std::string_view argument : std::span(argv + 1, argc - 1)) {
+    if (argument == "--help") return PrintUsage(0);
+    if (argument == "--measure-only") {
+      bench::MeasureOnly() = true;
+    } else if (argument.starts_with(kProcessors) && argument.size() > kProcessors.size()) {
+      bench::DrawingProcessors() = argument.substr(kProcessors.size());
+    } else {
+      const auto found = std::ranges::find(Benchmark::All(), argument, &Benchmark::name);
+      if (found == Benchmark::All().end()) return PrintUsage(2);
+      chosen.push_back(*found);
+    }
   }
   bool allRan = true;
+  bool allWithin = true;
   for (const Benchmark* benchmark : chosen.empty() ? Benchmark::All() : chosen) {
-    allRan &= RunInOwnProcess(*benchmark);
+    const Outcome outcome = RunInOwnProcess(*benchmark);
+    allRan &= outcome != Outcome::kFailed;
+    allWithin &= outcome == Outcome::kWithin;
   }
-  return allRan ? 0 : 1;
+  if (!allRan) return 1;
+  return allWithin ? 0 : kOverBudget;
 }

@@ -22,18 +22,26 @@ constexpr float kGoldenTurn =
 
 }  // namespace
 
+namespace {
+
+void PlaceInRing(int index, int spread, Vec3 centre, float nearest, float furthest) {
+  const float radius = nearest + (furthest - nearest) * std::sqrt((index % spread + 0.5f) / spread);
+  const Vec3 above(centre.x + std::cos(index * kGoldenTurn) * radius, 100,
+                   centre.z + std::sin(index * kGoldenTurn) * radius);
+  const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(index % kOutfits)),
+                                    online::EnemySpawner::DetectGround(above), Quat());
+  Network::Spawn(bot);
+  bot->Get<online::AIItemStarter>()->TimeWait = 0;
+}
+
+}  // namespace
+
 void PlaceBots(int count) { PlaceBots(count, Vec3(0), kNearest, kFurthest); }
 
 void PlaceBots(int count, Vec3 centre, float nearest, float furthest) {
-  for (int i = 0; i < count; ++i) {
-    const float radius = nearest + (furthest - nearest) * std::sqrt((i + 0.5f) / count);
-    const Vec3 above(centre.x + std::cos(i * kGoldenTurn) * radius, 100,
-                     centre.z + std::sin(i * kGoldenTurn) * radius);
-    const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(i % kOutfits)),
-                                      online::EnemySpawner::DetectGround(above), Quat());
-    Network::Spawn(bot);
-    bot->Get<online::AIItemStarter>()->TimeWait = 0;
-  }
+  for (int i = 0; i < count; ++i) PlaceInRing(i, count, centre, nearest, furthest);
 }
+
+void PlaceBot(int index, int spread) { PlaceInRing(index, spread, Vec3(0), kNearest, kFurthest); }
 
 }  // namespace bench

@@ -10,5 +10,8 @@ namespace bench {
 void PlaceBots(int count);
 /// The same in a ring between `nearest` and `furthest` metres round a point.
 void PlaceBots(int count, engine::Vec3 centre, float nearest, float furthest);
+/// One bot of those that `PlaceBots(spread)` places over the map: the `index`th. One past the
+/// last stands at the distance of the first again, a little further round, and so on.
+void PlaceBot(int index, int spread);
 
 }  // namespace bench

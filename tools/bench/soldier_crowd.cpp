@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bench/benchmark.h"
 #include "content/application.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "offline/battle/mission/ui_control.h"
 #include "offline/battle/player/playercontroller.h"
 #include "offline/battle/skydive/create_ai_from_chopper.h"
+#include "offline/ostrel/health_script.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -24,21 +28,62 @@ constexpr float kGoldenTurn = 2.39996f;
 constexpr float kSettle = 3;  ///< Seconds before the frames that count.
 constexpr float kMeasure = 10;
 
-/// Stands them round the player in two teams, spread over the same ground however many they are.
-void PlaceCrowd(int count, engine::Vec3 middle) {
-  for (int i = 0; i < count; ++i) {
-    const float radius = kNearest + (kFurthest - kNearest) * std::sqrt((i + 0.5f) / count);
-    const engine::Vec3 above = middle + engine::Vec3(std::cos(i * kGoldenTurn) * radius, 100,
-                                                     std::sin(i * kGoldenTurn) * radius);
-    const auto ground = engine::Raycast(above, -engine::kUp, 300);
-    const int team = 1 + i % 2;
-    content::PlaceSoldier(1 + i % kKinds, ground ? ground->point : above - engine::Vec3(0, 100, 0),
-                          engine::Euler(0, i * 137.5f, 0), team, {3 - team});
-  }
+/// The `index`th soldier of a crowd of `count`, round the player in two teams and spread over the
+/// same ground however many they are. One past the last stands at the distance of the first
+/// again, a little further round, and so on.
+engine::Ref<engine::Node> PlaceSoldier(int index, int count, engine::Vec3 middle) {
+  const float radius =
+      kNearest + (kFurthest - kNearest) * std::sqrt((index % count + 0.5f) / count);
+  const engine::Vec3 above = middle + engine::Vec3(std::cos(index * kGoldenTurn) * radius, 100,
+                                                   std::sin(index * kGoldenTurn) * radius);
+  const auto ground = engine::Raycast(above, -engine::kUp, 300);
+  const int team = 1 + index % 2;
+  return content::PlaceSoldier(1 + index % kKinds,
+                               ground ? ground->point : above - engine::Vec3(0, 100, 0),
+                               engine::Euler(0, index * 137.5f, 0), team, {3 - team});
 }
 
+bool Stands(const engine::Ref<engine::Node>& soldier) {
+  if (!soldier) return false;
+  const auto health = soldier->Get<ostrel::HealthScript>();
+  return health && !health->Isdead;
+}
+
+/// The crowd that the benchmark placed, kept at its count: a soldier is placed afresh, of the
+/// same side, for each that falls.
+class Crowd {
+ public:
+  Crowd(int count, engine::Vec3 middle) : middle_(middle), rounds_(count, 0) {
+    for (int i = 0; i < count; ++i) soldiers_.push_back(PlaceSoldier(i, count, middle));
+  }
+
+  int Standing() const { return static_cast<int>(std::ranges::count_if(soldiers_, Stands)); }
+
+  /// Returns how many stood before.
+  int KeepStanding() {
+    const int standing = Standing();
+    const int count = static_cast<int>(soldiers_.size());
+    for (int i = 0; i < count; ++i) {
+      if (Stands(soldiers_[i])) continue;
+      // With an even count, i and i + count are of one side.
+      soldiers_[i] = PlaceSoldier(i + count * ++rounds_[i], count, middle_);
+      ++placedAgain_;
+    }
+    return standing;
+  }
+
+  int PlacedAgain() const { return placedAgain_; }
+
+ private:
+  engine::Vec3 middle_;
+  std::vector<engine::Ref<engine::Node>> soldiers_;
+  std::vector<int> rounds_;  ///< How often each place was filled again.
+  int placedAgain_ = 0;
+};
+
 /// The last mission's battlefield with the helicopter stopped and that many soldiers fighting
-/// round a player whom nothing hurts; nothing is drawn.
+/// round a player whom nothing hurts; nothing is drawn. Soldiers are placed afresh as others
+/// fall, between the frames and outside the time measured.
 void TimeCrowd(int count) {
   offline::battle::UIcontrol::Levelselected = kMission;
   offline::battle::playercontroller::Unhurtable = true;
@@ -49,15 +94,30 @@ void TimeCrowd(int count) {
     CreateAIfromchopper::Obj->Noofplayerstoinstantiate = 0;
     CreateAIfromchopper::Obj->Playerstogerneratefornextwave = 0;
   }
-  PlaceCrowd(count, game.Objects("playercontroller").front().position);
-  game.Wait(kSettle);
+  Crowd crowd(count, game.Objects("playercontroller").front().position);
+  const auto run = [&](float seconds, int& fewest) {
+    for (long frame = std::lround(seconds / playtest::kFrameLength); frame > 0; --frame) {
+      fewest = std::min(fewest, crowd.KeepStanding());
+      game.RunFrames(1);
+    }
+  };
+  int fewest = count;  // Before the frames that count, it is not reported.
+  run(kSettle, fewest);
+  const int placedBefore = crowd.PlacedAgain();
   game.TakeStats();
-  game.Wait(kMeasure);
+  fewest = count;
+  run(kMeasure, fewest);
   const playtest::Stats stats = game.TakeStats();
-  const std::size_t standing = game.Objects("AIproperties").size();
-  bench::Report(
-      fmt::format("a frame with {} soldiers placed, {} standing at the end", count, standing),
-      stats.cpu.mean);
+  fewest = std::min(fewest, crowd.Standing());
+  int standing = 0;
+  for (const engine::Ref<engine::Node>& soldier : engine::FindAllWithClassName("AIproperties")) {
+    standing += Stands(soldier) ? 1 : 0;
+  }
+  fmt::print(
+      "  {} placed soldiers standing as each frame began, {} to {} as it ended; {} placed "
+      "as others fell; {} of the helicopter's standing at the end\n",
+      count, fewest, count, crowd.PlacedAgain() - placedBefore, standing - crowd.Standing());
+  bench::Report(fmt::format("a frame with {} soldiers placed", count), stats.cpu.mean);
   bench::Report("99th percentile", stats.cpu.p99);
 }
 

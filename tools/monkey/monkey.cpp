@@ -198,10 +198,18 @@ void Monkey::Drag() {
                    ? widgets[random_.Range(0, std::ssize(widgets))].screenRect.Centre()
                    : AnyPoint();
   // Half are swipes along a list's row or column, as a player scrolls a list to what lies beyond.
+  // Each draw is a statement of its own: the operands of one expression may be worked out in any
+  // order, and a seed must give the same run on every processor.
   const bool swipes = random_.Chance(0.5f);
-  const Vec2 step = swipes ? (random_.Chance(0.5f) ? Vec2(1, 0) : Vec2(0, 1)) *
-                                 (random_.Chance(0.5f) ? 1.0f : -1.0f) * random_.Range(20.0f, 60.0f)
-                           : random_.InsideUnitCircle() * random_.Range(5.0f, 60.0f);
+  Vec2 step;
+  if (swipes) {
+    const Vec2 along = random_.Chance(0.5f) ? Vec2(1, 0) : Vec2(0, 1);
+    const float way = random_.Chance(0.5f) ? 1.0f : -1.0f;
+    step = along * way * random_.Range(20.0f, 60.0f);
+  } else {
+    const Vec2 direction = random_.InsideUnitCircle();
+    step = direction * random_.Range(5.0f, 60.0f);
+  }
   const int steps = swipes ? random_.Range(5, 15) : random_.Range(3, 25);
   Note(fmt::format("drag from {:.0f} {:.0f} by {:.0f} {:.0f} in {} steps", point.x, point.y, step.x,
                    step.y, steps));

@@ -261,7 +261,9 @@ TEST_F(Navigation, AWalkerThatWalkedOnDuringASearchTakesItsRouteFromWhereItIs) {
     for (bool isDone = false; !isDone;) world->ContinueRoute(100, isDone);
     walker.SlideTo(walker.Position() + walked);
     const Vec3 here = walker.Position();
-    ASSERT_TRUE(IsNear(here, Vec3(-40, 0, -40) + walked, 0.05f));
+    // On the mesh, whose surface stands half a cell of its height above the ground.
+    ASSERT_TRUE(IsNear(Flat(here), Flat(Vec3(-40, 0, -40) + walked), 0.05f));
+    ASSERT_NEAR(here.y, 0, 0.1f);
     EXPECT_EQ(walker.Follow(world->FinishRoute()), PathStatus::kComplete);
     const List<Vec3> atOnce = FindNavPath(here, goal).corners;
     float length = 0;

@@ -1,6 +1,10 @@
 #include "monkey/monkey.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widget_query.h"
 #include "monkey/game/game.h"
 #include "offline/menu/mission_rewards.h"
 #include "offline/menu/upgradepage.h"
@@ -71,9 +76,19 @@ TEST_F(MonkeyTest, FindsADeadEndAndAFaultAndNamesWhereTheyAre) {
   EXPECT_EQ(fault.kind, "fault");
   EXPECT_EQ(fault.page, "Canvas/Cellar");
   EXPECT_THAT(fault.detail, HasSubstr("the stair gave way"));
-  // The mouse is a finger too: a click where the stair is breaks it as a tap does.
-  EXPECT_THAT(fault.lastActions.back(),
-              testing::AnyOf(HasSubstr("Stair"), HasSubstr("press mouse")));
+  // The last action is what broke it: the stair tapped, a tap at a point on it, or a click, since
+  // the mouse is a finger too.
+  const std::string& last = fault.lastActions.back();
+  const std::vector<PressableWidget> widgets = game.Widgets();
+  const auto stair = std::ranges::find(widgets, "Stair", &PressableWidget::name);
+  ASSERT_NE(stair, widgets.end());
+  Vec2 point;
+  const bool tappedAt = std::sscanf(last.c_str(), "tap at %f %f", &point.x, &point.y) == 2;
+  // A point is given to the pixel.
+  const Rect reach = Rect::Between(stair->screenRect.Min() - 0.5f, stair->screenRect.Max() + 0.5f);
+  EXPECT_TRUE(last.find("Stair") != std::string::npos ||
+              last.find("press mouse") != std::string::npos || (tappedAt && reach.Contains(point)))
+      << last;
   const Finding& deadEnd = player.Findings().back();
   EXPECT_EQ(deadEnd.kind, "no way out");
   EXPECT_EQ(deadEnd.scene, "Hall");
