@@ -58,7 +58,8 @@ void SetUpServer() {
 }  // namespace
 
 engine::Application GameApplication() {
-  engine::Application game{.title = "Harrowmarch", .setUp = SetUpGame};
+  engine::Application game{
+      .title = "Harrowmarch", .setUp = SetUpGame, .firstScreen = "ChooseScene"};
   // The boot scene opens position 1 once the services stand.
   game.scenes.push_back(BootScene());
   game.scenes.push_back(LoadingScene());

@@ -16,6 +16,9 @@ struct Application {
   std::vector<SceneDefinition> scenes;  ///< It starts at the first, or at `start_scene`.
   /// Runs once, after the data folder is open and before the first scene.
   std::function<void()> setUp;
+  /// The scene that a launch leads to and stays at, whose programs the launch's warm-up compiles
+  /// beside it; none for the first scene.
+  std::string firstScreen;
 };
 
 /// Plays in a resizable window until the player quits. Returns the process's exit code.

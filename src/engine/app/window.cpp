@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/app/application.h"
+#include "engine/app/launch_warmup.h"
 #include "engine/app/real_time.h"
 #include "engine/app/speakers.h"
 #include "engine/audio/audio_device.h"
@@ -339,7 +340,11 @@ int RunInWindow(const Application& application) {
   const std::vector<int> size =
       Settings::GetInts("window", {Screen::width, Screen::height}, kSmallestSide, kLargestSide);
   try {
+    // Before anything else, where the build has not been warmed up; and once the driver is known,
+    // where that has changed.
+    WarmUpLaunchInBackground(false);
     Window window(application.title, size[0], size[1]);
+    WarmUpLaunchInBackground(true);
     Graphics::StartInWindow();
     LoadFonts();
     if (!OpenSpeakers()) OpenAudioDevice();

@@ -105,6 +105,10 @@ DrawStats Batch2D::Draw() {
       glBindTexture(GL_TEXTURE_2D, onCard_->atlas.Name());
     }
     UseFlatProgram(run.isSolid ? "" : run.texture ? "PICTURE" : "COVERAGE");
+    if (ShaderProgram::DrawsNothing()) {
+      drawn += run.indexCount;
+      continue;
+    }
     glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                    ByteOffset(drawn * sizeof(std::uint32_t)));
     drawn += run.indexCount;

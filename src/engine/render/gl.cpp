@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,13 @@ constexpr ObjectCalls kObjectCalls[] = {{glGenBuffers, glDeleteBuffers},
 
 int objectCount = 0;
 bool linksAnewOnUse = false;
+/// Which programs this process uses, as `ShaderProgram::SharePrograms` sets it.
+struct ProgramShare {
+  int part = 0;
+  int parts = 1;
+  int used = 0;            ///< How many programs have been used.
+  bool isLeftOut = false;  ///< The program used last is another's.
+} programShare;
 
 std::string ReadShader(std::string_view name) {
   constexpr std::string_view kInclude = "#include \"";
@@ -153,7 +161,20 @@ ShaderProgram& ShaderProgram::Get(std::string_view vertexFile, std::string_view 
 
 void ShaderProgram::SetLinkedAnewOnUse(bool anew) { linksAnewOnUse = anew; }
 
+void ShaderProgram::SharePrograms(int part, int parts) {
+  programShare.part = std::max(part, 0);
+  programShare.parts = std::max(parts, 1);
+}
+
+bool ShaderProgram::DrawsNothing() { return programShare.isLeftOut; }
+
 void ShaderProgram::Use() {
+  if (firstUsed_ < 0) firstUsed_ = programShare.used++;
+  programShare.isLeftOut = firstUsed_ % programShare.parts != programShare.part;
+  if (programShare.isLeftOut) {
+    glUseProgram(0);  // What is set on it sets nothing.
+    return;
+  }
   if (linksAnewOnUse) {
     glDeleteProgram(program_);
     program_ = Link(files_[0], files_[1], defines_);
@@ -255,6 +276,7 @@ SavedGlState::~SavedGlState() {
 }
 
 void DrawScreenTriangle() {
+  if (ShaderProgram::DrawsNothing()) return;
   static const GlObject noVertices(GlObject::Kind::kVertexArray);
   glBindVertexArray(noVertices.Name());
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -77,6 +77,12 @@ class ShaderProgram {
   /// one first. While this is on, each `Use` links the program anew, so that every drawing meets
   /// its state first; the integers set on it, such as its texture units, are set again.
   static void SetLinkedAnewOnUse(bool anew);
+  /// For processes that share the compiling of the same drawings: from now on only the programs
+  /// that fall to `part` (from 0) of `parts`, counted in the order that they are first used, draw.
+  /// After a use of another, `DrawsNothing` holds, and the drawing is left out.
+  static void SharePrograms(int part, int parts);
+  /// Whether the program used last is another process's share, whose drawings are left out.
+  static bool DrawsNothing();
 
   void Use();
   /// -1 for a uniform that the shaders do not use, which is harmless to set.
@@ -93,6 +99,7 @@ class ShaderProgram {
 
  private:
   GLuint program_ = 0;
+  int firstUsed_ = -1;  ///< How many programs were used before this one; -1 before its first use.
   std::string files_[2];
   std::string defines_;
   std::map<std::string, GLint, std::less<>> locations_;

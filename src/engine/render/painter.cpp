@@ -215,7 +215,7 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
 
   MeshBuffers& buffers = batch.mesh ? *batch.mesh : quadBuffers_;
   buffers.Bind();
-  if (!Fits(batch, buffers)) return;
+  if (!Fits(batch, buffers) || ShaderProgram::DrawsNothing()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
   for (GLuint i = 0; i < sizeof(Batches::Instance) / sizeof(Vec4); ++i) {
     const std::size_t offset = batch.instances.first * sizeof(Batches::Instance) + i * sizeof(Vec4);

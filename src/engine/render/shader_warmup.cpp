@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -197,13 +200,18 @@ DrawStats DrawFrames() {
   return stats;
 }
 
-/// Changes with the driver, this build of the program, its shaders, the quality level and the
-/// cache that the driver is told to use.
-std::string Fingerprint() {
-  std::ostringstream text;
+/// The driver's name and version.
+std::string DriverText() {
+  std::string text;
   for (const GLenum name : {GL_RENDERER, GL_VERSION}) {
-    text << reinterpret_cast<const char*>(glGetString(name)) << '\n';
+    text.append(reinterpret_cast<const char*>(glGetString(name))).append("\n");
   }
+  return text;
+}
+
+/// This build of the program, its shaders and the cache that the driver is told to use.
+std::string BuildText() {
+  std::ostringstream text;
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   text << program.string() << ' ' << fs::file_size(program, error) << ' '
@@ -219,8 +227,15 @@ std::string Fingerprint() {
               std::hash<std::string>()(file.filename().string() + ReadFile(file).value_or(""));
   }
   const char* cache = std::getenv("MESA_SHADER_CACHE_DIR");
-  text << sources << ' ' << QualityLevel() << ' ' << (cache ? cache : "");
-  return std::to_string(std::hash<std::string>()(text.str()));
+  text << sources << ' ' << (cache ? cache : "");
+  return text.str();
+}
+
+std::string Hash(const std::string& text) { return std::to_string(std::hash<std::string>()(text)); }
+
+/// Changes with the driver, the build and the quality level.
+std::string Fingerprint() {
+  return Hash(DriverText() + BuildText() + ' ' + std::to_string(QualityLevel()));
 }
 
 bool IsSwitchedOn(const char* variable) {
@@ -233,6 +248,58 @@ bool IsSwitchedOn(const char* variable) {
 fs::path StampFile() { return DefaultCacheFolder() / "shader-warmup"; }
 
 }  // namespace
+
+std::string BuildFingerprint() { return Hash(BuildText()); }
+
+std::string DriverFingerprint() { return Hash(DriverText()); }
+
+bool DriverCacheIsOn() {
+  return !IsSwitchedOn("MESA_SHADER_CACHE_DISABLE") && !IsSwitchedOn("MESA_GLSL_CACHE_DISABLE");
+}
+
+std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arguments, int parts,
+                                             int priority) {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  std::vector<int> children;
+  for (int part = 0; part < parts; ++part) {
+    std::vector<std::string> words = {program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    words.push_back(std::to_string(part));
+    words.push_back(std::to_string(parts));
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      // It holds none of the game's files, so that nothing waits on it for their end.
+      const int nothing = open("/dev/null", O_RDWR);
+      for (int stream = 0; stream < 3; ++stream) dup2(nothing, stream);
+      close_range(3, ~0u, 0);
+      if (priority != 0) setpriority(PRIO_PROCESS, 0, priority);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    if (child > 0) children.push_back(child);
+  }
+  return children;
+}
+
+void CompileShareOfDrawings(int part, int parts) {
+  ShaderProgram::SetLinkedAnewOnUse(true);
+  ShaderProgram::SharePrograms(part, parts);
+}
+
+void EndDrawingForGood() {
+  glFinish();
+  // The driver writes what it has compiled into its cache on a thread of its own, which finishes
+  // its work when the display is let go of, and not when the process ends.
+  const EGLDisplay display = eglGetCurrentDisplay();
+  if (display == EGL_NO_DISPLAY) return;
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglTerminate(display);
+}
 
 DrawStats DrawEveryShaderVariant(int part, int parts) {
   const WarmUpShare share{part, std::max(parts, 1)};
@@ -290,32 +357,14 @@ int WarmUpProcesses() {
 }
 
 void WarmUpShadersInBackground() {
-  if (IsSwitchedOn("MESA_SHADER_CACHE_DISABLE") || IsSwitchedOn("MESA_GLSL_CACHE_DISABLE")) return;
+  if (!DriverCacheIsOn()) return;
   const std::string stamp = Fingerprint();
   const fs::path stampFile = StampFile();
   if (ReadFile(stampFile) == stamp + '\n') return;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return;
-  std::thread([program, stampFile, stamp, level = std::to_string(QualityLevel())] {
+  std::thread([stampFile, stamp, level = std::to_string(QualityLevel())] {
     std::this_thread::sleep_for(kDelay);
-    const std::string parts = std::to_string(WarmUpProcesses());
-    std::vector<pid_t> children;
-    for (int part = 0; part < WarmUpProcesses(); ++part) {
-      const std::string number = std::to_string(part);
-      const pid_t child = fork();
-      if (child == 0) {
-        // It holds none of the game's files, so that nothing waits on it for their end.
-        const int nothing = open("/dev/null", O_RDWR);
-        for (int stream = 0; stream < 3; ++stream) dup2(nothing, stream);
-        close_range(3, ~0u, 0);
-        setpriority(PRIO_PROCESS, 0, 19);
-        execl(program.c_str(), program.c_str(), kWarmUpArgument.data(), level.c_str(),
-              number.c_str(), parts.c_str(), nullptr);
-        _exit(127);
-      }
-      if (child > 0) children.push_back(child);
-    }
+    const std::vector<int> children =
+        StartProcessesOfThisProgram({std::string(kWarmUpArgument), level}, WarmUpProcesses(), 19);
     bool done = !children.empty();
     for (const pid_t child : children) {
       int status = 0;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/render/graphics.h"
 
 /// A driver may compile a shader program anew for each state that it is drawn in, as a software
@@ -23,6 +27,31 @@ inline constexpr std::string_view kWarmUpArgument = "--warm-up-shaders";
 /// The whole of one warm-up process: starts graphics off the screen at quality `level` and draws
 /// its part. Returns the process's exit status.
 int WarmUpShaders(int level, int part, int parts);
+
+/// Changes with this build of the program, its shaders and the cache that the driver is told to
+/// use. It needs no graphics.
+std::string BuildFingerprint();
+/// Changes with the driver. It needs a current context.
+std::string DriverFingerprint();
+
+/// Whether the driver keeps what it compiles in its cache on disk, as it does unless told not to.
+bool DriverCacheIsOn();
+
+/// Runs this program again in `parts` processes that hold none of its files, each with `arguments`
+/// and then its part (from 0) and `parts`, at `priority` (0 as this one, up to 19 the lowest).
+/// Returns their ids; none where this program cannot be found.
+std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arguments, int parts,
+                                             int priority);
+
+/// For processes that share the compiling of the same drawings, in the states that a process
+/// which finds them all in the driver's cache meets them in: from now on each program is linked
+/// anew for each drawing, and only the drawings with the programs that fall to `part` of `parts`
+/// are drawn.
+void CompileShareOfDrawings(int part, int parts);
+
+/// Ends drawing in this process for good, once what is handed over is done, so that the driver
+/// writes out all that it has compiled. Nothing may draw after it.
+void EndDrawingForGood();
 
 /// Starts the warm-up a few seconds from now, in a few processes at the lowest priority that run
 /// this program again, unless the driver's cache is switched off or this build has warmed it for

@@ -100,6 +100,15 @@ void DrawTheScene() {
 
 void WarmUp() { DrawEveryShaderVariant(); }
 
+/// The scene as one of two processes that share the compiling of its programs draws it.
+template <int kPart>
+void DrawShareOfTheScene() {
+  CompileShareOfDrawings(kPart, 2);
+  BuildScene();
+  const DrawStats drawn = Graphics::DrawFrame();
+  if (drawn.drawCalls == 0) std::_Exit(255);
+}
+
 TEST_F(ShaderWarmupTest, KeepsEachKindAsALaterProcessMeetsIt) {
   Screen::width = 320;
   Screen::height = 180;
@@ -120,6 +129,24 @@ TEST_F(ShaderWarmupTest, KeepsEachKindAsALaterProcessMeetsIt) {
   // A few drawings of the scene are still compiled anew, though the warm-up draws their programs
   // in what looks the same state.
   EXPECT_LT(afterWarmUp, compiled / 4) << "of " << compiled;
+}
+
+TEST_F(ShaderWarmupTest, ProcessesThatShareASceneLeaveItLittleToCompile) {
+  Screen::width = 320;
+  Screen::height = 180;
+  const TemporaryFolder alone;
+  const int compiled = AddedByAProcessOfItsOwn(alone.Path(), DrawTheScene);
+  const int first = AddedByAProcessOfItsOwn(cache.Path(), DrawShareOfTheScene<0>);
+  const int second = AddedByAProcessOfItsOwn(cache.Path(), DrawShareOfTheScene<1>);
+  const int afterShares = AddedByAProcessOfItsOwn(cache.Path(), DrawTheScene);
+  Graphics::StartOffScreen();
+  if (!CachesShaders()) GTEST_SKIP() << "a driver without llvmpipe's cache of shaders";
+  ASSERT_GT(compiled, 10) << "the scene alone compiles its programs";
+  // Each compiles only its own programs' drawings, though both link all the programs.
+  EXPECT_LT(first, compiled);
+  EXPECT_GT(second, 0);
+  EXPECT_LT(first + second, compiled + compiled / 4) << "together they compile the scene once";
+  EXPECT_LT(afterShares, compiled / 4) << "of " << compiled;
 }
 
 TEST_F(ShaderWarmupTest, DrawsItsShareWithTheCacheSwitchedOff) {
