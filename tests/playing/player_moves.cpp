@@ -24,7 +24,8 @@ constexpr int kWalkingLookMoves = 8;
 // machine its frames stall and its game falls behind the clock, and a walk timed by the clock
 // ran out before the player had walked its way.
 constexpr float kWalkStep = 0.1f;   ///< Seconds between two looks on the way.
-constexpr float kStepAside = 0.4f;  ///< Seconds.
+constexpr float kStepBack = 0.3f;   ///< Seconds.
+constexpr float kStepAside = 0.4f;  ///< Seconds, the first time to each side.
 constexpr float kWalkSeconds = 40;  ///< Of steps and steps aside; the looks take frames besides.
 constexpr int kStepsPerCheck = 10;  ///< Between two checks that the player is getting anywhere.
 constexpr float kHeldUp = 0.5f;     ///< Metres; moved less over those steps, it steps aside.
@@ -80,22 +81,31 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
 bool WalkTo(PlaytestProcess& player, Vec3 point, float reach) {
   Vec3 before(1e9f);
   float walked = 0;
+  int heldUp = 0;
   for (int step = 0; walked < kWalkSeconds; ++step, walked += kWalkStep) {
     const Vec3 me = Me(player);
     if (Distance(Flat(me), Flat(point)) <= reach) {
       player.Do("key W up");
       return true;
     }
-    // Held up by somebody or something in the way: a step aside, and on.
+    // Held up by somebody or something in the way: a step back and one aside, and on. The sides
+    // take turns, and the steps grow, for the player may stand in a corner between two things,
+    // such as another player beside a box, where one side is as closed as the way ahead.
     if (step % kStepsPerCheck == 0) {
       before = me;
     } else if (step % kStepsPerCheck == kStepsPerCheck - 1 &&
                Distance(Flat(me), Flat(before)) < kHeldUp) {
+      const char* side = heldUp % 2 == 0 ? "D" : "A";
+      const float aside = kStepAside * static_cast<float>(1 + heldUp / 2 % 3);
+      ++heldUp;
       player.Do("key W up");
-      player.Do("key D down");
-      player.Do(fmt::format("wait {}", kStepAside));
-      player.Do("key D up");
-      walked += kStepAside;
+      player.Do("key S down");
+      player.Do(fmt::format("wait {}", kStepBack));
+      player.Do("key S up");
+      player.Do(fmt::format("key {} down", side));
+      player.Do(fmt::format("wait {}", aside));
+      player.Do(fmt::format("key {} up", side));
+      walked += kStepBack + aside;
     }
     LookAt(player, Vec3(point.x, me.y + kEyeHeight, point.z), kWalkingLook, kWalkingLookMoves);
     player.Do("key W down");

@@ -28,9 +28,10 @@ engine::Vec3 Me(PlaytestProcess& player);
 /// Turns the view towards the point with the mouse alone, until it is within `within` degrees on
 /// each axis or `moves` moves are spent; whether it got there.
 bool LookAt(PlaytestProcess& player, engine::Vec3 point, float within = 0.7f, int moves = 25);
-/// Walks the character to within `reach` metres of the point, stepping aside when something holds
-/// it up; false, saying where it stopped, when it never gets there. The walk is timed in the
-/// player's own game time, so its process must run on by itself (`--speed`).
+/// Walks the character to within `reach` metres of the point, stepping back and aside, to each side
+/// in turn, when something holds it up; false, saying where it stopped, when it never gets there.
+/// The walk is timed in the player's own game time, so its process must run on by itself
+/// (`--speed`).
 bool WalkTo(PlaytestProcess& player, engine::Vec3 point, float reach = 1);
 /// Presses the key and lets it go.
 void Press(PlaytestProcess& player, const std::string& key);

@@ -205,7 +205,9 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   ASSERT_EQ(crafted.count("Storage box"), 1u) << "crafted";
   const int wood = crafted.at("Wood");
 
-  // Placed on the ground beside the player, and filled.
+  // Placed on the ground beside the player, and filled. The box's page takes the player's hands
+  // for a while: a boar that has come up is fought off first.
+  FendOff(joiner);
   ASSERT_TRUE(joiner.Hold("Storage box", kHandsRow));
   const Vec3 stand = joiner.Me();
   joiner.LookAt(stand + Vec3(2.5f, 0, 0));

@@ -94,6 +94,8 @@ class MapPlayer {
   /// there.
   bool WalkTo(Vec3 point, float reach = 1) {
     if (test::WalkTo(*game_, point, reach)) return true;
+    // A dead player has no body, and the walk took the nearest other one for its own.
+    if (Text("HPbarText").empty()) std::cerr << "The walking player is dead\n";
     Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
     return false;
   }

@@ -149,6 +149,9 @@ class CharacterInventory : public engine::NetBehaviour {
   void onReceivedStickers(const std::string& text);
   void OnInventoryChanged(const std::string& text);
   std::string GenStickerTextData() const;
+  /// Puts the things that an attach-point text names (as `GenStickerTextData` writes it) back on
+  /// those points, each from a slot of that item that is worn nowhere, as a record is taken up.
+  void WearAsText(const std::string& text);
   std::string GetItemDataText() const;
 
   // Dropping into the world.

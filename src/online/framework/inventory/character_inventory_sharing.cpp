@@ -1,5 +1,7 @@
 #include "online/framework/inventory/character_inventory.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "online/framework/inventory/slot_queries.h"
@@ -88,6 +90,23 @@ void CharacterInventory::onReceivedStickers(const std::string& text) {
     if (sticker->ItemIndex == *shown && !sticker->IsEmpty()) continue;
     AttachSticker(sticker, entry->ItemEquip);
     sticker->ItemIndex = *shown;
+  }
+}
+
+void CharacterInventory::WearAsText(const std::string& text) {
+  const List<std::string> entries = Split(text, ',');
+  for (int index = 0; index < entries.Count() && index < itemStickers.Count(); ++index) {
+    const Ref<ItemSticker>& sticker = itemStickers[index];
+    const std::optional<int> shown = ParseInt(Trim(entries[index]));
+    // The hand and the first-person view show the thing in use, which is taken up on its own.
+    if (!shown || *shown < 0 || !sticker || sticker == FPSObject ||
+        sticker->equipType == EquipType::PrimaryUse || !sticker->IsEmpty()) {
+      continue;
+    }
+    const auto unworn = std::ranges::find_if(Items, [&](const ItemCollectorPtr& each) {
+      return each->ItemIndex == *shown && each->EquipIndex == -1;
+    });
+    if (unworn != Items.end()) EquipItemToStickerByCollector(*unworn, sticker);
   }
 }
 

@@ -257,6 +257,8 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   if (engine::Network::IsClientActive()) {
     inventory->Raise(&CharacterInventory::CmdLoadedRecord, data.ItemData);
   }
+  // What was worn goes back on its points, out of the grid, as the player left it.
+  inventory->WearAsText(data.EquipData);
   inventory->UpdateStickerToServer(data.EquipData);
   if (data.FPSItemIndex >= 0 && data.FPSItemIndex < inventory->Items.Count()) {
     inventory->EquipItemByCollector(inventory->Items[data.FPSItemIndex]);
