@@ -3,16 +3,21 @@
 #include <sched.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <csignal>
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/app/real_time.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/files.h"
@@ -55,6 +60,12 @@ int ProcessesToStart() {
   return std::clamp((usable + 1) / 2, 1, kMostProcesses);
 }
 
+/// The processes started and not yet collected.
+struct Running {
+  std::mutex mutex;
+  std::vector<pid_t> children;
+};
+
 /// The build, its cache and the settings that choose what the first screen draws.
 std::string BuildStamp() {
   const std::string settings = ReadFile(DataFolder() / "settings.json").value_or("");
@@ -88,11 +99,22 @@ int WarmUpLaunch(const Application& application, std::string_view stamp, int par
         frames = drawn == scene ? frames + 1 : 1;
         scene = drawn;
       }
+      if (frames < kFramesOfTheScreen) {
+        EndDrawingForGood();
+        LogError("The launch's warm-up found no screen that stayed in {} frames", kMostFrames);
+        return 1;
+      }
     }
+    // Where the world is not drawn late, as on a graphics card, nothing needs compiling beside
+    // the launch, and the note keeps later launches from starting these processes again.
     const std::string done = fmt::format("{} {}\n", stamp, DriverFingerprint());
     EndDrawingForGood();
     fs::create_directories(StampFile(part).parent_path(), error);
-    (void)ReplaceFile(StampFile(part), done);
+    if (const std::error_code failed = ReplaceFile(StampFile(part), done)) {
+      LogError("The launch's warm-up could not note that it is done in {}: {}",
+               StampFile(part).string(), failed.message());
+      return 1;
+    }
     return 0;
   } catch (const std::exception& error) {
     LogError("The launch's warm-up failed: {}", error.what());
@@ -116,10 +138,31 @@ void WarmUpLaunchInBackground(bool withDriver) {
   started = true;
   const std::vector<int> children =
       StartProcessesOfThisProgram({std::string(kLaunchWarmUpArgument), build}, parts, 0);
-  // Only to collect their ends; a game that ends first leaves them to finish by themselves.
-  std::thread([children] {
-    for (const int child : children) waitpid(child, nullptr, 0);
+  Running& running = Immortal<Running>();
+  {
+    const std::lock_guard lock(running.mutex);
+    running.children = children;
+  }
+  // Only to collect their ends, each under the lock once it has ended, so that its id stays its
+  // own until then. The thread holds up nothing at the game's end.
+  std::thread([children, &running] {
+    for (const pid_t child : children) {
+      siginfo_t ended{};
+      while (waitid(P_PID, child, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) continue;
+      const std::lock_guard lock(running.mutex);
+      if (std::erase(running.children, child) > 0) waitpid(child, nullptr, WNOHANG);
+    }
   }).detach();
+}
+
+void EndLaunchWarmUp() {
+  Running& running = Immortal<Running>();
+  const std::lock_guard lock(running.mutex);
+  for (const pid_t child : running.children) kill(child, SIGTERM);
+  for (const pid_t child : running.children) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+  }
+  running.children.clear();
 }
 
 }  // namespace engine

@@ -351,11 +351,13 @@ int RunInWindow(const Application& application) {
     StartApplication(application);
     WarmUpShadersInBackground();
     Play(window);
-    return 0;
   } catch (const StartupError& error) {
     LogError("{}", error.what());
+    EndLaunchWarmUp();
     return 1;
   }
+  EndLaunchWarmUp();
+  return 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/shader_warmup.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <EGL/egl.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -262,6 +264,7 @@ std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arg
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return {};
+  const pid_t parent = getpid();
   std::vector<int> children;
   for (int part = 0; part < parts; ++part) {
     std::vector<std::string> words = {program.string()};
@@ -273,6 +276,9 @@ std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arg
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+      // It ends with the thread that started it, and at once where that has ended already.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(0);
       // It holds none of the game's files, so that nothing waits on it for their end.
       const int nothing = open("/dev/null", O_RDWR);
       for (int stream = 0; stream < 3; ++stream) dup2(nothing, stream);

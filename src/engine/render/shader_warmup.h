@@ -39,6 +39,7 @@ bool DriverCacheIsOn();
 
 /// Runs this program again in `parts` processes that hold none of its files, each with `arguments`
 /// and then its part (from 0) and `parts`, at `priority` (0 as this one, up to 19 the lowest).
+/// Each is sent SIGTERM when the thread that called this ends, as the whole process does.
 /// Returns their ids; none where this program cannot be found.
 std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arguments, int parts,
                                              int priority);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/text.h"
@@ -227,13 +230,34 @@ TEST(PlaytestProgram, TimePassesBetweenCommandsOnlyWithASpeed) {
 }
 
 TEST(GameProgram, SaysSoWhenThereIsNoDisplay) {
+  // What the game starts and leaves behind would come to this process.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
   const TemporaryFolder home;
-  test::ChildProcess game("harrowmarch", {},
-                          {"XDG_DATA_HOME=" + home.Path().string(), "DISPLAY", "SDL_VIDEODRIVER",
-                           "WAYLAND_DISPLAY=none"});
+  const TemporaryFolder cache;
+  test::ChildProcess game(
+      "harrowmarch", {},
+      {"XDG_DATA_HOME=" + home.Path().string(), "XDG_CACHE_HOME=" + cache.Path().string(),
+       "DISPLAY", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none"});
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_THAT(ReadFile(home.Path() / "harrowmarch/harrowmarch.log").value(),
               HasSubstr("no display"));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a process that the game started outlived it";
+}
+
+TEST(GameProgram, WarmsUpItsLaunchAndNotesItOnlyWhereTheNoteIsWritten) {
+  const TemporaryFolder home;
+  const TemporaryFolder cache;
+  const std::string blocked = (cache.Path() / "a file").string();
+  std::ofstream(blocked) << "in the way of the cache's folder";
+  for (const std::string& folder : {cache.Path().string(), blocked}) {
+    SCOPED_TRACE(folder);
+    test::ChildProcess warmUp("harrowmarch", {"--warm-up-launch", "built", "0", "1"},
+                              {"XDG_DATA_HOME=" + home.Path().string(), "XDG_CACHE_HOME=" + folder,
+                               "LIBGL_ALWAYS_SOFTWARE=1"});
+    EXPECT_EQ(warmUp.Finish(), folder == blocked ? 1 : 0);
+  }
+  EXPECT_THAT(ReadFile(cache.Path() / "harrowmarch/launch-warmup-0").value_or(""),
+              testing::StartsWith("built "));
 }
 
 }  // namespace
