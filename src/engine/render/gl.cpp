@@ -172,7 +172,7 @@ void ShaderProgram::Use() {
   if (firstUsed_ < 0) firstUsed_ = programShare.used++;
   programShare.isLeftOut = firstUsed_ % programShare.parts != programShare.part;
   if (programShare.isLeftOut) {
-    glUseProgram(0);  // What is set on it sets nothing.
+    glUseProgram(0);  // Neither its drawings nor its setters reach the driver while it is left out.
     return;
   }
   if (linksAnewOnUse) {
@@ -192,7 +192,7 @@ void ShaderProgram::Set(std::string_view uniform, int value) {
   } else {
     integers_.emplace(uniform, value);
   }
-  glUniform1i(Location(uniform), value);
+  if (!DrawsNothing()) glUniform1i(Location(uniform), value);
 }
 
 GLint ShaderProgram::Location(std::string_view uniform) {
@@ -202,7 +202,7 @@ GLint ShaderProgram::Location(std::string_view uniform) {
 }
 
 void ShaderProgram::Set(std::string_view uniform, const Mat4& value) {
-  glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+  if (!DrawsNothing()) glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
 GlObject AllocateTexture(int width, int height, GLenum format, GLenum filter, int levels) {

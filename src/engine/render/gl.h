@@ -88,13 +88,24 @@ class ShaderProgram {
   /// -1 for a uniform that the shaders do not use, which is harmless to set.
   GLint Location(std::string_view uniform);
 
-  /// These need the program to be in use.
+  /// These need the program to be in use. While `DrawsNothing` holds no program is, and they set
+  /// nothing.
   void Set(std::string_view uniform, int value);
-  void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
-  void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
-  void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
-  void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
-  void Set(std::string_view uniform, Color value) { glUniform4fv(Location(uniform), 1, &value.r); }
+  void Set(std::string_view uniform, float value) {
+    if (!DrawsNothing()) glUniform1f(Location(uniform), value);
+  }
+  void Set(std::string_view uniform, Vec2 value) {
+    if (!DrawsNothing()) glUniform2fv(Location(uniform), 1, &value.x);
+  }
+  void Set(std::string_view uniform, Vec3 value) {
+    if (!DrawsNothing()) glUniform3fv(Location(uniform), 1, &value.x);
+  }
+  void Set(std::string_view uniform, Vec4 value) {
+    if (!DrawsNothing()) glUniform4fv(Location(uniform), 1, &value.x);
+  }
+  void Set(std::string_view uniform, Color value) {
+    if (!DrawsNothing()) glUniform4fv(Location(uniform), 1, &value.r);
+  }
   void Set(std::string_view uniform, const Mat4& value);
 
  private:

@@ -192,6 +192,7 @@ void Painter::PaintBatch(const Batch& batch, bool blended) {
 }
 
 void Painter::SetLamps(ShaderProgram& program, const Bounds& bounds) const {
+  if (ShaderProgram::DrawsNothing()) return;
   std::array<Vec4, kLampsInOneCall * 3> values;
   int count = 0;
   for (const Lamp& lamp : lighting_->lamps) {
@@ -207,7 +208,7 @@ void Painter::SetLamps(ShaderProgram& program, const Bounds& bounds) const {
 
 void Painter::Draw(ShaderProgram& program, const Batch& batch) {
   const DrawItem& item = *batch.item;
-  if (const auto bones = queue_->Bones(item); !bones.empty()) {
+  if (const auto bones = queue_->Bones(item); !bones.empty() && !ShaderProgram::DrawsNothing()) {
     glUniform4fv(program.Location("uBones"), bones.size() * 3, &bones[0][0].x);
   }
   Switch(GL_CULL_FACE, item.mesh && !item.material->doubleSided);

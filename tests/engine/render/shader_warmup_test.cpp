@@ -100,13 +100,14 @@ void DrawTheScene() {
 
 void WarmUp() { DrawEveryShaderVariant(); }
 
-/// The scene as one of two processes that share the compiling of its programs draws it.
+/// The scene as one of two processes that share the compiling of its programs draws it. Nothing
+/// that it leaves out may reach the driver as an error.
 template <int kPart>
 void DrawShareOfTheScene() {
   CompileShareOfDrawings(kPart, 2);
   BuildScene();
   const DrawStats drawn = Graphics::DrawFrame();
-  if (drawn.drawCalls == 0) std::_Exit(255);
+  if (drawn.drawCalls == 0 || glGetError() != GL_NO_ERROR) std::_Exit(255);
 }
 
 TEST_F(ShaderWarmupTest, KeepsEachKindAsALaterProcessMeetsIt) {
@@ -142,6 +143,8 @@ TEST_F(ShaderWarmupTest, ProcessesThatShareASceneLeaveItLittleToCompile) {
   Graphics::StartOffScreen();
   if (!CachesShaders()) GTEST_SKIP() << "a driver without llvmpipe's cache of shaders";
   ASSERT_GT(compiled, 10) << "the scene alone compiles its programs";
+  ASSERT_NE(first, 255) << "the first share drew nothing, or set a program that it left out";
+  ASSERT_NE(second, 255) << "the second share drew nothing, or set a program that it left out";
   // Each compiles only its own programs' drawings, though both link all the programs.
   EXPECT_LT(first, compiled);
   EXPECT_GT(second, 0);
