@@ -55,6 +55,12 @@ std::atomic<bool>& OverBudgetFlag() {
 
 constexpr int kDrawingProcessors = 8;
 
+/// How many processors this process draws on; 0 before `PinForDrawing`.
+int& DrawnOn() {
+  static int processors = 0;
+  return processors;
+}
+
 /// "0-7,9" for those processors.
 std::string ProcessorList(const cpu_set_t& set) {
   std::string list;
@@ -147,11 +153,16 @@ void PinForDrawing() {
   }
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
   setenv("LP_NUM_THREADS", std::to_string(kDrawingProcessors).c_str(), 0);
+  DrawnOn() = CPU_COUNT(&chosen);
   fmt::print(
       "  drawn on processors {} ({} of the {} that the machine has), the rasteriser on {} "
       "threads\n",
       ProcessorList(chosen), CPU_COUNT(&chosen), sysconf(_SC_NPROCESSORS_ONLN),
       std::getenv("LP_NUM_THREADS"));
+  if (DrawnOn() < kDrawingProcessors) {
+    fmt::print("  WARNING: drawn on {} processors, fewer than the {} that the targets are for\n",
+               DrawnOn(), kDrawingProcessors);
+  }
   std::fflush(stdout);
 }
 
@@ -165,6 +176,9 @@ void Report(std::string_view what, double value, std::string_view unit, double b
     const bool over = value >= budget;
     fmt::print("  ({} {} {})", over ? "OVER" : "within", budget, unit);
     if (over && !MeasureOnly()) OverBudgetFlag() = true;
+  }
+  if (DrawnOn() > 0 && DrawnOn() < kDrawingProcessors) {
+    fmt::print("  WARNING: on {} processors, not {}", DrawnOn(), kDrawingProcessors);
   }
   fmt::print("\n");
   std::fflush(stdout);

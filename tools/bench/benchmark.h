@@ -31,7 +31,8 @@ double MeanCpuMilliseconds(int repetitions, const std::function<void()>& work);
 double MeanFrameMilliseconds(int frames, float frameLength = kFrameLength);
 
 /// Prints one figure in milliseconds, with its budget when it has one. A figure over its budget
-/// fails the benchmark, unless the run only measures (`--measure-only`).
+/// fails the benchmark, unless the run only measures (`--measure-only`). A figure drawn on fewer
+/// than 8 processors is marked with a warning, and is judged all the same.
 void Report(std::string_view what, double milliseconds, double budget = 0);
 /// The same for a figure in another unit.
 void Report(std::string_view what, double value, std::string_view unit, double budget);
@@ -48,7 +49,8 @@ std::string& DrawingProcessors();
 
 /// Runs this process, and every thread that it starts from now on, on the processors chosen for
 /// drawing, and has the software rasteriser draw on 8 threads unless the environment says
-/// otherwise. To be called before the driver starts. Prints where it drew.
+/// otherwise. To be called before the driver starts. Prints where it drew, and a warning where
+/// that is fewer than 8 processors.
 void PinForDrawing();
 
 /// Runs `work` in a child process, as a launch of the game needs; false when it failed or counted
