@@ -35,8 +35,10 @@ namespace fs = std::filesystem;
 
 constexpr float kFrameLength = 1.0f / 60;
 /// The first screen that stays is drawn this many times: its first frame is whole, the next ones
-/// draw the world a frame late, which draws into other targets.
-constexpr int kFramesOfTheScreen = 3;
+/// draw the world a frame late, which draws into other targets, and from about the fifth the same
+/// drawings meet states that the frames before did not, each compiled anew (some 0.4 s in all on
+/// the first screen). A game ended at its first screen, as a timed launch is, never keeps those.
+constexpr int kFramesOfTheScreen = 8;
 /// A launch that never reaches such a screen ends after this many frames.
 constexpr int kMostFrames = 600;
 /// Half the processors at most: the launch's own thread and the rasteriser's threads need the rest.
