@@ -154,8 +154,8 @@ class Presenter {
       // that the game's thread goes on drawing meanwhile. In turn, each call then finds its work
       // done and returns at once.
       glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
+      GLsync drawn = nullptr;
       if (job.pass) {
-        GLsync drawn = nullptr;
         {
           const DriverTurn turn;
           painter->Paint(*job.pass, job.texture, job.size);
@@ -163,10 +163,12 @@ class Presenter {
           glFlush();
         }
         glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(drawn);
       }
       {
         const DriverTurn turn;
+        // The fences, waited for out of turn, are let go of in it, as any other call.
+        glDeleteSync(job.done);
+        if (drawn) glDeleteSync(drawn);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                job.texture, 0);
@@ -174,7 +176,6 @@ class Presenter {
         glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       }
-      glDeleteSync(job.done);
       const glm::ivec2 size = job.size;
       lock.lock();
       drawn_ = job.number;
