@@ -53,8 +53,8 @@ int GiveUpTurn(Turn& turn) {
 /// game's objects. A software rasteriser's threads shade what every context hands over in one
 /// order. A screen drawn on the game's thread is waited for here, on its fence, and read once it
 /// is done, so that the game's thread waits for none of it. A screen whose pass was recorded is
-/// drawn here, once the world's picture and all else handed over before it are done; the game's
-/// thread meanwhile goes on. This thread calls the driver only in its turn, and waits out of turn.
+/// drawn here, once all that was handed over before it is done; the game's thread meanwhile goes
+/// on. This thread calls the driver only in its turn, and waits out of turn.
 class Presenter {
  public:
   Presenter(EGLDisplay display, EGLContext context, ScreenPrograms programs,
