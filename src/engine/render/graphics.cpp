@@ -345,7 +345,9 @@ DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
   state.held.emplace_back(pass->number, std::move(pass->held));
   BeginScreenPass();
   if (state.screenDone) glDeleteSync(std::exchange(state.screenDone, nullptr));
-  // What the pass reads, the world's picture and the textures uploaded for it, is done then.
+  // What the pass reads, the textures that cameras drew and those uploaded for it, is done then, so
+  // that the thread that shows screens waits for their shading out of turn, and finds it done in
+  // turn. No camera draws into them again until the pass is drawn (see `Texture::Target`).
   const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   ++state.screensDrawn;
