@@ -115,7 +115,6 @@ DrawStats CameraStack::DrawWorld(int width, int height, bool late) {
       continue;
     }
     if (!std::exchange(picture_->isBegun, true)) {
-      WaitUntilScreensDrawn(sceneReadUntil_[newestScene_]);
       Fit(scene, width, height, multisampled ? kSamples : 0);
       if (!HidesScreen(*camera)) ClearToBlack(scene->Name());
     }
@@ -210,24 +209,13 @@ DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer, bool
 
 DrawStats CameraStack::Show(GLuint screen, const std::optional<Picture>& picture) {
   if (!picture || !picture->isBegun) {
-    if (RecordedScreen* pass = RecordingScreen()) {
-      pass->way = RecordedScreen::Picture::kBlack;
-    } else {
-      ClearToBlack(screen);
-    }
+    // A recorded pass is black where it begins.
+    if (!RecordingScreen()) ClearToBlack(screen);
     return {};
   }
   const int width = picture->width;
   const int height = picture->height;
   const Framebuffer& scene = *scenes_.at(picture->scene);
-  if (RecordedScreen* pass = RecordingScreen()) {
-    sceneReadUntil_[picture->scene] = pass->number;
-    pass->picture = scene.ColorTexture();
-    pass->pictureSize = {width, height};
-    const bool blurs = CurrentQuality().antiAliasing == AntiAliasing::kEdgeBlur;
-    pass->way = blurs ? RecordedScreen::Picture::kEdgeBlur : RecordedScreen::Picture::kCopy;
-    return blurs ? DrawStats{1, 1} : DrawStats{};
-  }
   switch (CurrentQuality().antiAliasing) {
     case AntiAliasing::kOff:
       Blit(scene.Name(), screen, width, height);

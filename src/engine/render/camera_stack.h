@@ -30,9 +30,8 @@ class CameraStack {
   void GatherWorldAhead();
   /// The picture drawn last, if it can be shown on a screen of that size at the quality of now.
   std::optional<Picture> LastPicture(int width, int height) const;
-  /// Lays a picture on `screen`, a framebuffer of its size: black for none. While a screen's pass
-  /// is recorded, a picture without samples is recorded to be laid there by the thread that shows
-  /// the screens, and not drawn into until that pass is drawn.
+  /// Lays a picture on `screen`, a framebuffer of its size: black for none. A screen's pass is
+  /// recorded only without a picture, and is black where it begins.
   DrawStats Show(GLuint screen, const std::optional<Picture>& picture);
   /// A scene has gone: its picture is not to be shown.
   void Forget() { picture_.reset(); }
@@ -71,8 +70,6 @@ class CameraStack {
   std::uint64_t frame_ = 0;
   std::array<std::optional<Framebuffer>, 2> scenes_;
   int newestScene_ = 0;
-  /// For each picture, the last screen whose pass reads it.
-  std::array<std::uint64_t, 2> sceneReadUntil_{};
   std::optional<Picture> picture_;  ///< The last one drawn.
   std::optional<Framebuffer> resolved_;
 };

@@ -53,8 +53,8 @@ int GiveUpTurn(Turn& turn) {
 /// game's objects. A software rasteriser's threads shade what every context hands over in one
 /// order. A screen drawn on the game's thread is waited for here, on its fence, and read once it
 /// is done, so that the game's thread waits for none of it. A screen whose pass was recorded is
-/// drawn here, once the world's picture and all else handed over before it are done; the game's
-/// thread meanwhile goes on. This thread calls the driver only in its turn, and waits out of turn.
+/// drawn here, once all that was handed over before it is done; the game's thread meanwhile goes
+/// on. This thread calls the driver only in its turn, and waits out of turn.
 class Presenter {
  public:
   Presenter(EGLDisplay display, EGLContext context, ScreenPrograms programs,
@@ -154,8 +154,8 @@ class Presenter {
       // that the game's thread goes on drawing meanwhile. In turn, each call then finds its work
       // done and returns at once.
       glClientWaitSync(job.done, 0, GL_TIMEOUT_IGNORED);
+      GLsync drawn = nullptr;
       if (job.pass) {
-        GLsync drawn = nullptr;
         {
           const DriverTurn turn;
           painter->Paint(*job.pass, job.texture, job.size);
@@ -163,10 +163,12 @@ class Presenter {
           glFlush();
         }
         glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(drawn);
       }
       {
         const DriverTurn turn;
+        // The fences, waited for out of turn, are let go of in it, as any other call.
+        glDeleteSync(job.done);
+        if (drawn) glDeleteSync(drawn);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                job.texture, 0);
@@ -174,7 +176,6 @@ class Presenter {
         glReadPixels(0, 0, job.size.x, job.size.y, kBgra, GL_UNSIGNED_BYTE, bytes.data());
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       }
-      glDeleteSync(job.done);
       const glm::ivec2 size = job.size;
       lock.lock();
       drawn_ = job.number;
@@ -344,7 +345,9 @@ DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
   state.held.emplace_back(pass->number, std::move(pass->held));
   BeginScreenPass();
   if (state.screenDone) glDeleteSync(std::exchange(state.screenDone, nullptr));
-  // What the pass reads, the world's picture and the textures uploaded for it, is done then.
+  // What the pass reads, the textures that cameras drew and those uploaded for it, is done then, so
+  // that the thread that shows screens waits for their shading out of turn, and finds it done in
+  // turn. No camera draws into them again until the pass is drawn (see `Texture::Target`).
   const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   ++state.screensDrawn;

@@ -10,13 +10,11 @@ constexpr std::array<std::string_view, 3> kFlatVariants = {"", "PICTURE", "COVER
 }  // namespace
 
 void ScreenPrograms::Delete() const {
-  glDeleteProgram(edgeBlur);
   for (const GLuint program : flat) glDeleteProgram(program);
 }
 
 ScreenPrograms ScreenPrograms::Link() {
   ScreenPrograms programs;
-  programs.edgeBlur = LinkProgram("screen.vert", "edge_blur.frag");
   for (std::size_t i = 0; i < kFlatVariants.size(); ++i) {
     programs.flat[i] = LinkProgram("flat.vert", "flat.frag", kFlatVariants[i]);
     programs.screenSize[i] = glGetUniformLocation(programs.flat[i], "screenSize");
@@ -26,8 +24,6 @@ ScreenPrograms ScreenPrograms::Link() {
 
 ScreenPassPainter::ScreenPassPainter(ScreenPrograms programs) : programs_(programs) {
   glGenFramebuffers(1, &drawFramebuffer_);
-  glGenFramebuffers(1, &readFramebuffer_);
-  glGenVertexArrays(1, &noVertices_);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &indices_);
@@ -43,8 +39,6 @@ ScreenPassPainter::~ScreenPassPainter() {
   glDeleteBuffers(1, &indices_);
   glDeleteBuffers(1, &vertices_);
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteVertexArrays(1, &noVertices_);
-  glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteFramebuffers(1, &drawFramebuffer_);
 }
 
@@ -55,32 +49,8 @@ void ScreenPassPainter::Paint(const RecordedScreen& pass, GLuint screen, glm::iv
   for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST}) {
     glDisable(feature);
   }
-  glActiveTexture(GL_TEXTURE0);
-  const glm::ivec2 picture = pass.pictureSize;
-  switch (pass.way) {
-    case RecordedScreen::Picture::kBlack:
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      break;
-    case RecordedScreen::Picture::kCopy:
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pass.picture,
-                             0);
-      glBlitFramebuffer(0, 0, picture.x, picture.y, 0, 0, picture.x, picture.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-      break;
-    case RecordedScreen::Picture::kEdgeBlur:
-      glViewport(0, 0, picture.x, picture.y);
-      glUseProgram(programs_.edgeBlur);
-      glBindTexture(GL_TEXTURE_2D, pass.picture);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glBindVertexArray(noVertices_);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      glBindTexture(GL_TEXTURE_2D, 0);
-      break;
-  }
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   for (const RecordedScreen::Batch& batch : pass.batches) PaintBatch(batch);
   glBindVertexArray(0);
   glUseProgram(0);

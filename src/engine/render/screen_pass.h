@@ -10,13 +10,12 @@
 namespace engine {
 
 /// A screen's pass as the game's thread records it, for the thread that shows the screens to draw:
-/// the world's picture laid on the screen, or black, then the overlays' flat batches over it. On a
-/// software rasteriser a draw that reads a texture which a camera draws into holds its thread until
-/// the rasteriser's threads have shaded all that is in flight. Since the two threads take turns at
-/// the driver, that thread would hold the game's up as long, so that only a screen that lays no
-/// picture of the world is handed over (see `HandsOverScreens`).
+/// black, then the overlays' flat batches over it. On a software rasteriser a draw that reads a
+/// texture which a camera draws into holds its thread until the rasteriser's threads have shaded
+/// all that is in flight. Since the two threads take turns at the driver, that thread would hold
+/// the game's up as long, so that only a screen that lays no picture of the world is handed over
+/// (see `HandsOverScreens`).
 struct RecordedScreen {
-  enum class Picture { kBlack, kCopy, kEdgeBlur };
   /// As `Batch2D` draws its runs: in the vertices' colours, through a picture, or by the atlas.
   enum class Fill { kSolid, kPicture, kCoverage };
   struct Run {
@@ -36,9 +35,6 @@ struct RecordedScreen {
   };
 
   std::uint64_t number = 0;  ///< As `Graphics::ScreensDrawn` counts it.
-  Picture way = Picture::kBlack;
-  GLuint picture = 0;  ///< The world's picture's colour texture.
-  glm::ivec2 pictureSize{0};
   std::vector<Batch> batches;
   /// What the batches read, kept alive by the game's thread until the pass is drawn.
   std::vector<TexturePtr> held;
@@ -48,10 +44,10 @@ struct RecordedScreen {
 /// into it rather than draw.
 RecordedScreen* RecordingScreen();
 /// Whether the thread that shows the screens draws their passes, so that it may still read a
-/// picture after the game's thread has gone on to the next frame.
+/// texture after the game's thread has gone on to the next frame.
 bool ScreensDrawnAside();
 /// Waits until the passes of the screens up to number `screen` have been drawn, where the thread
-/// that shows screens draws them; before that, the pictures that they read must not be drawn into.
+/// that shows screens draws them; before that, the textures that they read must not be drawn into.
 void WaitUntilScreensDrawn(std::uint64_t screen);
 
 /// While it lives, this thread may call the driver and the thread that shows screens may not, or
@@ -78,7 +74,6 @@ class DriverTurnAside {
 
 /// The programs that draw a recorded pass, linked for the thread that shows screens alone.
 struct ScreenPrograms {
-  GLuint edgeBlur = 0;
   std::array<GLuint, 3> flat{};  ///< By `RecordedScreen::Fill`.
   std::array<GLint, 3> screenSize{};
 
@@ -105,8 +100,6 @@ class ScreenPassPainter {
 
   ScreenPrograms programs_;
   GLuint drawFramebuffer_ = 0;
-  GLuint readFramebuffer_ = 0;
-  GLuint noVertices_ = 0;
   GLuint vertexArray_ = 0;
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
