@@ -85,9 +85,11 @@ void Play(int port, int pipe, unsigned seed) {
       case 2:
         player.Press(Key::kMouseLeft, between(0.1f, 0.6f));
         break;
-      case 3:
-        player.Press(random() % 2 ? Key::kA : Key::kD, between(0.2f, 1));
+      case 3: {
+        const float seconds = between(0.2f, 1);
+        player.Press(random() % 2 ? Key::kA : Key::kD, seconds);
         break;
+      }
       default:
         player.Wait(between(0.2f, 1));
     }

@@ -58,7 +58,8 @@ Ref<Node> AddSoldier() {
 void MeasurePhysicsStep() {
   CreateNode("Land")->Add<TerrainCollider>(std::make_shared<HeightField>(129, 129, 4));
   for (int i = 0; i < kStaticColliders; ++i) {
-    CreateNode("Crate", AnyPlace(), Euler(0, RandomRange(0, 360), 0))->Add<BoxCollider>(Vec3(2));
+    const Quat turn = Euler(0, RandomRange(0, 360), 0);
+    CreateNode("Crate", AnyPlace(), turn)->Add<BoxCollider>(Vec3(2));
   }
   const auto measure = [] { return bench::MeanFrameMilliseconds(kSteps, Time::StepLength()); };
   bench::Report("a step with 5,000 static colliders", measure());

@@ -16,7 +16,9 @@ std::vector<float> SeamlessNoise(int firstCells, int layers, float persistence, 
   for (int cells = firstCells; cells < firstCells << layers; cells *= 2) {
     std::vector<Vec2> slopes(cells * cells);
     for (Vec2& slope : slopes) slope = Normalize(random.InsideUnitCircle());
-    const Vec2 shift(random.Value(), random.Value());
+    const float shiftY = random.Value();
+    const float shiftX = random.Value();
+    const Vec2 shift(shiftX, shiftY);
     for (int i = 0; i < kSize * kSize; ++i) {
       const Vec2 place = Vec2(i % kSize, i / kSize) * (static_cast<float>(cells) / kSize) + shift;
       const glm::ivec2 cell(place);

@@ -192,7 +192,9 @@ void Skirmish::AICycle() {
 }
 
 Vec3 Skirmish::GetNewDestTarget(Vec3 target) {
-  Vec3 direction(engine::RandomValue() - 0.5f, 0, engine::RandomValue() - 0.5f);
+  const float z = engine::RandomValue() - 0.5f;
+  const float x = engine::RandomValue() - 0.5f;
+  Vec3 direction(x, 0, z);
   if (!canCrossBehindTarget && engine::Dot(direction, target - myTransform->Position()) > 0) {
     direction = -direction;
   }

@@ -120,8 +120,9 @@ Vec3 RunAwayFromGrenade::GetPositionToMoveTo() {
   if (!brain.transformToRunFrom) return here;
   const float reach = brain.distToRunFromGrenades;
   const Vec3 grenade = brain.transformToRunFrom->Position();
-  const Vec3 sampled = grenade + Vec3((engine::RandomValue() - 0.5f) * reach, 0,
-                                      (engine::RandomValue() - 0.5f) * reach);
+  const float z = (engine::RandomValue() - 0.5f) * reach;
+  const float x = (engine::RandomValue() - 0.5f) * reach;
+  const Vec3 sampled = grenade + Vec3(x, 0, z);
   if (const auto point = engine::SampleNavMesh(sampled, reach)) return *point;
   // Nothing walkable there: straight away from the grenade, as far as the mesh allows.
   const Vec3 away = here + engine::Normalize(engine::Flat(here - grenade)) * reach;

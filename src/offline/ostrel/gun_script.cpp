@@ -191,8 +191,9 @@ void GunScript::Fire() {
                         ? engine::LookRotation(barrel)
                         : engine::LookRotation(toTarget);
   for (int pellet = 0; pellet < pelletsPerShot; ++pellet) {
-    fireRotation = base * engine::Euler(engine::RandomRange(-inaccuracy, inaccuracy),
-                                        engine::RandomRange(-inaccuracy, inaccuracy), 0);
+    const float yaw = engine::RandomRange(-inaccuracy, inaccuracy);
+    const float pitch = engine::RandomRange(-inaccuracy, inaccuracy);
+    fireRotation = base * engine::Euler(pitch, yaw, 0);
     bullet = TakeFromPool(Bullettypevalue);
     if (!bullet) continue;
     bullet->SetPose(from, fireRotation);

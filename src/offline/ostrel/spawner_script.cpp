@@ -17,8 +17,9 @@ void SpawnerScript::StartWave() {
   for (const Ref<Node>& agent : waves[currentWave].agents) {
     const Ref<Node>& point = spawnPoints[engine::RandomRange(0, spawnPoints.Count())];
     if (!agent || !point) continue;
-    const Vec3 scatter((engine::RandomValue() - 0.5f) * spawnPointDiameter, 0,
-                       (engine::RandomValue() - 0.5f) * spawnPointDiameter);
+    const float z = (engine::RandomValue() - 0.5f) * spawnPointDiameter;
+    const float x = (engine::RandomValue() - 0.5f) * spawnPointDiameter;
+    const Vec3 scatter(x, 0, z);
     const Ref<Node> soldier =
         engine::Instantiate(agent, point->Position() + scatter, point->Rotation());
     // The brain keeps the spawner, and tells it of the soldier's death.

@@ -71,7 +71,9 @@ void AirDrop::Spawn() {
   if (!IsServer()) return;
   const Vec3 scale = node().LocalScale();
   for (int each = 0; each < ItemNum; ++each) {
-    const Vec3 candidate = node().Position() + Vec3(WholeOffset(scale.x), 0, WholeOffset(scale.z));
+    const int z = WholeOffset(scale.z);
+    const int x = WholeOffset(scale.x);
+    const Vec3 candidate = node().Position() + Vec3(x, 0, z);
     const Vec3 point = ItemPoint(candidate);
     Ref<ItemData> entry;
     if (!Item.empty()) {

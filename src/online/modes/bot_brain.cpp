@@ -79,8 +79,9 @@ std::vector<BotBrain::Candidate> BotBrain::TargetsWithin(float reach) {
 }
 
 Vec3 BotBrain::PatrolPoint() const {
-  return positionTemp +
-         Vec3(RandomRange(-PatrolRange, PatrolRange), 0, RandomRange(-PatrolRange, PatrolRange));
+  const float z = RandomRange(-PatrolRange, PatrolRange);
+  const float x = RandomRange(-PatrolRange, PatrolRange);
+  return positionTemp + Vec3(x, 0, z);
 }
 
 }  // namespace online

@@ -72,7 +72,9 @@ Ref<Node> EnemySpawner::Spawn() {
   const Vec3 size = area->LocalScale();
   const int halfX = static_cast<int>(size.x * 0.5f);
   const int halfZ = static_cast<int>(size.z * 0.5f);
-  const Vec3 offset(RandomRange(-halfX, halfX), 0, RandomRange(-halfZ, halfZ));
+  const int z = RandomRange(-halfZ, halfZ);
+  const int x = RandomRange(-halfX, halfX);
+  const Vec3 offset(x, 0, z);
   const Vec3 point = DetectGround(area->Position() + offset);
   const Ref<Node> made = SpawnOverNetwork(ObjectSpawn[indexSpawn], point);
   if (made) spawnList.push_back(made);

@@ -198,8 +198,9 @@ TEST(Motor, WandersThroughClutterWithoutEnteringItOrGettingStuck) {
   const MeshPtr cube = CubeMesh();
   Random random(5);
   for (int i = 0; i < 300; ++i) {
-    const Ref<Node> rock = CreateNode("Rock", Flat(random.InsideUnitSphere()) * 35.0f + kRight,
-                                      i % 3 ? random.Rotation() : Quat());
+    const Quat turn = i % 3 ? random.Rotation() : Quat();
+    const Ref<Node> rock =
+        CreateNode("Rock", Flat(random.InsideUnitSphere()) * 35.0f + kRight, turn);
     rock->SetLocalScale(
         {random.Range(0.1f, 3.f), random.Range(0.1f, 3.f), random.Range(0.1f, 3.f)});
     i % 4 ? void(rock->Add<MeshCollider>(cube, i % 4 == 1)) : void(rock->Add<BoxCollider>());

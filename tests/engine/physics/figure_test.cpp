@@ -20,7 +20,10 @@ constexpr float kCrowdWidth = 12;
 class Crowd {
  public:
   explicit Crowd(unsigned seed) : random_(seed) {
-    for (int i = 0; i < 8; ++i) colliders_.push_back(Block(Place(), Vec3(Between(0.3f, 2))));
+    for (int i = 0; i < 8; ++i) {
+      const float size = Between(0.3f, 2);
+      colliders_.push_back(Block(Place(), Vec3(size)));
+    }
     const Ref<Collider> ridden = Block(Place(), kOne);
     ridden->node().Add<RigidBody>()->SetKinematic(true);
     colliders_.push_back(ridden);
@@ -35,24 +38,36 @@ class Crowd {
   Vec3 Place() {
     return {Between(-kCrowdWidth, kCrowdWidth), 0, Between(-kCrowdWidth, kCrowdWidth)};
   }
-  Vec3 Anywhere() { return Place() + Vec3(0, Between(-1, 3), 0); }
+  Vec3 Anywhere() {
+    const float height = Between(-1, 3);
+    return Place() + Vec3(0, height, 0);
+  }
   Vec3 AnyDirection() {
-    const Vec3 direction(Between(-1, 1), Between(-0.5f, 0.5f), Between(-1, 1));
+    const float z = Between(-1, 1);
+    const float y = Between(-0.5f, 0.5f);
+    const float x = Between(-1, 1);
+    const Vec3 direction(x, y, z);
     return direction == kZero ? kForward : direction;
   }
   Quat AnyTurn(float degrees) {
-    return Euler(Between(-degrees, degrees), Between(-degrees, degrees),
-                 Between(-degrees, degrees));
+    const float roll = Between(-degrees, degrees);
+    const float yaw = Between(-degrees, degrees);
+    const float pitch = Between(-degrees, degrees);
+    return Euler(pitch, yaw, roll);
   }
 
   void AddFigure() {
-    const Ref<Node> root = CreateNode("Figure", Place(), AnyTurn(180));
+    const Quat turn = AnyTurn(180);
+    const Ref<Node> root = CreateNode("Figure", Place(), turn);
     colliders_.push_back(root->Add<CharacterController>());
     std::vector<Ref<Node>> bones{root};
     for (int i = 0; i < 11; ++i) {
       const Ref<Node>& parent = bones[random_() % bones.size()];
-      const Ref<Node> bone = parent->AddChild(
-          "Bone", Vec3(Between(-0.4f, 0.4f), Between(0, 0.6f), Between(-0.4f, 0.4f)), AnyTurn(90));
+      const Quat turn = AnyTurn(90);
+      const float z = Between(-0.4f, 0.4f);
+      const float y = Between(0, 0.6f);
+      const float x = Between(-0.4f, 0.4f);
+      const Ref<Node> bone = parent->AddChild("Bone", Vec3(x, y, z), turn);
       colliders_.push_back(AddPart(*bone));
       bones.push_back(bone);
     }
@@ -65,12 +80,17 @@ class Crowd {
       case 0:
         part = bone.Add<SphereCollider>(Between(0.05f, 0.3f));
         break;
-      case 1:
-        part = bone.Add<CapsuleCollider>(Between(0.05f, 0.2f), Between(0.3f, 0.9f));
+      case 1: {
+        const float height = Between(0.3f, 0.9f);
+        part = bone.Add<CapsuleCollider>(Between(0.05f, 0.2f), height);
         break;
-      default:
-        part = bone.Add<BoxCollider>(
-            Vec3(Between(0.05f, 0.5f), Between(0.05f, 0.5f), Between(0.05f, 0.5f)));
+      }
+      default: {
+        const float z = Between(0.05f, 0.5f);
+        const float y = Between(0.05f, 0.5f);
+        const float x = Between(0.05f, 0.5f);
+        part = bone.Add<BoxCollider>(Vec3(x, y, z));
+      }
     }
     if (OneIn(6)) bone.SetLayer(kOtherLayer);
     if (OneIn(10)) part->SetTrigger(true);
@@ -82,7 +102,10 @@ class Crowd {
   void Change() {
     for (auto& bones : figures_) {
       if (!bones[0]) continue;
-      bones[0]->Move(Vec3(Between(-1, 1), 0, Between(-1, 1)) * (OneIn(5) ? 4.0f : 0.4f));
+      const float reach = OneIn(5) ? 4.0f : 0.4f;
+      const float z = Between(-1, 1);
+      const float x = Between(-1, 1);
+      bones[0]->Move(Vec3(x, 0, z) * reach);
       bones[0]->Rotate(Vec3(0, Between(-60, 60), 0));
       for (std::size_t i = 1; i < bones.size(); ++i) {
         if (!bones[i]) continue;
@@ -257,7 +280,8 @@ TEST(HitBoxes, EveryQueryAnswersAsALookAtEachColliderWhileFiguresMove) {
       EXPECT_EQ(AsAnswer(SphereCast(origin, radius, direction, reach, mask, triggers)),
                 SweepMeets(crowd, ball, direction, reach, mask, triggers))
           << where;
-      const Vec3 end = origin + crowd.AnyDirection() * crowd.Between(0.1f, 2);
+      const float length = crowd.Between(0.1f, 2);
+      const Vec3 end = origin + crowd.AnyDirection() * length;
       const btCapsuleShapeZ capsule(radius, Distance(origin, end));
       const Convex pill{&capsule,
                         ToBullet((origin + end) / 2.0f, FromToRotation(kForward, end - origin))};
@@ -270,7 +294,10 @@ TEST(HitBoxes, EveryQueryAnswersAsALookAtEachColliderWhileFiguresMove) {
       const List<Ref<Collider>> near = OverlapSphere(origin, across, mask, triggers);
       EXPECT_EQ(Ids(near), Overlapping(crowd, {&around, ToBullet(origin, Quat())}, mask, triggers))
           << where;
-      const Vec3 size(crowd.Between(0.5f, 8), crowd.Between(0.5f, 3), crowd.Between(0.5f, 8));
+      const float depth = crowd.Between(0.5f, 8);
+      const float height = crowd.Between(0.5f, 3);
+      const float width = crowd.Between(0.5f, 8);
+      const Vec3 size(width, height, depth);
       const Quat turn = crowd.AnyTurn(90);
       btBoxShape box(ToBullet(size) / 2);
       box.setMargin(0);

@@ -61,8 +61,12 @@ TEST(Queries, EndlessRaysMeetTheTerrainAtItsOwnHeight) {
   const auto land = Land([](float x, float z) { return 30 * std::sin(x / 70) * std::cos(z / 45); });
   Random random(1);
   for (int i = 0; i < 300; ++i) {
-    const Vec3 origin(random.Range(0.f, 3500.f), 60, random.Range(0.f, 3500.f));
-    const Vec3 target(random.Range(1, 400) * 8, -31, random.Range(1, 400) * 8);
+    const float originZ = random.Range(0.f, 3500.f);
+    const float originX = random.Range(0.f, 3500.f);
+    const Vec3 origin(originX, 60, originZ);
+    const int targetZ = random.Range(1, 400) * 8;
+    const int targetX = random.Range(1, 400) * 8;
+    const Vec3 target(targetX, -31, targetZ);
     const auto hit = i % 2 ? Raycast(origin, target - origin) : Raycast(target + kUp * 99.f, kDown);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, land->Field()->HeightAt(hit->point.x, hit->point.z), 0.002f);
@@ -203,7 +207,10 @@ TEST(Queries, OverlapsForSomeLayersFindWhatALookAtEveryColliderFinds) {
   const auto anyLayer = [&random] { return static_cast<int>(random() % 5); };
   std::vector<Ref<Collider>> colliders;
   for (int i = 0; i < 80; ++i) {
-    const Vec3 place(between(-20, 20), between(-2, 2), between(-20, 20));
+    const float z = between(-20, 20);
+    const float y = between(-2, 2);
+    const float x = between(-20, 20);
+    const Vec3 place(x, y, z);
     const Ref<Collider> collider = Block(place, Vec3(between(0.2f, 3)));
     collider->node().SetLayer(anyLayer());
     collider->SetTrigger(i % 7 == 0);
@@ -214,12 +221,17 @@ TEST(Queries, OverlapsForSomeLayersFindWhatALookAtEveryColliderFinds) {
     // Some move a little, some far, some change layer: the trees must follow each.
     for (std::size_t i = round % 2; i < colliders.size(); i += 2) {
       Node& node = colliders[i]->node();
-      node.Move(Vec3(between(-1, 1), 0, between(-1, 1)) * (i % 5 == 0 ? 15.0f : 0.3f));
+      const float z = between(-1, 1);
+      const float x = between(-1, 1);
+      node.Move(Vec3(x, 0, z) * (i % 5 == 0 ? 15.0f : 0.3f));
       if (i % 9 == static_cast<std::size_t>(round)) node.SetLayer(anyLayer());
     }
     Steps();
     for (int query = 0; query < 40; ++query) {
-      const Vec3 centre(between(-20, 20), between(-2, 2), between(-20, 20));
+      const float z = between(-20, 20);
+      const float y = between(-2, 2);
+      const float x = between(-20, 20);
+      const Vec3 centre(x, y, z);
       const float radius = between(0.5f, 6);
       const auto mask = static_cast<LayerMask>(random() % 32);
       const Triggers triggers = query % 2 ? Triggers::kHit : Triggers::kIgnore;

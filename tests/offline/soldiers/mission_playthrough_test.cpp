@@ -388,7 +388,9 @@ class Balance : public SoldiersPlaythrough,
     const float distance = engine::Length(to);
     const Vec3 side = engine::Normalize(engine::Cross(to, engine::kUp));
     const Vec3 up = engine::Normalize(engine::Cross(side, to));
-    return point + (side * std::tan(wobble(hand)) + up * std::tan(wobble(hand))) * distance;
+    const float rise = std::tan(wobble(hand));
+    const float across = std::tan(wobble(hand));
+    return point + (side * across + up * rise) * distance;
   }
 
   static void FightAsNewcomer(Driver& game, std::mt19937& hand, Figures& figures) {

@@ -206,9 +206,9 @@ class Dresser {
         if (!isFree(at)) continue;
         const PropKind kind =
             kCoverKinds[random_.Range(0, static_cast<int>(std::size(kCoverKinds)))];
-        plan_.props.push_back(Place(plan_,
-                                    GetProp(kind, random_.Range(0, kPropVariants), d.climate), at,
-                                    random_.Range(0.0f, 360.0f), 0));
+        const float yaw = random_.Range(0.0f, 360.0f);
+        const int variant = random_.Range(0, kPropVariants);
+        plan_.props.push_back(Place(plan_, GetProp(kind, variant, d.climate), at, yaw, 0));
         MarkProp(occupancy_, plan_.props.back());
       }
     }
@@ -247,7 +247,8 @@ class Dresser {
       for (int tree = 0; tree < trees; ++tree) {
         const Vec2 spot = at + random_.InsideUnitCircle() * (kScatterStep * 0.5f);
         if (random_.Chance(green ? 0.75f : 0.35f)) {
-          AddPlant(TreeFor(d.climate, random_.Value()), spot, random_.Range(0.8f, 1.4f), tint);
+          const float size = random_.Range(0.8f, 1.4f);
+          AddPlant(TreeFor(d.climate, random_.Value()), spot, size, tint);
         } else if (random_.Chance(0.4f)) {
           AddPlant(PlantKind::kBush, spot, random_.Range(0.7f, 1.3f), tint);
         }
@@ -257,9 +258,10 @@ class Dresser {
     // The open desert has a lone tree here and there, and scrub.
     const float pick = random_.Value();
     const float trees = green ? 0.025f : 0.006f;
-    if (pick < trees)
-      AddPlant(TreeFor(d.climate, random_.Value()), at, random_.Range(0.8f, 1.3f), tint);
-    else if (pick < (green ? 0.09f : 0.05f))
+    if (pick < trees) {
+      const float size = random_.Range(0.8f, 1.3f);
+      AddPlant(TreeFor(d.climate, random_.Value()), at, size, tint);
+    } else if (pick < (green ? 0.09f : 0.05f))
       AddPlant(PlantKind::kBush, at, random_.Range(0.6f, 1.2f), tint);
     else if (pick < 0.11f)
       AddPlant(PlantKind::kStones, at, random_.Range(0.8f, 1.5f), kWhite);

@@ -160,10 +160,12 @@ Shape Tuft(Color color, float height, int blades, int seed) {
     const float yaw = random.Range(0.0f, 360.0f), lean = random.Range(5.0f, 25.0f);
     // A blade is one triangle, seen from both sides: grass is everywhere, so it must be cheap.
     const float tall = height * random.Range(0.7f, 1.1f);
+    const float z = random.Range(-0.2f, 0.2f);
+    const float x = random.Range(-0.2f, 0.2f);
     tuft += Polygon({{-0.05f, 0, 0}, {0, tall, 0}, {0.05f, 0, 0}})
                 .TwoSided()
                 .Turn(lean, yaw, 0)
-                .At(random.Range(-0.2f, 0.2f), -0.02f, random.Range(-0.2f, 0.2f))
+                .At(x, -0.02f, z)
                 .Paint(color.Shaded(random.Range(0.9f, 1.12f)));
   }
   return tuft.ShadeUpwards(0, height, 0.35f);

@@ -26,8 +26,9 @@ void Tick(Track& track, float hz, float toHz) {
 
 void Coins(Track& track, int) {
   for (int i = 0; i < 7; ++i) {
-    track.Ring(i * 0.055f + track.random.Range(0.0f, 0.02f), 0.28f,
-               track.random.Range(2700.0f, 4000.0f), 0.6f - i * 0.05f);
+    const float hz = track.random.Range(2700.0f, 4000.0f);
+    const float at = i * 0.055f + track.random.Range(0.0f, 0.02f);
+    track.Ring(at, 0.28f, hz, 0.6f - i * 0.05f);
   }
 }
 

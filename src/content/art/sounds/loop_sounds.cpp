@@ -63,8 +63,9 @@ void Fire(Track& track, int) {
   track.Add(Bed{.hz = 240, .gain = 0.25f, .swells = 7, .depth = 0.4f});
   track.Add(Bed{3000, 0.03f, Band::kMiddle, 0.6f, 3, 0.5f});
   for (int i = 0; i < 26; ++i) {
-    track.Scatter(track.random.Range(0.0f, track.Length()), 0.08f, 3, 2600,
-                  engine::Square(track.random.Range(0.3f, 1.0f)));
+    const float gain = engine::Square(track.random.Range(0.3f, 1.0f));
+    const float at = track.random.Range(0.0f, track.Length());
+    track.Scatter(at, 0.08f, 3, 2600, gain);
   }
 }
 

@@ -6,8 +6,10 @@
 namespace offline::battle {
 
 void Destroy::OnFrame() {
-  node().Rotate(
-      Vec3(engine::RandomRange(0, 42), engine::RandomRange(0, 46), engine::RandomRange(0, 22)));
+  const int roll = engine::RandomRange(0, 22);
+  const int yaw = engine::RandomRange(0, 46);
+  const int pitch = engine::RandomRange(0, 42);
+  node().Rotate(Vec3(pitch, yaw, roll));
   // The first request stands; later ones change nothing.
   node().Destroy(static_cast<float>(lifetime));
 }

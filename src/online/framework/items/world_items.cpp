@@ -33,7 +33,9 @@ Vec3 GroundPlacement(Vec3 point, Vec3 offset) {
 
 Vec3 PointInArea(const Node& area) {
   const Vec3 scale = area.LocalScale();
-  return area.Position() + Vec3(Scatter(scale.x), 0, Scatter(scale.z));
+  const int z = Scatter(scale.z);
+  const int x = Scatter(scale.x);
+  return area.Position() + Vec3(x, 0, z);
 }
 
 void ItemSpawner::OnCreate() {

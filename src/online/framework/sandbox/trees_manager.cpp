@@ -96,8 +96,9 @@ bool TreesManager::LoggerApplyDamage(int damage, int index) {
 void TreesManager::Drop(Vec3 position) {
   if (!WoodDrop) return;
   for (int each = 0; each < DropNum; ++each) {
-    const Vec3 point =
-        position + Vec3(RandomRange(-DropArea, DropArea), 0, RandomRange(-DropArea, DropArea));
+    const float z = RandomRange(-DropArea, DropArea);
+    const float x = RandomRange(-DropArea, DropArea);
+    const Vec3 point = position + Vec3(x, 0, z);
     SpawnOnNetwork(WoodDrop, DetectGround(point), WoodDrop->Rotation());
   }
 }
