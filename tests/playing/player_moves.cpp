@@ -89,8 +89,9 @@ bool WalkTo(PlaytestProcess& player, Vec3 point, float reach) {
       return true;
     }
     // Held up by somebody or something in the way: a step back and one aside, and on. The sides
-    // take turns, and the steps grow, for the player may stand in a corner between two things,
-    // such as another player beside a box, where one side is as closed as the way ahead.
+    // take turns, for the player may stand in a corner between two things, such as another player
+    // beside a box, where one side is as closed as the way ahead. The steps aside grow, once to
+    // each side, to twice and three times the first and then start again from the first.
     if (step % kStepsPerCheck == 0) {
       before = me;
     } else if (step % kStepsPerCheck == kStepsPerCheck - 1 &&
