@@ -78,11 +78,16 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
   return false;
 }
 
-bool WalkTo(PlaytestProcess& player, Vec3 point, float reach) {
+bool WalkTo(PlaytestProcess& player, Vec3 point, float reach,
+            const std::function<bool()>& givesUp) {
   Vec3 before(1e9f);
   float walked = 0;
   int heldUp = 0;
   for (int step = 0; walked < kWalkSeconds; ++step, walked += kWalkStep) {
+    if (givesUp && givesUp()) {
+      player.Do("key W up");
+      return false;
+    }
     const Vec3 me = Me(player);
     if (Distance(Flat(me), Flat(point)) <= reach) {
       player.Do("key W up");
