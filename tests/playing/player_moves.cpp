@@ -78,19 +78,25 @@ bool LookAt(PlaytestProcess& player, Vec3 point, float within, int moves) {
   return false;
 }
 
-bool WalkTo(PlaytestProcess& player, Vec3 point, float reach) {
+bool WalkTo(PlaytestProcess& player, Vec3 point, float reach,
+            const std::function<bool()>& givesUp) {
   Vec3 before(1e9f);
   float walked = 0;
   int heldUp = 0;
   for (int step = 0; walked < kWalkSeconds; ++step, walked += kWalkStep) {
+    if (givesUp && givesUp()) {
+      player.Do("key W up");
+      return false;
+    }
     const Vec3 me = Me(player);
     if (Distance(Flat(me), Flat(point)) <= reach) {
       player.Do("key W up");
       return true;
     }
     // Held up by somebody or something in the way: a step back and one aside, and on. The sides
-    // take turns, and the steps grow, for the player may stand in a corner between two things,
-    // such as another player beside a box, where one side is as closed as the way ahead.
+    // take turns, for the player may stand in a corner between two things, such as another player
+    // beside a box, where one side is as closed as the way ahead. The steps aside grow, once to
+    // each side, to twice and three times the first and then start again from the first.
     if (step % kStepsPerCheck == 0) {
       before = me;
     } else if (step % kStepsPerCheck == kStepsPerCheck - 1 &&

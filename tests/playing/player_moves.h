@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,9 @@ bool LookAt(PlaytestProcess& player, engine::Vec3 point, float within = 0.7f, in
 /// Walks the character to within `reach` metres of the point, stepping back and aside, to each side
 /// in turn, when something holds it up; false, saying where it stopped, when it never gets there.
 /// The walk is timed in the player's own game time, so its process must run on by itself
-/// (`--speed`).
-bool WalkTo(PlaytestProcess& player, engine::Vec3 point, float reach = 1);
+/// (`--speed`). It stops at once, false and saying nothing, when `givesUp` holds before a step.
+bool WalkTo(PlaytestProcess& player, engine::Vec3 point, float reach = 1,
+            const std::function<bool()>& givesUp = {});
 /// Presses the key and lets it go.
 void Press(PlaytestProcess& player, const std::string& key);
 

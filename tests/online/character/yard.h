@@ -102,9 +102,10 @@ class TwoPeers : public testing::Test {
     return network->StartHost() && engine::Eventually([] { return Find(true) && Find(false); });
   }
 
-  /// Joins the host as "player-1"; whether both characters come to stand in the yard.
-  bool Join() {
-    game->UserID = "player-1";
+  /// Joins the host, by default as its first joiner, "player-1"; whether both characters come to
+  /// stand in the yard.
+  bool Join(const std::string& userID = "player-1") {
+    game->UserID = userID;
     return network->StartClient() && engine::Eventually([] { return Find(true) && Find(false); });
   }
 

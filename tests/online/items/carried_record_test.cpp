@@ -100,8 +100,9 @@ class RecordsOverTheNetwork : public TwoPeers {
 
 // Two bottles taken at once both arrive, in one stack. One is drunk from the point for the thing
 // used next and the knife taken in hand: the other bottle stays on that point, out of the grid,
-// and the record kept on the joiner's device holds it. Taken up again, as when the joiner comes
-// back to a host started anew, the record puts each thing back where it was.
+// and the record kept on the joiner's device holds it. The joiner leaves and comes back, and is
+// given a new character that carries nothing, as from a host started anew: taken up on it, the
+// record puts each thing back where it was.
 TEST_F(RecordsOverTheNetwork, TwoBottlesTakenAtOnceAndOneDrunkComeBackAsTheJoinerLeftThem) {
   OtherProcess joiner([&] {
     game->UserName = "Ann";
@@ -130,9 +131,18 @@ TEST_F(RecordsOverTheNetwork, TwoBottlesTakenAtOnceAndOneDrunkComeBackAsTheJoine
     save->SavePlayer(mine);
     const PlayerSaveData kept = save->ReadData(PlayerSave::Suffix("player-1", "Yard", "", "Ann"));
     EXPECT_EQ(kept.ItemData, inventory->GetItemDataText()) << "the record holds what is held";
-    save->ApplyPlayerData(kept, mine);
+
+    network->Stop();
     test::RunFrames(2);
-    EXPECT_EQ(Seen(*inventory), left) << "taken up again";
+    // The host names a character after its connection, and the joiner's next is its third.
+    ASSERT_TRUE(Join("player-2"));
+    const Ref<HumanCharacter> again = Find(true);
+    const Ref<CharacterInventory> fresh = again->node().Get<CharacterInventory>();
+    ASSERT_TRUE(fresh->Items.empty()) << "the new character carries nothing";
+    save->ApplyPlayerData(kept, again);
+    EXPECT_EQ(*fresh->StickerTextData, fresh->GenStickerTextData()) << "peers told what it wears";
+    test::RunFrames(2);
+    EXPECT_EQ(Seen(*fresh), left) << "taken up again";
   });
   ASSERT_TRUE(Host());
   // Beside the joiner, who comes in three metres along.

@@ -91,11 +91,13 @@ class MapPlayer {
     test::LookAt(*game_, point, within, kLookMoves);
   }
   /// Walks to within `reach` of the point; false, with a picture of the view, when it never gets
-  /// there.
+  /// there, and at once when the player is dead.
   bool WalkTo(Vec3 point, float reach = 1) {
-    if (test::WalkTo(*game_, point, reach)) return true;
-    // A dead player has no body, and the walk took the nearest other one for its own.
-    if (Text("HPbarText").empty()) std::cerr << "The walking player is dead\n";
+    // A dead player has no body, and the walk would take the nearest other one for its own.
+    bool dead = false;
+    const auto died = [&] { return dead = Text("HPbarText").empty(); };
+    if (test::WalkTo(*game_, point, reach, died)) return true;
+    if (dead) std::cerr << "The walking player is dead\n";
     Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
     return false;
   }

@@ -259,10 +259,11 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data,
   }
   // What was worn goes back on its points, out of the grid, as the player left it.
   inventory->WearAsText(data.EquipData);
-  inventory->UpdateStickerToServer(data.EquipData);
   if (data.FPSItemIndex >= 0 && data.FPSItemIndex < inventory->Items.Count()) {
     inventory->EquipItemByCollector(inventory->Items[data.FPSItemIndex]);
   }
+  // Peers are told what is now worn: the record may name a thing that could not be put back.
+  inventory->UpdateStickerToServer(inventory->GenStickerTextData());
 }
 
 void PlayerSave::SaveToServer(const std::string& text) { WriteData(GetSaveDataFromText(text)); }
