@@ -251,9 +251,12 @@ TEST(GameProgram, WarmsUpItsLaunchAndNotesItOnlyWhereTheNoteIsWritten) {
   std::ofstream(blocked) << "in the way of the cache's folder";
   for (const std::string& folder : {cache.Path().string(), blocked}) {
     SCOPED_TRACE(folder);
+    // The driver, let go of at the end so that its cache is written, leaves a few allocations
+    // of its own that a sanitized build's leak check can no longer place, and would fail the
+    // process for; every other check of such a build still holds.
     test::ChildProcess warmUp("harrowmarch", {"--warm-up-launch", "built", "0", "1"},
                               {"XDG_DATA_HOME=" + home.Path().string(), "XDG_CACHE_HOME=" + folder,
-                               "LIBGL_ALWAYS_SOFTWARE=1"});
+                               "LIBGL_ALWAYS_SOFTWARE=1", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(warmUp.Finish(), folder == blocked ? 1 : 0);
   }
   EXPECT_THAT(ReadFile(cache.Path() / "harrowmarch/launch-warmup-0").value_or(""),
