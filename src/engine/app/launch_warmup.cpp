@@ -33,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrameLength = 1.0f / 60;
 /// The first screen that stays is drawn this many times: its first frame is whole, the next ones
 /// draw the world a frame late, which draws into other targets, and from about the fifth the same
 /// drawings meet states that the frames before did not, each compiled anew (some 0.4 s in all on

@@ -4,7 +4,6 @@
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen_pass.h"
 
 namespace engine {
 namespace {
@@ -209,8 +208,7 @@ DrawStats CameraStack::DrawCamera(const Camera& camera, GLuint framebuffer, bool
 
 DrawStats CameraStack::Show(GLuint screen, const std::optional<Picture>& picture) {
   if (!picture || !picture->isBegun) {
-    // A recorded pass is black where it begins.
-    if (!RecordingScreen()) ClearToBlack(screen);
+    ClearToBlack(screen);
     return {};
   }
   const int width = picture->width;

@@ -332,12 +332,12 @@ bool HandsOverScreens(const std::optional<CameraStack::Picture>& picture) {
 }
 
 /// The screen's pass recorded and handed over to the thread that shows screens, to draw there.
-DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
+DrawStats HandOverScreen() {
   GraphicsState& state = State();
   auto pass = std::make_unique<RecordedScreen>();
   pass->number = state.screensDrawn + 1;
   state.recording = pass.get();
-  DrawStats stats = state.cameras->Show(0, picture);
+  DrawStats stats;
   for (const GraphicsState::Overlay& overlay : state.overlays) {
     Guarded("an overlay", [&] { stats += overlay.draw(); });
   }
@@ -359,7 +359,7 @@ DrawStats HandOverScreen(const std::optional<CameraStack::Picture>& picture) {
 /// A picture of the world and the overlays of now.
 DrawStats DrawScreen(const std::optional<CameraStack::Picture>& picture) {
   GraphicsState& state = State();
-  if (HandsOverScreens(picture)) return HandOverScreen(picture);
+  if (HandsOverScreens(picture)) return HandOverScreen();
   // Drawn here, the screen needs the atlas and pictures as they are now, and the thread that shows
   // screens drawing none of them.
   if (state.presenter) state.presenter->WaitUntilDrawn(state.screensDrawn);
