@@ -20,14 +20,8 @@ constexpr float kFurthest = 420;
 constexpr float kGoldenTurn =
     2.39996f;  ///< Radians between one bot and the next, for an even spread.
 
-}  // namespace
-
-namespace {
-
 void PlaceInRing(int index, int spread, Vec3 centre, float nearest, float furthest) {
-  const float radius = nearest + (furthest - nearest) * std::sqrt((index % spread + 0.5f) / spread);
-  const Vec3 above(centre.x + std::cos(index * kGoldenTurn) * radius, 100,
-                   centre.z + std::sin(index * kGoldenTurn) * radius);
+  const Vec3 above = Vec3(centre.x, 100, centre.z) + RingOffset(index, spread, nearest, furthest);
   const Ref<Node> bot = Instantiate(LoadTemplate(content::BotTemplateName(index % kOutfits)),
                                     online::EnemySpawner::DetectGround(above), Quat());
   Network::Spawn(bot);
@@ -43,5 +37,10 @@ void PlaceBots(int count, Vec3 centre, float nearest, float furthest) {
 }
 
 void PlaceBot(int index, int spread) { PlaceInRing(index, spread, Vec3(0), kNearest, kFurthest); }
+
+Vec3 RingOffset(int index, int spread, float nearest, float furthest) {
+  const float radius = nearest + (furthest - nearest) * std::sqrt((index % spread + 0.5f) / spread);
+  return {std::cos(index * kGoldenTurn) * radius, 0, std::sin(index * kGoldenTurn) * radius};
+}
 
 }  // namespace bench

@@ -14,4 +14,10 @@ void PlaceBots(int count, engine::Vec3 centre, float nearest, float furthest);
 /// last stands at the distance of the first again, a little further round, and so on.
 void PlaceBot(int index, int spread);
 
+/// Where the `index`th of `spread` stands from the middle of a ring between `nearest` and
+/// `furthest` metres, level with it: each a golden turn round from the one before, spread evenly
+/// over the ring however many they are. One past the last stands at the distance of the first
+/// again, a little further round, and so on.
+engine::Vec3 RingOffset(int index, int spread, float nearest, float furthest);
+
 }  // namespace bench

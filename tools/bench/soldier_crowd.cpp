@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "bench/benchmark.h"
+#include "bench/placed_bots.h"
 #include "content/application.h"
 #include "content/offline/soldiers/soldier_templates.h"
 #include "engine/physics/physics.h"
@@ -24,18 +26,14 @@ constexpr int kCrowds[] = {25, 50, 100, 200};
 constexpr int kKinds = 10;
 constexpr float kNearest = 12;  ///< Metres from the player.
 constexpr float kFurthest = 90;
-constexpr float kGoldenTurn = 2.39996f;
 constexpr float kSettle = 3;  ///< Seconds before the frames that count.
 constexpr float kMeasure = 10;
 
 /// The `index`th soldier of a crowd of `count`, round the player in two teams and spread over the
-/// same ground however many they are. One past the last stands at the distance of the first
-/// again, a little further round, and so on.
+/// same ground however many they are, as `bench::RingOffset` spreads them.
 engine::Ref<engine::Node> PlaceSoldier(int index, int count, engine::Vec3 middle) {
-  const float radius =
-      kNearest + (kFurthest - kNearest) * std::sqrt((index % count + 0.5f) / count);
-  const engine::Vec3 above = middle + engine::Vec3(std::cos(index * kGoldenTurn) * radius, 100,
-                                                   std::sin(index * kGoldenTurn) * radius);
+  const engine::Vec3 above =
+      middle + bench::RingOffset(index, count, kNearest, kFurthest) + engine::Vec3(0, 100, 0);
   const auto ground = engine::Raycast(above, -engine::kUp, 300);
   const int team = 1 + index % 2;
   return content::PlaceSoldier(1 + index % kKinds,
@@ -61,24 +59,23 @@ class Crowd {
 
   /// Returns how many stood before.
   int KeepStanding() {
-    const int standing = Standing();
     const int count = static_cast<int>(soldiers_.size());
+    int fallen = 0;
     for (int i = 0; i < count; ++i) {
       if (Stands(soldiers_[i])) continue;
       // With an even count, i and i + count are of one side.
       soldiers_[i] = PlaceSoldier(i + count * ++rounds_[i], count, middle_);
-      ++placedAgain_;
+      ++fallen;
     }
-    return standing;
+    return count - fallen;
   }
 
-  int PlacedAgain() const { return placedAgain_; }
+  int PlacedAgain() const { return std::reduce(rounds_.begin(), rounds_.end()); }
 
  private:
   engine::Vec3 middle_;
   std::vector<engine::Ref<engine::Node>> soldiers_;
   std::vector<int> rounds_;  ///< How often each place was filled again.
-  int placedAgain_ = 0;
 };
 
 /// The last mission's battlefield with the helicopter stopped and that many soldiers fighting
