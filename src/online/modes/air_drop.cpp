@@ -6,20 +6,11 @@
 #include "online/framework/ai/ai_manager.h"
 #include "online/framework/core/corvo.h"
 #include "online/framework/items/item_manager.h"
+#include "online/framework/items/world_items.h"
 
 namespace online {
 
 using namespace engine;
-
-namespace {
-
-/// A whole number with -half <= n < half, where half is half the extent, truncated; 0 below 2.
-int WholeOffset(float extent) {
-  const int half = static_cast<int>(extent / 2);
-  return half > 0 ? RandomRange(-half, half) : 0;
-}
-
-}  // namespace
 
 void AirDrop::Declare(NetSchema& schema) const { schema.Rpc("RpcLand", &AirDrop::RpcLand); }
 
@@ -69,12 +60,8 @@ void AirDrop::HideParachute() {
 
 void AirDrop::Spawn() {
   if (!IsServer()) return;
-  const Vec3 scale = node().LocalScale();
   for (int each = 0; each < ItemNum; ++each) {
-    const int z = WholeOffset(scale.z);
-    const int x = WholeOffset(scale.x);
-    const Vec3 candidate = node().Position() + Vec3(x, 0, z);
-    const Vec3 point = ItemPoint(candidate);
+    const Vec3 point = ItemPoint(PointInArea(node()));
     Ref<ItemData> entry;
     if (!Item.empty()) {
       entry = Item.RandomItem();
