@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "content/application.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/meters.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_loader.h"
 #include "offline/menu/missionselectionpage.h"
@@ -75,8 +77,21 @@ void TimeMission(int mission) {
 }
 
 /// A map chosen in the online front end and hosted alone with the lobby's bots: from the release
-/// of the start button.
+/// of the start button. As in a window, the map's programs compile beside the lobby.
 void TimeMap(int item) {
+  // The warm-up's notes of what it has done go to a cache folder of this load's own, so that every
+  // load meets the map as a game meets it the first time, and leave the player's alone; the
+  // driver's cache stays where it was.
+  const engine::TemporaryFolder notes;
+  if (!std::getenv("MESA_SHADER_CACHE_DIR")) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string driverCache =
+        cache && *cache ? cache : fmt::format("{}/.cache", home ? home : "");
+    setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
+  }
+  setenv("XDG_CACHE_HOME", notes.Path().c_str(), 1);
+  engine::AllowSceneWarmUps();
   const engine::TemporaryFolder data;
   std::ofstream(data.Path() / "preferences.json") << R"({"LevelState": "1111"})";
   bench::WriteNetworkSettings(data.Path());

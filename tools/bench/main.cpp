@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "bench/benchmark.h"
+#include "content/application.h"
+#include "engine/app/scene_warmup.h"
 #include "engine/core/fault.h"
 #include "engine/scene/frame_loop.h"
 
@@ -67,6 +70,11 @@ int PrintUsage(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The map loads warm up their maps beside the lobby as the game does, in copies of this program.
+  if (argc == 6 && argv[1] == engine::kSceneWarmUpArgument) {
+    return engine::WarmUpScene(content::GameApplication(), argv[2], argv[3], std::atoi(argv[4]),
+                               std::atoi(argv[5]));
+  }
   std::vector<const Benchmark*> chosen;
   constexpr std::string_view kProcessors = "--processors=";
   for (const std::string_view argument : std::span(argv + 1, argc - 1)) {

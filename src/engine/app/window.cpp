@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/app/application.h"
-#include "engine/app/launch_warmup.h"
 #include "engine/app/real_time.h"
 #include "engine/app/speakers.h"
 #include "engine/audio/audio_device.h"
@@ -340,11 +339,12 @@ int RunInWindow(const Application& application) {
   const std::vector<int> size =
       Settings::GetInts("window", {Screen::width, Screen::height}, kSmallestSide, kLargestSide);
   try {
-    // Before anything else, where the build has not been warmed up; and once the driver is known,
-    // where that has changed.
-    WarmUpLaunchInBackground(false);
+    // The first screen, before anything else, where the build has not been warmed up; and once
+    // the driver is known, where that has changed.
+    AllowSceneWarmUps();
+    WarmUpSceneInBackground(application.firstScreen, false);
     Window window(application.title, size[0], size[1]);
-    WarmUpLaunchInBackground(true);
+    WarmUpSceneInBackground(application.firstScreen, true);
     Graphics::StartInWindow();
     LoadFonts();
     if (!OpenSpeakers()) OpenAudioDevice();
@@ -353,10 +353,10 @@ int RunInWindow(const Application& application) {
     Play(window);
   } catch (const StartupError& error) {
     LogError("{}", error.what());
-    EndLaunchWarmUp();
+    EndSceneWarmUps();
     return 1;
   }
-  EndLaunchWarmUp();
+  EndSceneWarmUps();
   return 0;
 }
 

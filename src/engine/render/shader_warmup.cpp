@@ -1,6 +1,7 @@
 #include "engine/render/shader_warmup.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,13 +10,20 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 
+#include <fmt/core.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "engine/core/height_field.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/files.h"
@@ -37,7 +45,8 @@ namespace fs = std::filesystem;
 
 /// The warm-up waits this long after the game's start, which it must not slow.
 constexpr auto kDelay = std::chrono::seconds(3);
-/// It shares the work among up to this many processes, half as many as the processors.
+/// Work is shared among up to this many processes, half as many as the processors: the game's
+/// own thread and the rasteriser's threads need the rest.
 constexpr int kMostProcesses = 4;
 /// Not a power of two, as a window's is not: a driver may compile differently for such a target.
 constexpr int kScreenWidth = 320;
@@ -211,8 +220,15 @@ std::string DriverText() {
   return text;
 }
 
-/// This build of the program, its shaders and the cache that the driver is told to use.
+/// This build of the program, its shaders and the cache that the driver is told to use. Read once
+/// for each such cache, as the program and its shaders stay as they are while it runs.
 std::string BuildText() {
+  const char* cache = std::getenv("MESA_SHADER_CACHE_DIR");
+  const std::string cacheFolder = cache ? cache : "";
+  static std::mutex mutex;
+  static std::optional<std::pair<std::string, std::string>> known;  // The folder, then the text.
+  const std::lock_guard lock(mutex);
+  if (known && known->first == cacheFolder) return known->second;
   std::ostringstream text;
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -228,9 +244,9 @@ std::string BuildText() {
     sources = sources * 31 +
               std::hash<std::string>()(file.filename().string() + ReadFile(file).value_or(""));
   }
-  const char* cache = std::getenv("MESA_SHADER_CACHE_DIR");
-  text << sources << ' ' << (cache ? cache : "");
-  return text.str();
+  text << sources << ' ' << cacheFolder;
+  known.emplace(cacheFolder, text.str());
+  return known->second;
 }
 
 std::string Hash(const std::string& text) { return std::to_string(std::hash<std::string>()(text)); }
@@ -248,6 +264,33 @@ bool IsSwitchedOn(const char* variable) {
 }
 
 fs::path StampFile() { return DefaultCacheFolder() / "shader-warmup"; }
+
+/// The processes started and not yet collected, and the scenes that they were started for.
+struct Running {
+  std::mutex mutex;
+  std::vector<pid_t> children;
+  std::set<std::string, std::less<>> scenes;
+  bool allowed = false;
+};
+
+/// The build, its cache and the settings that choose what a scene draws.
+std::string BuildStamp() {
+  const std::string settings = ReadFile(DataFolder() / "settings.json").value_or("");
+  return Hash(BuildText()) + '-' + std::to_string(std::hash<std::string>()(settings));
+}
+
+/// Whether each part has noted that it is done for this scene and build; with the driver's
+/// fingerprint, for that driver too.
+bool AllDone(std::string_view scene, const std::string& build, const std::string& driver,
+             int parts) {
+  for (int part = 0; part < parts; ++part) {
+    const std::string stamp = ReadFile(SceneWarmUpNote(scene, part)).value_or("");
+    if (driver.empty() ? !stamp.starts_with(build + ' ') : stamp != build + ' ' + driver + '\n') {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -359,7 +402,12 @@ int WarmUpShaders(int level, int part, int parts) {
 }
 
 int WarmUpProcesses() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostProcesses);
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  const int usable = sched_getaffinity(0, sizeof(processors), &processors) == 0
+                         ? CPU_COUNT(&processors)
+                         : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp((usable + 1) / 2, 1, kMostProcesses);
 }
 
 void WarmUpShadersInBackground() {
@@ -381,6 +429,56 @@ void WarmUpShadersInBackground() {
     fs::create_directories(stampFile.parent_path(), ignored);
     (void)ReplaceFile(stampFile, stamp + '\n');
   }).detach();
+}
+
+fs::path SceneWarmUpNote(std::string_view scene, int part) {
+  return DefaultCacheFolder() / fmt::format("scene-warmup-{}-{}", scene, part);
+}
+
+void AllowSceneWarmUps() {
+  Running& running = Immortal<Running>();
+  const std::lock_guard lock(running.mutex);
+  running.allowed = true;
+}
+
+void WarmUpSceneInBackground(std::string_view scene, bool withDriver) {
+  Running& running = Immortal<Running>();
+  {
+    const std::lock_guard lock(running.mutex);
+    if (!running.allowed || running.scenes.contains(scene)) return;
+  }
+  if (!DriverCacheIsOn()) return;
+  if (withDriver && !Graphics::CurrentContextIsSoftware()) return;
+  const std::string build = BuildStamp();
+  const int parts = WarmUpProcesses();
+  if (AllDone(scene, build, withDriver ? DriverFingerprint() : "", parts)) return;
+  const std::vector<int> children = StartProcessesOfThisProgram(
+      {std::string(kSceneWarmUpArgument), build, std::string(scene)}, parts, 0);
+  {
+    const std::lock_guard lock(running.mutex);
+    running.scenes.emplace(scene);
+    running.children.insert(running.children.end(), children.begin(), children.end());
+  }
+  // Only to collect their ends, each under the lock once it has ended, so that its id stays its
+  // own until then. The thread holds up nothing at the game's end.
+  std::thread([children, &running] {
+    for (const pid_t child : children) {
+      siginfo_t ended{};
+      while (waitid(P_PID, child, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) continue;
+      const std::lock_guard lock(running.mutex);
+      if (std::erase(running.children, child) > 0) waitpid(child, nullptr, WNOHANG);
+    }
+  }).detach();
+}
+
+void EndSceneWarmUps() {
+  Running& running = Immortal<Running>();
+  const std::lock_guard lock(running.mutex);
+  for (const pid_t child : running.children) kill(child, SIGTERM);
+  for (const pid_t child : running.children) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+  }
+  running.children.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ bool DriverCacheIsOn();
 std::vector<int> StartProcessesOfThisProgram(const std::vector<std::string>& arguments, int parts,
                                              int priority);
 
+/// How many processes share such work: half the processors that this one may run on, at most 4.
+int WarmUpProcesses();
+
 /// For processes that share the compiling of the same drawings, in the states that a process
 /// which finds them all in the driver's cache meets them in: from now on each program is linked
 /// anew for each drawing, and only the drawings with the programs that fall to `part` of `parts`
@@ -58,5 +62,32 @@ void EndDrawingForGood();
 /// this program again, unless the driver's cache is switched off or this build has warmed it for
 /// this driver, cache and quality level before. It needs started graphics.
 void WarmUpShadersInBackground();
+
+/// A scene's first frames, with the driver's cache empty, would wait for each of its programs to
+/// be compiled one after the other on the game's thread. So before a player waits on a scene (the
+/// launch's first screen, or a map while its lobby counts down), a few processes can start beside
+/// the game, each running that scene off the screen and compiling its share of the programs, so
+/// that the game finds most of them in the cache by the time it draws them.
+///
+/// The argument that starts one of those processes: `PROGRAM --warm-up-scene STAMP SCENE PART
+/// PARTS`, which the program answers with WarmUpScene (engine/app/scene_warmup.h).
+inline constexpr std::string_view kSceneWarmUpArgument = "--warm-up-scene";
+
+/// Where part `part` of those processes notes that it is done for `scene`.
+std::filesystem::path SceneWarmUpNote(std::string_view scene, int part);
+
+/// Lets WarmUpSceneInBackground start processes, as a window does; a program that plays the game
+/// without a window, to test it, starts none unless it asks for them so.
+void AllowSceneWarmUps();
+
+/// Starts those processes for `scene`, at most once a run, unless warm-ups are not allowed, the
+/// driver's cache is switched off, or they have all done their part for this scene before, for
+/// this build, its cache and the player's settings. With `withDriver` the driver that is current
+/// is looked at too, and they start only where it is a software rasteriser. Needs the data folder
+/// open. They end with the game, if not before.
+void WarmUpSceneInBackground(std::string_view scene, bool withDriver = true);
+
+/// Ends those processes that are still running, and waits for their ends.
+void EndSceneWarmUps();
 
 }  // namespace engine

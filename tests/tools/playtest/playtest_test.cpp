@@ -244,23 +244,35 @@ TEST(GameProgram, SaysSoWhenThereIsNoDisplay) {
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a process that the game started outlived it";
 }
 
-TEST(GameProgram, WarmsUpItsLaunchAndNotesItOnlyWhereTheNoteIsWritten) {
+TEST(GameProgram, WarmsUpAScreenOrAMapAndNotesItOnlyWhereTheNoteIsWritten) {
   const TemporaryFolder home;
   const TemporaryFolder cache;
+  // The driver's cache stays usable when the game's own folder is blocked: without it every
+  // drawing would be compiled anew, for most of a minute.
+  const TemporaryFolder driverCache;
   const std::string blocked = (cache.Path() / "a file").string();
   std::ofstream(blocked) << "in the way of the cache's folder";
-  for (const std::string& folder : {cache.Path().string(), blocked}) {
-    SCOPED_TRACE(folder);
+  const struct {
+    std::string scene, folder;
+    int status;
+  } cases[] = {{"ChooseScene", cache.Path().string(), 0},
+               {"Homestead", cache.Path().string(), 0},
+               {"ChooseScene", blocked, 1}};
+  for (const auto& [scene, folder, status] : cases) {
+    SCOPED_TRACE(scene + " noted in " + folder);
     // The driver, let go of at the end so that its cache is written, leaves a few allocations
     // of its own that a sanitized build's leak check can no longer place, and would fail the
     // process for; every other check of such a build still holds.
-    test::ChildProcess warmUp("harrowmarch", {"--warm-up-launch", "built", "0", "1"},
+    test::ChildProcess warmUp("harrowmarch", {"--warm-up-scene", "built", scene, "0", "1"},
                               {"XDG_DATA_HOME=" + home.Path().string(), "XDG_CACHE_HOME=" + folder,
+                               "MESA_SHADER_CACHE_DIR=" + driverCache.Path().string(),
                                "LIBGL_ALWAYS_SOFTWARE=1", "ASAN_OPTIONS=detect_leaks=0"});
-    EXPECT_EQ(warmUp.Finish(), folder == blocked ? 1 : 0);
+    EXPECT_EQ(warmUp.Finish(), status);
   }
-  EXPECT_THAT(ReadFile(cache.Path() / "harrowmarch/launch-warmup-0").value_or(""),
-              testing::StartsWith("built "));
+  for (const std::string scene : {"ChooseScene", "Homestead"}) {
+    EXPECT_THAT(ReadFile(cache.Path() / ("harrowmarch/scene-warmup-" + scene + "-0")).value_or(""),
+                testing::StartsWith("built "));
+  }
 }
 
 }  // namespace

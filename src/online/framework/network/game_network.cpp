@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/network.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "online/framework/core/corvo.h"
@@ -75,6 +76,8 @@ bool GameNetwork::HostGame(int levelindex, bool online, bool alone) {
   if (!preset) return false;
   Debuger::Log("level >>> " + preset->LevelName);
   playScene = preset->SceneName;
+  // Its programs compile beside the lobby, where they would hold up the map's first frames.
+  engine::WarmUpSceneInBackground(playScene);
   isMatchMaking = online;
   startingServer = false;
   NetworkGamePlay = preset->GamePlayObject;
