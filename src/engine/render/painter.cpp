@@ -207,8 +207,11 @@ void Painter::SetLamps(ShaderProgram& program, const Bounds& bounds) const {
 }
 
 void Painter::Draw(ShaderProgram& program, const Batch& batch) {
+  // Its program falls to another process that compiles the same drawings: each state set below
+  // is set again by the next drawing that needs it.
+  if (ShaderProgram::DrawsNothing()) return;
   const DrawItem& item = *batch.item;
-  if (const auto bones = queue_->Bones(item); !bones.empty() && !ShaderProgram::DrawsNothing()) {
+  if (const auto bones = queue_->Bones(item); !bones.empty()) {
     glUniform4fv(program.Location("uBones"), bones.size() * 3, &bones[0][0].x);
   }
   Switch(GL_CULL_FACE, item.mesh && !item.material->doubleSided);
@@ -216,7 +219,7 @@ void Painter::Draw(ShaderProgram& program, const Batch& batch) {
 
   MeshBuffers& buffers = batch.mesh ? *batch.mesh : quadBuffers_;
   buffers.Bind();
-  if (!Fits(batch, buffers) || ShaderProgram::DrawsNothing()) return;
+  if (!Fits(batch, buffers)) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
   for (GLuint i = 0; i < sizeof(Batches::Instance) / sizeof(Vec4); ++i) {
     const std::size_t offset = batch.instances.first * sizeof(Batches::Instance) + i * sizeof(Vec4);

@@ -13,6 +13,22 @@ namespace online {
 
 using namespace engine;
 
+namespace {
+
+/// Calls `each(sticker, index)` for each attach point that a text of `GenStickerTextData`'s form
+/// names an index for (-1 for nothing), in the points' order; entries that are not a number are
+/// passed over.
+template <typename Each>
+void ForEachNamedPoint(const std::string& text, const List<Ref<ItemSticker>>& stickers, Each each) {
+  const List<std::string> entries = Split(text, ',');
+  for (int index = 0; index < entries.Count() && index < stickers.Count(); ++index) {
+    const std::optional<int> shown = ParseInt(Trim(entries[index]));
+    if (shown && stickers[index]) each(stickers[index], *shown);
+  }
+}
+
+}  // namespace
+
 void CharacterInventory::SetupStarterItem() {
   if (node().Get<NetIdentity>() && IsServer()) RecordStarterKit();
   RemoveAllItem();
@@ -74,40 +90,30 @@ void CharacterInventory::OnInventoryChanged(const std::string& text) {
 void CharacterInventory::onReceivedStickers(const std::string& text) {
   if (!text.empty()) IsReady = true;
   ItemManager* catalogue = Catalogue();
-  const List<std::string> entries = Split(text, ',');
-  for (int index = 0; index < entries.Count() && index < itemStickers.Count(); ++index) {
-    if (entries[index].empty()) continue;
-    const std::optional<int> shown = ParseInt(Trim(entries[index]));
-    const Ref<ItemSticker>& sticker = itemStickers[index];
+  ForEachNamedPoint(text, itemStickers, [&](const Ref<ItemSticker>& sticker, int shown) {
     // The first-person view is its owner's alone, whatever another copy announces of it.
-    if (!shown || !sticker || sticker == FPSObject) continue;
-    if (*shown == -1) {
-      RemoveSticker(sticker);
-      continue;
-    }
-    const Ref<ItemData> entry = catalogue ? catalogue->GetItem(*shown) : nullptr;
-    if (!entry || !entry->ItemEquip) continue;
-    if (sticker->ItemIndex == *shown && !sticker->IsEmpty()) continue;
+    if (sticker == FPSObject) return;
+    if (shown == -1) return RemoveSticker(sticker);
+    const Ref<ItemData> entry = catalogue ? catalogue->GetItem(shown) : nullptr;
+    if (!entry || !entry->ItemEquip) return;
+    if (sticker->ItemIndex == shown && !sticker->IsEmpty()) return;
     AttachSticker(sticker, entry->ItemEquip);
-    sticker->ItemIndex = *shown;
-  }
+    sticker->ItemIndex = shown;
+  });
 }
 
 void CharacterInventory::WearAsText(const std::string& text) {
-  const List<std::string> entries = Split(text, ',');
-  for (int index = 0; index < entries.Count() && index < itemStickers.Count(); ++index) {
-    const Ref<ItemSticker>& sticker = itemStickers[index];
-    const std::optional<int> shown = ParseInt(Trim(entries[index]));
+  ForEachNamedPoint(text, itemStickers, [&](const Ref<ItemSticker>& sticker, int shown) {
     // The hand and the first-person view show the thing in use, which is taken up on its own.
-    if (!shown || *shown < 0 || !sticker || sticker == FPSObject ||
-        sticker->equipType == EquipType::PrimaryUse || !sticker->IsEmpty()) {
-      continue;
+    if (shown < 0 || sticker == FPSObject || sticker->equipType == EquipType::PrimaryUse ||
+        !sticker->IsEmpty()) {
+      return;
     }
     const auto unworn = std::ranges::find_if(Items, [&](const ItemCollectorPtr& each) {
-      return each->ItemIndex == *shown && each->EquipIndex == -1;
+      return each->ItemIndex == shown && each->EquipIndex == -1;
     });
     if (unworn != Items.end()) EquipItemToStickerByCollector(*unworn, sticker);
-  }
+  });
 }
 
 std::string CharacterInventory::GetItemDataText() const {
