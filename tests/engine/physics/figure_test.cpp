@@ -33,6 +33,7 @@ class Crowd {
   float Between(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random_);
   }
+  Vec3 InBox(Vec3 low, Vec3 high) { return test::InBox(random_, low, high); }
   bool OneIn(int n) { return random_() % n == 0; }
   std::size_t Pick(std::size_t count) { return random_() % count; }
   Vec3 Place() {
@@ -43,10 +44,7 @@ class Crowd {
     return Place() + Vec3(0, height, 0);
   }
   Vec3 AnyDirection() {
-    const float z = Between(-1, 1);
-    const float y = Between(-0.5f, 0.5f);
-    const float x = Between(-1, 1);
-    const Vec3 direction(x, y, z);
+    const Vec3 direction = InBox({-1, -0.5f, -1}, {1, 0.5f, 1});
     return direction == kZero ? kForward : direction;
   }
   Quat AnyTurn(float degrees) {
@@ -64,10 +62,8 @@ class Crowd {
     for (int i = 0; i < 11; ++i) {
       const Ref<Node>& parent = bones[random_() % bones.size()];
       const Quat turn = AnyTurn(90);
-      const float z = Between(-0.4f, 0.4f);
-      const float y = Between(0, 0.6f);
-      const float x = Between(-0.4f, 0.4f);
-      const Ref<Node> bone = parent->AddChild("Bone", Vec3(x, y, z), turn);
+      const Vec3 offset = InBox({-0.4f, 0, -0.4f}, {0.4f, 0.6f, 0.4f});
+      const Ref<Node> bone = parent->AddChild("Bone", offset, turn);
       colliders_.push_back(AddPart(*bone));
       bones.push_back(bone);
     }
@@ -85,12 +81,8 @@ class Crowd {
         part = bone.Add<CapsuleCollider>(Between(0.05f, 0.2f), height);
         break;
       }
-      default: {
-        const float z = Between(0.05f, 0.5f);
-        const float y = Between(0.05f, 0.5f);
-        const float x = Between(0.05f, 0.5f);
-        part = bone.Add<BoxCollider>(Vec3(x, y, z));
-      }
+      default:
+        part = bone.Add<BoxCollider>(InBox(Vec3(0.05f), Vec3(0.5f)));
     }
     if (OneIn(6)) bone.SetLayer(kOtherLayer);
     if (OneIn(10)) part->SetTrigger(true);
@@ -294,10 +286,7 @@ TEST(HitBoxes, EveryQueryAnswersAsALookAtEachColliderWhileFiguresMove) {
       const List<Ref<Collider>> near = OverlapSphere(origin, across, mask, triggers);
       EXPECT_EQ(Ids(near), Overlapping(crowd, {&around, ToBullet(origin, Quat())}, mask, triggers))
           << where;
-      const float depth = crowd.Between(0.5f, 8);
-      const float height = crowd.Between(0.5f, 3);
-      const float width = crowd.Between(0.5f, 8);
-      const Vec3 size(width, height, depth);
+      const Vec3 size = crowd.InBox({0.5f, 0.5f, 0.5f}, {8, 3, 8});
       const Quat turn = crowd.AnyTurn(90);
       btBoxShape box(ToBullet(size) / 2);
       box.setMargin(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_loop.h"
 #include "support/frames.h"
@@ -14,6 +16,19 @@ inline constexpr Vec3 kFarAway{3000, 0, 3000};
 
 inline void Steps(int count = 1) {
   for (int i = 0; i < count; ++i) FrameLoop::RunFrame(Time::StepLength());
+}
+
+/// A point drawn evenly in the box from `low` to `high`. Its coordinates are drawn from the last to
+/// the first, in one order on every processor, and as the seeded tests' cases were chosen.
+template <class Generator>
+Vec3 InBox(Generator& random, Vec3 low, Vec3 high) {
+  const auto between = [&random](float from, float to) {
+    return std::uniform_real_distribution<float>(from, to)(random);
+  };
+  const float z = between(low.z, high.z);
+  const float y = between(low.y, high.y);
+  const float x = between(low.x, high.x);
+  return {x, y, z};
 }
 
 inline Ref<Collider> Block(Vec3 centre, Vec3 size, Quat rotation = Quat()) {

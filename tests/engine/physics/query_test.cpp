@@ -207,10 +207,7 @@ TEST(Queries, OverlapsForSomeLayersFindWhatALookAtEveryColliderFinds) {
   const auto anyLayer = [&random] { return static_cast<int>(random() % 5); };
   std::vector<Ref<Collider>> colliders;
   for (int i = 0; i < 80; ++i) {
-    const float z = between(-20, 20);
-    const float y = between(-2, 2);
-    const float x = between(-20, 20);
-    const Vec3 place(x, y, z);
+    const Vec3 place = InBox(random, {-20, -2, -20}, {20, 2, 20});
     const Ref<Collider> collider = Block(place, Vec3(between(0.2f, 3)));
     collider->node().SetLayer(anyLayer());
     collider->SetTrigger(i % 7 == 0);
@@ -228,10 +225,7 @@ TEST(Queries, OverlapsForSomeLayersFindWhatALookAtEveryColliderFinds) {
     }
     Steps();
     for (int query = 0; query < 40; ++query) {
-      const float z = between(-20, 20);
-      const float y = between(-2, 2);
-      const float x = between(-20, 20);
-      const Vec3 centre(x, y, z);
+      const Vec3 centre = InBox(random, {-20, -2, -20}, {20, 2, 20});
       const float radius = between(0.5f, 6);
       const auto mask = static_cast<LayerMask>(random() % 32);
       const Triggers triggers = query % 2 ? Triggers::kHit : Triggers::kIgnore;
