@@ -62,8 +62,26 @@ void TimeLoadTo(playtest::Driver& game, const std::string& what,
                 engine::FrameLoop::TakeLongestWait() * 1000, kLongestWaitMs);
 }
 
+/// As in a window, what a scene draws compiles beside the page where it is chosen. The warm-up's
+/// notes of what it has done go to `notes`, a cache folder of the load's own, so that every load
+/// meets its scene as a game meets it the first time, and leave the player's alone; the driver's
+/// cache stays where it was.
+void WarmUpAsAtFirst(const std::filesystem::path& notes) {
+  if (!std::getenv("MESA_SHADER_CACHE_DIR")) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string driverCache =
+        cache && *cache ? cache : fmt::format("{}/.cache", home ? home : "");
+    setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
+  }
+  setenv("XDG_CACHE_HOME", notes.c_str(), 1);
+  engine::AllowSceneWarmUps();
+}
+
 /// A mission chosen from the mission list, with every mission open.
 void TimeMission(int mission) {
+  const engine::TemporaryFolder notes;
+  WarmUpAsAtFirst(notes.Path());
   const engine::TemporaryFolder data;
   std::ofstream(data.Path() / "preferences.json") << fmt::format(
       R"({{"{}": {}}})", offline::menu::Upgradepage::Totalmissionsunlocked, kMissions);
@@ -77,21 +95,10 @@ void TimeMission(int mission) {
 }
 
 /// A map chosen in the online front end and hosted alone with the lobby's bots: from the release
-/// of the start button. As in a window, the map's programs compile beside the lobby.
+/// of the start button.
 void TimeMap(int item) {
-  // The warm-up's notes of what it has done go to a cache folder of this load's own, so that every
-  // load meets the map as a game meets it the first time, and leave the player's alone; the
-  // driver's cache stays where it was.
   const engine::TemporaryFolder notes;
-  if (!std::getenv("MESA_SHADER_CACHE_DIR")) {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string driverCache =
-        cache && *cache ? cache : fmt::format("{}/.cache", home ? home : "");
-    setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
-  }
-  setenv("XDG_CACHE_HOME", notes.Path().c_str(), 1);
-  engine::AllowSceneWarmUps();
+  WarmUpAsAtFirst(notes.Path());
   const engine::TemporaryFolder data;
   std::ofstream(data.Path() / "preferences.json") << R"({"LevelState": "1111"})";
   bench::WriteNetworkSettings(data.Path());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/preferences.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/scene_loader.h"
 #include "offline/menu/loadinganim.h"
 #include "offline/menu/menupage.h"
@@ -28,6 +29,8 @@ void Missionselectionpage::Missionselectionup() {
     menu->BganimStatus(false, Colorvalue);
   }
   SlideIn();
+  // The mission's programs compile beside the list, where they would hold up its first frames.
+  engine::WarmUpSceneInBackground(kMissionScene);
   CheckAllLevels();
   if (Menupage::Obj) Menupage::Obj->PlaySelectionMusic();
   const int unlocked = UnlockedMissions();
