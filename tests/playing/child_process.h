@@ -27,6 +27,7 @@ class ChildProcess {
   void Signal(int signal);
   /// Closes its input and waits for its exit code; -1 when a signal ended it.
   int Finish();
+  pid_t Id() const { return id_; }
 
  private:
   pid_t id_ = -1;
@@ -39,8 +40,9 @@ class ChildProcess {
 /// Another player, or a server: `playtest` in a process of its own.
 class PlaytestProcess : public ChildProcess {
  public:
-  explicit PlaytestProcess(std::vector<std::string> arguments = {})
-      : ChildProcess("playtest", std::move(arguments)) {}
+  explicit PlaytestProcess(std::vector<std::string> arguments = {},
+                           std::vector<std::string> environment = {})
+      : ChildProcess("playtest", std::move(arguments), std::move(environment)) {}
 
   /// The answer to the oldest command given by `Send`. Throws unless it is "ok".
   engine::Json Receive();

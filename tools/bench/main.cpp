@@ -70,11 +70,9 @@ int PrintUsage(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The map loads warm up their maps beside the lobby as the game does, in copies of this program.
-  if (argc == 6 && argv[1] == engine::kSceneWarmUpArgument) {
-    return engine::WarmUpScene(content::GameApplication(), argv[2], argv[3], std::atoi(argv[4]),
-                               std::atoi(argv[5]));
-  }
+  // The loads warm up their scenes as the game does, in copies of this program.
+  if (const std::optional<int> status = engine::RunAsWarmUp(argc, argv, content::GameApplication()))
+    return *status;
   std::vector<const Benchmark*> chosen;
   constexpr std::string_view kProcessors = "--processors=";
   for (const std::string_view argument : std::span(argv + 1, argc - 1)) {

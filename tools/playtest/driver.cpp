@@ -19,6 +19,7 @@
 #include "engine/platform/meters.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 
@@ -287,7 +288,9 @@ Stats Driver::TakeStats() {
 }
 
 void Driver::Quit() {
-  if (!std::exchange(hasQuit_, true)) engine::FrameLoop::Shutdown();
+  if (std::exchange(hasQuit_, true)) return;
+  engine::EndSceneWarmUps();
+  engine::FrameLoop::Shutdown();
 }
 
 std::vector<engine::PressableWidget> Driver::WidgetsCalled(std::string_view name) const {

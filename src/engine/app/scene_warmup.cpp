@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/real_time.h"
 #include "engine/core/log.h"
@@ -39,9 +40,10 @@ constexpr int kScreenHeight = 180;
 }  // namespace
 
 int WarmUpScene(const Application& application, std::string_view stamp, std::string_view scene,
-                int part, int parts) {
+                const std::filesystem::path& settings, int part, int parts) {
+  // Told to end, as when the game ends first, it leaves its folder behind it as it found it.
+  CatchEndSignals();
   try {
-    const fs::path settings = DefaultDataFolder() / "settings.json";
     const TemporaryFolder data;
     std::error_code error;
     if (fs::exists(settings, error)) fs::copy_file(settings, data.Path() / "settings.json", error);
@@ -58,7 +60,8 @@ int WarmUpScene(const Application& application, std::string_view stamp, std::str
       FrameClock clock;
       std::string drawing;
       int frames = 0;
-      for (int frame = 0; frame < kMostFrames && frames < kFramesOfTheScene; ++frame) {
+      for (int frame = 0; frame < kMostFrames && frames < kFramesOfTheScene && !WasToldToEnd();
+           ++frame) {
         FrameLoop::RunFrame(clock.Tick(0), [] { Graphics::DrawFrameWorldLate(); });
         const std::string& drawn = CurrentSceneName();
         frames = drawn == drawing ? frames + 1 : 1;
@@ -66,7 +69,9 @@ int WarmUpScene(const Application& application, std::string_view stamp, std::str
       }
       if (frames < kFramesOfTheScene) {
         EndDrawingForGood();
-        LogError("The warm-up of {} found no scene that stayed in {} frames", scene, kMostFrames);
+        if (!WasToldToEnd()) {
+          LogError("The warm-up of {} found no scene that stayed in {} frames", scene, kMostFrames);
+        }
         return 1;
       }
     }
@@ -86,6 +91,18 @@ int WarmUpScene(const Application& application, std::string_view stamp, std::str
     LogError("The warm-up of {} failed: {}", scene, error.what());
     return 1;
   }
+}
+
+std::optional<int> RunAsWarmUp(int argc, char** argv, const Application& application) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (words.size() == 6 && words[0] == kSceneWarmUpArgument) {
+    return WarmUpScene(application, words[1], words[2], fs::path(words[3]), std::atoi(argv[5]),
+                       std::atoi(argv[6]));
+  }
+  if (words.size() == 4 && words[0] == kWarmUpArgument) {
+    return WarmUpShaders(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

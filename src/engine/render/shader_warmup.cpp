@@ -212,12 +212,19 @@ DrawStats DrawFrames() {
 }
 
 /// The driver's name and version.
+/// The driver's name and version, as the first context that was current told them.
 std::string DriverText() {
+  static std::mutex mutex;
+  static std::string known;
+  const std::lock_guard lock(mutex);
+  if (!known.empty()) return known;
   std::string text;
   for (const GLenum name : {GL_RENDERER, GL_VERSION}) {
-    text.append(reinterpret_cast<const char*>(glGetString(name))).append("\n");
+    const auto* value = reinterpret_cast<const char*>(glGetString(name));
+    if (!value) return "";  // No context is current.
+    text.append(value).append("\n");
   }
-  return text;
+  return known = text;
 }
 
 /// This build of the program, its shaders and the cache that the driver is told to use. Read once
@@ -448,12 +455,15 @@ void WarmUpSceneInBackground(std::string_view scene, bool withDriver) {
     if (!running.allowed || running.scenes.contains(scene)) return;
   }
   if (!DriverCacheIsOn()) return;
-  if (withDriver && !Graphics::CurrentContextIsSoftware()) return;
+  // Between drawings the game's thread may hold no context; started graphics know their driver.
+  if (withDriver && !Graphics::CurrentContextIsSoftware() && !Graphics::DrawsWorldLate()) return;
   const std::string build = BuildStamp();
   const int parts = WarmUpProcesses();
   if (AllDone(scene, build, withDriver ? DriverFingerprint() : "", parts)) return;
-  const std::vector<int> children = StartProcessesOfThisProgram(
-      {std::string(kSceneWarmUpArgument), build, std::string(scene)}, parts, 0);
+  const std::vector<int> children =
+      StartProcessesOfThisProgram({std::string(kSceneWarmUpArgument), build, std::string(scene),
+                                   (DataFolder() / "settings.json").string()},
+                                  parts, 0);
   {
     const std::lock_guard lock(running.mutex);
     running.scenes.emplace(scene);

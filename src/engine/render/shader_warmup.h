@@ -69,8 +69,8 @@ void WarmUpShadersInBackground();
 /// the game, each running that scene off the screen and compiling its share of the programs, so
 /// that the game finds most of them in the cache by the time it draws them.
 ///
-/// The argument that starts one of those processes: `PROGRAM --warm-up-scene STAMP SCENE PART
-/// PARTS`, which the program answers with WarmUpScene (engine/app/scene_warmup.h).
+/// The argument that starts one of those processes: `PROGRAM --warm-up-scene STAMP SCENE SETTINGS
+/// PART PARTS`, SETTINGS being the game's settings file, which the copy draws by.
 inline constexpr std::string_view kSceneWarmUpArgument = "--warm-up-scene";
 
 /// Where part `part` of those processes notes that it is done for `scene`.

@@ -2,8 +2,13 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/text.h"
@@ -11,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader_warmup.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
@@ -263,7 +269,9 @@ TEST(GameProgram, WarmsUpAScreenOrAMapAndNotesItOnlyWhereTheNoteIsWritten) {
     // The driver, let go of at the end so that its cache is written, leaves a few allocations
     // of its own that a sanitized build's leak check can no longer place, and would fail the
     // process for; every other check of such a build still holds.
-    test::ChildProcess warmUp("harrowmarch", {"--warm-up-scene", "built", scene, "0", "1"},
+    test::ChildProcess warmUp("harrowmarch",
+                              {"--warm-up-scene", "built", scene,
+                               (home.Path() / "harrowmarch/settings.json").string(), "0", "1"},
                               {"XDG_DATA_HOME=" + home.Path().string(), "XDG_CACHE_HOME=" + folder,
                                "MESA_SHADER_CACHE_DIR=" + driverCache.Path().string(),
                                "LIBGL_ALWAYS_SOFTWARE=1", "ASAN_OPTIONS=detect_leaks=0"});
@@ -273,6 +281,86 @@ TEST(GameProgram, WarmsUpAScreenOrAMapAndNotesItOnlyWhereTheNoteIsWritten) {
     EXPECT_THAT(ReadFile(cache.Path() / ("harrowmarch/scene-warmup-" + scene + "-0")).value_or(""),
                 testing::StartsWith("built "));
   }
+}
+
+/// The warm-up processes that `parent` has started and that still run.
+int WarmUpsOf(pid_t parent) {
+  int running = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string stat = ReadFile(entry.path() / "stat").value_or("");
+    const std::size_t named = stat.rfind(')');
+    if (named == std::string::npos) continue;
+    // After the name: the state, then the parent's id.
+    std::istringstream after(stat.substr(named + 1));
+    std::string state;
+    pid_t of = 0;
+    after >> state >> of;
+    const std::string line = ReadFile(entry.path() / "cmdline").value_or("");
+    if (of == parent && line.find("--warm-up-scene") != std::string::npos) ++running;
+  }
+  return running;
+}
+
+TEST(PlaytestProgram, AskedToWarmUpItCompilesTheMissionsOnceBesideTheListAndLeavesNoCopyBehind) {
+  // What the game starts and leaves behind would come to this process.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  const TemporaryFolder cache;
+  const TemporaryFolder driverCache;
+  const TemporaryFolder temporary;  // Where each copy makes its data folder.
+  const std::vector<std::string> environment = {
+      "XDG_CACHE_HOME=" + cache.Path().string(),
+      "MESA_SHADER_CACHE_DIR=" + driverCache.Path().string(),
+      "TMPDIR=" + temporary.Path().string()};
+  const int parts = WarmUpProcesses();
+  const auto toTheMissionList = [&](const TemporaryFolder& data) {
+    auto game = std::make_unique<test::PlaytestProcess>(
+        std::vector<std::string>{"--warm-ups", "--data", data.Path().string()}, environment);
+    game->Do("shot " + (data.Path() / "first.png").string());  // It draws from now on.
+    for (const char* button : {"ClaimWelcomeGift", "EnterHarro", "ShowModeselectionpage",
+                               "Singmodesleected", "Playbuttonclicked"}) {
+      game->Do(fmt::format("until widget {} 20", button));
+      game->Do(fmt::format("tap {}", button));
+    }
+    game->Do("until widget Challengeclicked 20");
+    return game;
+  };
+  const auto notes = [&] {
+    int done = 0;
+    for (int part = 0; part < parts; ++part) {
+      done += std::filesystem::exists(cache.Path() /
+                                      fmt::format("harrowmarch/scene-warmup-Ingame1-{}", part));
+    }
+    return done;
+  };
+  {
+    const TemporaryFolder data;
+    const auto game = toTheMissionList(data);
+    EXPECT_EQ(WarmUpsOf(game->Id()), parts) << "one for each share";
+    // Ended while they compile, the game takes them with it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(game->Finish(), 0);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a copy outlived the game";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "a copy left its folder";
+  }
+  {
+    const TemporaryFolder data;
+    const auto game = toTheMissionList(data);
+    EXPECT_EQ(WarmUpsOf(game->Id()), parts) << "those ended early noted nothing";
+    game->Do("tap ShowUpgradepage");
+    game->Do("until widget Playbuttonclicked 20");
+    game->Do("tap Playbuttonclicked");
+    game->Do("until widget Challengeclicked 20");
+    EXPECT_LE(WarmUpsOf(game->Id()), parts) << "once a run";
+    for (int wait = 0; wait < 600 && notes() < parts; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(notes(), parts);
+    EXPECT_EQ(game->Finish(), 0);
+  }
+  const TemporaryFolder data;
+  const auto game = toTheMissionList(data);
+  EXPECT_EQ(WarmUpsOf(game->Id()), 0) << "nor again once they are done";
+  EXPECT_EQ(game->Finish(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/application.h"
+#include "engine/app/scene_warmup.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "playtest/commands.h"
@@ -44,6 +45,8 @@ bool RunScript(playtest::Driver& driver, bool runsByItself) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = engine::RunAsWarmUp(argc, argv, content::GameApplication()))
+    return *status;
   playtest::Options options{.seed = std::nullopt};
   bool server = false;
   CLI::App line("Plays the game without a window, by commands on standard input.");
@@ -55,7 +58,12 @@ int main(int argc, char** argv) {
       "--size", [&options](const std::string& text) { SetSize(options, text); }, "WIDTHxHEIGHT");
   line.add_option("--speed", options.speed, "Run on between commands, at N times real time")
       ->check(CLI::Range(0.01, 1000.0));
+  bool warmUps = false;
+  line.add_flag("--warm-ups", warmUps,
+                "Compile what a chosen mission or map draws in copies of this program, as a "
+                "window does");
   CLI11_PARSE(line, argc, argv);
+  if (warmUps) engine::AllowSceneWarmUps();
 
   const bool runsByItself = options.speed > 0;
   // Processes that play one match must not all draw the same numbers.
