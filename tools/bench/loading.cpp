@@ -89,6 +89,7 @@ void TimeMission(int mission) {
   game.DrawEveryFrame(true);
   game.Until(
       "the mission list", [] { return static_cast<bool>(Missionselectionpage::Obj); }, 20);
+  Missionselectionpage::Obj->Missionselectionup();  // Shown, as the menu's play button shows it.
   game.Wait(kSettle);
   Missionselectionpage::Obj->Challengeclicked(mission);  // As its button does, in the next frame.
   TimeLoadTo(game, fmt::format("mission {}", mission), [&] { return game.Scene() == "Ingame1"; });
