@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "online/modes/map_player.h"
 #include "playing/driving.h"
@@ -19,8 +20,6 @@ constexpr float kHeadHeight = 0.7f;
 constexpr float kStandFrom = 3;
 /// Of the joiner's game time spent in its steps and strikes, after which it gives the hunt up.
 constexpr float kHuntSeconds = 120;
-/// Boars fought off on one walk, after which the walk gives up.
-constexpr int kFightsOnTheWay = 6;
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
 constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
@@ -111,28 +110,10 @@ bool FendOff(MapPlayer& player) {
   return fought;
 }
 
-/// Walks to within `reach` of the point, stopping on the way to fight off each boar that comes
-/// within its charge: one that ran at the walker's heels would bite it down. Whether it got there.
-bool WalkAmongBoars(MapPlayer& player, Vec3 point, float reach) {
-  const auto charging = [&] {
-    const std::optional<Boar> boar = NearestBoar(player);
-    return boar && Distance(Flat(boar->at), Flat(player.Me())) <= kCharge;
-  };
-  for (int fight = 0; fight <= kFightsOnTheWay; ++fight) {
-    FendOff(player);
-    if (player.WalkTo(point, reach, charging)) return true;
-    if (!charging()) break;
-  }
-  if (player.Text("HPbarText").empty()) {
-    std::cerr << "Boars within " << kCharge * 2 << " m of the fallen walker:";
-    const Vec3 fell = player.Me();
-    for (const Vec3& boar : player.Positions("AnimalCharacter")) {
-      const float apart = Distance(Flat(boar), Flat(fell));
-      if (apart < kCharge * 2) std::cerr << " one " << apart << " m off";
-    }
-    std::cerr << "\n";
-  }
-  return false;
+/// Whether a boar is within its charge of the player.
+bool Charging(MapPlayer& player) {
+  const std::optional<Boar> boar = NearestBoar(player);
+  return boar && Distance(Flat(boar->at), Flat(player.Me())) <= kCharge;
 }
 
 /// Lets that many seconds of the host's time pass while the player keeps watch in its own,
@@ -185,6 +166,22 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   // A knife from the tools, and a boar hunted down with it: it falls for both to see.
   ASSERT_EQ(joiner.PickUpAll(kKnife, kTools, 1), 1);
   ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  // From here on the joiner walks among the boars: one that runs at it on the way, as one about the
+  // yard or one that comes in place of another fallen does, would follow it and bite it down. Once
+  // bitten, it fights with the knife before it walks on; a boar that only stands by, or one that it
+  // cannot reach, is let be.
+  int unbitten = 100;  // The health since the last fight, at its highest.
+  const auto bitten = [&] {
+    const int health = std::atoi(joiner.Text("HPbarText").c_str());
+    unbitten = std::max(unbitten, health);
+    return health < unbitten && Charging(joiner);
+  };
+  const auto fight = [&] {
+    joiner.Hold("Knife", kBladeRow);
+    FendOff(joiner);
+    unbitten = std::atoi(joiner.Text("HPbarText").c_str());
+  };
+  joiner.guard = MapPlayer::Guard{.threatened = bitten, .fight = fight};
   const int fallenOnHost = host.Positions("ClipPlayer").Count();
   const int fallenBefore = joiner.Positions("ClipPlayer").Count();
   bool killed = false;
@@ -206,9 +203,8 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   ASSERT_TRUE(killed) << "a boar fell to the joiner's knife";
   EXPECT_GT(host.Positions("ClipPlayer").Count(), fallenOnHost) << "and the host sees it fall";
 
-  // A tree felled with it: its wood falls for both to see. The walk there leads away from where
-  // the boars roam, and one that is about, or that comes in place of the one fallen, follows.
-  ASSERT_TRUE(WalkAmongBoars(joiner, kOak + Vec3(0, 0, -1.3f), 0.5f));
+  // A tree felled with it: its wood falls for both to see.
+  ASSERT_TRUE(joiner.WalkTo(kOak + Vec3(0, 0, -1.3f), 0.5f));
   for (int blow = 0; blow < 14 && joiner.ItemsNear(kWood, kOak, 4).empty(); ++blow) {
     joiner.LookAt(kOak + Vec3(0, joiner.Me().y + 0.9f, 0));
     joiner.Click();

@@ -30,6 +30,8 @@ constexpr float kPickUpSeconds = 5;     ///< Of game time, for a press to take w
 constexpr float kNearestToTake = 0.8f;  ///< Metres from the feet to a thing that is picked up.
 constexpr int kMissedPresses = 2;       ///< Presses that take nothing, tried again, of a pick-up.
 constexpr float kSameSpot = 0.05f;      ///< Metres between two things lying on one spot.
+constexpr int kFightsOnTheWay = 6;      ///< After which a walk gives up.
+constexpr float kAnimalsRound = 8;      ///< Metres from a fallen player, of those told of.
 
 using test::PositionOf;
 
@@ -92,9 +94,17 @@ class MapPlayer {
   void LookAt(Vec3 point, float within = kLookWithin) {
     test::LookAt(*game_, point, within, kLookMoves);
   }
-  /// Walks to within `reach` of the point; false, with a picture of the view, when it never gets
-  /// there, and at once when the player is dead; false at once, too, when `stops` holds.
-  bool WalkTo(Vec3 point, float reach = 1, const std::function<bool()>& stops = {}) {
+  /// What stops a walk of this player on the way, and what the player does about it before it
+  /// walks on, as it fights off an animal that runs at it.
+  struct Guard {
+    std::function<bool()> threatened;
+    std::function<void()> fight;
+  };
+  std::optional<Guard> guard;
+
+  /// Walks to within `reach` of the point, fighting on the way as the guard has it; false, with a
+  /// picture of the view, when it never gets there, and at once when the player is dead.
+  bool WalkTo(Vec3 point, float reach = 1) {
     // A dead player has no body, and the walk would take the nearest other one for its own.
     bool dead = false;
     std::string health;  // As last seen on the way.
@@ -102,15 +112,27 @@ class MapPlayer {
       const std::string shown = Text("HPbarText");
       if (shown.empty()) return dead = true;
       health = shown;
-      return stops && stops();
+      return guard && guard->threatened();
     };
-    if (test::WalkTo(*game_, point, reach, givesUp)) return true;
+    for (int fights = 0;; ++fights) {
+      if (test::WalkTo(*game_, point, reach, givesUp)) return true;
+      if (dead || !guard || !guard->threatened()) break;
+      if (fights == kFightsOnTheWay) {
+        std::cerr << "The walking player gave up after " << fights << " fights on the way\n";
+        break;
+      }
+      guard->fight();
+    }
     if (dead) {
       std::cerr << "The walking player is dead, "
                 << (health.empty() ? "as the walk began" : "last seen with " + health + " health")
-                << "\n";
-    } else if (stops && stops()) {
-      return false;
+                << ", and animals stand round its body at";
+      const Vec3 body = Me();
+      for (const Vec3& animal : Positions("AnimalCharacter")) {
+        const float apart = Distance(Flat(animal), Flat(body));
+        if (apart < kAnimalsRound) std::cerr << " " << apart;
+      }
+      std::cerr << " m\n";
     }
     Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
     return false;
