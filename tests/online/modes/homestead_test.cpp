@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "online/modes/map_player.h"
 #include "playing/driving.h"
@@ -109,6 +110,12 @@ bool FendOff(MapPlayer& player) {
   return fought;
 }
 
+/// Whether a boar is within its charge of the player.
+bool Charging(MapPlayer& player) {
+  const std::optional<Boar> boar = NearestBoar(player);
+  return boar && Distance(Flat(boar->at), Flat(player.Me())) <= kCharge;
+}
+
 /// Lets that many seconds of the host's time pass while the player keeps watch in its own,
 /// looking round every half second and fighting off any boar that has come; whether one came.
 bool KeepWatch(MapPlayer& host, MapPlayer& player, float seconds) {
@@ -159,6 +166,22 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   // A knife from the tools, and a boar hunted down with it: it falls for both to see.
   ASSERT_EQ(joiner.PickUpAll(kKnife, kTools, 1), 1);
   ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  // From here on the joiner walks among the boars: one that runs at it on the way, as one about the
+  // yard or one that comes in place of another fallen does, would follow it and bite it down. Once
+  // bitten, it fights with the knife before it walks on; a boar that only stands by, or one that it
+  // cannot reach, is let be.
+  int unbitten = 100;  // The health since the last fight, at its highest.
+  const auto bitten = [&] {
+    const int health = std::atoi(joiner.Text("HPbarText").c_str());
+    unbitten = std::max(unbitten, health);
+    return health < unbitten && Charging(joiner);
+  };
+  const auto fight = [&] {
+    joiner.Hold("Knife", kBladeRow);
+    FendOff(joiner);
+    unbitten = std::atoi(joiner.Text("HPbarText").c_str());
+  };
+  joiner.guard = MapPlayer::Guard{.threatened = bitten, .fight = fight};
   const int fallenOnHost = host.Positions("ClipPlayer").Count();
   const int fallenBefore = joiner.Positions("ClipPlayer").Count();
   bool killed = false;

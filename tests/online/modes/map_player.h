@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -28,6 +29,9 @@ constexpr int kLookMoves = 16;          ///< A fine aim takes a few more.
 constexpr float kPickUpSeconds = 5;     ///< Of game time, for a press to take what it faces.
 constexpr float kNearestToTake = 0.8f;  ///< Metres from the feet to a thing that is picked up.
 constexpr int kMissedPresses = 2;       ///< Presses that take nothing, tried again, of a pick-up.
+constexpr float kSameSpot = 0.05f;      ///< Metres between two things lying on one spot.
+constexpr int kFightsOnTheWay = 6;      ///< After which a walk gives up.
+constexpr float kAnimalsRound = 8;      ///< Metres from a fallen player, of those told of.
 
 using test::PositionOf;
 
@@ -90,14 +94,46 @@ class MapPlayer {
   void LookAt(Vec3 point, float within = kLookWithin) {
     test::LookAt(*game_, point, within, kLookMoves);
   }
-  /// Walks to within `reach` of the point; false, with a picture of the view, when it never gets
-  /// there, and at once when the player is dead.
+  /// What stops a walk of this player on the way, and what the player does about it before it
+  /// walks on, as it fights off an animal that runs at it.
+  struct Guard {
+    std::function<bool()> threatened;
+    std::function<void()> fight;
+  };
+  std::optional<Guard> guard;
+
+  /// Walks to within `reach` of the point, fighting on the way as the guard has it; false, with a
+  /// picture of the view, when it never gets there, and at once when the player is dead.
   bool WalkTo(Vec3 point, float reach = 1) {
     // A dead player has no body, and the walk would take the nearest other one for its own.
     bool dead = false;
-    const auto died = [&] { return dead = Text("HPbarText").empty(); };
-    if (test::WalkTo(*game_, point, reach, died)) return true;
-    if (dead) std::cerr << "The walking player is dead\n";
+    std::string health;  // As last seen on the way.
+    const auto givesUp = [&] {
+      const std::string shown = Text("HPbarText");
+      if (shown.empty()) return dead = true;
+      health = shown;
+      return guard && guard->threatened();
+    };
+    for (int fights = 0;; ++fights) {
+      if (test::WalkTo(*game_, point, reach, givesUp)) return true;
+      if (dead || !guard || !guard->threatened()) break;
+      if (fights == kFightsOnTheWay) {
+        std::cerr << "The walking player gave up after " << fights << " fights on the way\n";
+        break;
+      }
+      guard->fight();
+    }
+    if (dead) {
+      std::cerr << "The walking player is dead, "
+                << (health.empty() ? "as the walk began" : "last seen with " + health + " health")
+                << ", and animals stand round its body at";
+      const Vec3 body = Me();
+      for (const Vec3& animal : Positions("AnimalCharacter")) {
+        const float apart = Distance(Flat(animal), Flat(body));
+        if (apart < kAnimalsRound) std::cerr << " " << apart;
+      }
+      std::cerr << " m\n";
+    }
     Snap(fmt::format("stuck-on-the-way-to-{}-{}", std::lround(point.x), std::lround(point.z)));
     return false;
   }
@@ -116,6 +152,7 @@ class MapPlayer {
     for (int misses = 0; taken < most && misses <= kMissedPresses;) {
       const List<Vec3> lying = ItemsNear(item, around);
       if (lying.empty()) break;
+      const int carried = CarriedCount();
       const Vec3 me = Me();
       const Vec3 nearest = *std::ranges::min_element(
           lying, {}, [&](const Vec3& each) { return Distance(Flat(each), Flat(me)); });
@@ -130,9 +167,12 @@ class MapPlayer {
       }
       LookAt(nearest + Vec3(0, 0.05f, 0));
       Press("F");
-      // The host takes one, perhaps a neighbour of the one faced, and tells this peer.
-      const auto fewer = [&] { return ItemsNear(item, around).Count() < lying.Count(); };
-      if (WaitFor(fewer, kPickUpSeconds, 0.1f)) {
+      // The host takes one, perhaps a neighbour of the one faced, and tells this peer. A spawner
+      // that was full puts another down in its place at once, so that as many may lie there as
+      // before: the take shows as one of those that lay there gone, or, when the new one came
+      // down on the very spot of the one taken, as one more carried.
+      const auto tookOne = [&] { return AnyGone(lying, ItemsNear(item, around)); };
+      if (WaitFor(tookOne, kPickUpSeconds, 0.1f) || CarriedCount() > carried) {
         ++taken;
         continue;
       }
@@ -143,6 +183,17 @@ class MapPlayer {
                 << "\n";
     }
     return taken;
+  }
+
+  /// Whether one of `before` has no place of its own among `after`, where a thing lying on the
+  /// spot of another counts for one.
+  static bool AnyGone(List<Vec3> before, const List<Vec3>& after) {
+    for (const Vec3& each : after) {
+      const auto same = std::ranges::find_if(
+          before, [&](const Vec3& old) { return Distance(old, each) < kSameSpot; });
+      if (same != before.end()) before.erase(same);
+    }
+    return !before.empty();
   }
 
   /// The first visible text of that name, or "".
@@ -182,6 +233,12 @@ class MapPlayer {
     const auto listed = Listed("Inventory");
     Press("Tab");
     return listed;
+  }
+  /// How many things the inventory page lists in all.
+  int CarriedCount() {
+    int count = 0;
+    for (const auto& [item, number] : Carried()) count += number;
+    return count;
   }
 
   /// The widget that can be pressed now, of that name and label.
