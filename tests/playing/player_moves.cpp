@@ -105,12 +105,8 @@ bool WalkTo(PlaytestProcess& player, Vec3 point, float reach,
       const float aside = kStepAside * static_cast<float>(1 + heldUp / 2 % 3);
       ++heldUp;
       player.Do("key W up");
-      player.Do("key S down");
-      player.Do(fmt::format("wait {}", kStepBack));
-      player.Do("key S up");
-      player.Do(fmt::format("key {} down", side));
-      player.Do(fmt::format("wait {}", aside));
-      player.Do(fmt::format("key {} up", side));
+      Hold(player, "S", kStepBack);
+      Hold(player, side, aside);
       walked += kStepBack + aside;
     }
     LookAt(player, Vec3(point.x, me.y + kEyeHeight, point.z), kWalkingLook, kWalkingLookMoves);
@@ -124,10 +120,14 @@ bool WalkTo(PlaytestProcess& player, Vec3 point, float reach,
   return false;
 }
 
+void Hold(PlaytestProcess& player, const std::string& key, float seconds) {
+  player.Do(fmt::format("key {} down", key));
+  player.Do(fmt::format("wait {}", seconds));
+  player.Do(fmt::format("key {} up", key));
+}
+
 void Press(PlaytestProcess& player, const std::string& key) {
-  player.Do("key " + key + " down");
-  player.Do("wait 0.05");
-  player.Do("key " + key + " up");
+  Hold(player, key, 0.05f);
   player.Do("wait 0.1");
 }
 

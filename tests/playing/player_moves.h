@@ -35,6 +35,8 @@ bool LookAt(PlaytestProcess& player, engine::Vec3 point, float within = 0.7f, in
 /// (`--speed`). It stops at once, false and saying nothing, when `givesUp` holds before a step.
 bool WalkTo(PlaytestProcess& player, engine::Vec3 point, float reach = 1,
             const std::function<bool()>& givesUp = {});
+/// Holds the key down for that many seconds of the player's time, and lets it go.
+void Hold(PlaytestProcess& player, const std::string& key, float seconds);
 /// Presses the key and lets it go.
 void Press(PlaytestProcess& player, const std::string& key);
 

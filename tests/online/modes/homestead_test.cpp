@@ -74,9 +74,7 @@ float StrikeAt(MapPlayer& player, const Boar& boar) {
   if (apart > kCharge) {
     player.Do("mouse left up");
     player.LookAt(Vec3(prey.x, me.y + 1.6f, prey.z));
-    player.Do("key W down");
-    player.Do("wait 0.3");
-    player.Do("key W up");
+    test::Hold(player.Process(), "W", 0.3f);
     return 0.3f;
   }
   // Near enough, it charges and stops before the player to bite, its head towards it. The knife
@@ -87,9 +85,7 @@ float StrikeAt(MapPlayer& player, const Boar& boar) {
   player.LookAt(head + Vec3(0, kHeadHeight, 0));
   player.Do("mouse left down");
   if (apart > kStandFrom) {
-    player.Do("key W down");
-    player.Do("wait 0.2");
-    player.Do("key W up");
+    test::Hold(player.Process(), "W", 0.2f);
     return 0.2f;
   }
   player.Do("wait 0.2");

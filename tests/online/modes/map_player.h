@@ -161,9 +161,7 @@ class MapPlayer {
       // A walk that runs on over the thing leaves it at the feet, where the view down to it
       // meets the player's own body: a step or two back, still facing it.
       for (int step = 0; step < 8 && Distance(Flat(Me()), Flat(nearest)) < kNearestToTake; ++step) {
-        Do("key S down");
-        Do("wait 0.1");
-        Do("key S up");
+        test::Hold(*game_, "S", 0.1f);
       }
       LookAt(nearest + Vec3(0, 0.05f, 0));
       Press("F");
