@@ -455,8 +455,7 @@ void WarmUpSceneInBackground(std::string_view scene, bool withDriver) {
     if (!running.allowed || running.scenes.contains(scene)) return;
   }
   if (!DriverCacheIsOn()) return;
-  // Between drawings the game's thread may hold no context; started graphics know their driver.
-  if (withDriver && !Graphics::CurrentContextIsSoftware() && !Graphics::DrawsWorldLate()) return;
+  if (withDriver && !Graphics::CurrentContextIsSoftware()) return;
   const std::string build = BuildStamp();
   const int parts = WarmUpProcesses();
   if (AllDone(scene, build, withDriver ? DriverFingerprint() : "", parts)) return;
