@@ -7,6 +7,7 @@
 #include "bench/benchmark.h"
 #include "content/application.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/meters.h"
 #include "engine/render/shader_warmup.h"
 #include "engine/scene/frame_loop.h"
@@ -68,11 +69,8 @@ void TimeLoadTo(playtest::Driver& game, const std::string& what,
 /// cache stays where it was.
 void WarmUpAsAtFirst(const std::filesystem::path& notes) {
   if (!std::getenv("MESA_SHADER_CACHE_DIR")) {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string driverCache =
-        cache && *cache ? cache : fmt::format("{}/.cache", home ? home : "");
-    setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
+    // The driver keeps its cache beside the game's own, in the user's cache folder.
+    setenv("MESA_SHADER_CACHE_DIR", engine::DefaultCacheFolder().parent_path().c_str(), 1);
   }
   setenv("XDG_CACHE_HOME", notes.c_str(), 1);
   engine::AllowSceneWarmUps();

@@ -95,12 +95,13 @@ int WarmUpScene(const Application& application, std::string_view stamp, std::str
 
 std::optional<int> RunAsWarmUp(int argc, char** argv, const Application& application) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
+  // Each word ends where its argument does.
+  const auto number = [&words](std::size_t index) { return std::atoi(words[index].data()); };
   if (words.size() == 6 && words[0] == kSceneWarmUpArgument) {
-    return WarmUpScene(application, words[1], words[2], fs::path(words[3]), std::atoi(argv[5]),
-                       std::atoi(argv[6]));
+    return WarmUpScene(application, words[1], words[2], fs::path(words[3]), number(4), number(5));
   }
   if (words.size() == 4 && words[0] == kWarmUpArgument) {
-    return WarmUpShaders(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    return WarmUpShaders(number(1), number(2), number(3));
   }
   return std::nullopt;
 }

@@ -211,7 +211,6 @@ DrawStats DrawFrames() {
   return stats;
 }
 
-/// The driver's name and version.
 /// The driver's name and version, as the first context that was current told them.
 std::string DriverText() {
   static std::mutex mutex;
