@@ -317,13 +317,14 @@ bool BeginFrame() {
   return true;
 }
 
-/// Whether the screen's pass, which lays `picture`, is recorded for the thread that shows screens
-/// to draw. A pass that lays a picture of the world waits at its first draw, wherever it is drawn,
-/// until the rasteriser has shaded all that was handed over before it, the last world among it.
-/// There it would wait in its turn at the driver, and so hold the game's thread up as long; the
-/// game's thread would then wait again for it to shade and read that screen before the next world
-/// could be drawn into the picture that the pass lays. Drawn here, the pass waits once, and is
-/// shaded while the next world is drawn. A screen without a world, as a menu's, is handed over.
+/// Whether the screen's pass is recorded for the thread that shows screens to draw: only where it
+/// lays no begun picture of the world (`picture`). A pass that laid one would wait at its first
+/// draw, wherever it is drawn, until the rasteriser had shaded all that was handed over before it,
+/// the last world among it. There it would wait in its turn at the driver, and so hold the game's
+/// thread up as long; the game's thread would then wait again for it to shade and read that screen
+/// before the next world could be drawn into the picture that the pass lays. Drawn here, the pass
+/// waits once, and is shaded while the next world is drawn. A screen without a world, as a
+/// menu's, is handed over.
 bool HandsOverScreens(const std::optional<CameraStack::Picture>& picture) {
   const GraphicsState& state = State();
   return state.presenter && !(picture && picture->isBegun) &&
