@@ -107,16 +107,17 @@ class MapPlayer {
   bool WalkTo(Vec3 point, float reach = 1) {
     // A dead player has no body, and the walk would take the nearest other one for its own.
     bool dead = false;
-    std::string health;  // As last seen on the way.
+    bool threatened = false;  // As the guard saw it when the walk stopped.
+    std::string health;       // As last seen on the way.
     const auto givesUp = [&] {
       const std::string shown = Text("HPbarText");
       if (shown.empty()) return dead = true;
       health = shown;
-      return guard && guard->threatened();
+      return threatened = guard && guard->threatened();
     };
     for (int fights = 0;; ++fights) {
       if (test::WalkTo(*game_, point, reach, givesUp)) return true;
-      if (dead || !guard || !guard->threatened()) break;
+      if (dead || !threatened) break;
       if (fights == kFightsOnTheWay) {
         std::cerr << "The walking player gave up after " << fights << " fights on the way\n";
         break;
