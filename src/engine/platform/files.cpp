@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/platform/folders.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,13 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
+  // A data folder that went on being used would be made again by its next write.
+  if (!DataFolder().empty()) {
+    const fs::path inside = fs::absolute(DataFolder(), ignored).lexically_normal();
+    const fs::path relative =
+        inside.lexically_relative(fs::absolute(path_, ignored).lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..") CloseDataFolder();
+  }
   fs::remove_all(path_, ignored);
 }
 

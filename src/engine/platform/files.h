@@ -16,7 +16,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& file,
                                           std::string_view contents);
 
-/// A new, empty folder that is removed with all in it when this goes.
+/// A new, empty folder that is removed with all in it when this goes. A data folder opened in it
+/// is closed first.
 class TemporaryFolder {
  public:
   TemporaryFolder();

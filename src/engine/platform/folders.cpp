@@ -65,6 +65,15 @@ void OpenDataFolder(const fs::path& folder) {
   Preferences::Open(folder / "preferences.json");
 }
 
+void CloseDataFolder() {
+  OpenFolder& open = Immortal<OpenFolder>();
+  if (open.path.empty()) return;
+  Preferences::Close();
+  Settings::Open({});
+  open.log.close();
+  open.path.clear();
+}
+
 const fs::path& DataFolder() { return Immortal<OpenFolder>().path; }
 
 }  // namespace engine

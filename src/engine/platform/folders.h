@@ -10,7 +10,10 @@ std::filesystem::path DefaultDataFolder();
 std::filesystem::path DefaultCacheFolder();
 /// Reads the preferences and settings in that folder and starts its log file.
 void OpenDataFolder(const std::filesystem::path& folder);
-/// Empty until one is opened.
+/// Writes what waits to be saved there and stops using it: from then on the preferences live in
+/// memory only, the settings are the defaults and nothing is logged to a file.
+void CloseDataFolder();
+/// Empty until one is opened, and after it is closed.
 const std::filesystem::path& DataFolder();
 /// The log file in a data folder.
 std::filesystem::path LogFileIn(const std::filesystem::path& folder);

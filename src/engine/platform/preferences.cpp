@@ -154,4 +154,10 @@ void Preferences::Open(const fs::path& file) {
   Save();
 }
 
+void Preferences::Close() {
+  if (State().saveTime) Save();
+  State().file.clear();
+  State().saveTime.reset();
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class Preferences {
 
   /// Takes the values from that file, and keeps it up to date from now on.
   static void Open(const std::filesystem::path& file);
+  /// Writes what is unsaved, and keeps the values in memory only from now on.
+  static void Close();
 };
 
 }  // namespace engine

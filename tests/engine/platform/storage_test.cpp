@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 class StorageTest : public testing::Test {
  protected:
@@ -142,6 +143,35 @@ TEST_F(StorageTest, UnreadableSettingsGiveTheDefaultsAndStayUntouched) {
     EXPECT_EQ(ReadFile(folder / "settings.json"), contents);
   }
   EXPECT_EQ(log.Count("the default settings are used"), 3);
+}
+
+TEST_F(StorageTest, AClosedDataFolderGetsWhatWaitedAndThenNothing) {
+  Open("settings.json", R"({"quality": 0})");
+  Preferences::SetInt("coins", 7);
+  CloseDataFolder();
+  EXPECT_EQ(Stored()["coins"], 7);
+  EXPECT_TRUE(DataFolder().empty());
+  EXPECT_EQ(Settings::GetInt("quality", 1, 0, 2), 1);
+  Preferences::SetInt("coins", 8);
+  LogWarning("after the close");
+
+  // A temporary folder that holds the data folder closes it before it goes, so that no later
+  // write makes it again.
+  fs::path gone;
+  {
+    const TemporaryFolder data;
+    gone = data.Path() / "nested";
+    OpenDataFolder(gone);
+    Preferences::SetInt("coins", 9);
+  }
+  EXPECT_TRUE(DataFolder().empty());
+  Preferences::SetInt("coins", 10);
+  test::Advance(1);
+  FrameLoop::Shutdown();
+  EXPECT_FALSE(fs::exists(gone.parent_path()));
+  EXPECT_EQ(Stored()["coins"], 7);
+  EXPECT_EQ(Preferences::GetInt("coins"), 10);
+  EXPECT_THAT(ReadFile(LogFileIn(folder)).value_or(""), Not(HasSubstr("after the close")));
 }
 
 }  // namespace
