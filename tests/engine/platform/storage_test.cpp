@@ -162,6 +162,8 @@ TEST_F(StorageTest, AClosedDataFolderGetsWhatWaitedAndThenNothing) {
     const TemporaryFolder data;
     gone = data.Path() / "nested";
     OpenDataFolder(gone);
+    { const TemporaryFolder other; }
+    EXPECT_EQ(DataFolder(), gone) << "another folder's going leaves it open";
     Preferences::SetInt("coins", 9);
   }
   EXPECT_TRUE(DataFolder().empty());

@@ -231,10 +231,9 @@ TEST(PlaytestProgram, TimePassesBetweenCommandsOnlyWithASpeed) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_EQ(still.Do("stats")["frames"], 0);
   EXPECT_GT(running.Do("stats")["frames"].AsInt(), 0);
-  for (test::PlaytestProcess* each : {&still, &running}) {
-    each->Signal(SIGTERM);  // A killed one would leave its data folder behind.
-    EXPECT_EQ(each->Finish(), 0);
-  }
+  running.Signal(SIGTERM);
+  EXPECT_EQ(running.Finish(), 0);
+  EXPECT_EQ(still.Finish(), 0);  // A killed one would leave its data folder behind.
 }
 
 TEST(GameProgram, SaysSoWhenThereIsNoDisplay) {
