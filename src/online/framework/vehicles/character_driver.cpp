@@ -92,9 +92,13 @@ void CharacterDriver::Drive(Vec2 input, bool brake) {
   Raise(&CharacterDriver::CmdDrive, input, brake);
 }
 
-void CharacterDriver::OutVehicle() { Raise(&CharacterDriver::CmdOutVehicle); }
+void CharacterDriver::OutVehicle() {
+  leaving_ = CurrentVehicle != nullptr;
+  Raise(&CharacterDriver::CmdOutVehicle);
+}
 
 void CharacterDriver::NoVehicle() {
+  leaving_ = false;
   node().SetParent(nullptr);
   if (const Ref<CharacterController> capsule = node().Get<CharacterController>()) {
     // Set down beside the vehicle before the capsule is on. Every peer does so with its own copy,

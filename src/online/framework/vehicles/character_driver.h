@@ -23,6 +23,10 @@ class CharacterDriver : public engine::NetBehaviour {
   void Drive(engine::Vec2 input, bool brake);
   /// Asks the server to let the character out.
   void OutVehicle();
+  /// Seated, and asked to be let out. What its owner would report of its pose now is its seat's,
+  /// and would reach the server after it has been let out, pulling its copies back into the
+  /// vehicle: the owner keeps it to itself until the character is out.
+  bool IsLeaving() const { return leaving_ && CurrentVehicle; }
   /// Off the seat, with the capsule back on.
   void NoVehicle();
   void PickupCarCallback(engine::Ref<Vehicle> car);
@@ -32,6 +36,9 @@ class CharacterDriver : public engine::NetBehaviour {
   void RpcOutVehicle();
   void CmdRequstToGetCar(int carid);
   void RpcCarCallback(int carid, int seatid);
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace online
