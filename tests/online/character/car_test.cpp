@@ -177,6 +177,25 @@ TEST_P(GettingOut, RidersStandBesideTheirSeatsAndTheParkedCarStaysWhereItStood) 
 // its side or press it into the ground, as the frames between the two fall.
 INSTANTIATE_TEST_SUITE_P(Driving, GettingOut, testing::Values(0, 4, 7, 10));
 
+TEST_F(Driving, ARiderLetOutIsNotSeatedAgainByAListOfRidersThatComesLater) {
+  SeatDriver();
+  test::Advance(2);  // The car settled on its springs.
+  const Node& body = car->node();
+  const Vec3 parked = body.Position();
+  driver->RpcOutVehicle();  // Word of it comes before the list that frees its seat.
+  test::RunFrames(10);
+  EXPECT_FALSE(driver->CurrentVehicle) << "out";
+  EXPECT_FALSE(driver->node().Parent());
+  EXPECT_LT(body.InverseTransformPoint(driver->node().Position()).x, -1.2f) << "beside the car";
+  EXPECT_LT(Distance(body.Position(), parked), 0.05f);
+  car->GetOutTheVehicle(driver);
+  test::RunFrames(2);
+  car->GetInTheVehicle(driver, 0);
+  test::RunFrames(2);
+  EXPECT_EQ(driver->CurrentVehicle, car) << "seated again once it gets in";
+  EXPECT_EQ(driver->node().Parent(), &car->Seats[0]->node());
+}
+
 TEST_F(Driving, ABumperHurtsWhatItMeetsByTheCarsSpeed) {
   const auto bumper = car->node().Find("Bumper")->Get<CarDamage>();
   EXPECT_EQ(bumper->DamageAt(10), 50);

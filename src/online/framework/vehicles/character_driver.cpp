@@ -134,7 +134,16 @@ void CharacterDriver::CmdOutVehicle() {
   node().SendUpwards("OnOutOfVehicle", NeedParachute);
 }
 
-void CharacterDriver::RpcOutVehicle() { NoVehicle(); }
+bool CharacterDriver::WasLetOutOf(const Vehicle& vehicle) const {
+  return letOutOf_.Get() == &vehicle;
+}
+
+void CharacterDriver::GetsIn() { letOutOf_ = nullptr; }
+
+void CharacterDriver::RpcOutVehicle() {
+  if (CurrentVehicle) letOutOf_ = CurrentVehicle;
+  NoVehicle();
+}
 
 void CharacterDriver::CmdRequstToGetCar(int carid) {
   const Ref<Node> found = Network::Find(carid);

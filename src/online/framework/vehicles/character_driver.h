@@ -29,6 +29,11 @@ class CharacterDriver : public engine::NetBehaviour {
   bool IsLeaving() const { return leaving_ && CurrentVehicle; }
   /// Off the seat, with the capsule back on.
   void NoVehicle();
+  /// Let out of the vehicle by the server, whose list of the riders in it may come later than
+  /// word of that: until the character gets in again, the list does not seat it there.
+  bool WasLetOutOf(const Vehicle& vehicle) const;
+  /// Given a seat again.
+  void GetsIn();
   void PickupCarCallback(engine::Ref<Vehicle> car);
 
   void CmdDrive(engine::Vec2 input, bool brake);
@@ -39,6 +44,7 @@ class CharacterDriver : public engine::NetBehaviour {
 
  private:
   bool leaving_ = false;
+  engine::Ref<Vehicle> letOutOf_;
 };
 
 }  // namespace online
