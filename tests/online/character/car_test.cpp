@@ -142,6 +142,60 @@ TEST_F(Driving, AboveItsTopSpeedTheEngineGivesNothingAndThePitchStaysCapped) {
   EXPECT_LE(control->audiopitch, 2);
 }
 
+/// Frames between the driver's getting out and the passenger's.
+class GettingOut : public Driving, public testing::WithParamInterface<int> {};
+
+TEST_P(GettingOut, RidersStandBesideTheirSeatsAndTheParkedCarStaysWhereItStood) {
+  SeatDriver();
+  const Ref<CharacterDriver> passenger = AddRider("passenger", {3, 0, 0});
+  passenger->character->isServerControl = true;  // Its motor walks it, as a bot's does.
+  car->GetInTheVehicle(passenger, 1);
+  test::Advance(2);  // Seated, and the car settled on its springs.
+  const Node& body = car->node();
+  const Vec3 parked = body.Position();
+  driver->OutVehicle();
+  test::RunFrames(GetParam());
+  passenger->OutVehicle();
+  float lowestUp = 1;
+  for (float waited = 0; waited < 2; waited += Time::StepLength()) {
+    test::RunFrames();
+    lowestUp = std::min(lowestUp, body.Up().y);
+  }
+  EXPECT_LT(Distance(body.Position(), parked), 0.05f) << "not thrown off its riders";
+  EXPECT_GT(lowestUp, 0.99f) << "nor tipped up between them";
+  // The body is 1.8 m wide; a rider's capsule reaches 0.3 m from its axis.
+  for (const auto& [rider, side] : {std::pair{driver, -1.0f}, std::pair{passenger, 1.0f}}) {
+    EXPECT_FALSE(rider->CurrentVehicle);
+    const Vec3 at = body.InverseTransformPoint(rider->node().Position());
+    EXPECT_GT(at.x * side, 0.9f + 0.3f) << "on its seat's side, clear of the body";
+    EXPECT_LT(at.x * side, 1.5f) << "and close by";
+    EXPECT_NEAR(rider->node().Position().y, 0, 0.1f) << "standing on the ground";
+  }
+}
+
+// Capsules switched on inside the body would throw the car aside, stand it on two wheels, lay it on
+// its side or press it into the ground, as the frames between the two fall.
+INSTANTIATE_TEST_SUITE_P(Driving, GettingOut, testing::Values(0, 4, 7, 10));
+
+TEST_F(Driving, ARiderLetOutIsNotSeatedAgainByAListOfRidersThatComesLater) {
+  SeatDriver();
+  test::Advance(2);  // The car settled on its springs.
+  const Node& body = car->node();
+  const Vec3 parked = body.Position();
+  driver->RpcOutVehicle();  // Word of it comes before the list that frees its seat.
+  test::RunFrames(10);
+  EXPECT_FALSE(driver->CurrentVehicle) << "out";
+  EXPECT_FALSE(driver->node().Parent());
+  EXPECT_LT(body.InverseTransformPoint(driver->node().Position()).x, -1.2f) << "beside the car";
+  EXPECT_LT(Distance(body.Position(), parked), 0.05f);
+  car->GetOutTheVehicle(driver);
+  test::RunFrames(2);
+  car->GetInTheVehicle(driver, 0);
+  test::RunFrames(2);
+  EXPECT_EQ(driver->CurrentVehicle, car) << "seated again once it gets in";
+  EXPECT_EQ(driver->node().Parent(), &car->Seats[0]->node());
+}
+
 TEST_F(Driving, ABumperHurtsWhatItMeetsByTheCarsSpeed) {
   const auto bumper = car->node().Find("Bumper")->Get<CarDamage>();
   EXPECT_EQ(bumper->DamageAt(10), 50);

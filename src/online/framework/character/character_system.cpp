@@ -156,7 +156,9 @@ void CharacterSystem::ReceivePose() {
 void CharacterSystem::SendPose() {
   const float now = Time::Now();
   if (currentSendingRate <= 0 || now <= timeTmpsending + 1 / currentSendingRate) return;
-  if (IsAlive && (IsMine || (IsServer() && NetID == -1))) {
+  const Ref<CharacterDriver> driver = node().Get<CharacterDriver>();
+  const bool isLeaving = driver && driver->IsLeaving();
+  if (IsAlive && (IsMine || (IsServer() && NetID == -1)) && !isLeaving) {
     Raise(&CharacterSystem::CmdUpdateTransform, node().Position(), HeadingOf(node()));
   }
   timeTmpsending = now;

@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/rigid_body.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/log/debuger.h"
 #include "online/framework/vehicles/seat.h"
@@ -12,6 +13,65 @@
 namespace online {
 
 using namespace engine;
+
+namespace {
+
+/// Metres kept between the capsule of a character that gets out and the vehicle's body, beyond
+/// the capsule's skin.
+constexpr float kExitClearance = 0.05f;
+constexpr float kExitStep = 0.05f;  ///< Metres between the places tried, going out from the seat.
+constexpr int kAxisPoints = 8;      ///< Spans of the capsule's axis along which its reach is felt.
+
+/// The solid colliders of the vehicle's own body: none for a vehicle without one.
+List<Ref<Collider>> BodySolids(const Node& vehicle) {
+  List<Ref<Collider>> solids;
+  const Ref<RigidBody> body = vehicle.Get<RigidBody>();
+  if (!body) return solids;
+  for (const Ref<Collider>& collider : vehicle.GetAllInChildren<Collider>()) {
+    if (collider->IsEnabled() && !collider->IsTrigger() && collider->Body() == body) {
+      solids.push_back(collider);
+    }
+  }
+  return solids;
+}
+
+bool Reaches(const List<Ref<Collider>>& solids, Vec3 bottom, Vec3 top, float reach) {
+  for (int i = 0; i <= kAxisPoints; ++i) {
+    const Vec3 point = bottom + (top - bottom) * (static_cast<float>(i) / kAxisPoints);
+    for (const Ref<Collider>& solid : solids) {
+      if (Distance(solid->ClosestPoint(point), point) < reach) return true;
+    }
+  }
+  return false;
+}
+
+/// The level way out from the seat to the nearest place on the seat's side of the vehicle where
+/// the capsule is clear of the vehicle's body. A capsule switched on inside a body stands in its
+/// way as a wall would: the body would be thrown off it, and with a rider leaving on each side,
+/// tipped over. Zero when the capsule is clear where it sits, or no place near is.
+Vec3 WayOut(const Node& vehicle, const CharacterController& capsule) {
+  const List<Ref<Collider>> solids = BodySolids(vehicle);
+  if (solids.empty()) return kZero;
+  const Node& character = capsule.node();
+  const Vec3 scale = character.LocalScale();
+  const float size = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  const float radius = capsule.Radius() * size;
+  const float reach = radius + capsule.skinWidth + kExitClearance;
+  const Vec3 ends = kUp * std::max(capsule.Height() / 2 - capsule.Radius(), 0.0f);
+  const Vec3 bottom = character.TransformPoint(capsule.Centre() - ends);
+  const Vec3 top = character.TransformPoint(capsule.Centre() + ends);
+  const float side = vehicle.InverseTransformPoint(character.Position()).x < 0 ? -1.0f : 1.0f;
+  const Vec3 level = Flat(vehicle.Right() * side);
+  const Vec3 out = level == kZero ? kRight * side : Normalize(level);
+  float farthest = reach;
+  for (const Ref<Collider>& solid : solids) farthest += Length(solid->WorldBounds().Size());
+  for (float gone = 0; gone <= farthest; gone += kExitStep) {
+    if (!Reaches(solids, bottom + out * gone, top + out * gone, reach)) return out * gone;
+  }
+  return kZero;
+}
+
+}  // namespace
 
 void CharacterDriver::Declare(NetSchema& schema) const {
   schema.Command("CmdDrive", &CharacterDriver::CmdDrive);
@@ -32,11 +92,23 @@ void CharacterDriver::Drive(Vec2 input, bool brake) {
   Raise(&CharacterDriver::CmdDrive, input, brake);
 }
 
-void CharacterDriver::OutVehicle() { Raise(&CharacterDriver::CmdOutVehicle); }
+void CharacterDriver::OutVehicle() {
+  leaving_ = CurrentVehicle != nullptr;
+  Raise(&CharacterDriver::CmdOutVehicle);
+}
 
 void CharacterDriver::NoVehicle() {
+  leaving_ = false;
   node().SetParent(nullptr);
   if (const Ref<CharacterController> capsule = node().Get<CharacterController>()) {
+    // Set down beside the vehicle before the capsule is on. Every peer does so with its own copy,
+    // and the copies keep the place until the owner's next report.
+    const Vec3 out = CurrentVehicle ? WayOut(CurrentVehicle->node(), *capsule) : kZero;
+    if (out != kZero && character) {
+      character->PlaceAt(node().Position() + out);
+    } else if (out != kZero) {
+      node().Move(out);
+    }
     capsule->SetEnabled(true);
   }
   // The ride's own motion is not the character's: it leaves at rest.
@@ -62,7 +134,16 @@ void CharacterDriver::CmdOutVehicle() {
   node().SendUpwards("OnOutOfVehicle", NeedParachute);
 }
 
-void CharacterDriver::RpcOutVehicle() { NoVehicle(); }
+bool CharacterDriver::WasLetOutOf(const Vehicle& vehicle) const {
+  return letOutOf_.Get() == &vehicle;
+}
+
+void CharacterDriver::GetsIn() { letOutOf_ = nullptr; }
+
+void CharacterDriver::RpcOutVehicle() {
+  if (CurrentVehicle) letOutOf_ = CurrentVehicle;
+  NoVehicle();
+}
 
 void CharacterDriver::CmdRequstToGetCar(int carid) {
   const Ref<Node> found = Network::Find(carid);

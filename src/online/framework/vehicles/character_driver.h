@@ -23,8 +23,17 @@ class CharacterDriver : public engine::NetBehaviour {
   void Drive(engine::Vec2 input, bool brake);
   /// Asks the server to let the character out.
   void OutVehicle();
+  /// Seated, and asked to be let out. What its owner would report of its pose now is its seat's,
+  /// and would reach the server after it has been let out, pulling its copies back into the
+  /// vehicle: the owner keeps it to itself until the character is out.
+  bool IsLeaving() const { return leaving_ && CurrentVehicle; }
   /// Off the seat, with the capsule back on.
   void NoVehicle();
+  /// Let out of the vehicle by the server, whose list of the riders in it may come later than
+  /// word of that: until the character gets in again, the list does not seat it there.
+  bool WasLetOutOf(const Vehicle& vehicle) const;
+  /// Given a seat again.
+  void GetsIn();
   void PickupCarCallback(engine::Ref<Vehicle> car);
 
   void CmdDrive(engine::Vec2 input, bool brake);
@@ -32,6 +41,10 @@ class CharacterDriver : public engine::NetBehaviour {
   void RpcOutVehicle();
   void CmdRequstToGetCar(int carid);
   void RpcCarCallback(int carid, int seatid);
+
+ private:
+  bool leaving_ = false;
+  engine::Ref<Vehicle> letOutOf_;
 };
 
 }  // namespace online

@@ -73,6 +73,7 @@ int Vehicle::FindOpenSeatID() const {
 void Vehicle::GetInTheVehicle(Ref<CharacterDriver> driver, int seatID) {
   if (!driver || !driver->character || seatID < 0 || seatID >= Seats.Count()) return;
   driver->CurrentVehicle = Ref<Vehicle>(this);
+  driver->GetsIn();
   Seats[seatID]->PassengerID = *driver->character->UserID;
   Seats[seatID]->passenger = driver;
 }
@@ -141,7 +142,7 @@ void Vehicle::UpdatePassengerOnSeats() {
 void Vehicle::SeatPassenger(Seat& seat) {
   const Ref<Node> player = findPlayerByID(seat.PassengerID);
   const Ref<CharacterDriver> driver = player ? player->Get<CharacterDriver>() : nullptr;
-  if (!driver) return;
+  if (!driver || driver->WasLetOutOf(*this)) return;
   driver->NeedParachute = NeedParachute;
   if (const Ref<FPSController> control = player->Get<FPSController>()) control->FixedRotation();
   if (seat.ForceView != PlayerViewType::None) {
