@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "support/exec.h"
 
@@ -60,9 +61,15 @@ void ChildProcess::Send(const std::string& line) {
 }
 
 std::string ChildProcess::ReadLine() {
+  if (pending_) return *std::exchange(pending_, std::nullopt);
   const std::optional<std::string> line = reader_->Next(kLongestSilence);
   if (!line) throw std::runtime_error("the process gives no answer");
   return *line;
+}
+
+bool ChildProcess::HasLine() {
+  if (!pending_) pending_ = reader_->Next(0);
+  return pending_.has_value();
 }
 
 void ChildProcess::Signal(int signal) {

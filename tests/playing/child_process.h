@@ -24,6 +24,8 @@ class ChildProcess {
   void Send(const std::string& line);
   /// Throws when the output ends or stays silent for minutes.
   std::string ReadLine();
+  /// Whether a whole line has come, which `ReadLine` then gives at once; it never waits.
+  bool HasLine();
   void Signal(int signal);
   /// Closes its input and waits for its exit code; -1 when a signal ended it.
   int Finish();
@@ -34,6 +36,7 @@ class ChildProcess {
   int input_ = -1;
   int output_ = -1;
   std::optional<playtest::LineReader> reader_;
+  std::optional<std::string> pending_;  ///< A line that `HasLine` has read.
   std::optional<int> exitCode_;
 };
 
@@ -46,6 +49,8 @@ class PlaytestProcess : public ChildProcess {
 
   /// The answer to the oldest command given by `Send`. Throws unless it is "ok".
   engine::Json Receive();
+  /// Whether the answer to the oldest command given by `Send` has come.
+  bool Answered() { return HasLine(); }
   engine::Json Do(const std::string& command) {
     Send(command);
     return Receive();

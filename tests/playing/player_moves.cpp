@@ -133,6 +133,10 @@ void Press(PlaytestProcess& player, const std::string& key) {
 
 float SkyBrightness(PlaytestProcess& player, const std::string& file) {
   player.Do("shot " + file);
+  return SkyBrightnessOf(file);
+}
+
+float SkyBrightnessOf(const std::string& file) {
   const std::optional<Bitmap> picture = DecodeBitmap(ReadFile(file).value_or(""));
   if (!picture) return -1;
   double sum = 0;

@@ -42,5 +42,7 @@ void Press(PlaytestProcess& player, const std::string& key);
 
 /// How bright the lower quarter of the player's view is, 0 to 1, from a picture kept as `file`.
 float SkyBrightness(PlaytestProcess& player, const std::string& file);
+/// The same of a picture already taken into `file`; -1 when there is none.
+float SkyBrightnessOf(const std::string& file);
 
 }  // namespace test

@@ -20,6 +20,8 @@ constexpr float kHeadHeight = 0.7f;
 constexpr float kStandFrom = 3;
 /// Of the joiner's game time spent in its steps and strikes, after which it gives the hunt up.
 constexpr float kHuntSeconds = 120;
+/// Of the joiner's game time, of its watch while the host does something.
+constexpr float kLongestWatch = 120;
 
 /// Where things are on the map, and the catalogue's templates of what lies about.
 constexpr Vec3 kTools{-12, 0, -24};     ///< Knives lie here.
@@ -112,17 +114,21 @@ bool Charging(MapPlayer& player) {
   return boar && Distance(Flat(boar->at), Flat(player.Me())) <= kCharge;
 }
 
-/// Lets that many seconds of the host's time pass while the player keeps watch in its own,
-/// looking round every half second and fighting off any boar that has come; whether one came.
-bool KeepWatch(MapPlayer& host, MapPlayer& player, float seconds) {
-  host.Process().Send("wait " + std::to_string(seconds));
+/// Has the host do the command while the player keeps watch in its own time, looking round every
+/// half second and fighting off any boar that has come, until the host has answered; whether one
+/// came. The player runs on by itself while the test waits on the host, which may go slower: a
+/// watch of a fixed length left it standing unwatched for the rest of the host's wait.
+bool KeepWatch(MapPlayer& host, MapPlayer& player, const std::string& command) {
+  host.Process().Send(command);
   bool fought = false;
-  for (float watched = 0; watched < seconds; watched += 0.5f) {
+  // A host that never answers is given up by the wait for its answer, after minutes of silence.
+  for (float watched = 0; watched < kLongestWatch && !host.Process().Answered();) {
     if (FendOff(player)) {
       fought = true;
     } else {
       player.Do("wait 0.5");
     }
+    watched += 0.5f;
   }
   host.Process().Receive();
   return fought;
@@ -304,30 +310,37 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   EXPECT_LT(Distance(host.Me(), drive.driven), 2) << "the passenger rode along";
   joiner.Do("key Space up");
   joiner.Snap("driven");
+  // A boar may have come up to the car meanwhile: out of it, the joiner takes its knife in hand
+  // at once and fights, and keeps watch while the host gets out.
   joiner.Press("F");
+  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  FendOff(joiner);
   host.Press("F");
-  host.Do("wait 2");
-  joiner.Do("wait 2");
+  KeepWatch(host, joiner, "wait 2");
 
   // Night falls on both, dark but not black, out in the open yard. The boars roam there, and one
   // that comes by while the joiner waits would kill it: it keeps its knife at hand.
-  ASSERT_TRUE(joiner.Hold("Knife", kBladeRow));
+  ASSERT_NE(joiner.Text("HPbarText"), "") << "the joiner lived through the drive";
   joiner.WalkTo(kYard, 2);
   const Json view = joiner.Do("camera");
   const Vec3 ahead = PositionOf(view) + test::VectorOf(view["forward"]) * 100.0f;
-  // Each peer follows the server's time of day; what each looks at darkens a little apart.
+  // Each peer follows the server's time of day; what each looks at darkens a little apart. The
+  // host's view stays on its sky, whose pictures are taken while the joiner keeps watch.
   float night = joiner.SkyBrightness();
-  float hostsNight = host.SkyBrightness();
+  host.LookAtSky();
+  KeepWatch(host, joiner, host.SkyShot());
+  float hostsNight = host.SkyShotBrightness();
   for (int step = 1; step <= 300 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f);
        ++step) {
     // The server's time of day, while the joiner keeps watch.
-    if (KeepWatch(host, joiner, 2)) {
+    if (KeepWatch(host, joiner, "wait 2")) {
       joiner.WalkTo(kYard, 2);
       joiner.LookAt(ahead);
     }
     if (step % 5 != 0) continue;
     night = joiner.SkyBrightness();
-    hostsNight = host.SkyBrightness();
+    KeepWatch(host, joiner, host.SkyShot());
+    hostsNight = host.SkyShotBrightness();
   }
   joiner.Snap("night");
   EXPECT_LT(night, day * 0.5f) << "the sky darkened for the joiner";
@@ -335,7 +348,7 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   EXPECT_LT(hostsNight, hostsDay * 0.5f) << "and for the host";
 
   // Killed outright and started again, the host finds the box, its stock and the players' records.
-  host.Do("wait 8");  // Past the host's next saves of the world and of each player.
+  KeepWatch(host, joiner, "wait 8");  // Past the host's next saves of the world and of each player.
   ASSERT_NE(joiner.Text("HPbarText"), "") << "the joiner lived through the night";
   const Vec3 joinerAt = joiner.Me();
   const Vec3 hostAt = host.Me();

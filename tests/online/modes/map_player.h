@@ -316,9 +316,16 @@ class MapPlayer {
 
   /// How bright the sky above the horizon looks to the player, 0 to 1.
   float SkyBrightness() {
-    LookAt(PositionOf(Do("camera")) + Vec3(0, 0, 100));
-    return test::SkyBrightness(*game_, (folder_.Path() / "sky.png").string());
+    LookAtSky();
+    Do(SkyShot());
+    return SkyShotBrightness();
   }
+  /// Turns the view to the sky above the horizon.
+  void LookAtSky() { LookAt(PositionOf(Do("camera")) + Vec3(0, 0, 100)); }
+  /// The command that takes a picture of the view, to be sent while something else is done, and
+  /// how bright the sky is in it once it is answered.
+  std::string SkyShot() const { return "shot " + SkyFile(); }
+  float SkyShotBrightness() const { return test::SkyBrightnessOf(SkyFile()); }
 
   /// Keeps the player's view when `MAP_SHOTS` names a folder for it.
   void Snap(const std::string& name) {
@@ -330,6 +337,8 @@ class MapPlayer {
   int Faults() { return static_cast<int>(Do("stats")["faults"].AsNumber().value_or(-1)); }
 
  private:
+  std::string SkyFile() const { return (folder_.Path() / "sky.png").string(); }
+
   TemporaryFolder folder_;
   std::optional<test::PlaytestProcess> game_;
   int speed_;
