@@ -177,6 +177,23 @@ TEST_P(GettingOut, RidersStandBesideTheirSeatsAndTheParkedCarStaysWhereItStood) 
 // its side or press it into the ground, as the frames between the two fall.
 INSTANTIATE_TEST_SUITE_P(Driving, GettingOut, testing::Values(0, 4, 7, 10));
 
+TEST_F(Driving, ARiderWhoseDoorIsAgainstAWallGetsOutOnTheOtherSide) {
+  SeatDriver();
+  test::Advance(2);  // The car settled on its springs.
+  const Node& body = car->node();
+  const Vec3 parked = body.Position();
+  // 0.2 m from the driver's side of the 1.8 m body, where a rider would be set down.
+  CreateNode("Wall", body.TransformPoint({-1.3f, 1, 0}), body.Rotation())
+      ->Add<BoxCollider>(Vec3(0.2f, 2, 6));
+  test::RunFrames(2);
+  driver->OutVehicle();
+  test::Advance(1);
+  EXPECT_FALSE(driver->CurrentVehicle);
+  EXPECT_GT(body.InverseTransformPoint(driver->node().Position()).x, 0.9f + 0.3f)
+      << "out on the free side";
+  EXPECT_LT(Distance(body.Position(), parked), 0.05f) << "and the car not shoved";
+}
+
 TEST_F(Driving, ARiderLetOutIsNotSeatedAgainByAListOfRidersThatComesLater) {
   SeatDriver();
   test::Advance(2);  // The car settled on its springs.

@@ -326,20 +326,22 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   const Vec3 ahead = PositionOf(view) + test::VectorOf(view["forward"]) * 100.0f;
   // Each peer follows the server's time of day; what each looks at darkens a little apart. The
   // host's view stays on its sky, whose pictures are taken while the joiner keeps watch.
+  // After a fight the joiner goes back to its place in the yard and looks the same way again.
+  const auto watch = [&](const std::string& command) {
+    if (!KeepWatch(host, joiner, command)) return;
+    joiner.WalkTo(kYard, 2);
+    joiner.LookAt(ahead);
+  };
   float night = joiner.SkyBrightness();
   host.LookAtSky();
-  KeepWatch(host, joiner, host.SkyShot());
+  watch(host.SkyShot());
   float hostsNight = host.SkyShotBrightness();
   for (int step = 1; step <= 300 && (night >= day * 0.5f || hostsNight >= hostsDay * 0.5f);
        ++step) {
-    // The server's time of day, while the joiner keeps watch.
-    if (KeepWatch(host, joiner, "wait 2")) {
-      joiner.WalkTo(kYard, 2);
-      joiner.LookAt(ahead);
-    }
+    watch("wait 2");  // The server's time of day, while the joiner keeps watch.
     if (step % 5 != 0) continue;
     night = joiner.SkyBrightness();
-    KeepWatch(host, joiner, host.SkyShot());
+    watch(host.SkyShot());
     hostsNight = host.SkyShotBrightness();
   }
   joiner.Snap("night");

@@ -1,9 +1,12 @@
 #include "online/framework/vehicles/character_driver.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "online/framework/character/character_system.h"
 #include "online/framework/log/debuger.h"
@@ -45,10 +48,37 @@ bool Reaches(const List<Ref<Collider>>& solids, Vec3 bottom, Vec3 top, float rea
   return false;
 }
 
-/// The level way out from the seat to the nearest place on the seat's side of the vehicle where
-/// the capsule is clear of the vehicle's body. A capsule switched on inside a body stands in its
-/// way as a wall would: the body would be thrown off it, and with a rider leaving on each side,
-/// tipped over. Zero when the capsule is clear where it sits, or no place near is.
+/// Whether the node is that one or lies under it.
+bool IsWithin(const Node& node, const Node& root) {
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+/// Whether the capsule's axis from `bottom` to `top`, of that radius, would stand in something
+/// solid besides the vehicle and the character itself: a wall, a tree or another car beside the
+/// door. The ground it stands on is not counted: only what stands above the highest step it climbs.
+bool MeetsOthers(const CharacterController& capsule, const Node& vehicle, Vec3 bottom, Vec3 top,
+                 float radius) {
+  const Node& character = capsule.node();
+  const Vec3 low = bottom.y + capsule.stepOffset < top.y ? bottom + kUp * capsule.stepOffset : top;
+  for (int i = 0; i <= kAxisPoints; ++i) {
+    const Vec3 point = low + (top - low) * (static_cast<float>(i) / kAxisPoints);
+    for (const Ref<Collider>& other :
+         OverlapSphere(point, radius, capsule.solidLayers, Triggers::kIgnore)) {
+      if (!IsWithin(other->node(), character) && !IsWithin(other->node(), vehicle)) return true;
+    }
+  }
+  return false;
+}
+
+/// The level way out from the seat to the nearest place beside the vehicle where the capsule is
+/// clear of the vehicle's body and of what stands there: on the seat's side, or else on the
+/// other. A capsule switched on inside a body stands in its way as a wall would: the body would be
+/// thrown off it, and with a rider leaving on each side, tipped over. Zero when the capsule is
+/// clear where it sits, or no place near is; where both sides are blocked, the place clear of the
+/// body on the seat's side, which the capsule then pushes itself out of.
 Vec3 WayOut(const Node& vehicle, const CharacterController& capsule) {
   const List<Ref<Collider>> solids = BodySolids(vehicle);
   if (solids.empty()) return kZero;
@@ -60,15 +90,22 @@ Vec3 WayOut(const Node& vehicle, const CharacterController& capsule) {
   const Vec3 ends = kUp * std::max(capsule.Height() / 2 - capsule.Radius(), 0.0f);
   const Vec3 bottom = character.TransformPoint(capsule.Centre() - ends);
   const Vec3 top = character.TransformPoint(capsule.Centre() + ends);
-  const float side = vehicle.InverseTransformPoint(character.Position()).x < 0 ? -1.0f : 1.0f;
-  const Vec3 level = Flat(vehicle.Right() * side);
-  const Vec3 out = level == kZero ? kRight * side : Normalize(level);
+  const float seatSide = vehicle.InverseTransformPoint(character.Position()).x < 0 ? -1.0f : 1.0f;
   float farthest = reach;
   for (const Ref<Collider>& solid : solids) farthest += Length(solid->WorldBounds().Size());
-  for (float gone = 0; gone <= farthest; gone += kExitStep) {
-    if (!Reaches(solids, bottom + out * gone, top + out * gone, reach)) return out * gone;
+  std::optional<Vec3> blocked;
+  for (const float side : {seatSide, -seatSide}) {
+    const Vec3 level = Flat(vehicle.Right() * side);
+    const Vec3 out = level == kZero ? kRight * side : Normalize(level);
+    for (float gone = 0; gone <= farthest; gone += kExitStep) {
+      const Vec3 way = out * gone;
+      if (Reaches(solids, bottom + way, top + way, reach)) continue;
+      if (!MeetsOthers(capsule, vehicle, bottom + way, top + way, radius)) return way;
+      if (!blocked) blocked = way;
+      break;
+    }
   }
-  return kZero;
+  return blocked.value_or(kZero);
 }
 
 }  // namespace
@@ -138,7 +175,10 @@ bool CharacterDriver::WasLetOutOf(const Vehicle& vehicle) const {
   return letOutOf_.Get() == &vehicle;
 }
 
-void CharacterDriver::GetsIn() { letOutOf_ = nullptr; }
+void CharacterDriver::GetsIn(const Vehicle& vehicle) {
+  leaving_ = false;
+  if (WasLetOutOf(vehicle)) letOutOf_ = nullptr;
+}
 
 void CharacterDriver::RpcOutVehicle() {
   if (CurrentVehicle) letOutOf_ = CurrentVehicle;

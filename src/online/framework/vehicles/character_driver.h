@@ -32,8 +32,8 @@ class CharacterDriver : public engine::NetBehaviour {
   /// Let out of the vehicle by the server, whose list of the riders in it may come later than
   /// word of that: until the character gets in again, the list does not seat it there.
   bool WasLetOutOf(const Vehicle& vehicle) const;
-  /// Given a seat again.
-  void GetsIn();
+  /// Given a seat in that vehicle. Another's late list may still not seat it in the one it left.
+  void GetsIn(const Vehicle& vehicle);
   void PickupCarCallback(engine::Ref<Vehicle> car);
 
   void CmdDrive(engine::Vec2 input, bool brake);

@@ -73,7 +73,7 @@ int Vehicle::FindOpenSeatID() const {
 void Vehicle::GetInTheVehicle(Ref<CharacterDriver> driver, int seatID) {
   if (!driver || !driver->character || seatID < 0 || seatID >= Seats.Count()) return;
   driver->CurrentVehicle = Ref<Vehicle>(this);
-  driver->GetsIn();
+  driver->GetsIn(*this);
   Seats[seatID]->PassengerID = *driver->character->UserID;
   Seats[seatID]->passenger = driver;
 }
