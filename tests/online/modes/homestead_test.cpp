@@ -361,6 +361,9 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   joiner.Do("tap Ok");
   host.Launch();
   StartTogether();
+  // Read at once: the server takes a point of food a second after a character comes, then one
+  // every 15 s of its time, which the slower steps below may run past.
+  EXPECT_NEAR(joiner.Bar("Food"), food, 1) << "as hungry as it was";
 
   joiner.Snap("again");
   const auto [againOnHost, againOnJoiner] = Boxes();
@@ -371,7 +374,6 @@ TEST_F(Homestead, AJoinerLivesOffTheLandAndWhatItBuiltOutlivesTheHost) {
   EXPECT_LT(Distance(Flat(joiner.Me()), Flat(joinerAt)), 2) << "the joiner back where it stood";
   EXPECT_LT(Distance(Flat(host.Me()), Flat(hostAt)), 2) << "and the host";
   EXPECT_EQ(joiner.Carried(), joinerCarried) << "with what it carried";
-  EXPECT_NEAR(joiner.Bar("Food"), food, 1) << "and as hungry as it was";
   EXPECT_EQ(joiner.OpenStock(box, 0.3f), (std::map<std::string, int>{{"Wood", 4}}))
       << "the wood is still in the box";
   joiner.Press("Escape");
