@@ -122,13 +122,12 @@ bool KeepWatch(MapPlayer& host, MapPlayer& player, const std::string& command) {
   host.Process().Send(command);
   bool fought = false;
   // A host that never answers is given up by the wait for its answer, after minutes of silence.
-  for (float watched = 0; watched < kLongestWatch && !host.Process().Answered();) {
+  for (float watched = 0; watched < kLongestWatch && !host.Process().Answered(); watched += 0.5f) {
     if (FendOff(player)) {
       fought = true;
     } else {
       player.Do("wait 0.5");
     }
-    watched += 0.5f;
   }
   host.Process().Receive();
   return fought;

@@ -317,8 +317,7 @@ class MapPlayer {
   /// How bright the sky above the horizon looks to the player, 0 to 1.
   float SkyBrightness() {
     LookAtSky();
-    Do(SkyShot());
-    return SkyShotBrightness();
+    return test::SkyBrightness(*game_, SkyFile());
   }
   /// Turns the view to the sky above the horizon.
   void LookAtSky() { LookAt(PositionOf(Do("camera")) + Vec3(0, 0, 100)); }
